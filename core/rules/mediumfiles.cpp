@@ -76,4 +76,15 @@ std::string missingPath(const std::string& folder, const std::string& relative)
     return named.empty() || ::lstat(named.c_str(), &status) == 0 ? std::string() : named;
 }
 
+bool isOneName(const std::string& name)
+{
+    return name != "." && name != ".." && name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
+}
+
+std::string folderOrName(const std::string& folder, const std::string& name)
+{
+    const std::string located = locate(folder, name);
+    return located.empty() ? path::join(folder, name) : located;
+}
+
 }  // namespace brisco::mediumfiles

@@ -23,4 +23,12 @@ std::string locate(const std::string& folder, const std::string& relative);
 // when something stands there after all (a link).
 std::string missingPath(const std::string& folder, const std::string& relative);
 
+// Whether a name from a management file names one entry of its folder: no separator, not "." or
+// "..".
+bool isOneName(const std::string& name);
+
+// The folder `name` below `folder` as the medium writes it (locate()); `name` joined to `folder`
+// as given when there is none.
+std::string folderOrName(const std::string& folder, const std::string& name);
+
 }  // namespace brisco::mediumfiles

@@ -128,7 +128,7 @@ bool FileRegister::actionVirtualFileKanriRegister(IPelna* record)
     if (!parts[3].empty())
         xmlDataUpdate(record, DesignCommonFunction::getXMLSpecialElement(record, SUBDIVISION_FOLDER), parts[3]);
 
-    if (folder && folder->hasRole(brisco::ROLE_REGULATIONFOLDER)) {
+    if (folder && folder->hasRole(brisco::ROLE_REGULATIONFOLDER) && !registersUnrelated(m_parameter)) {
         // The survey-info record whose first related entry is this subdivision folder.
         for (IPelna* info : surveyInfoRecordsOf(parentObject(parentObject(folder)))) {
             TreeNode* first = info->getTreeMainRef()->getFirstChild();

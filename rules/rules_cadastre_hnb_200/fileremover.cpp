@@ -95,10 +95,7 @@ void FileRemover::removeResultFiles(IPelna* record, veltro::CommandParameter* pa
 void FileRemover::removeRelated(IPelna* record, veltro::CommandParameter* parameter)
 {
     veltro::ICommand* owner = ownerOf(parameter);
-    // The removal's own re-registration bag is the newest: the ids its follow-ups keep in the bag
-    // are committed with it, and a redo of the removal appends its new undo bag after the old.
-    std::list<void*>* undoBags = parameter ? parameter->getParameter("UndoUseParameter") : nullptr;
-    auto* undoBag = undoBags && !undoBags->empty() ? static_cast<veltro::CommandParameter*>(undoBags->back()) : nullptr;
+    veltro::CommandParameter* undoBag = undoBagOf(parameter);
     for (IPelna* related : relatedObjects(record)) {
         const unsigned type = related->getType().pelnaID;
         if (isResultFolder(type)) {
@@ -145,6 +142,8 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
     const unsigned type = object->getType().pelnaID;
     if (type == SURVEY_INFO && !updateOthrsDataSaikubunInfo(object, parameter))
         return false;
+    if (isFolderRecord(type))
+        noteUnrelated(object, SURVEY_INFO, parameter);
     if (isResultRecord(type) && object->getTreeMainRef() && object->getTreeMainRef()->getFirstChild())
         removeResultFiles(object, parameter);
     try {
@@ -213,16 +212,8 @@ bool FileRemover::afterAction(IPelna* next, unsigned removedType, veltro::Comman
             return false;
         }
     }
-    if (isFolderRecord(removedType)) {
-        // The record's re-registration gives its relation back: the undo of that relation goes.
-        if (veltro::ICommand* owner = ownerOf(parameter)) {
-            veltro::MacroMement* records = owner->getMement();
-            if (veltro::Mement* newest = records->pop()) {
-                delete records->pop();
-                records->appendMement(newest);
-            }
-        }
-    }
+    if (isFolderRecord(removedType))
+        dropRelationUndo(parameter);
     if (removedType == SURVEY_INFO)
         updateSaikubunInfo(next, SURVEY_INFO);
     return true;

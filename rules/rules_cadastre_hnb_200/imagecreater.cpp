@@ -24,6 +24,7 @@
 #include "rules/rules_cadastre_hnb_200/kindsection.h"
 #include "rules/rules_cadastre_hnb_200/kindtree.h"
 #include "rules/rules_survey_100/classmaster.h"
+#include "rules/rules_survey_100/imagecreater.h"
 #include "rules/rules_survey_100/surveytypes.h"
 
 namespace rules_cadastre_hnb_200 {
@@ -358,11 +359,8 @@ brisco::SchemaVersions* ImageCreater::getSchemaVers()
 
 std::int64_t ImageCreater::masterFileSize(bool styleSheet)
 {
-    brisco::SchemaVersions* schema = getSchemaVers();
-    if (!schema || !schema->getCurVersion())
-        return 0;
-    const std::string name = styleSheet ? schema->getXSLName() : schema->getSchemaName();
-    return getFileSize(pelna::path::join(pelna::path::parent(schema->getCurVersion()->getPath()), name));
+    const std::string path = rules_survey_100::schemaFilePath(getSchemaVers(), styleSheet);
+    return path.empty() ? 0 : getFileSize(path);
 }
 
 std::int64_t ImageCreater::getSchemaFileSize()

@@ -11,6 +11,7 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
+#include "core/rules/imagefiles.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/mediumfiles.h"
 #include "core/runtime/coremain.h"
@@ -39,6 +40,8 @@
 
 namespace rules_cadastre_hnb_200 {
 
+using brisco::mediumfiles::isOneName;
+using brisco::mediumfiles::folderOrName;
 using brisco::IPelna;
 using brisco::TreeNode;
 using rules_survey_100::SurveyClassMasterOperator;
@@ -47,26 +50,6 @@ namespace {
 
 constexpr const char* SURVEY_DIRECTORY = "SURVEY";
 constexpr const char* KIND_VERSION = "2.0";
-
-// A name from the management file that stays one entry of its folder.
-bool isPlainName(const std::string& name)
-{
-    return name != "." && name != ".." && name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
-}
-
-void releaseReadOnly(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributes(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-}
-
-// The folder below `folder` whatever the case of its name; the name as given when there is none.
-std::string below(const std::string& folder, const std::string& name)
-{
-    const std::string located = brisco::mediumfiles::locate(folder, name);
-    return located.empty() ? pelna::path::join(folder, name) : located;
-}
 
 std::vector<XcsXmlNode> elementsNamed(XcsXmlNode node, const std::string& name)
 {
@@ -147,35 +130,17 @@ bool ImageReader::createConvertList(std::string, ConvertList&)
 
 std::string ImageReader::kindFolderIn(const std::string& root)
 {
-    return below(below(root, SURVEY_DIRECTORY), KIND_FOLDER_NAME);
+    return folderOrName(folderOrName(root, SURVEY_DIRECTORY), KIND_FOLDER_NAME);
 }
 
 std::string ImageReader::copyXML(std::string source, std::string root)
 {
-    brisco::SchemaMaster* version = getSchemaMaster();
-    if (!version)
-        return std::string();
-    const std::string target = pelna::path::join(kindFolderIn(root), version->getXMLName());
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return std::string();
-    releaseReadOnly(target);
-    return target;
+    return brisco::imagefiles::copyManagementFile(getSchemaMaster(), source, kindFolderIn(root));
 }
 
 bool ImageReader::copyDTD(std::string root)
 {
-    brisco::SchemaMaster* version = getSchemaMaster();
-    if (!version)
-        return false;
-    const std::string name = version->getSchemaName();
-    const std::string target = pelna::path::join(kindFolderIn(root), name);
-    if (GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
-        return true;
-    const std::string source = pelna::path::join(pelna::path::parent(version->getPath()), name);
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return false;
-    releaseReadOnly(target);
-    return true;
+    return brisco::imagefiles::copySchemaFile(getSchemaMaster(), kindFolderIn(root));
 }
 
 std::string ImageReader::getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool report)
@@ -193,14 +158,14 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, c
 {
     const std::string classFolder = getElementTextByTagName(entry, section::RESULT_CLASS, true);
     const std::string subFolder = getElementTextByTagName(entry, section::SUBDIVISION_FOLDER, false);
-    const bool plain = isPlainName(classFolder) && isPlainName(subFolder);
+    const bool plain = isOneName(classFolder) && isOneName(subFolder);
     std::string base = pelna::path::join(folder, classFolder);
     if (!subFolder.empty())
         base = pelna::path::join(base, subFolder);
     for (XcsXmlNode file : elementsNamed(entry, section::FILE_ENTRY)) {
         const std::string name = getElementTextByTagName(file, section::FILE_NAME, true);
         // A name that would leave the kind folder names no file: the reader refuses it.
-        putPathElement(file, tag, plain && isPlainName(name) && !name.empty() ? pelna::path::join(base, name) : "",
+        putPathElement(file, tag, plain && isOneName(name) && !name.empty() ? pelna::path::join(base, name) : "",
                        true);
     }
 }
@@ -209,7 +174,7 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, brisco::ReadFileMap& files)
 {
     const std::string classFolder = getElementTextByTagName(entry, section::RESULT_CLASS, true);
     const std::string subFolder = getElementTextByTagName(entry, section::SUBDIVISION_FOLDER, false);
-    const bool plain = isPlainName(classFolder) && isPlainName(subFolder);
+    const bool plain = isOneName(classFolder) && isOneName(subFolder);
     std::string relative = std::string(SURVEY_DIRECTORY) + "/" + KIND_FOLDER_NAME + "/" + classFolder + "/";
     if (!subFolder.empty())
         relative += subFolder + "/";
@@ -219,7 +184,7 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, brisco::ReadFileMap& files)
     for (XcsXmlNode file : elementsNamed(entry, section::FILE_ENTRY)) {
         const std::string name = getElementTextByTagName(file, section::FILE_NAME, true);
         std::string path;
-        if (plain && isPlainName(name) && !name.empty()) {
+        if (plain && isOneName(name) && !name.empty()) {
             const auto found = files.find(cp932::toUpper(relative + name));
             const auto beside = files.find(cp932::toUpper(management));
             if (found != files.end() && found->second) {
@@ -356,18 +321,10 @@ bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* 
 {
     try {
         std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlNoneValidateRead(path));
-        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
-        for (int i = 0; i < items.getLength(); ++i) {
-            XcsXmlNode item = items.item(i);
-            if (std::atoi(item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID).c_str()) !=
-                static_cast<int>(KIND_FOLDER))
-                continue;
-            XcsXmlNode section = item.getFirstChild();
-            while (!section.isNull() && section.getNodeType() != XcsXmlNode::ELEMENT_NODE)
-                section = section.getNextSibling();
-            return AssistFileReader(getIRule()).action(section, info && info->flag);
-        }
-        return false;
+        XcsXmlNode section;
+        if (!brisco::imagefiles::findAssistSection(*document, KIND_FOLDER, section))
+            return false;
+        return AssistFileReader(getIRule()).action(section, info && info->flag);
     } catch (...) {
         return false;
     }

@@ -7,6 +7,7 @@
 #include "core/runtime/treenode.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
 #include "rules/rules_cadastre_hnb_200/kindtree.h"
+#include "rules/rules_survey_100/sequenceoperator.h"
 
 namespace rules_cadastre_hnb_200 {
 
@@ -31,37 +32,17 @@ void SequenceOperator::getFindedId(std::set<unsigned>& ids)
     }
 }
 
-bool SequenceOperator::checkIncluded(std::list<IPelna*> list, IPelna* object)
-{
-    for (IPelna* listed : list) {
-        if (listed->getID() == object->getID())
-            return true;
-    }
-    return false;
-}
-
 unsigned SequenceOperator::getSequenceList(std::list<IPelna*>& out)
 {
     out.clear();
     std::set<unsigned> ids;
     getFindedId(ids);
-    brisco::PelnaIdSetFilter filter(ids);
     if (!m_kindFolder)
         m_kindFolder = findKindFolderNode();
     if (!m_kindFolder)
         return 0;
-    brisco::NodeIterator walk(m_kindFolder, true, &filter);
-    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-        IPelna* object = node->getReference();
-        TreeNode* parent = node->getParentNode();
-        // The records' related entries shown below a survey-info record.
-        if (parent && parent->getReference() && parent->getReference()->getType().pelnaID == SURVEY_INFO)
-            continue;
-        if (!object || checkIncluded(out, object))
-            continue;
-        out.push_back(object);
-    }
-    return static_cast<unsigned>(out.size());
+    // The records' related entries shown below a survey-info record are passed over.
+    return rules_survey_100::listKindObjects(m_kindFolder, ids, SURVEY_INFO, out);
 }
 
 }  // namespace rules_cadastre_hnb_200

@@ -22,8 +22,6 @@ public:
     unsigned getSpecFolderID() override;
     // The management file, the 25 record types and the 25 result-file types.
     virtual void getFindedId(std::set<unsigned>& ids);
-    // An object of the same id is in the list already.
-    virtual bool checkIncluded(std::list<brisco::IPelna*> list, brisco::IPelna* object);
 
 private:
     brisco::TreeNode* m_kindFolder = nullptr;

@@ -164,7 +164,8 @@ bool FileRegister::actionVirtualFileKanriRegister(IPelna* entry)
         xmlDataUpdate(entry, special(entry, SUBDIVISION_FOLDER_PART), part(3));
 
     const unsigned type = entry->getType().pelnaID;
-    if ((type == WORK_ENTRY || type == DATA_ENTRY) && parent && parent->hasRole(brisco::ROLE_REGULATIONFOLDER)) {
+    if ((type == WORK_ENTRY || type == DATA_ENTRY) && parent && parent->hasRole(brisco::ROLE_REGULATIONFOLDER) &&
+        !registersUnrelated(m_parameter)) {
         for (IPelna* subdivision : subdivisionsBelow(ancestorNode(entry, 3))) {
             TreeNode* first = subdivision->getTreeMainRef() ? subdivision->getTreeMainRef()->getFirstChild() : nullptr;
             if (first && first->getReference() && first->getReference()->getName() == parent->getName()) {

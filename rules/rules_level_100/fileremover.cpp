@@ -56,6 +56,8 @@ bool FileRemover::removeFollowers(IPelna* object, veltro::CommandParameter* para
 {
     const unsigned type = object->getType().pelnaID;
     if (isResultEntry(type)) {
+        if (type == WORK_ENTRY || type == DATA_ENTRY)
+            noteUnrelated(object, SUBDIVISION_FILE, parameter);
         if (object->getTreeMainRef() && object->getTreeMainRef()->getFirstChild())
             removeResultFiles(object, parameter);
         return true;
@@ -104,7 +106,7 @@ void FileRemover::removeRelated(IPelna* related, veltro::CommandParameter* param
         const bool work = type == WORK_SUBFOLDER;
         const bool withInsert = levelVersionOf(getIRule()) != LevelVersion::V100;
         veltro::CommandParameter* bag = newBag(FOLDER_REMOVE_COMMAND, related);
-        auto* undo = veltro::getFirstParameter<veltro::CommandParameter>(parameter, "UndoUseParameter");
+        veltro::CommandParameter* undo = undoBagOf(parameter);
         TreeNode* next = related->getTreeMainRef() ? related->getTreeMainRef()->getNextSibling() : nullptr;
         const unsigned nextId = next && next->getReference() ? next->getReference()->getID() : 0;
         for (veltro::CommandParameter* target : {bag, undo}) {
@@ -200,14 +202,8 @@ bool FileRemover::afterAction(IPelna* object, unsigned type, veltro::CommandPara
                 return false;
         }
     }
-    if ((type == WORK_ENTRY || type == DATA_ENTRY) && parameter && parameter->getCommand()) {
-        // The record written just before the newest one is dropped.
-        veltro::MacroMement* records = parameter->getCommand()->getMement();
-        if (veltro::Mement* newest = records->pop()) {
-            delete records->pop();
-            records->appendMement(newest);
-        }
-    }
+    if (type == WORK_ENTRY || type == DATA_ENTRY)
+        dropRelationUndo(parameter);
     if (oneHundred) {
         if (isResultEntry(type) && !updateSeikaKindCount(type))
             return false;

@@ -11,6 +11,7 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
+#include "core/rules/imagefiles.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/mediumfiles.h"
 #include "core/rules/sectiondocuments.h"
@@ -42,6 +43,7 @@
 
 namespace rules_level_100 {
 
+using brisco::mediumfiles::isOneName;
 using brisco::IPelna;
 using brisco::TreeNode;
 using rules_survey_100::SurveyClassMasterOperator;
@@ -57,19 +59,6 @@ constexpr unsigned FILE_REGISTER_COMMAND = 24682;
 std::string kindPart()
 {
     return pelna::path::join(SURVEY_FOLDER_NAME, KIND_FOLDER_NAME);
-}
-
-void makeWritable(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributes(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-}
-
-// A name of one folder or file as a management file may give it: no separator, not "." or "..".
-bool isOneName(const std::string& name)
-{
-    return name != "." && name != ".." && name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
 }
 
 // The relative path of an entry's file: division, subdivision when given, name; empty when a
@@ -232,30 +221,12 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
 
 std::string ImageReader::copyXML(std::string source, std::string tempFolder)
 {
-    brisco::SchemaMaster* schema = getSchemaMaster();
-    if (!schema)
-        return {};
-    const std::string target = pelna::path::join(pelna::path::join(tempFolder, kindPart()), schema->getXMLName());
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return {};
-    makeWritable(target);
-    return target;
+    return brisco::imagefiles::copyManagementFile(getSchemaMaster(), source, pelna::path::join(tempFolder, kindPart()));
 }
 
 bool ImageReader::copyDTD(std::string tempFolder)
 {
-    brisco::SchemaMaster* schema = getSchemaMaster();
-    if (!schema)
-        return false;
-    const std::string name = schema->getSchemaName();
-    const std::string target = pelna::path::join(pelna::path::join(tempFolder, kindPart()), name);
-    if (GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
-        return true;
-    const std::string source = pelna::path::join(pelna::path::parent(schema->getPath()), name);
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return false;
-    makeWritable(target);
-    return true;
+    return brisco::imagefiles::copySchemaFile(getSchemaMaster(), pelna::path::join(tempFolder, kindPart()));
 }
 
 std::string ImageReader::getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool report)
@@ -513,19 +484,10 @@ bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* 
         std::list<std::string> errors;
         if (!document->load(path, errors, false))
             throw brisco::PelnaCoreException();
-        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
-        for (int i = 0; i < items.getLength(); ++i) {
-            XcsXmlNode item = items.item(i);
-            if (std::atoi(item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID).c_str()) !=
-                static_cast<int>(KIND_FOLDER))
-                continue;
-            // The section reader takes the section itself, the item's first element.
-            XcsXmlNode section = item.getFirstChild();
-            while (!section.isNull() && section.getNodeType() != XcsXmlNode::ELEMENT_NODE)
-                section = section.getNextSibling();
-            return AssistFileReader(getIRule()).action(section, info && info->flag);
-        }
-        return false;
+        XcsXmlNode section;
+        if (!brisco::imagefiles::findAssistSection(*document, KIND_FOLDER, section))
+            return false;
+        return AssistFileReader(getIRule()).action(section, info && info->flag);
     } catch (...) {
         return false;
     }

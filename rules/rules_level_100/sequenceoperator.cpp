@@ -9,6 +9,7 @@
 #include "core/runtime/treenode.h"
 #include "core/rules/irule.h"
 #include "rules/rules_level_100/leveltypes.h"
+#include "rules/rules_survey_100/sequenceoperator.h"
 
 namespace rules_level_100 {
 
@@ -50,15 +51,6 @@ void SequenceOperator::getFindedId(std::set<unsigned>& ids)
     ids = {MANAGEMENT_FILE, WORK_ENTRY, WORK_FILE, DATA_ENTRY, DATA_FILE, OTHRS_ENTRY, OTHRS_FILE};
 }
 
-bool SequenceOperator::checkIncluded(const std::list<IPelna*>& list, IPelna* object)
-{
-    for (IPelna* listed : list) {
-        if (listed->getID() == object->getID())
-            return true;
-    }
-    return false;
-}
-
 unsigned SequenceOperator::getSequenceList(std::list<IPelna*>& out)
 {
     out.clear();
@@ -69,18 +61,8 @@ unsigned SequenceOperator::getSequenceList(std::list<IPelna*>& out)
         return 0;
     std::set<unsigned> ids;
     getFindedId(ids);
-    brisco::PelnaIdSetFilter filter(ids);
-    brisco::NodeIterator walk(start, true, &filter);
-    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-        TreeNode* parent = node->getParentNode();
-        // A result entry shown again below its subdivision record.
-        if (parent && parent->getReference() && parent->getReference()->getType().pelnaID == SUBDIVISION_FILE)
-            continue;
-        IPelna* object = node->getReference();
-        if (!checkIncluded(out, object))
-            out.push_back(object);
-    }
-    return static_cast<unsigned>(out.size());
+    // A result entry shown again below its subdivision record is passed over.
+    return rules_survey_100::listKindObjects(start, ids, SUBDIVISION_FILE, out);
 }
 
 }  // namespace rules_level_100

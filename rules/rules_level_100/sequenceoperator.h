@@ -25,7 +25,6 @@ protected:
     // The kind folder, and the last node before the next kind's folder.
     virtual void getStartEndNodes(brisco::TreeNode** start, brisco::TreeNode** end);
     virtual void getFindedId(std::set<unsigned>& ids);
-    bool checkIncluded(const std::list<brisco::IPelna*>& list, brisco::IPelna* object);
 };
 
 }  // namespace rules_level_100

@@ -10,11 +10,14 @@
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "framework/commands/relatefilememento.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/mement.h"
 #include "interfaces/designbase/designcommonfunction.h"
+#include "rules/rules_survey_100/surveyfileregister.h"
 #include "rules/rules_survey_100/surveytypes.h"
 
 namespace rules_survey_100 {
@@ -164,6 +167,40 @@ bool FileRemover::eraseChildes(std::list<IPelna*> objects, veltro::CommandParame
     listupRemoveObject(folders.get(), parameter);
     listupRemoveObject(files.get(), parameter);
     return true;
+}
+
+void FileRemover::dropRelationUndo(veltro::CommandParameter* parameter)
+{
+    veltro::ICommand* owner = parameter ? parameter->getCommand() : nullptr;
+    veltro::MacroMement* records = owner ? owner->getMement() : nullptr;
+    if (!records || records->size() < 2)
+        return;
+    veltro::Mement* newest = records->pop();
+    veltro::Mement* before = records->pop();
+    if (dynamic_cast<veltro::RelateFileMemento*>(before))
+        delete before;
+    else
+        records->appendMement(before);
+    records->appendMement(newest);
+}
+
+veltro::CommandParameter* FileRemover::undoBagOf(veltro::CommandParameter* parameter)
+{
+    std::list<void*>* bags = parameter ? parameter->getParameter("UndoUseParameter") : nullptr;
+    return bags && !bags->empty() ? static_cast<veltro::CommandParameter*>(bags->back()) : nullptr;
+}
+
+void FileRemover::noteUnrelated(IPelna* record, unsigned subdivisionType, veltro::CommandParameter* parameter)
+{
+    veltro::CommandParameter* undo = undoBagOf(parameter);
+    if (!undo || !record->hasRole(brisco::ROLE_RELATE))
+        return;
+    for (IPelna* other : dynamic_cast<brisco::PelnaRelate&>(record->getRole(brisco::ROLE_RELATE)).getRelateList()) {
+        if (other->getType().pelnaID == subdivisionType)
+            return;
+    }
+    undo->setParameter(UNRELATED_RESULT_KEY, new unsigned(record->getID()), nullptr);
+    undo->transaction();
 }
 
 void FileRemover::listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter)

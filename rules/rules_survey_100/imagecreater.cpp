@@ -636,11 +636,8 @@ brisco::SchemaVersions* ImageCreater::getSchemaVers()
 
 std::int64_t ImageCreater::masterFileSize(bool styleSheet)
 {
-    brisco::SchemaVersions* schema = getSchemaVers();
-    if (!schema || !schema->getCurVersion())
-        return 0;
-    const std::string name = styleSheet ? schema->getXSLName() : schema->getSchemaName();
-    return getFileSize(pelna::path::join(pelna::path::parent(schema->getCurVersion()->getPath()), name));
+    const std::string path = rules_survey_100::schemaFilePath(getSchemaVers(), styleSheet);
+    return path.empty() ? 0 : getFileSize(path);
 }
 
 std::int64_t ImageCreater::getSchemaFileSize()
@@ -651,6 +648,14 @@ std::int64_t ImageCreater::getSchemaFileSize()
 std::int64_t ImageCreater::getStyleSheetSize()
 {
     return masterFileSize(true);
+}
+
+std::string schemaFilePath(brisco::SchemaVersions* schema, bool styleSheet)
+{
+    if (!schema || !schema->getCurVersion())
+        return {};
+    const std::string name = styleSheet ? schema->getXSLName() : schema->getSchemaName();
+    return pelna::path::join(pelna::path::parent(schema->getCurVersion()->getPath()), name);
 }
 
 }  // namespace rules_survey_100

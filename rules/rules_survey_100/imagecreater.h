@@ -18,6 +18,11 @@ namespace rules_survey_100 {
 
 struct SurveyEdition;
 
+// The path of the schema's DTD (or, with `styleSheet`, its style sheet) beside its current
+// version's file; "" without a current version. The kinds' image creaters size the files
+// delivered beside their management file by it.
+std::string schemaFilePath(brisco::SchemaVersions* schema, bool styleSheet);
+
 class ImageCreater : public brisco::IImageCreater {
 public:
     explicit ImageCreater(brisco::IRule* rule);

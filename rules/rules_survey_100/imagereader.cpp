@@ -10,6 +10,7 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
+#include "core/rules/imagefiles.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/mediumfiles.h"
 #include "core/runtime/coremain.h"
@@ -43,6 +44,7 @@
 
 namespace rules_survey_100 {
 
+using brisco::mediumfiles::folderOrName;
 using brisco::IPelna;
 using brisco::TreeNode;
 
@@ -59,14 +61,6 @@ void clearReadOnly(const std::string& path)
     const DWORD attributes = GetFileAttributes(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
         SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-}
-
-// The folder below `folder` whatever the case of its name on the medium; the name as given when
-// there is none.
-std::string subfolder(const std::string& folder, const std::string& name)
-{
-    const std::string located = brisco::mediumfiles::locate(folder, name);
-    return located.empty() ? pelna::path::join(folder, name) : located;
 }
 
 const std::string& versionName(const SurveyEdition& edition)
@@ -120,14 +114,7 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
 
 std::string ImageReader::copyXML(std::string source, std::string root)
 {
-    brisco::SchemaMaster* version = getSchemaMaster();
-    if (!version)
-        return std::string();
-    const std::string target = pelna::path::join(subfolder(root, SURVEY_DIRECTORY), version->getXMLName());
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return std::string();
-    clearReadOnly(target);
-    return target;
+    return brisco::imagefiles::copyManagementFile(getSchemaMaster(), source, folderOrName(root, SURVEY_DIRECTORY));
 }
 
 bool ImageReader::copyDTD(std::string root)
@@ -137,7 +124,7 @@ bool ImageReader::copyDTD(std::string root)
         return false;
     const std::string name = version->getSchemaName();
     const std::string source = pelna::path::join(pelna::path::parent(version->getPath()), name);
-    const std::string target = pelna::path::join(subfolder(root, SURVEY_DIRECTORY), name);
+    const std::string target = pelna::path::join(folderOrName(root, SURVEY_DIRECTORY), name);
     if (!CopyFile(source.c_str(), target.c_str(), FALSE))
         return false;
     clearReadOnly(target);
@@ -163,7 +150,7 @@ bool ImageReader::readAllImage(std::string imageFolder, std::string workFolder, 
 {
     getHierarchy();
     copyDTD(workFolder);
-    const std::string work = pelna::path::join(subfolder(workFolder, SURVEY_DIRECTORY), getXMLName());
+    const std::string work = pelna::path::join(folderOrName(workFolder, SURVEY_DIRECTORY), getXMLName());
     // An image without SURVEY.XML holds no survey data.
     if (GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES)
         return false;
@@ -171,7 +158,7 @@ bool ImageReader::readAllImage(std::string imageFolder, std::string workFolder, 
     try {
         XcsXmlNode root = document->getDocument().getDocumentElement();
         AssistFileReader(getIRule()).action(root, true);
-        registDocFiles(subfolder(imageFolder, SURVEY_DIRECTORY));
+        registDocFiles(folderOrName(imageFolder, SURVEY_DIRECTORY));
         addMediaRole(files);
         return true;
     } catch (...) {
@@ -198,18 +185,10 @@ bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* 
 {
     std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlNoneValidateRead(path));
     try {
-        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
-        for (int i = 0; i < items.getLength(); ++i) {
-            XcsXmlNode item = items.item(i);
-            if (std::atoi(item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID).c_str()) !=
-                static_cast<int>(SURVEY_FOLDER))
-                continue;
-            XcsXmlNode section = item.getFirstChild();
-            while (!section.isNull() && section.getNodeType() != XcsXmlNode::ELEMENT_NODE)
-                section = section.getNextSibling();
-            return AssistFileReader(getIRule()).action(section, info && info->flag);
-        }
-        return false;
+        XcsXmlNode section;
+        if (!brisco::imagefiles::findAssistSection(*document, SURVEY_FOLDER, section))
+            return false;
+        return AssistFileReader(getIRule()).action(section, info && info->flag);
     } catch (...) {
         return false;
     }
@@ -245,7 +224,7 @@ bool ImageReader::registDocFiles(const std::string& surveyFolder)
         return false;
     IPelna* docFolder = docNode->getReference();
     const SurveyEdition& survey = edition();
-    const std::string folder = subfolder(surveyFolder, DOC_DIRECTORY);
+    const std::string folder = folderOrName(surveyFolder, DOC_DIRECTORY);
     std::vector<std::pair<std::string, bool>> entries;
     if (!brisco::mediumfiles::listFolder(folder, entries))
         return true;
@@ -290,7 +269,7 @@ bool ImageReader::registOtherFiles(const std::string& surveyFolder)
         if (!element || !parent || !parent->getReference())
             continue;
         const std::string folder =
-            subfolder(subfolder(surveyFolder, parent->getReference()->getName()), object->getName());
+            folderOrName(folderOrName(surveyFolder, parent->getReference()->getName()), object->getName());
         std::vector<std::pair<std::string, bool>> entries;
         if (!brisco::mediumfiles::listFolder(folder, entries))
             continue;

@@ -63,4 +63,22 @@ bool SequenceOperator::checkIncluded(std::list<brisco::IPelna*> list, brisco::IP
     return false;
 }
 
+unsigned listKindObjects(TreeNode* start, const std::set<unsigned>& types, unsigned shownBelow,
+                         std::list<brisco::IPelna*>& out)
+{
+    out.clear();
+    std::set<unsigned> listed;
+    brisco::PelnaIdSetFilter filter(types);
+    NodeIterator walk(start, true, &filter);
+    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+        brisco::IPelna* object = node->getReference();
+        TreeNode* parent = node->getParentNode();
+        if (!object || (parent && parent->getReference() && parent->getReference()->getType().pelnaID == shownBelow))
+            continue;
+        if (listed.insert(object->getID()).second)
+            out.push_back(object);
+    }
+    return static_cast<unsigned>(out.size());
+}
+
 }  // namespace rules_survey_100

@@ -4,6 +4,8 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
@@ -50,6 +52,11 @@ bool SurveyFileRegister::updateVirtualFileXmlElement(brisco::IPelna* object, bri
         xmlDataUpdate(file, DesignCommonFunction::getXMLSpecialElement(file, VIRTUAL_SUBDIVISION), owner->getName());
     }
     return true;
+}
+
+bool SurveyFileRegister::registersUnrelated(veltro::CommandParameter* parameter)
+{
+    return veltro::getFirstParameter<unsigned>(parameter, UNRELATED_RESULT_KEY) != nullptr;
 }
 
 }  // namespace rules_survey_100

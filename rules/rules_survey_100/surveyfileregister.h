@@ -7,6 +7,10 @@
 
 namespace rules_survey_100 {
 
+// The key of the undo bag of a result record's removal that notes the record related to no
+// subdivision record.
+inline constexpr const char* UNRELATED_RESULT_KEY = "SURV_UNRELATED_RESULT";
+
 class SurveyFileRegister : public brisco::IFileRegister, public SurveyFileBase {
 public:
     SurveyFileRegister(const SurveyFileRegister&) = default;
@@ -23,6 +27,10 @@ public:
 
 protected:
     explicit SurveyFileRegister(brisco::IRule* rule);
+
+    // Whether the registration gives back a removed result record that was related to no
+    // subdivision record: it keeps its subdivision information and is related to none.
+    static bool registersUnrelated(veltro::CommandParameter* parameter);
 
     const SurveyEdition& edition() override;
 };

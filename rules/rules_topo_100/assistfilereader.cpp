@@ -33,10 +33,10 @@
 #include "rules/rules_survey_100/surveytypes.h"
 #include "rules/rules_topo_100/sequenceoperator.h"
 #include "rules/rules_topo_100/topocommands.h"
-#include "rules/rules_topo_100/topoexchange.h"
 #include "rules/rules_topo_100/topotree.h"
 #include "rules/rules_topo_100/topotypes.h"
 #include "rules/rules_survey_100/formerclassfolders.h"
+#include "rules/surveykind/exchange.h"
 
 namespace rules_topo_100 {
 
@@ -110,19 +110,15 @@ bool AssistFileReader::actionTaking(XcsXmlNode& root, int mode)
         return IAssistFileReader::actionTaking(root, mode);
     m_takingMode = mode;
     m_taking = true;
-    exchangeTag(elementsBelow(root, "測量成果情報"));
+    XcsXmlNodeList records = root.getElementsByTagName("測量成果情報");
+    exchangeTag(records);
     action(root, mode != KEEP_HELD_VALUES);
     return true;
 }
 
-bool AssistFileReader::exchangeTag(const std::vector<XcsXmlNode>& records)
+bool AssistFileReader::exchangeTag(XcsXmlNodeList& records)
 {
-    std::vector<Conversion> conversions;
-    if (!takeConversions(kindOf(getIRule()).name, conversions))
-        return false;
-    for (const XcsXmlNode& record : records)
-        exchangeRecord(record, conversions, true);
-    return true;
+    return surveykind::exchangeEntries(kindOf(getIRule()).name, records, true, true, false);
 }
 
 bool AssistFileReader::setBaseInfo(XcsXmlNode node, bool overwrite)

@@ -10,6 +10,7 @@
 
 #include "core/rules/iassistfilereader.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
 
 namespace brisco {
 class IPelna;
@@ -35,7 +36,7 @@ public:
     bool actionTaking(XcsXmlNode& root, int mode) override;
     // 2.00: converts the records' subdivisions by the conversion entries of an older class master
     // (removed from the master in memory); false when the master cannot be read.
-    bool exchangeTag(const std::vector<XcsXmlNode>& records);
+    bool exchangeTag(XcsXmlNodeList& records);
 
 protected:
     bool setBaseInfo(XcsXmlNode node, bool overwrite);

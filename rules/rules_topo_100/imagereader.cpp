@@ -13,6 +13,7 @@
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
 #include "core/rules/iassistfilereader.h"
+#include "core/rules/imagefiles.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/irule.h"
 #include "core/rules/mediumfiles.h"
@@ -43,9 +44,9 @@
 #include "rules/rules_survey_100/surveytypes.h"
 #include "rules/rules_topo_100/sequenceoperator.h"
 #include "rules/rules_topo_100/topocommands.h"
-#include "rules/rules_topo_100/topoexchange.h"
 #include "rules/rules_topo_100/topotree.h"
 #include "rules/rules_topo_100/topotypes.h"
+#include "rules/surveykind/exchange.h"
 #include "rules/surveykind/kindobjects.h"
 
 namespace rules_topo_100 {
@@ -71,13 +72,6 @@ std::string textBelow(const XcsXmlNode& node, const std::string& name, bool requ
         return {};
     }
     return text.getValue();
-}
-
-void clearReadOnly(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributes(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
 }
 
 // A name of one folder or file: no separator, not "." or "..".
@@ -152,30 +146,12 @@ std::string ImageReader::kindFolderBelow(const std::string& folder)
 
 std::string ImageReader::copyXML(std::string source, std::string folder)
 {
-    brisco::SchemaMaster* schema = getSchemaMaster();
-    if (!schema)
-        return {};
-    const std::string target = pelna::path::join(kindFolderBelow(folder), schema->getXMLName());
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return {};
-    clearReadOnly(target);
-    return target;
+    return brisco::imagefiles::copyManagementFile(getSchemaMaster(), source, kindFolderBelow(folder));
 }
 
 bool ImageReader::copyDTD(std::string folder)
 {
-    brisco::SchemaMaster* schema = getSchemaMaster();
-    if (!schema)
-        return false;
-    const std::string name = schema->getSchemaName();
-    const std::string target = pelna::path::join(kindFolderBelow(folder), name);
-    if (GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
-        return true;
-    const std::string source = pelna::path::join(pelna::path::parent(schema->getPath()), name);
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return false;
-    clearReadOnly(target);
-    return true;
+    return brisco::imagefiles::copySchemaFile(getSchemaMaster(), kindFolderBelow(folder));
 }
 
 void ImageReader::addFilePathTag(XcsXmlDOMDocument* document, XcsXmlNode& record, const std::string& folder,
@@ -231,74 +207,11 @@ std::string ImageReader::absentFilePath(brisco::ReadFileMap&, const std::string&
 
 bool ImageReader::exchangeTag(XcsXmlDOMDocument* document)
 {
-    std::vector<Conversion> conversions;
-    if (!takeConversions(kindOf(getIRule()).name, conversions))
-        return false;
-    const bool oneHundred = topoOf(getIRule()).topoVersion().oneHundred;
-    for (const XcsXmlNode& record : elementsBelow(document->getDocument().getDocumentElement(), recordTag())) {
-        if (oneHundred && textBelow(record, "測量成果区分フォルダ名", false) == "OTHRS") {
-            if (!exchangeOthrs100(record, conversions))
-                return false;
-            continue;
-        }
-        exchangeRecord(record, conversions, false);
-    }
-    return true;
-}
-
-bool ImageReader::exchangeOthrs100(const XcsXmlNode& record, const std::vector<Conversion>& conversions)
-{
-    std::unique_ptr<rules_survey_100::SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    if (!classes)
-        return false;
-    using Classes = rules_survey_100::SurveyClassMasterOperator;
-    const std::string kindPath = std::string("/") + SURVEY_DIRECTORY + "/" + kindOf(getIRule()).name;
-    const std::string name = textBelow(record, "測量成果名称", false);
-    std::vector<brisco::MasterData> results;
-    classes->getMasterData(kindPath + "/OTHRS", Classes::SVY_LEVEL_4, results);
-    std::string regulation;
-    for (const brisco::MasterData& item : results) {
-        if (item.getParam(Classes::SVY_CLASSNAME).toString() == name) {
-            regulation = item.getParam(Classes::SVY_REGULATION).toString();
-            break;
-        }
-    }
-    // Only a result whose files carry the subdivision letter follows a renamed subdivision.
-    if (regulation.find('?') == std::string::npos)
-        return true;
-    std::vector<brisco::MasterData> subdivisions;
-    classes->getMasterData(kindPath + "/WORK", Classes::SVY_LEVEL_3, subdivisions);
-    if (subdivisions.empty())
-        return true;
-    std::string work = subdivisions.front().getParam(Classes::SVY_REGULATION).toString();
-    if (!work.empty())
-        work.pop_back();
-    std::string subdivision = textBelow(record, "測量細区分フォルダ名", false);
-    const std::vector<XcsXmlNode> names = elementsBelow(record, "測量成果ファイル名");
-    if (subdivision.empty() && !names.empty()) {
-        const std::string first = textBelow(record, "測量成果ファイル名", false);
-        if (first.size() <= 2)
-            throw std::out_of_range("result file name without subdivision");
-        subdivision = first.substr(2, 1);
-    }
-    subdivision = work + subdivision;
-    for (const Conversion& conversion : conversions) {
-        if (conversion.resultClass != "WORK" || conversion.from != subdivision)
-            continue;
-        if (conversion.to.empty())
-            throw std::out_of_range("conversion without new subdivision");
-        // The record stays in OTHRS: only its file names take the new letter.
-        for (const XcsXmlNode& element : names) {
-            XcsXmlNode text = element.getFirstChild();
-            std::string value = text.isNull() ? std::string() : text.getValue();
-            if (value.size() <= 2)
-                throw std::out_of_range("result file name without subdivision");
-            value[2] = conversion.to.back();
-            setElementText(element, value);
-        }
-        break;
-    }
-    return true;
+    XcsXmlNodeList records = document->getDocument().getDocumentElement().getElementsByTagName(recordTag());
+    // 1.00: an OTHRS result whose files carry the subdivision letter follows its WORK
+    // subdivision's conversion in its file names.
+    return surveykind::exchangeEntries(kindOf(getIRule()).name, records, false, true,
+                                       topoOf(getIRule()).topoVersion().oneHundred);
 }
 
 bool ImageReader::readPrepared(XcsXmlDOMDocument* document, const std::string& folder, bool flag)
@@ -381,17 +294,10 @@ bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* 
 {
     try {
         std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlNoneValidateRead(path));
-        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
-        for (int i = 0; i < items.getLength(); ++i) {
-            XcsXmlNode item = items.item(i);
-            if (item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID) != std::to_string(kindOf(getIRule()).folder))
-                continue;
-            XcsXmlNode section = item.getFirstChild();
-            while (!section.isNull() && section.getNodeType() != XcsXmlNode::ELEMENT_NODE)
-                section = section.getNextSibling();
-            return readSection(getIRule(), section, info && info->flag);
-        }
-        return false;
+        XcsXmlNode section;
+        if (!brisco::imagefiles::findAssistSection(*document, kindOf(getIRule()).folder, section))
+            return false;
+        return readSection(getIRule(), section, info && info->flag);
     } catch (...) {
         return false;
     }

@@ -14,7 +14,6 @@
 
 #include "core/rules/iimagereader.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
-#include "rules/rules_topo_100/topoexchange.h"
 
 class XcsXmlDOMDocument;
 
@@ -86,9 +85,6 @@ private:
     // counted anew.
     void keepKindCount(XcsXmlNode& root);
     bool createConvertList100(XcsXmlDOMDocument* source, ConvertList& out);
-    // 1.00: an OTHRS result whose files carry the subdivision letter follows its WORK
-    // subdivision's conversion in its file names.
-    bool exchangeOthrs100(const XcsXmlNode& record, const std::vector<Conversion>& conversions);
     std::string kindFolderBelow(const std::string& folder);
     // The XML copied with this version's DTD into the reader's working folder; "" when it fails.
     std::string workCopy(const std::string& path);

@@ -6,6 +6,7 @@
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
+#include "rules/rules_survey_100/sequenceoperator.h"
 #include "rules/rules_topo_100/topotypes.h"
 
 namespace rules_topo_100 {
@@ -40,15 +41,6 @@ void SequenceOperator::getFindedId(std::set<unsigned>& ids)
     }
 }
 
-bool SequenceOperator::checkIncluded(std::list<brisco::IPelna*> list, brisco::IPelna* object)
-{
-    for (brisco::IPelna* listed : list) {
-        if (listed->getID() == object->getID())
-            return true;
-    }
-    return false;
-}
-
 TreeNode* SequenceOperator::getBaseNode()
 {
     if (!m_baseNode)
@@ -64,18 +56,7 @@ unsigned SequenceOperator::getSequenceList(std::list<brisco::IPelna*>& out)
         return 0;
     std::set<unsigned> ids;
     getFindedId(ids);
-    const unsigned subdivision = kindOf(getIRule()).subdivision;
-    brisco::PelnaIdSetFilter filter(ids);
-    NodeIterator walk(base, true, &filter);
-    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-        TreeNode* parent = node->getParentNode();
-        if (parent && parent->getReference() && parent->getReference()->getType().pelnaID == subdivision)
-            continue;
-        if (checkIncluded(out, node->getReference()))
-            continue;
-        out.push_back(node->getReference());
-    }
-    return static_cast<unsigned>(out.size());
+    return rules_survey_100::listKindObjects(base, ids, kindOf(getIRule()).subdivision, out);
 }
 
 }  // namespace rules_topo_100

@@ -25,7 +25,6 @@ public:
 protected:
     // The listed types: the management file, each class's records and files, DATA and OTHRS.
     virtual void getFindedId(std::set<unsigned>& ids);
-    virtual bool checkIncluded(std::list<brisco::IPelna*> list, brisco::IPelna* object);
     // The kind folder's node, found once; null while the project has none.
     brisco::TreeNode* getBaseNode();
 

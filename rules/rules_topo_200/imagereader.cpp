@@ -6,6 +6,7 @@
 #include "core/rules/readfileinfo.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/text/cp932.h"
 #include "platform/win/path.h"
 #include "rules/rules_topo_100/assistfilereader.h"
@@ -21,8 +22,7 @@ bool ImageReader::createConvertList(std::string path, ConvertList& out)
 
 bool ImageReader::exchangeTag(XcsXmlDOMDocument* document)
 {
-    const std::vector<XcsXmlNode> records =
-        rules_topo_100::elementsBelow(document->getDocument().getDocumentElement(), "測量成果情報");
+    XcsXmlNodeList records = document->getDocument().getDocumentElement().getElementsByTagName("測量成果情報");
     return rules_topo_100::AssistFileReader(getIRule()).exchangeTag(records);
 }
 

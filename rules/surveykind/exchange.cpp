@@ -97,11 +97,17 @@ std::vector<Exchange> takeExchanges(const std::string& kindFolder, bool& opened)
 bool exchangeEntries(const KindModel& kind, XcsXmlNodeList& entries, bool withInfo, bool firstRowOnly,
                      bool othrsByClass)
 {
+    return exchangeEntries(kind.folderName, entries, withInfo, firstRowOnly, othrsByClass);
+}
+
+bool exchangeEntries(const std::string& kindFolder, XcsXmlNodeList& entries, bool withInfo, bool firstRowOnly,
+                     bool othrsByClass)
+{
     bool opened = false;
-    const std::vector<Exchange> rows = takeExchanges(kind.folderName, opened);
+    const std::vector<Exchange> rows = takeExchanges(kindFolder, opened);
     if (!opened)
         return false;
-    const std::string base = std::string("/SURVEY") + "/" + kind.folderName;
+    const std::string base = std::string("/SURVEY") + "/" + kindFolder;
     for (int i = 0; i < entries.getLength(); ++i) {
         XcsXmlNode entry = entries.item(i);
         const std::string delivered = firstText(entry, CATEGORY_TAG);

@@ -3,6 +3,8 @@
 // leaves "TEMPSURVEY" rows in the project-file master (result folder, subdivision as delivered,
 // subdivision to use); the kind readers apply them to the entries and remove the rows they read.
 
+#include <string>
+
 class XcsXmlNodeList;
 
 namespace surveykind {
@@ -15,6 +17,9 @@ struct KindModel;
 // result is converted as the WORK class its result name belongs to, else it stays as delivered.
 // False when the master cannot be prepared.
 bool exchangeEntries(const KindModel& kind, XcsXmlNodeList& entries, bool withInfo, bool firstRowOnly,
+                     bool othrsByClass);
+// The same for the kind folder of that name, for the kinds that name no model.
+bool exchangeEntries(const std::string& kindFolder, XcsXmlNodeList& entries, bool withInfo, bool firstRowOnly,
                      bool othrsByClass);
 
 }  // namespace surveykind

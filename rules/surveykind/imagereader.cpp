@@ -11,6 +11,7 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
+#include "core/rules/imagefiles.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/irule.h"
 #include "core/rules/mediumfiles.h"
@@ -38,6 +39,8 @@
 
 namespace surveykind {
 
+using brisco::mediumfiles::isOneName;
+using brisco::mediumfiles::folderOrName;
 using brisco::IPelna;
 using brisco::TreeNode;
 using rules_survey_100::SurveyClassMasterOperator;
@@ -55,25 +58,6 @@ constexpr const char* FILE_NAME_ELEMENT = "測量成果ファイル名";
 constexpr const char* INFO_ELEMENT = "測量細区分情報";
 constexpr const char* OTHER_ELEMENT = "その他";
 constexpr const char* DTD_VERSION_ATTRIBUTE = "DTD_version";
-
-// A name from the management file that stays one entry of its folder.
-bool staysInItsFolder(const std::string& name)
-{
-    return name != "." && name != ".." && name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
-}
-
-void clearReadOnly(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributes(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-}
-
-std::string folderBelow(const std::string& folder, const std::string& name)
-{
-    const std::string located = brisco::mediumfiles::locate(folder, name);
-    return located.empty() ? pelna::path::join(folder, name) : located;
-}
 
 std::vector<XcsXmlNode> elementsOf(XcsXmlNode node, const std::string& name)
 {
@@ -176,7 +160,7 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
 
 std::string ImageReader::kindFolderIn(const std::string& workFolder)
 {
-    const std::string folder = folderBelow(folderBelow(workFolder, SURVEY_FOLDER), kindOf(getIRule()).folderName);
+    const std::string folder = folderOrName(folderOrName(workFolder, SURVEY_FOLDER), kindOf(getIRule()).folderName);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     return folder;
@@ -184,30 +168,12 @@ std::string ImageReader::kindFolderIn(const std::string& workFolder)
 
 std::string ImageReader::copyXML(std::string xmlPath, std::string workFolder)
 {
-    brisco::SchemaMaster* version = getSchemaMaster();
-    if (!version)
-        return {};
-    const std::string target = pelna::path::join(kindFolderIn(workFolder), version->getXMLName());
-    if (!CopyFile(xmlPath.c_str(), target.c_str(), FALSE))
-        return {};
-    clearReadOnly(target);
-    return target;
+    return brisco::imagefiles::copyManagementFile(getSchemaMaster(), xmlPath, kindFolderIn(workFolder));
 }
 
 bool ImageReader::copyDTD(std::string workFolder)
 {
-    brisco::SchemaMaster* version = getSchemaMaster();
-    if (!version)
-        return false;
-    const std::string name = version->getSchemaName();
-    const std::string target = pelna::path::join(kindFolderIn(workFolder), name);
-    if (GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
-        return true;
-    const std::string source = pelna::path::join(pelna::path::parent(version->getPath()), name);
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return false;
-    clearReadOnly(target);
-    return true;
+    return brisco::imagefiles::copySchemaFile(getSchemaMaster(), kindFolderIn(workFolder));
 }
 
 XcsXmlDOMDocument* ImageReader::readWorkingCopy(const std::string& path)
@@ -246,7 +212,7 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, c
 {
     const std::string category = getElementTextByTagName(entry, CATEGORY_ELEMENT, true);
     const std::string subdivision = getElementTextByTagName(entry, SUBFOLDER_ELEMENT, false);
-    const bool plain = staysInItsFolder(category) && staysInItsFolder(subdivision);
+    const bool plain = isOneName(category) && isOneName(subdivision);
     std::string relative = category;
     if (!subdivision.empty())
         relative += "/" + subdivision;
@@ -254,7 +220,7 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, c
         const std::string name = getElementTextByTagName(file, FILE_NAME_ELEMENT, true);
         std::string path;
         // A name that would leave the kind folder names no file: the section reader logs it.
-        if (plain && !name.empty() && staysInItsFolder(name)) {
+        if (plain && !name.empty() && isOneName(name)) {
             const std::string located = brisco::mediumfiles::locate(folder, relative + "/" + name);
             path = located.empty() ? pelna::path::join(pelna::path::join(folder, relative), name) : located;
         }
@@ -267,14 +233,14 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, brisco::ReadFileMap& files)
     const KindModel& kind = kindOf(getIRule());
     const std::string category = getElementTextByTagName(entry, CATEGORY_ELEMENT, true);
     const std::string subdivision = getElementTextByTagName(entry, SUBFOLDER_ELEMENT, false);
-    const bool plain = staysInItsFolder(category) && staysInItsFolder(subdivision);
+    const bool plain = isOneName(category) && isOneName(subdivision);
     std::string relative = std::string(SURVEY_FOLDER) + "/" + kind.folderName + "/" + category + "/";
     if (!subdivision.empty())
         relative += subdivision + "/";
     for (XcsXmlNode file : elementsOf(entry, kind.resultFileElement)) {
         const std::string name = getElementTextByTagName(file, FILE_NAME_ELEMENT, true);
         std::string path;
-        if (plain && !name.empty() && staysInItsFolder(name)) {
+        if (plain && !name.empty() && isOneName(name)) {
             // The list's keys are upper case, and a medium's names are found in any case.
             const auto found = files.find(cp932::toUpper(relative + name));
             path = found != files.end() && found->second ? found->second->path
@@ -403,19 +369,11 @@ bool ImageReader::readAssistSection(XcsXmlDOMDocument& document, brisco::READIMA
 {
     try {
         const unsigned kindFolder = kindOf(getIRule()).kindFolder;
-        XcsXmlNodeList items = document.getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
-        for (int i = 0; i < items.getLength(); ++i) {
-            XcsXmlNode item = items.item(i);
-            if (std::strtoul(item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID).c_str(), nullptr, 10) !=
-                kindFolder)
-                continue;
-            XcsXmlNode section = item.getFirstChild();
-            while (!section.isNull() && !isElementNode(section))
-                section = section.getNextSibling();
-            std::unique_ptr<AssistFileReader> reader(createSectionReader());
-            return reader->action(section, info && info->flag);
-        }
-        return false;
+        XcsXmlNode section;
+        if (!brisco::imagefiles::findAssistSection(document, kindFolder, section))
+            return false;
+        std::unique_ptr<AssistFileReader> reader(createSectionReader());
+        return reader->action(section, info && info->flag);
     } catch (...) {
         return false;
     }

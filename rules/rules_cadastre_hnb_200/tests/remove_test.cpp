@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "cadastrefixture.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
@@ -36,6 +40,29 @@ protected:
         return veltro::processCommandWithParameter(24684, bag);
     }
 
+    // The kind's tree and records, every object's relations by name and id, and the files on
+    // disk below the project's folder.
+    std::vector<std::string> fullState()
+    {
+        std::vector<std::string> lines = kindState();
+        for (unsigned type = KIND_FOLDER; type <= OTHRS_FILE; ++type) {
+            for (IPelna* object : all(type)) {
+                if (!object->hasRole(ROLE_RELATE))
+                    continue;
+                std::string line = object->getName() + " " + std::to_string(object->getID()) + " ~";
+                for (IPelna* other : dynamic_cast<PelnaRelate&>(object->getRole(ROLE_RELATE)).getRelateList())
+                    line += " " + other->getName() + " " + std::to_string(other->getID());
+                lines.push_back(line);
+            }
+        }
+        std::error_code error;
+        for (const auto& entry : fs::recursive_directory_iterator(root / "source", error)) {
+            if (entry.is_regular_file())
+                lines.push_back(fs::relative(entry.path(), root).string() + " " + std::to_string(entry.file_size()));
+        }
+        return lines;
+    }
+
     // The undo gives back the state before, the redo the state after.
     void expectUndoRedo(const std::vector<std::string>& before, const std::vector<std::string>& after)
     {
@@ -55,6 +82,42 @@ TEST_F(CadastreRemove, aResultRecordGoesWithItsFilesInOneUndoStep)
     EXPECT_TRUE(all(resultRecordOf(0)).empty());
     const std::vector<std::string> after = kindState();
     expectUndoRedo(before, after);
+}
+
+// A WORK or DATA result record whose subdivision information was cleared is related to no
+// survey-info record: its removal takes back no relation, and undo and redo give back every file,
+// record and relation, the other records around it untouched.
+TEST_F(CadastreRemove, aResultRecordRelatedToNoSurveyInfoComesBackWithEveryFile)
+{
+    struct Case {
+        unsigned folder;
+        const char* result;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {{resultFolderOf(0), "調査図素図", {"sozu3.pdf", "sozu4.pdf", "sozu5.pdf"}},
+                          {resultFolderOf(12), "地籍図", {"chiseki1.pdf", "chiseki2.pdf"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        IPelna* folder = first(c.folder);
+        ASSERT_NE(folder, nullptr);
+        IPelna* loose = addRecord(folder, c.result);
+        ASSERT_NE(loose, nullptr);
+        edit(loose, "地籍調査成果名称", c.result);
+        for (const std::string& file : c.files)
+            ASSERT_NE(addFile(loose, file), nullptr);
+        ASSERT_TRUE(edit(loose, "地籍調査細区分情報", ""));
+        ASSERT_TRUE(loose->hasRole(ROLE_RELATE));
+        for (IPelna* other : dynamic_cast<PelnaRelate&>(loose->getRole(ROLE_RELATE)).getRelateList())
+            ASSERT_NE(other->getType().pelnaID, SURVEY_INFO) << "the record is related to no survey-info record";
+        const std::vector<std::string> before = fullState();
+
+        ASSERT_TRUE(remove(loose));
+        const std::vector<std::string> after = fullState();
+        ASSERT_TRUE(undo());
+        EXPECT_EQ(fullState(), before) << "undone";
+        ASSERT_TRUE(redo());
+        EXPECT_EQ(fullState(), after) << "redone";
+    }
 }
 
 TEST_F(CadastreRemove, aResultFileBeforeAnotherRenamesTheFollower)

@@ -167,4 +167,16 @@ TEST_F(Land200, aSubdivisionFolderTakesItsClassFoldersOfBothSidesAlongInOneStep)
     expectOneStep(edited, state());
 }
 
+// After a class change the subdivision folder owns the class folders of both classes on each side:
+// its removal takes all four, and its undo brings back every one of them.
+TEST_F(Land200, aSubdivisionFolderOfAChangedClassTakesTheFoldersOfBothClassesAlongInOneStep)
+{
+    ASSERT_TRUE(edit(subdivision, SUBDIVISION, "KYOKAI_A"));
+    const Lines edited = state();
+    ASSERT_TRUE(remove(subdivision));
+    EXPECT_TRUE(children(this->work()).empty()) << ::testing::PrintToString(children(this->work()));
+    EXPECT_TRUE(children(this->data()).empty()) << ::testing::PrintToString(children(this->data()));
+    expectOneStep(edited, state());
+}
+
 }  // namespace

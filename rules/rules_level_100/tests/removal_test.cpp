@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
@@ -62,6 +66,70 @@ TEST_P(LevelRemoval, aSubdivisionRecordGoesWithItsFoldersAndTheOthrsEntriesStepB
 
     ASSERT_TRUE(undo());
     EXPECT_EQ(difference(before, snapshot()), "");
+}
+
+// The removal of a subdivision record with its folders, undone, redone and undone again: each
+// step gives back the tree, records, relations and files it had.
+TEST_P(LevelRemoval, aSubdivisionRecordsRemovalRedoesAndUndoesAgain)
+{
+    ASSERT_NE(addArea(), nullptr);
+    IPelna* a = addSubdivision();
+    IPelna* b = addSubdivision();
+    ASSERT_TRUE(a && b);
+    IPelna* entry = addEntry(folder(6024, "SUIJUN_B"), "観測手簿");
+    ASSERT_NE(entry, nullptr);
+    for (const char* name : {"r1.pdf", "r2.pdf"})
+        ASSERT_NE(addFile(entry, name), nullptr);
+    const std::string before = snapshot();
+    ASSERT_TRUE(remove(b));
+    const std::string after = snapshot();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(undo()) << round;
+        EXPECT_EQ(difference(before, snapshot()), "") << "undone " << round;
+        ASSERT_TRUE(redo()) << round;
+        EXPECT_EQ(difference(after, snapshot()), "") << "redone " << round;
+    }
+}
+
+// A WORK or DATA entry whose subdivision information was cleared is related to no subdivision
+// record: its removal takes back no relation, and undo and redo give every file back, with the
+// entries of both subdivisions around it untouched.
+TEST_P(LevelRemoval, anEntryRelatedToNoSubdivisionComesBackWithEveryFileAndNoRelation)
+{
+    struct Case {
+        unsigned subFolder;
+        const char* result;
+        unsigned fileType;
+    };
+    const Case cases[] = {{6024, "観測手簿", 6026}, {6028, "成果表", 6030}};
+    ASSERT_NE(addArea(), nullptr);
+    IPelna* a = addSubdivision();
+    IPelna* b = addSubdivision();
+    ASSERT_TRUE(a && b);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        IPelna* kept = addEntry(folder(c.subFolder, "SUIJUN_A"), c.result);
+        ASSERT_NE(kept, nullptr);
+        IPelna* loose = addEntry(folder(c.subFolder, "SUIJUN_B"), c.result);
+        ASSERT_NE(loose, nullptr);
+        for (const char* name : {"k1.pdf", "k2.pdf"})
+            ASSERT_NE(addFile(kept, std::string(c.result) + name), nullptr);
+        for (const char* name : {"l1.pdf", "l2.pdf", "l3.pdf"})
+            ASSERT_NE(addFile(loose, std::string(c.result) + name), nullptr);
+        ASSERT_TRUE(edit(loose, "測量細区分情報", ""));
+        ASSERT_TRUE(loose->hasRole(ROLE_RELATE));
+        for (IPelna* other : dynamic_cast<PelnaRelate&>(loose->getRole(ROLE_RELATE)).getRelateList())
+            ASSERT_NE(other->getType().pelnaID, 6022u) << "the entry is related to no subdivision record";
+        const std::string before = snapshot();
+
+        ASSERT_TRUE(remove(loose));
+        EXPECT_EQ(all(c.fileType).size(), 2u) << "its files went with it";
+        const std::string after = snapshot();
+        ASSERT_TRUE(undo());
+        EXPECT_EQ(difference(before, snapshot()), "") << "undone";
+        ASSERT_TRUE(redo());
+        EXPECT_EQ(difference(after, snapshot()), "") << "redone";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, LevelRemoval,

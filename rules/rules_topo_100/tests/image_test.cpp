@@ -16,6 +16,7 @@
 #include "core/rules/irule.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
@@ -207,6 +208,23 @@ TEST_P(TopoImage, theWriterDropsRecordsWithoutFilesAndProjectOnlyElements)
     auto empty = parse("<SURV_DATA><その他/></SURV_DATA>");
     EXPECT_TRUE(writer->createXMLData(empty.get()));
     EXPECT_EQ(shownTexts(boxes).size(), 1u);
+}
+
+// Without its "その他" block the section is the management record's own root; the image prunes a
+// copy of it (project-only elements, empty ones), never the project's records.
+TEST_P(TopoImage, aManagementRecordWithoutItsOtherBlockStaysAsItIsThroughTheImage)
+{
+    XcsXmlNode root = recordOf(first(KIND_XML)).getXmlDocument()->getDocument().getDocumentElement();
+    XcsXmlNodeList other = root.getElementsByTagName("その他");
+    ASSERT_EQ(other.getLength(), 1);
+    root.removeChild(other.item(0));
+    const std::vector<std::string> before = snapshot();
+    IMAGE_INFO image = imageInfo();
+    image.specIDs = {rules_survey_100::SURVEY_FOLDER, KIND_FOLDER};
+    ImageResultList written;
+    pelna::ScriptedMessageBox boxes;
+    ImageOperator(PRODUCT).createImage(&image, written);
+    EXPECT_EQ(snapshot(), before);
 }
 
 TEST_P(TopoImage, aFileThatDoesNotFitStartsAMediumWithTheFoldersItNeeds)

@@ -178,6 +178,29 @@ TEST_F(TopoImageRead, aConversionOfTheSurveyModuleRenamesTheSubdivisionAndTheFil
     EXPECT_TRUE(left.empty()) << "the conversion is used once";
 }
 
+// A delivered name too short to carry a subdivision letter is read as it stands, converted or not:
+// the other names, records and files of the medium are read all the same.
+TEST_F(TopoImageRead, aFileNameTooShortForTheSubdivisionLetterIsReadAsDelivered)
+{
+    addSubdivision("GENCHI_C");
+    addClassFolder(6039, "GENCHI_C");
+    ASSERT_NO_FATAL_FAILURE(addConversion("GENCHI_A", "GENCHI_C"));
+    const fs::path xml = deliver(root / "medium", record("WORK", "GENCHI_A", "現地測量記録", {"GNAREC01.DAT", "GN"}) +
+                                                      record("DATA", "", "数値地形図データ", {"D"}),
+                                 {"WORK/GENCHI_A/GNAREC01.DAT", "WORK/GENCHI_A/GN", "DATA/D"});
+    bool read = false;
+    EXPECT_NO_THROW(read = readPart(xml));
+    EXPECT_TRUE(read);
+    std::vector<std::string> names;
+    for (unsigned type : {6041u, DATA_FILE}) {
+        for (IPelna* file : all(type))
+            names.push_back(value(file, "測量成果ファイル名"));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"GNCREC01.DAT", "GN", "D"}));
+    ASSERT_EQ(all(6040).size(), 1u);
+    EXPECT_EQ(value(all(6040).front(), "測量細区分フォルダ名"), "GENCHI_C");
+}
+
 TEST_F(TopoImageRead, aBrokenOrHostileManagementFileChangesNothing)
 {
     addSubdivision("GENCHI_A");
