@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <list>
 #include <memory>
 #include <system_error>
 #include <unistd.h>
@@ -34,6 +36,19 @@ std::string fileNameOnly(const std::string& name)
 {
     const std::string base = std::filesystem::path(name).filename().string();
     return base == "." || base == ".." ? std::string() : base;
+}
+
+// Whether the file's first two bytes are those of UTF-16 text: a byte-order mark, or the NUL
+// half of an ASCII character, which Shift_JIS never holds.
+bool isUtf16(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    char head[2] = {};
+    if (!in.read(head, 2))
+        return false;
+    const auto first = static_cast<unsigned char>(head[0]);
+    const auto second = static_cast<unsigned char>(head[1]);
+    return (first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF) || first == 0 || second == 0;
 }
 
 }  // namespace
@@ -259,9 +274,16 @@ std::string BoringFileReader::getXmlElementName(SpecialId id)
 bool BoringFileReader::loadBoringDataFile()
 {
     try {
+        // Registration takes a BED file as the guideline writes it, and refuses every other alike:
+        // Shift_JIS text (never UTF-16) that its DTD accepts.
+        if (isUtf16(m_tempData))
+            throw PelnaCoreException();
         newDocument();
-        if (!load())
-            return false;
+        std::list<std::string> messages;
+        if (!m_document || !m_document->load(m_tempData, messages, true)) {
+            dropDocument();
+            throw PelnaCoreException();
+        }
         std::vector<SpecialId> list;
         makeBoringList(list);
         XcsXmlDocument document = m_document->getDocument();

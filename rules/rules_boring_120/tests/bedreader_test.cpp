@@ -217,6 +217,31 @@ TEST_F(BedReader, valuesAreMadeAsTheRecordWantsThem)
     }
 }
 
+// UTF-8 text as UTF-16LE with its byte-order mark.
+std::string utf16(const std::string& utf8)
+{
+    std::string bytes = "\xFF\xFE";
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (std::size_t i = 1; i < length; ++i)
+            code = (code << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
+        at += length;
+        const auto unit = [&bytes](char32_t value) {
+            bytes += static_cast<char>(value & 0xFF);
+            bytes += static_cast<char>(value >> 8);
+        };
+        if (code < 0x10000) {
+            unit(code);
+        } else {
+            unit(0xD800 + ((code - 0x10000) >> 10));
+            unit(0xDC00 + ((code - 0x10000) & 0x3FF));
+        }
+    }
+    return bytes;
+}
+
 TEST_F(BedReader, aBrokenOrHostileFileLeavesTheRecordAndNoCopies)
 {
     const std::string clean = cleanBed("2.00");
@@ -225,28 +250,33 @@ TEST_F(BedReader, aBrokenOrHostileFileLeavesTheRecordAndNoCopies)
     writeFile(secret, "SECRET");
     struct HostileCase {
         const char* name;
+        // The file's bytes.
         std::string text;
         // A file that does not load leaves the record as it was; an entity that names a file
         // outside is left unread, and the rest of the file is read.
         bool loads;
     };
     const std::vector<HostileCase> cases = {
-        {"not well-formed", clean.substr(0, clean.size() / 2), false},
+        {"not well-formed", toShiftJis(clean.substr(0, clean.size() / 2)), false},
+        // Well-formed, but no BED file as the guideline writes it: refused as the broken ones are.
+        {"UTF-16", utf16(replaced(clean, "encoding=\"Shift_JIS\"", "encoding=\"UTF-16\"")), false},
+        {"invalid against its DTD",
+         toShiftJis(replaced(clean, "<ボーリング名>BH-1</ボーリング名>", "<ボーリング名>BH-1</ボーリング名><余計>1</余計>")), false},
         {"external entity",
-         replaced(replaced(clean, head, "<!DOCTYPE ボーリング情報 SYSTEM \"BED0200.DTD\" [<!ENTITY x SYSTEM \"" + secret + "\">]>"),
-                  "<ボーリング名>BH-1</ボーリング名>", "<ボーリング名>&x;</ボーリング名>"),
+         toShiftJis(replaced(replaced(clean, head, "<!DOCTYPE ボーリング情報 SYSTEM \"BED0200.DTD\" [<!ENTITY x SYSTEM \"" + secret + "\">]>"),
+                  "<ボーリング名>BH-1</ボーリング名>", "<ボーリング名>&x;</ボーリング名>")),
          true},
         {"billion laughs",
-         replaced(replaced(clean, head,
+         toShiftJis(replaced(replaced(clean, head,
                            "<!DOCTYPE ボーリング情報 SYSTEM \"BED0200.DTD\" [<!ENTITY a \"aaaaaaaaaa\">"
                            "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
                            "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
                            "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\"><!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">]>"),
-                  "<ボーリング名>BH-1</ボーリング名>", "<ボーリング名>&g;</ボーリング名>"),
+                  "<ボーリング名>BH-1</ボーリング名>", "<ボーリング名>&g;</ボーリング名>")),
          false},
     };
     for (const auto& [name, text, loads] : cases) {
-        IPelna* object = bed(toShiftJis(text));
+        IPelna* object = bed(text);
         record(object).setData("ボーリング名", "そのまま");
         VersionedReader reader(object, "2.00");
         const bool answer = reader.setBoringFileXmlData();
