@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <list>
 #include <memory>
 #include <system_error>
@@ -20,6 +19,7 @@
 #include "framework/kernel/icommand.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/text/utf16head.h"
 #include "platform/win/files.h"
 #include "rules/rules_boring_120/boringcommonfunction.h"
 
@@ -36,19 +36,6 @@ std::string fileNameOnly(const std::string& name)
 {
     const std::string base = std::filesystem::path(name).filename().string();
     return base == "." || base == ".." ? std::string() : base;
-}
-
-// Whether the file's first two bytes are those of UTF-16 text: a byte-order mark, or the NUL
-// half of an ASCII character, which Shift_JIS never holds.
-bool isUtf16(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    char head[2] = {};
-    if (!in.read(head, 2))
-        return false;
-    const auto first = static_cast<unsigned char>(head[0]);
-    const auto second = static_cast<unsigned char>(head[1]);
-    return (first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF) || first == 0 || second == 0;
 }
 
 }  // namespace
@@ -276,7 +263,7 @@ bool BoringFileReader::loadBoringDataFile()
     try {
         // Registration takes a BED file as the guideline writes it, and refuses every other alike:
         // Shift_JIS text (never UTF-16) that its DTD accepts.
-        if (isUtf16(m_tempData))
+        if (cp932::startsAsUtf16(m_tempData))
             throw PelnaCoreException();
         newDocument();
         std::list<std::string> messages;

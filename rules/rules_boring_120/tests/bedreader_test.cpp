@@ -217,31 +217,6 @@ TEST_F(BedReader, valuesAreMadeAsTheRecordWantsThem)
     }
 }
 
-// UTF-8 text as UTF-16LE with its byte-order mark.
-std::string utf16(const std::string& utf8)
-{
-    std::string bytes = "\xFF\xFE";
-    for (std::size_t at = 0; at < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[at]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (std::size_t i = 1; i < length; ++i)
-            code = (code << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
-        at += length;
-        const auto unit = [&bytes](char32_t value) {
-            bytes += static_cast<char>(value & 0xFF);
-            bytes += static_cast<char>(value >> 8);
-        };
-        if (code < 0x10000) {
-            unit(code);
-        } else {
-            unit(0xD800 + ((code - 0x10000) >> 10));
-            unit(0xDC00 + ((code - 0x10000) & 0x3FF));
-        }
-    }
-    return bytes;
-}
-
 TEST_F(BedReader, aBrokenOrHostileFileLeavesTheRecordAndNoCopies)
 {
     const std::string clean = cleanBed("2.00");
@@ -259,7 +234,7 @@ TEST_F(BedReader, aBrokenOrHostileFileLeavesTheRecordAndNoCopies)
     const std::vector<HostileCase> cases = {
         {"not well-formed", toShiftJis(clean.substr(0, clean.size() / 2)), false},
         // Well-formed, but no BED file as the guideline writes it: refused as the broken ones are.
-        {"UTF-16", utf16(replaced(clean, "encoding=\"Shift_JIS\"", "encoding=\"UTF-16\"")), false},
+        {"UTF-16", toUtf16File(replaced(clean, "encoding=\"Shift_JIS\"", "encoding=\"UTF-16\"")), false},
         {"invalid against its DTD",
          toShiftJis(replaced(clean, "<ボーリング名>BH-1</ボーリング名>", "<ボーリング名>BH-1</ボーリング名><余計>1</余計>")), false},
         {"external entity",
