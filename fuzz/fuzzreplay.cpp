@@ -15,6 +15,8 @@
 #include <system_error>
 #include <vector>
 
+#include "fuzz/fuzzreached.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 // Defined by a target that prepares itself before its first input, as libFuzzer calls it.
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
@@ -135,6 +137,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no input to replay\n");
         return 1;
     }
-    std::printf("replayed %zu inputs\n", replayed);
+    if (fuzzReaderRuns() == 0) {
+        std::fprintf(stderr, "replayed %zu inputs, none of which reached the reader\n", replayed);
+        return 1;
+    }
+    std::printf("replayed %zu inputs, %zu of them read\n", replayed, fuzzReaderRuns());
     return 0;
 }

@@ -2,8 +2,8 @@
 
 #include <poppler/qt6/poppler-qt6.h>
 
-#include <QRectF>
 #include <QString>
+#include <QVariant>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -23,6 +23,26 @@ std::string extensionOf(const std::string& path)
 {
     const std::string::size_type dot = path.rfind('.');
     return dot == std::string::npos ? std::string() : cp932::toLower(path.substr(dot + 1));
+}
+
+// Asked by the text extraction as it goes through the page's content.
+bool extractionStopped(const QVariant& closure)
+{
+    const auto* stop = reinterpret_cast<const std::function<bool()>*>(closure.value<quintptr>());
+    return *stop && (*stop)();
+}
+
+// The page's words in reading order, a space where the page leaves one.
+std::string pageText(const Poppler::Page& page, const std::function<bool()>& stop)
+{
+    QString text;
+    for (const auto& box : page.textList(Poppler::Page::Rotate0, &extractionStopped,
+                                         QVariant::fromValue(reinterpret_cast<quintptr>(&stop)))) {
+        text += box->text();
+        if (box->hasSpaceAfter())
+            text += ' ';
+    }
+    return text.toStdString();
 }
 
 }  // namespace
@@ -78,14 +98,16 @@ bool checkDocument(const std::string& name, const std::string& path, OrgCheckInf
             return true;
         }
         if (document) {
-            // A document of thousands of pages is looked at page by page, so a stop is taken
-            // between two pages.
+            // A stop is taken between two pages and while a page's text is read: one page may
+            // hold far more text than a whole document usually does.
             for (int i = 0; i < document->numPages(); ++i) {
                 if (stop && stop())
                     return false;
                 std::unique_ptr<Poppler::Page> page = document->page(i);
-                checkPageText(name, std::to_string(i + 1), page ? page->text(QRectF()).toStdString() : std::string(),
-                              path, results);
+                const std::string text = page ? pageText(*page, stop) : std::string();
+                if (stop && stop())
+                    return false;
+                checkPageText(name, std::to_string(i + 1), text, path, results);
             }
             return true;
         }

@@ -1,7 +1,5 @@
 #include "addins/survimport/dataexchangethread.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +21,8 @@ const char* const kRequiredError = "必須項目エラー";
 const char* const kUnknownError = "不明なエラー";
 const char* const kNoExchangeFile = "測量成果情報が一つも見つかりませんでした。";
 const char* const kReadableVersion = "2003_06_18";
+const char* const kLinkedFile = "リンクのため測量成果情報として読み込みませんでした。";
+const char* const kUnreadableFile = "測量成果情報のファイルを読み込めませんでした。";
 
 // The required items of a survey result, in the order they are checked.
 const std::vector<std::string> kSeikaRequired = {
@@ -109,13 +109,19 @@ bool DataExchangeThread::importFiles(const std::string& folder)
             return true;
         }
         const std::string name = entry.filename().string();
-        if (name.size() < 4 || !cp932::equalsNoCase(name.substr(name.size() - 4), ".xml")
-            || !std::filesystem::is_regular_file(entry, error))
+        if (name.size() < 4 || !cp932::equalsNoCase(name.substr(name.size() - 4), ".xml"))
             continue;
-        // The files are filed away after the import: the owner must be able to write them.
-        struct stat info {};
-        if (::stat(entry.c_str(), &info) != 0 || ::chmod(entry.c_str(), info.st_mode | S_IRUSR | S_IWUSR) != 0) {
-            m_model.SetErrorLog(entry.c_str(), kUnknownError, "", "", "測量成果情報の属性解除に失敗しました。");
+        // A link may lead out of the chosen folder: it is never followed. No file's mode is
+        // changed: the files filed away after the import go with their folder's permission.
+        const std::filesystem::file_status kind = std::filesystem::symlink_status(entry, error);
+        if (!error && std::filesystem::is_symlink(kind)) {
+            m_model.SetErrorLog(entry.c_str(), kUnknownError, "", "", kLinkedFile);
+            continue;
+        }
+        if (error || !std::filesystem::is_regular_file(kind))
+            continue;
+        if (!std::ifstream(entry, std::ios::binary)) {
+            m_model.SetErrorLog(entry.c_str(), kUnknownError, "", "", kUnreadableFile);
             continue;
         }
         if (getFileVersion(entry.string()) != kReadableVersion)
@@ -161,8 +167,10 @@ int DataExchangeThread::countItems(const std::string& path)
 {
     try {
         const std::unique_ptr<XcsXmlDOMDocument> document = parse(path);
-        if (!document)
+        if (!document) {
+            m_unparsed.insert(path);
             return 0;
+        }
         const XcsXmlDocument root = document->getDocument();
         int count = 0;
         if (m_indexEnabled)
@@ -175,6 +183,7 @@ int DataExchangeThread::countItems(const std::string& path)
     } catch (const brisco::PelnaCoreException& e) {
         const std::string message = e.what();
         m_model.SetErrorLog(path.c_str(), kStructureError, "", "", message.substr(0, message.find('\n')).c_str());
+        m_unparsed.insert(path);
         return 0;
     }
 }
@@ -184,6 +193,9 @@ bool DataExchangeThread::importFile(const std::string& path)
     m_softName.clear();
     m_softVersion.clear();
     m_currentFile = path;
+    // Its row was written when it was counted.
+    if (m_unparsed.count(path))
+        return false;
     try {
         const std::unique_ptr<XcsXmlDOMDocument> document = parse(path);
         if (!document)

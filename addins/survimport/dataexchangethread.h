@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,8 @@ private:
     std::string m_softName;
     std::string m_softVersion;
     std::string m_currentFile;
+    // The files counted that could not be parsed: their row is written once, when counted.
+    std::set<std::string> m_unparsed;
     bool m_indexEnabled = true;
     bool m_surveyEnabled = true;
     std::atomic<bool> m_cancelEvent{false};

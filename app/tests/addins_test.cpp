@@ -87,7 +87,8 @@ protected:
     void SetUp() override
     {
         makeHome("/tmp/addins-XXXXXX");
-        const fs::path addIns = fs::path(PELNA_STAGE) / "ADDIN";
+        // The add-ins of the program's own application folder, never the stage's.
+        const fs::path addIns = fs::path(PELNA_APPLICATION_FOLDER) / "ADDIN";
         const std::string suffix = "-" + std::to_string(getpid()) + ".so";
         broken = addIns / ("broken" + suffix);
         std::ofstream(broken, std::ios::binary) << "not a library";
@@ -119,6 +120,24 @@ protected:
     fs::path broken;
     fs::path refusing;
 };
+
+// The broken and refusing add-ins of these cases lie in the application folder the test process
+// started its core from; the stage that users start holds only the add-ins the build made.
+TEST_F(AddInProgram, TheStageHoldsNoTestAddIn)
+{
+    startProgram();
+    EXPECT_EQ(fs::path(brisco::CoreMain::getApplicationPath()), fs::path(PELNA_APPLICATION_FOLDER));
+    const fs::path stage = fs::path(PELNA_STAGE) / "ADDIN";
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(stage)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("broken", 0) == 0 || name.rfind("refusing", 0) == 0)
+            found.push_back(name);
+    }
+    EXPECT_TRUE(found.empty()) << found.front();
+    EXPECT_TRUE(fs::exists(broken));
+    EXPECT_TRUE(fs::exists(refusing));
+}
 
 TEST_F(AddInProgram, StartsWithTheToolsOfItsAddInsAndPassesOverABrokenLibrary)
 {

@@ -8,6 +8,7 @@
 
 #include "core/fuzz/fuzzhome.h"
 #include "core/rules/idatachecker.h"
+#include "fuzz/fuzzreached.h"
 
 using namespace brisco;
 
@@ -32,6 +33,7 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     FuzzHome& home = FuzzHome::instance();
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t end = input.find('\n');

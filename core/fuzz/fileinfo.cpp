@@ -10,6 +10,7 @@
 #include "core/rules/headtext.h"
 #include "core/rules/xmlfileinforeader.h"
 #include "platform/text/cp932.h"
+#include "fuzz/fuzzreached.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void compareWithWholeText(std::string_view bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     FuzzHome& home = FuzzHome::instance();
     const std::string path = (home.files() / "INDEX_D.XML").string();
     FuzzFolder::writeFile(path, data, size);

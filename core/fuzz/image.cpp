@@ -19,6 +19,7 @@
 #include "core/rules/imagereaddatacreater.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "fuzz/fuzzreached.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -61,6 +62,7 @@ bool readMedium(ReadProject& read, const fs::path& medium, unsigned number, unsi
     // The later media are read into the project the first one made.
     if (!read.prepare(preparation, (medium / "INDEX_D.XML").string(), number == 1))
         return false;
+    fuzzReaderRan();
     ImageOperator image(FuzzHome::PRODUCT);
     return image.readAllImage(medium.string(), preparation.getTemporaryPath(), preparation.getReadFiles(), number,
                               count);

@@ -23,6 +23,7 @@
 #include "core/masters/templatemasteroperator.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "interfaces/xmlshim/xcsxmlexception.h"
+#include "fuzz/fuzzreached.h"
 
 using namespace brisco;
 
@@ -68,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
+    fuzzReaderRan();
     FuzzHome& home = FuzzHome::instance();
     const Kind& kind = KINDS[data[0] % std::size(KINDS)];
     const std::string path = (home.files() / "MASTER.XML").string();

@@ -7,11 +7,13 @@
 #include "core/fuzz/fuzzhome.h"
 #include "core/runtime/mastercopy.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "fuzz/fuzzreached.h"
 
 using namespace brisco;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     FuzzHome& home = FuzzHome::instance();
     FuzzFolder::writeFile((home.masters() / MasterCopy::VERSION_FILE).string(), data, size);
     try {

@@ -12,6 +12,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "fuzz/fuzzreached.h"
 
 using namespace brisco;
 
@@ -24,8 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CoreMain::getHierarchyManager(FuzzHome::PRODUCT)->appendChild(project, nullptr);
     try {
         AssistFileOperator reader(FuzzHome::PRODUCT);
-        if (reader.initRead(path))
+        if (reader.initRead(path)) {
+            fuzzReaderRan();
             reader.readAssistFile();
+        }
     } catch (const PelnaCoreException&) {
         // A file that cannot be opened says why; the project stays empty.
     }

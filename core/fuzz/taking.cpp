@@ -17,6 +17,7 @@
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "fuzz/fuzzreached.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -36,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         AssistFileOperator reader(FuzzHome::PRODUCT);
         if (reader.initRead(open.string()) && reader.readAssistFile()) {
+            fuzzReaderRan();
             AssistFileOperator importer(FuzzHome::PRODUCT);
             if (importer.initTaking(imported))
                 importer.takingAssistFile(data[0] % 4);

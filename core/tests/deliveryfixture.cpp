@@ -85,7 +85,7 @@ void DeliveryFixture::SetUp()
                   std::string("lib=\"") + RULE_MODULE + "\"");
     replaceInFile(user / "schema/INDEX/STRUCT.XML", R"(lib="[^"]*")", "lib=\"missing_rules.so\"");
 
-    const fs::path rules = fs::path(PELNA_STAGE) / "RULES";
+    const fs::path rules = fs::path(PELNA_APPLICATION_FOLDER) / "RULES";
     pelnatest::placeFile(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / RULE_MODULE, rules / RULE_MODULE);
 
     logFile = root / "rules.log";
@@ -107,7 +107,7 @@ void DeliveryFixture::useIndexModule()
     replaceInFile(userMaster("schema/INDEX/STRUCT.XML"), R"(lib="[^"]*")",
                   std::string("lib=\"") + INDEX_MODULE + "\"");
     pelnatest::placeFile(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / INDEX_MODULE,
-                         fs::path(PELNA_STAGE) / "RULES" / INDEX_MODULE);
+                         fs::path(PELNA_APPLICATION_FOLDER) / "RULES" / INDEX_MODULE);
 }
 
 void DeliveryFixture::buildIndex()

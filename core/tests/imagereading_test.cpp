@@ -64,7 +64,7 @@ protected:
         ASSERT_TRUE(fs::exists(medium / "REPORT" / "REPORT.XML"));
 
         // Every REPORT version is read by the reading fixture from here on.
-        const fs::path rules = fs::path(PELNA_STAGE) / "RULES";
+        const fs::path rules = fs::path(PELNA_APPLICATION_FOLDER) / "RULES";
         pelnatest::placeFile(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / READ_MODULE, rules / READ_MODULE);
         const fs::path structure = userMaster("schema/REPORT/STRUCT.XML");
         writeFile(structure, pelnatest::replacedOnce(readFile(structure), RULE_MODULE, READ_MODULE));
@@ -393,7 +393,7 @@ TEST_F(Conversion, RuleModulesAndFolderNames)
     ImageOperator image(PRODUCT);
     EXPECT_EQ(image.loadRule((root / "none.so").string()), nullptr);
     EXPECT_TRUE(image.freeRule()) << "nothing loaded";
-    IRule* rule = image.loadRule((fs::path(PELNA_STAGE) / "RULES" / READ_MODULE).string());
+    IRule* rule = image.loadRule((fs::path(PELNA_APPLICATION_FOLDER) / "RULES" / READ_MODULE).string());
     ASSERT_NE(rule, nullptr);
     EXPECT_EQ(rule->getProductID(), PRODUCT);
     EXPECT_TRUE(image.freeRule());
@@ -402,7 +402,7 @@ TEST_F(Conversion, RuleModulesAndFolderNames)
     EXPECT_EQ(std::vector<std::string>(all.end() - 2, all.end()), (std::vector<std::string>{"load 1009", "unload"}));
 
     // A copy does not take the loaded module: only the loader unloads and frees it, once.
-    ASSERT_NE(image.loadRule((fs::path(PELNA_STAGE) / "RULES" / READ_MODULE).string()), nullptr);
+    ASSERT_NE(image.loadRule((fs::path(PELNA_APPLICATION_FOLDER) / "RULES" / READ_MODULE).string()), nullptr);
     ImageOperator copy(image);
     ImageOperator assigned(PRODUCT);
     assigned = image;

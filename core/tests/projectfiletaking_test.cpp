@@ -42,7 +42,7 @@ protected:
         ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project.string()));
 
         // Sections are taken by the logging fixture from here on.
-        const fs::path rules = fs::path(PELNA_STAGE) / "RULES";
+        const fs::path rules = fs::path(PELNA_APPLICATION_FOLDER) / "RULES";
         pelnatest::placeFile(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / TAKING_READ_MODULE, rules / TAKING_READ_MODULE);
         const fs::path structure = userMaster("schema/REPORT/STRUCT.XML");
         writeFile(structure, pelnatest::replacedOnce(readFile(structure), RULE_MODULE, TAKING_READ_MODULE));

@@ -55,20 +55,25 @@ bool FileRegistMement::action()
 {
     auto* utils = getManagerAs<CommandUtils>();
     auto* objects = getManagerAs<ObjectManager>();
-    std::unique_ptr<ICommand> command(utils->createCommand(FILE_REGISTER));
-    if (!command)
-        throw PelnaCoreException();
-    CommandParameter* bag = releaseParameter();
-    command->setParameter(bag);
-    bag->setTarget(new unsigned(m_parentId));
-    bag->setParameter("Path", new std::string(m_path), nullptr);
-    bag->setParameter("ObjectID", new unsigned(m_objectId), nullptr);
-    bag->setParameter("insertID", new unsigned(m_nextId), nullptr);
-    bag->setParameter("Restore", new bool(true), nullptr);
-    utils->inProcessCommand(command.get());
+    // Without its bag the record brought its file back in an earlier try, which stopped after it.
+    if (getParameter()) {
+        std::unique_ptr<ICommand> command(utils->createCommand(FILE_REGISTER));
+        if (!command)
+            throw PelnaCoreException();
+        setForTry("Target", new unsigned(m_parentId));
+        setForTry("Path", new std::string(m_path));
+        setForTry("ObjectID", new unsigned(m_objectId));
+        setForTry("insertID", new unsigned(m_nextId));
+        setForTry("Restore", new bool(true));
+        const bool back = tryWithParameter(*command, [&] {
+            utils->inProcessCommand(command.get());
+            return objects->getIPelna(m_objectId) != nullptr;
+        });
+        if (!back)
+            return false;
+    }
 
     IPelna* object = objects->getIPelna(m_objectId);
-    // The registration did not bring the object back: nothing to renumber.
     if (!object)
         return false;
     if (object->hasRole(ROLE_XMLDATA)) {

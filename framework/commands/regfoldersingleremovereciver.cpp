@@ -63,19 +63,19 @@ RegulationFolderRegistMement::RegulationFolderRegistMement(unsigned parentId, un
 
 bool RegulationFolderRegistMement::action()
 {
-    std::unique_ptr<CommandParameter> bag(releaseParameter());
+    auto* objects = getManagerAs<ObjectManager>();
     std::unique_ptr<ICommand> command(getManagerAs<CommandUtils>()->createCommand(REGULATION_FOLDER_REGISTER));
     if (!command)
         return false;
-    CommandParameter* parameter = bag.release();
-    command->setParameter(parameter);
-    parameter->setTarget(new unsigned(m_parentId));
-    parameter->setParameter("ObjectID", new unsigned(m_objectId), nullptr);
-    parameter->setParameter("PelnaID", new unsigned(m_pelnaId), nullptr);
-    parameter->setParameter("name", new std::string(m_name), &CommandParameter::defaultDeleteFunc);
-    parameter->setParameter("insertID", new unsigned(0), nullptr);
-    runInProcessCommand(command.get());
-    return true;
+    setForTry("Target", new unsigned(m_parentId));
+    setForTry("ObjectID", new unsigned(m_objectId));
+    setForTry("PelnaID", new unsigned(m_pelnaId));
+    setForTry("name", new std::string(m_name));
+    setForTry("insertID", new unsigned(0));
+    return tryWithParameter(*command, [&] {
+        runInProcessCommand(command.get());
+        return objects->getIPelna(m_objectId) != nullptr;
+    });
 }
 
 }  // namespace veltro

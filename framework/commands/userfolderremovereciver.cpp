@@ -124,19 +124,18 @@ void UserFolderRegistMement::initSetting(IPelna* folder)
 
 bool UserFolderRegistMement::action()
 {
-    getManagerAs<ObjectManager>();
-    std::unique_ptr<CommandParameter> bag(releaseParameter());
+    auto* objects = getManagerAs<ObjectManager>();
     std::unique_ptr<ICommand> command(getManagerAs<CommandUtils>()->createCommand(USER_FOLDER_REGISTER));
-    if (!command || !bag)
+    if (!command)
         return false;
-    CommandParameter* parameter = bag.release();
-    command->setParameter(parameter);
-    parameter->setTarget(new unsigned(m_parentId));
-    parameter->setParameter("ObjectID", new unsigned(m_objectId), nullptr);
-    parameter->setParameter("Rename", new std::string(m_name), nullptr);
-    parameter->setParameter("insertID", new unsigned(m_nextId), nullptr);
-    runInProcessCommand(command.get());
-    return true;
+    setForTry("Target", new unsigned(m_parentId));
+    setForTry("ObjectID", new unsigned(m_objectId));
+    setForTry("Rename", new std::string(m_name));
+    setForTry("insertID", new unsigned(m_nextId));
+    return tryWithParameter(*command, [&] {
+        runInProcessCommand(command.get());
+        return objects->getIPelna(m_objectId) != nullptr;
+    });
 }
 
 }  // namespace veltro

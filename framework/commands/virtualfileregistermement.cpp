@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/runtime/ipelna.h"
+#include "core/runtime/objectmanager.h"
 #include "framework/commands/placeofobject.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
@@ -40,18 +41,20 @@ unsigned VirtualFileRegisterMement::setNextID(unsigned id)
 bool VirtualFileRegisterMement::action()
 {
     auto* utils = getManagerAs<CommandUtils>();
+    auto* objects = getManagerAs<brisco::ObjectManager>();
     std::unique_ptr<ICommand> command(utils->createCommand(VIRTUAL_FILE_REGISTER));
     if (!command)
         return false;
-    CommandParameter* bag = releaseParameter();
-    command->setParameter(bag);
-    bag->setTarget(new unsigned(m_parentId));
-    bag->setParameter("ObjectID", new unsigned(m_objectId), nullptr);
-    bag->setParameter("insertID", new unsigned(m_nextId), nullptr);
+    setForTry("Target", new unsigned(m_parentId));
+    setForTry("ObjectID", new unsigned(m_objectId));
+    setForTry("insertID", new unsigned(m_nextId));
     if (!m_name.empty())
-        bag->setParameter("Rename", new std::string(m_name), nullptr);
-    utils->inProcessCommand(command.get());
-    return true;
+        setForTry("Rename", new std::string(m_name));
+    // A refused registration leaves the record for the next undo.
+    return tryWithParameter(*command, [&] {
+        utils->inProcessCommand(command.get());
+        return objects->getIPelna(m_objectId) != nullptr;
+    });
 }
 
 }  // namespace veltro

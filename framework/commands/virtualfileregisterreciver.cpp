@@ -110,11 +110,11 @@ bool VirtualFileRegisterReciver::appendFile()
     if (!FileRegistChecker::checkRegistMax(object)) {
         hierarchy->remove(object->getTreeMainRef());
         objects->remove(object);
-        LogOutputItem item;
-        item.kind = 1;
-        item.title = extractLine(loadFrameworkString(VIRTUAL_FILE_REGISTER), 1);
-        item.content = "仮想ファイルの登録数が上限を超えました。";
-        sendLogOutputItem(item);
+        const bool* quiet = getFirstParameter<bool>(bag, "QuietLimit");
+        if (quiet && *quiet)
+            bag->setParameter("LimitRefused", new bool(true), nullptr);
+        else
+            sendVirtualFileLimit(1);
         return false;
     }
     if (!getMement()->appendMement(new FileRemoveMemento(object->getID())))
@@ -124,6 +124,17 @@ bool VirtualFileRegisterReciver::appendFile()
         bag->setParameter("ObjectID", new unsigned(object->getID()), nullptr);
     bag->transaction();
     return true;
+}
+
+bool sendVirtualFileLimit(unsigned leftOut)
+{
+    LogOutputItem item;
+    item.kind = 1;
+    item.title = extractLine(loadFrameworkString(VIRTUAL_FILE_REGISTER), 1);
+    item.content = "仮想ファイルの登録数が上限を超えました。";
+    if (leftOut > 1)
+        item.remarks = std::to_string(leftOut) + "件の仮想ファイルを登録しませんでした。";
+    return sendLogOutputItem(item);
 }
 
 TreeNode* VirtualFileRegisterReciver::getInsertNode(TreeNode* folder)

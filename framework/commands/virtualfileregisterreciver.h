@@ -34,4 +34,9 @@ private:
 
 using VirtualFileRegisterCommand = ReceiverCommand<VirtualFileRegisterReciver, true>;
 
+// The log line of virtual files that their type's maximum refused. A reader that registers many
+// puts "QuietLimit" (true) into each registration's bag: a refusal then logs nothing and leaves
+// "LimitRefused" in the bag, and the reader sends this line once with the number it left out.
+bool sendVirtualFileLimit(unsigned leftOut);
+
 }  // namespace veltro

@@ -10,6 +10,7 @@
 #include "framework/kernel/iconimagelist.h"
 #include "fuzz/fuzzfolder.h"
 #include "platform/win/registry.h"
+#include "fuzz/fuzzreached.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ struct Installation {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     // The folder goes at exit; the application is left to the process's end.
     static Installation installation;
     FuzzFolder::writeFile(installation.picture, data, size);

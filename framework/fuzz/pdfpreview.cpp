@@ -17,6 +17,7 @@
 #include "fuzz/fuzzfolder.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/widgetpeer.h"
+#include "fuzz/fuzzreached.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ struct Preview {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     // The folder goes at exit; the application and its windows are left to the process's end.
     static FuzzFolder folder;
     static Preview* preview = new Preview;

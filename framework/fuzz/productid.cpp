@@ -10,11 +10,13 @@
 
 #include "framework/kernel/checkproductid.h"
 #include "fuzz/fuzzfolder.h"
+#include "fuzz/fuzzreached.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
+    fuzzReaderRan();
     static const FuzzFolder folder;
     static const char* const names[] = {"PROJECT.qds", "PROJECT.qdk", "PROJECT.xml"};
     folder.clear();

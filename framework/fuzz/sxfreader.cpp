@@ -11,6 +11,7 @@
 #include "framework/sxf/steptext.h"
 #include "framework/tests/loosedrawing.h"
 #include "fuzz/fuzzfolder.h"
+#include "fuzz/fuzzreached.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
+    fuzzReaderRan();
     static const FuzzFolder folder;
     static const char* const names[] = {"DRAWING.P21", "DRAWING.SFC"};
     folder.clear();

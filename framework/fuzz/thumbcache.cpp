@@ -13,6 +13,7 @@
 #include "framework/panes/gtimagelist.h"
 #include "fuzz/fuzzfolder.h"
 #include "platform/mfc/cgdiobject.h"
+#include "fuzz/fuzzreached.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ struct Home {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     // The folder goes at exit; the application is left to the process's end.
     static Home home;
     veltro::CGtImageList list;

@@ -233,6 +233,13 @@ void CommandParameter::deleteParameter(const std::string& key)
         offerToDeleteFuncs(key, value);
 }
 
+void CommandParameter::replaceParameter(const std::string& key, void* value)
+{
+    std::list<void*>& values = valuesOf(key)->second;
+    releaseList(key, values);
+    values.push_back(value);
+}
+
 void CommandParameter::setTarget(brisco::IPelna* object)
 {
     setTarget(new unsigned(object->getID()));

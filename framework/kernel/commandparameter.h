@@ -36,6 +36,8 @@ public:
     std::list<void*>* getParameter(const std::string& key);
     bool isExistParameter(const std::string& key) const;
     void deleteParameter(const std::string& key);
+    // The key then holds this one value: its earlier values are released by the bag's releasing rule.
+    void replaceParameter(const std::string& key, void* value);
 
     void setTarget(brisco::IPelna* object);
     void setTarget(unsigned* id);

@@ -432,6 +432,50 @@ TEST_F(FoldersTest, aRemovalRefusedAfterAFolderWithAKeptObjectWentPutsTheObjectB
     EXPECT_EQ(treeAndRecords(), before);
 }
 
+// An undo the guideline refuses stays on the undo side; the next undo tries the same records
+// again, each with what it kept of the removed objects, and brings everything back.
+TEST_F(FoldersTest, anUndoRefusedOnceIsTriedAgainWithTheSameRecords)
+{
+    struct Case {
+        const char* what;
+        // Makes what the case removes and answers the command and target of its removal.
+        std::function<std::pair<unsigned, unsigned>()> make;
+    };
+    const std::vector<Case> cases = {
+        {"a file",
+         [&] {
+             EXPECT_TRUE(registerFile(makeFile("再試行.pdf"), report->getID()));
+             return std::make_pair(24684u, lastRegistered(REPORT_FILE)->getID());
+         }},
+        {"a virtual file",
+         [&] {
+             EXPECT_TRUE(registerVirtual(report->getID()));
+             return std::make_pair(24684u, lastRegistered(VIRTUAL_FILE)->getID());
+         }},
+        {"a guideline folder holding a file and a user folder",
+         [&] {
+             EXPECT_TRUE(registerFile(makeFile("原図.dwg"), org->getID()));
+             EXPECT_TRUE(makeUserFolder(org, "下書き"));
+             return std::make_pair(32873u, org->getID());
+         }},
+    };
+    for (const Case& c : cases) {
+        const auto [command, target] = c.make();
+        const std::vector<std::string> before = treeAndRecords();
+        ASSERT_TRUE(run(command, target)) << c.what;
+        const unsigned steps = stack()->getUndoListCount();
+
+        ::setenv("FIXTURE_REGISTER_REFUSE", "after", 1);
+        EXPECT_FALSE(stack()->undo()) << c.what;
+        ::unsetenv("FIXTURE_REGISTER_REFUSE");
+        EXPECT_NE(treeAndRecords(), before) << c.what;
+        EXPECT_EQ(stack()->getUndoListCount(), steps) << c.what << ": the step stays on the undo side";
+
+        ASSERT_TRUE(stack()->undo()) << c.what;
+        EXPECT_EQ(treeAndRecords(), before) << c.what;
+    }
+}
+
 TEST_F(FoldersTest, aNewUserFolderPassesOverADefaultNameThatASiblingBears)
 {
     ASSERT_TRUE(makeUserFolder(report));

@@ -184,7 +184,7 @@ void RegistrationFixture::SetUp()
     editMasters(user);
 
     pelnatest::placeFile(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / RULE_MODULE,
-                         fs::path(PELNA_STAGE) / "RULES" / RULE_MODULE);
+                         fs::path(PELNA_APPLICATION_FOLDER) / "RULES" / RULE_MODULE);
 
     frame = new RequestFrame;
     ASSERT_TRUE(frame->Create(nullptr, "Pelna"));

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/text/cp932.h"
+#include "fuzz/fuzzreached.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void decodeAlike(std::string_view bytes, const std::optional<std::string>& utf8)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     measure(bytes);
     const std::optional<std::string> decoded = cp932::toUtf8(bytes);

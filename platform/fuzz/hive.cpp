@@ -8,9 +8,11 @@
 #include <string_view>
 
 #include "platform/win/regedit4.h"
+#include "fuzz/fuzzreached.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     const std::string_view root = "HKEY_LOCAL_MACHINE";
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     pelna::regedit4::Key top;

@@ -11,6 +11,7 @@
 #include "fuzz/fuzzfolder.h"
 #include "platform/win/error.h"
 #include "platform/win/registry.h"
+#include "fuzz/fuzzreached.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
+    fuzzReaderRan();
     static const FuzzFolder folder;
     static const bool placed = [] {
         ::setenv("XDG_CONFIG_HOME", folder.file("config").c_str(), 1);

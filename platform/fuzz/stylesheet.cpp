@@ -17,6 +17,7 @@
 
 #include "fuzz/fuzzfolder.h"
 #include "platform/mfc/chtmlview.h"
+#include "fuzz/fuzzreached.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ struct Medium {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     static Medium medium;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const size_t split = input.find('\0');

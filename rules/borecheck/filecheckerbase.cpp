@@ -13,6 +13,7 @@
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnatype.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/text/utf16head.h"
 #include "platform/win/files.h"
 #include "rules/borecheck/checkhelpers.h"
 #include "rules/borecheck/tempcopies.h"
@@ -20,6 +21,12 @@
 namespace borecheck {
 
 using namespace brisco;
+
+namespace {
+
+const char* const NOT_SHIFT_JIS = "文字コードがShift_JISではありません。";
+
+}  // namespace
 
 FileCheckerBase::FileCheckerBase(IDataChecker* checker, std::string version, unsigned schemaId)
     : m_checker(checker), m_version(std::move(version)), m_schemaId(schemaId)
@@ -86,21 +93,29 @@ std::unique_ptr<XcsXmlDOMDocument> FileCheckerBase::loadCopy(
         copies.copy(dtd.first, dtd.second);
     if (!copies.makeWritable())
         return nullptr;
+    // An exchange file is Shift_JIS text its DTD accepts: any other is not checked, and the
+    // finding says why.
+    if (cp932::startsAsUtf16(copy)) {
+        loadFailed(NOT_SHIFT_JIS);
+        copies.remove();
+        return nullptr;
+    }
     std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
     std::list<std::string> messages;
     if (!document->load(copy, messages, true)) {
-        loadFailed();
+        loadFailed(messages.empty() ? std::string() : messages.front());
         copies.remove();
         return nullptr;
     }
     return document;
 }
 
-void FileCheckerBase::loadFailed()
+void FileCheckerBase::loadFailed(const std::string& why)
 {
     CheckResult record;
     record.kind = loadMessage(45);
     record.message = loadMessage(44);
+    record.note = why;
     record.mark = "×";
     record.repeatIndex = 0;
     m_checker->getCheckResults().push_back(record);

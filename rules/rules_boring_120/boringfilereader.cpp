@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <system_error>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "framework/kernel/icommand.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/text/utf16head.h"
 #include "platform/win/files.h"
 #include "rules/rules_boring_120/boringcommonfunction.h"
 
@@ -259,9 +261,16 @@ std::string BoringFileReader::getXmlElementName(SpecialId id)
 bool BoringFileReader::loadBoringDataFile()
 {
     try {
+        // Registration takes a BED file as the guideline writes it, and refuses every other alike:
+        // Shift_JIS text (never UTF-16) that its DTD accepts.
+        if (cp932::startsAsUtf16(m_tempData))
+            throw PelnaCoreException();
         newDocument();
-        if (!load())
-            return false;
+        std::list<std::string> messages;
+        if (!m_document || !m_document->load(m_tempData, messages, true)) {
+            dropDocument();
+            throw PelnaCoreException();
+        }
         std::vector<SpecialId> list;
         makeBoringList(list);
         XcsXmlDocument document = m_document->getDocument();

@@ -1,5 +1,8 @@
 #include "rules/rules_boring_120/fileregister.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/rules/irule.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/formatstring.h"
@@ -21,6 +24,7 @@ namespace {
 
 constexpr unsigned TITLE_TEXT = 1;
 constexpr unsigned NOT_BED_TEXT = 1000;
+constexpr const char* MISSING_TEXT = "%sが見つかりません。\nこのファイルを登録しますか。";
 
 }  // namespace
 
@@ -68,6 +72,10 @@ bool FileRegister::setBoringDataFileInfo(IPelna* object)
     std::string path;
     if (object->hasRole(brisco::ROLE_REALFILE))
         path = dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath();
+    // A file moved away since it was registered (the undo of its removal) is not blamed for its form.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        format = MISSING_TEXT;
     std::string question;
     brisco::formatString(question, format.c_str(), path.c_str());
     return MessageBox(veltro::mainwindow::handle(), question.c_str(), caption.c_str(), MB_YESNO | MB_ICONINFORMATION)

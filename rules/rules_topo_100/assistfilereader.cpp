@@ -20,6 +20,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
+#include "framework/commands/virtualfileregisterreciver.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
@@ -98,10 +99,19 @@ bool AssistFileReader::action(XcsXmlNode& root, bool overwrite)
                 result = setBaseInfo(child, overwrite) && result;
             }
         }
+        sayLeftOut();
         return result;
     } catch (...) {
+        sayLeftOut();
         return false;
     }
+}
+
+void AssistFileReader::sayLeftOut()
+{
+    if (m_leftOut > 0)
+        veltro::sendVirtualFileLimit(m_leftOut);
+    m_leftOut = 0;
 }
 
 bool AssistFileReader::actionTaking(XcsXmlNode& root, int mode)
@@ -398,9 +408,13 @@ PelnaXmlData* AssistFileReader::doVirtualFileRegister(IPelna* parent, std::strin
         bag->setParameter("Rename", new std::string(name), nullptr);
     if (topoOf(getIRule()).topoVersion().oneHundred)
         bag->setParameter("ReadImage", new bool(true), nullptr);
+    // The results the maximum leaves out are told once, at the end of the read.
+    bag->setParameter("QuietLimit", new bool(true), nullptr);
     try {
         bool done = false;
         std::unique_ptr<veltro::ICommand> command = runNested(VIRTUAL_REGISTER_COMMAND, bag, done);
+        if (command && command->getParameter() && command->getParameter()->isExistParameter("LimitRefused"))
+            ++m_leftOut;
         const unsigned id = createdId(command.get());
         return id ? getPelnaXmlData(id) : nullptr;
     } catch (const brisco::PelnaCoreException&) {

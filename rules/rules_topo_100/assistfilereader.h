@@ -65,8 +65,11 @@ private:
     // The record's file entries, the subdivision relation and the values of record and files.
     bool readRecord(XcsXmlNode record, bool overwrite);
     brisco::IPelna* objectOf(brisco::PelnaXmlData* data);
+    // One log line for the virtual files the read left out at their type's maximum.
+    void sayLeftOut();
 
     brisco::TreeNode* m_baseNode = nullptr;
+    unsigned m_leftOut = 0;
 };
 
 }  // namespace rules_topo_100

@@ -17,6 +17,7 @@
 #include "platform/text/cp932.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/surveytypes.h"
+#include "rules/rules_topo_100/relationordermemento.h"
 #include "rules/rules_topo_100/topotypes.h"
 #include "rules/surveykind/kindobjects.h"
 
@@ -88,6 +89,9 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
     if (version.isRecord(type) && !removeFiles(object, parameter))
         return false;
     if (type == version.kind->subdivision) {
+        // Its undo brings the relations back one by one; the order comes back after them.
+        if (!keepRelationOrder(object, parameter))
+            return false;
         if (!updateOthrsDataSaikubunInfo(object, parameter))
             return false;
         try {

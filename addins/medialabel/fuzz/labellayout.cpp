@@ -4,9 +4,11 @@
 
 #include "addins/medialabel/labellayout.h"
 #include "fuzz/fuzzfolder.h"
+#include "fuzz/fuzzreached.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     static FuzzFolder folder;
     const std::string path = folder.write("Pelna_CD.ini", data, size);
     Label::CLabelLayout layout;

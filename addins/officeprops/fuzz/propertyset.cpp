@@ -8,9 +8,11 @@
 #include "addins/officeprops/compounddirectory.h"
 #include "addins/officeprops/propertyset.h"
 #include "addins/officeprops/summaryinfo.h"
+#include "fuzz/fuzzreached.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     static const uint8_t signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     if (size >= 8 && std::memcmp(data, signature, 8) == 0) {
         const officeprops::CompoundReader read = [data, size](std::uint64_t offset, std::size_t length, std::uint8_t* out) {

@@ -149,16 +149,9 @@ TEST_F(OrgCheckFiles, DocumentsTheMissingViewerWouldOpenAreNotCheckable)
     }
 }
 
-// A PDF file of one empty page that opens only with a password: the standard security handler
-// of revision 2 whose user key no empty password gives.
-std::string encryptedPdf()
+// A PDF file of these objects, numbered from 1, with what the trailer holds beside its size and root.
+std::string pdfOf(const std::vector<std::string>& objects, const std::string& trailer = "")
 {
-    const std::vector<std::string> objects = {
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>",
-        "<< /Filter /Standard /V 1 /R 2 /P -4 /O <" + std::string(64, '1') + "> /U <" + std::string(64, '2') + "> >>",
-    };
     std::string pdf = "%PDF-1.4\n";
     std::vector<std::size_t> offsets;
     for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -172,10 +165,43 @@ std::string encryptedPdf()
         std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
         pdf += line;
     }
-    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R /Encrypt 4 0 R /ID [<" +
-           std::string(32, 'a') + "> <" + std::string(32, 'a') + ">] >>\nstartxref\n" + std::to_string(xref) +
-           "\n%%EOF\n";
+    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R " + trailer +
+           ">>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
     return pdf;
+}
+
+// A PDF file of one empty page that opens only with a password: the standard security handler
+// of revision 2 whose user key no empty password gives.
+std::string encryptedPdf()
+{
+    return pdfOf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                  "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>",
+                  "<< /Filter /Standard /V 1 /R 2 /P -4 /O <" + std::string(64, '1') + "> /U <" +
+                      std::string(64, '2') + "> >>"},
+                 "/Encrypt 4 0 R /ID [<" + std::string(32, 'a') + "> <" + std::string(32, 'a') + ">] ");
+}
+
+// One page that holds a great deal of text: its reading is stopped as it goes, not only after it.
+TEST_F(OrgCheckFiles, AStopEndsTheCheckWhileAPageIsRead)
+{
+    std::string content = "BT /F1 12 Tf 10 100 Td";
+    for (int i = 0; i < 20000; ++i)
+        content += " (w) Tj";
+    content += " ET";
+    const fs::path path = folder / "dense.pdf";
+    writeBytes(path, pdfOf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 4 0 R"
+                            " /Resources << /Font << /F1 5 0 R >> >> >>",
+                            "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content +
+                                "\nendstream",
+                            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"}));
+    OrgCheckInfoManager results;
+    int asked = 0;
+    // Not yet stopped when the page begins; stopped from the next question on.
+    EXPECT_FALSE(checkDocument("dense.pdf", path.string(), results, [&] { return ++asked > 1; }));
+    EXPECT_GE(asked, 2) << "asked within the page";
+    EXPECT_LT(asked, 10) << "the first stop within the page ends its reading";
+    EXPECT_EQ(results.getCount(), 0u);
 }
 
 TEST_F(OrgCheckFiles, AnEncryptedPdfIsNotCheckableBecauseItIsEncrypted)

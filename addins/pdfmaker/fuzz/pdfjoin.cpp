@@ -8,9 +8,11 @@
 
 #include "addins/pdfmaker/pdfjoin.h"
 #include "fuzz/fuzzfolder.h"
+#include "fuzz/fuzzreached.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     static FuzzFolder folder;
     const std::string input = folder.write("INPUT.PDF", data, size);
     const std::string target = folder.file("joined.pdf");

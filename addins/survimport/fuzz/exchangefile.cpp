@@ -9,6 +9,7 @@
 #include "addins/survimport/dataexchangethread.h"
 #include "addins/survimport/exchangemodel.h"
 #include "fuzz/fuzzfolder.h"
+#include "fuzz/fuzzreached.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     static FuzzFolder folder;
     const std::string path = folder.write("EXCHANGE.XML", data, size);
     OrderCheckingModel model;

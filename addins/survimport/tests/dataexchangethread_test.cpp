@@ -320,12 +320,56 @@ TEST_F(ExchangeFileTest, FolderReadsFilesOfItsVersionInNameOrder)
     EXPECT_EQ(areas, (std::vector<std::string>{"Basyo 測量区域番号=2", "Basyo 測量区域番号=1"}));
     EXPECT_EQ(model.files, (std::vector<std::string>{(folder / "B.xml").string(), (folder / "CUT.XML").string(), (folder / "a.XML").string()}));
     EXPECT_EQ(range, 2);
-    // The cut file is listed (counting it and reading it); it gives the model nothing.
+    // The cut file is listed and gives the model nothing but its one row, written when counted.
+    ASSERT_EQ(model.rows.size(), 1u);
+    EXPECT_EQ(model.rows[0][0], (folder / "CUT.XML").string());
+    EXPECT_EQ(model.rows[0][1], "XML構造エラー");
+}
+
+// The import reads the chosen folder and changes nothing: no file's mode, inside or outside it,
+// and a link is not followed, wherever it leads.
+TEST_F(ExchangeFileTest, FolderFilesKeepTheirModesAndLinksAreNotFollowed)
+{
+    namespace fs = std::filesystem;
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const auto area = [&](const std::string& number) {
+        return file(softInfo() + "<SURVEY><測量場所情報><測量区域番号>" + number + "</測量区域番号></測量場所情報></SURVEY>");
+    };
+    const fs::path outside = folder.string() + "-outside";
+    fs::create_directories(outside);
+    const fs::path elsewhere = outside / "OTHER.XML";
+    std::ofstream(elsewhere, std::ios::binary) << head << area("5");
+    fs::permissions(elsewhere, fs::perms::owner_read, fs::perm_options::replace);
+    fs::create_symlink(elsewhere, folder / "LINK.XML");
+    const fs::path kept = write(area("1"), head, "A.XML");
+    fs::permissions(kept, fs::perms::owner_read, fs::perm_options::replace);
+    const fs::path unrelated = write("<note/>", head, "NOTE.XML");
+    fs::permissions(unrelated, fs::perms::owner_read | fs::perms::group_read, fs::perm_options::replace);
+
+    ASSERT_TRUE(reader.importFiles(folder.string()));
+    EXPECT_EQ(fs::status(elsewhere).permissions(), fs::perms::owner_read);
+    EXPECT_EQ(fs::status(kept).permissions(), fs::perms::owner_read);
+    EXPECT_EQ(fs::status(unrelated).permissions(), fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(model.files, (std::vector<std::string>{kept.string()}));
+    EXPECT_TRUE(model.has("Basyo 測量区域番号=1"));
+    EXPECT_FALSE(model.has("Basyo 測量区域番号=5"));
+    ASSERT_EQ(model.rows.size(), 1u);
+    EXPECT_EQ(model.rows[0], (std::vector<std::string>{(folder / "LINK.XML").string(), "不明なエラー", "", "",
+                                                       "リンクのため測量成果情報として読み込みませんでした。"}));
+    fs::remove_all(outside);
+}
+
+// A file its user may not read is an error row (the super-user reads every file).
+TEST_F(ExchangeFileTest, FolderFileThatCannotBeReadIsAnErrorRow)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the super-user reads a file of any mode";
+    const std::string path = write(file(softInfo()), "<?xml version=\"1.0\"?>\n", "LOCKED.XML");
+    std::filesystem::permissions(path, std::filesystem::perms::none, std::filesystem::perm_options::replace);
+    EXPECT_FALSE(reader.importFiles(folder.string()));
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms::none);
     ASSERT_EQ(model.rows.size(), 2u);
-    for (const auto& row : model.rows) {
-        EXPECT_EQ(row[0], (folder / "CUT.XML").string());
-        EXPECT_EQ(row[1], "XML構造エラー");
-    }
+    EXPECT_EQ(model.rows[0], (std::vector<std::string>{path, "不明なエラー", "", "", "測量成果情報のファイルを読み込めませんでした。"}));
 }
 
 TEST_F(ExchangeFileTest, FolderWithoutExchangeFilesIsReported)

@@ -7,9 +7,11 @@
 
 #include "addins/tecrisread/registrationfile.h"
 #include "fuzz/fuzzfolder.h"
+#include "fuzz/fuzzreached.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     static FuzzFolder folder;
     const std::string path = folder.write("TECRIS.CSV", data, size);
     Tecris::RegistrationText text = Tecris::readRegistrationFile(path);

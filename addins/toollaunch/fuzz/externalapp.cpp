@@ -8,9 +8,11 @@
 #include "addins/toollaunch/externalapp.h"
 #include "fuzz/fuzzfolder.h"
 #include "platform/win/shell.h"
+#include "fuzz/fuzzreached.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     static FuzzFolder folder;
     const std::string path = folder.write("ExternalApp.xml", data, size);
     Extern::ExternalApp tools;

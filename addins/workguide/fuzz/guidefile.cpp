@@ -8,9 +8,11 @@
 
 #include "addins/workguide/guidefile.h"
 #include "fuzz/fuzzfolder.h"
+#include "fuzz/fuzzreached.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     static FuzzFolder folder;
     const std::string path = folder.write("guide.xml", data, size);
     workguide::GuideFileOperator file;

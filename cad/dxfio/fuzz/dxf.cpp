@@ -13,8 +13,10 @@
 #include "cad/model/cgtworkspace.h"
 #include "fuzz/fuzzwarmup.h"
 #include "platform/mfc/cdc.h"
+#include "fuzz/fuzzreached.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzzReaderRan();
   gtdxf::Drawing::Status status;
   std::string message;
   const auto drawing =

@@ -6,8 +6,10 @@
 #include "cad/jwread/cgtjwreadmanager.h"
 #include "fuzz/fuzzfolder.h"
 #include "interfaces/GtKernel/tdbase.h"
+#include "fuzz/fuzzreached.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzzReaderRan();
   static FuzzFolder folder;
   const std::string path = folder.write("drawing.jwc", data, size);
   CTDBase db;

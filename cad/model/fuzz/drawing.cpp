@@ -15,6 +15,7 @@
 #include "cad/model/fuzz/drawingdigest.h"
 #include "fuzz/fuzzwarmup.h"
 #include "platform/mfc/cdc.h"
+#include "fuzz/fuzzreached.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ void Differs(const char* what) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzzReaderRan();
   // The matrices are the process's: each input starts from the same ones, so that what it does
   // does not depend on the input before it and a finding replays alone.
   apMatrixMode(1);

@@ -8,9 +8,11 @@
 
 #include "fuzz/fuzzfolder.h"
 #include "interfaces/verikit/pdfcheck.h"
+#include "fuzz/fuzzreached.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     static const FuzzFolder folder;
     const std::string path = folder.write("REPORT01.PDF", data, size);
     PDFCHECKINFO info;

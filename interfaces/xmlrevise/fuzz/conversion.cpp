@@ -8,6 +8,7 @@
 #include "fuzz/fuzzfolder.h"
 #include "interfaces/xmlrevise/xwconverter.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "fuzz/fuzzreached.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     XWConverter converter(fixture.folder.write("STEP.TRX", data, size));
     if (!converter.isReady())
         return 0;
+    fuzzReaderRan();
     if (XmlDOMDocument<>* higher = converter.convert(*fixture.document, false))
         converter.convert(*higher, true);
     converter.convert(*fixture.document, true);

@@ -30,6 +30,7 @@
 #include "interfaces/xmlshim/detail/nodelinks.h"
 #include "interfaces/xmlshim/detail/shiftjisinput.h"
 #include "interfaces/xmlshim/detail/xercesruntime.h"
+#include "fuzz/fuzzreached.h"
 
 using xercesc::DOMNode;
 
@@ -121,6 +122,7 @@ xercesc::DOMDocument* parseInto(Parser& parser, const uint8_t* data, size_t size
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     static const std::shared_ptr<xmlshim::detail::XercesRuntime> runtime = xmlshim::detail::XercesRuntime::acquire();
     xercesc::SecurityManager security;
     security.setEntityExpansionLimit(1000);

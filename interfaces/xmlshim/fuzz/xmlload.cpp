@@ -15,6 +15,7 @@
 #include "interfaces/xmlshim/xcsxmlexception.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "fuzz/fuzzreached.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void compareSaves(const XcsXmlDocument& document)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     const FuzzFolder& here = folder();
     std::string path = here.write("INPUT.XML", data, size);
     for (bool validate : {false, true}) {

@@ -9,9 +9,11 @@
 #include "fuzz/fuzzwarmup.h"
 #include "rules/borecheck/borecheck.h"
 #include "rules/borecheck/fuzz/borehome.h"
+#include "fuzz/fuzzreached.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     static borefuzz::Home home;
     static brisco::IPelna* bed = boretest::makeBed(home.product, home.file("BED0001.XML"), "BED0001.XML");
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -10,6 +10,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "rules/borecheck/borecheck.h"
 #include "rules/borecheck/fuzz/borehome.h"
+#include "fuzz/fuzzreached.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ struct SheetHome {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     static SheetHome home;
     FuzzFolder::writeFile(home.home.file("TS001A01.XML"), data, size);
     borefuzz::Collector collector;

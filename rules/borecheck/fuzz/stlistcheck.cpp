@@ -9,6 +9,7 @@
 #include "core/runtime/pelnatype.h"
 #include "rules/borecheck/borecheck.h"
 #include "rules/borecheck/fuzz/borehome.h"
+#include "fuzz/fuzzreached.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ struct ListHome {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     static ListHome home;
     FuzzFolder::writeFile(home.home.file("STLIST.XML"), data, size);
     borefuzz::Collector collector;

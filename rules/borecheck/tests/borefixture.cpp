@@ -81,7 +81,7 @@ std::string BoreProduct::boringValue(IPelna* object, const std::string& item)
 }
 
 std::vector<std::string> BoreProduct::check(IPelna* object, const std::string& version, unsigned schemaId,
-                                            bool* answer)
+                                            bool* answer, std::vector<std::string>* notes)
 {
     RecordingChecker checker(&rule);
     checker.setCurrent(object);
@@ -89,8 +89,11 @@ std::vector<std::string> BoreProduct::check(IPelna* object, const std::string& v
     if (answer)
         *answer = result;
     std::vector<std::string> out;
-    for (const CheckResult& finding : checker.getCheckResults())
+    for (const CheckResult& finding : checker.getCheckResults()) {
         out.push_back(finding.kind + "|" + finding.message + "|" + finding.mark);
+        if (notes)
+            notes->push_back(finding.note);
+    }
     return out;
 }
 

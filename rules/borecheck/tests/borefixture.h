@@ -45,9 +45,10 @@ protected:
     // Its boring record values (BORING.XML items).
     void setBoring(brisco::IPelna* object, const std::map<std::string, std::string>& values);
     std::string boringValue(brisco::IPelna* object, const std::string& item);
-    // Runs checkBoringOrgFile and answers its findings as "check content|result|evaluation".
+    // Runs checkBoringOrgFile and answers its findings as "check content|result|evaluation"; their
+    // notes go to `notes` when given.
     std::vector<std::string> check(brisco::IPelna* object, const std::string& version, unsigned schemaId = 7,
-                                   bool* answer = nullptr);
+                                   bool* answer = nullptr, std::vector<std::string>* notes = nullptr);
     // Runs checkSTListFile the same way.
     std::vector<std::string> checkList(brisco::IPelna* object, const std::string& version, bool* answer = nullptr);
     // Runs checkDataSheetFile the same way (schema 20).

@@ -57,6 +57,16 @@ std::string toShiftJis(const std::string& utf8)
     return cp932::fromUtf8(utf8).value_or(std::string());
 }
 
+std::string toUtf16File(const std::string& utf8)
+{
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : cp932::utf16Of(utf8)) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
 std::string cleanBed(const std::string& version)
 {
     std::string folder = version;

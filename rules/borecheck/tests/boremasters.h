@@ -44,6 +44,8 @@ std::string cleanList(const std::string& version);
 std::string cleanSheet();
 // UTF-8 text in Shift-JIS, as the exchange files are written ("" when it cannot be).
 std::string toShiftJis(const std::string& utf8);
+// UTF-8 text as a UTF-16LE file with its byte-order mark.
+std::string toUtf16File(const std::string& utf8);
 
 // The master files of the product below folder.
 void writeMasters(const std::filesystem::path& folder);

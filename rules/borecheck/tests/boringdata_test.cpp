@@ -268,6 +268,33 @@ TEST_F(BoringDataCheck, HostileFilesGetTheLoadFindingAndReadNothingOutside)
     }
 }
 
+// A BED file in UTF-16, or one its DTD refuses, is not checked as the broken ones are not, and
+// the finding says what is wrong.
+TEST_F(BoringDataCheck, AFileInUtf16OrInvalidAgainstItsDtdGetsTheLoadFindingThatSaysWhy)
+{
+    const std::string clean = cleanBed("2.10");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string note;  // a part of the note
+    };
+    const std::vector<Case> cases = {
+        {"UTF-16", toUtf16File(replaced(clean, "encoding=\"Shift_JIS\"", "encoding=\"UTF-16\"")),
+         "文字コードがShift_JISではありません。"},
+        {"invalid against its DTD", toShiftJis(replaced(clean, el("調査名", "テスト調査"), el("調査名称", "テスト調査"))),
+         "調査名称"},
+    };
+    for (const Case& c : cases) {
+        brisco::IPelna* bed = bedObject("BED0001.XML", c.bytes);
+        std::vector<std::string> notes;
+        bool answer = true;
+        EXPECT_EQ(check(bed, "2.10", 7, &answer, &notes), std::vector<std::string>{LOAD_FAILED}) << c.name;
+        EXPECT_FALSE(answer) << c.name;
+        ASSERT_EQ(notes.size(), 1u) << c.name;
+        EXPECT_NE(notes[0].find(c.note), std::string::npos) << c.name << ": " << notes[0];
+    }
+}
+
 TEST_F(BoringDataCheck, FilesThatCannotBeCheckedGiveNoFinding)
 {
     brisco::IPelna* missing = bedObject("BED0001.XML", toShiftJis(cleanBed("2.10")));

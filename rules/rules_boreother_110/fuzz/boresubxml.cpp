@@ -21,6 +21,7 @@
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "fuzz/fuzzreached.h"
 
 using namespace brisco;
 
@@ -68,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         AssistFileOperator reader(FuzzHome::PRODUCT);
         if (reader.initRead(project) && reader.readAssistFile()) {
+            fuzzReaderRan();
             auto* rules = fetchManager<RulesFactory>(FuzzHome::PRODUCT, RulesFactory::MANAGER_ID);
             std::unique_ptr<IImageReader> image(rules->createImageReader(edition.folderType));
             READIMAGE_INFO info;

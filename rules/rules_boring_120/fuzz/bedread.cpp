@@ -9,6 +9,7 @@
 #include "fuzz/fuzzwarmup.h"
 #include "rules/borecheck/fuzz/borehome.h"
 #include "rules/rules_boring_120/boringfilereader.h"
+#include "fuzz/fuzzreached.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     static borefuzz::Home home;
     static brisco::IPelna* bed = boretest::makeBed(home.product, home.file("BED0001.XML"), "BED0001.XML");
     FuzzFolder::writeFile(home.file("BED0001.XML"), data, size);

@@ -225,28 +225,33 @@ TEST_F(BedReader, aBrokenOrHostileFileLeavesTheRecordAndNoCopies)
     writeFile(secret, "SECRET");
     struct HostileCase {
         const char* name;
+        // The file's bytes.
         std::string text;
         // A file that does not load leaves the record as it was; an entity that names a file
         // outside is left unread, and the rest of the file is read.
         bool loads;
     };
     const std::vector<HostileCase> cases = {
-        {"not well-formed", clean.substr(0, clean.size() / 2), false},
+        {"not well-formed", toShiftJis(clean.substr(0, clean.size() / 2)), false},
+        // Well-formed, but no BED file as the guideline writes it: refused as the broken ones are.
+        {"UTF-16", toUtf16File(replaced(clean, "encoding=\"Shift_JIS\"", "encoding=\"UTF-16\"")), false},
+        {"invalid against its DTD",
+         toShiftJis(replaced(clean, "<ボーリング名>BH-1</ボーリング名>", "<ボーリング名>BH-1</ボーリング名><余計>1</余計>")), false},
         {"external entity",
-         replaced(replaced(clean, head, "<!DOCTYPE ボーリング情報 SYSTEM \"BED0200.DTD\" [<!ENTITY x SYSTEM \"" + secret + "\">]>"),
-                  "<ボーリング名>BH-1</ボーリング名>", "<ボーリング名>&x;</ボーリング名>"),
+         toShiftJis(replaced(replaced(clean, head, "<!DOCTYPE ボーリング情報 SYSTEM \"BED0200.DTD\" [<!ENTITY x SYSTEM \"" + secret + "\">]>"),
+                  "<ボーリング名>BH-1</ボーリング名>", "<ボーリング名>&x;</ボーリング名>")),
          true},
         {"billion laughs",
-         replaced(replaced(clean, head,
+         toShiftJis(replaced(replaced(clean, head,
                            "<!DOCTYPE ボーリング情報 SYSTEM \"BED0200.DTD\" [<!ENTITY a \"aaaaaaaaaa\">"
                            "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
                            "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
                            "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\"><!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">]>"),
-                  "<ボーリング名>BH-1</ボーリング名>", "<ボーリング名>&g;</ボーリング名>"),
+                  "<ボーリング名>BH-1</ボーリング名>", "<ボーリング名>&g;</ボーリング名>")),
          false},
     };
     for (const auto& [name, text, loads] : cases) {
-        IPelna* object = bed(toShiftJis(text));
+        IPelna* object = bed(text);
         record(object).setData("ボーリング名", "そのまま");
         VersionedReader reader(object, "2.00");
         const bool answer = reader.setBoringFileXmlData();

@@ -20,6 +20,7 @@
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "fuzz/fuzzreached.h"
 
 using namespace brisco;
 
@@ -45,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         AssistFileOperator reader(FuzzHome::PRODUCT);
         if (reader.initRead(project) && reader.readAssistFile()) {
+            fuzzReaderRan();
             auto* rules = fetchManager<RulesFactory>(FuzzHome::PRODUCT, RulesFactory::MANAGER_ID);
             std::unique_ptr<IImageReader> image(rules->createImageReader(5000));
             READIMAGE_INFO info;

@@ -4,6 +4,7 @@
 // and BORING.XML hold the borings with their files; the image holds BORING.XML valid against the
 // DTD beside it; the data check reports the serial numbers of the borings.
 
+#include "framework/kernel/commandmanager.h"
 #include "rules/rules_boring_130/tests/boringfixture.h"
 
 namespace {
@@ -225,6 +226,38 @@ TEST_P(BoringRoad, AFileThatIsNoBoringExchangeDataIsRegisteredOnlyWhenTheUserAgr
         ASSERT_EQ(all(BED_FILE).size(), before + 1);
         EXPECT_EQ(recordOf(all(BED_FILE).back()).getData("ボーリング名"), "");
     }
+}
+
+// The undo of a BED file's removal while the file is away: the box says the file is missing and
+// the step stays; undoing again asks again, and once the file is back the same file returns.
+TEST_P(BoringRoad, UndoingARemovalWhileTheFileIsAwayIsRefusedAndTriedAgain)
+{
+    if (std::string(GetParam().name) == "BORING_100")
+        GTEST_SKIP() << "1.00 registers a BED file without reading it";
+    IPelna* bed = addBoring("away.xml", "1");
+    ASSERT_NE(bed, nullptr);
+    const unsigned id = bed->getID();
+    const fs::path file = root / "source" / "away.xml";
+    auto* bag = new veltro::CommandParameter({pelnatest::PRODUCT, 24684, 1});
+    bag->setTarget(new unsigned(id));
+    ASSERT_TRUE(veltro::processCommandWithParameter(24684, bag));
+    fs::rename(file, root / "moved.xml");
+    auto* stack = fetchManager<veltro::CommandManager>(pelnatest::PRODUCT, veltro::CommandManager::MANAGER_ID);
+    const unsigned steps = stack->getUndoListCount();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        pelna::ScriptedMessageBox boxes({IDNO});
+        EXPECT_FALSE(stack->undo()) << attempt;
+        EXPECT_TRUE(all(BED_FILE).empty()) << attempt;
+        EXPECT_EQ(stack->getUndoListCount(), steps) << attempt;
+        ASSERT_EQ(boxes.shown().size(), 1u) << attempt;
+        EXPECT_EQ(boxes.shown().front().text, file.string() + "が見つかりません。\nこのファイルを登録しますか。");
+    }
+    fs::rename(root / "moved.xml", file);
+    pelna::ScriptedMessageBox boxes({IDYES});
+    ASSERT_TRUE(stack->undo());
+    ASSERT_EQ(all(BED_FILE).size(), 1u);
+    EXPECT_EQ(all(BED_FILE).front()->getID(), id);
+    EXPECT_EQ(stack->getUndoListCount(), steps - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, BoringRoad, ::testing::ValuesIn(EDITIONS),

@@ -9,6 +9,7 @@
 #include "core/runtime/pelnacoreexception.h"
 #include "rules/borecheck/fuzz/borehome.h"
 #include "rules/rules_boring_150/boringfilereader0210.h"
+#include "fuzz/fuzzreached.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
+    fuzzReaderRan();
     static borefuzz::Home home;
     static brisco::IPelna* bed = boretest::makeBed(home.product, home.file("BED0001.XML"), "BED0001.XML");
     FuzzFolder::writeFile(home.file("BED0001.XML"), data + 1, size - 1);

@@ -139,6 +139,12 @@ TEST_P(LaterBoring, TheLogDivisionIsNamedFromItsNumber)
         replace(content, "<柱状図様式>1</柱状図様式>", division);
         pelna::ScriptedMessageBox boxes({IDNO});
         IPelna* bed = registerBed("BED.XML", content);
+        // Without its log division the file is invalid against its DTD: refused like any broken one.
+        if (std::string(division).empty()) {
+            EXPECT_EQ(bed, nullptr);
+            EXPECT_EQ(boxes.shown().size(), 1u);
+            continue;
+        }
         ASSERT_NE(bed, nullptr);
         EXPECT_EQ(recordOf(bed).getData("柱状図区分"), name);
         EXPECT_EQ(recordOf(bed).getData("ボーリング名"), "BH-1");

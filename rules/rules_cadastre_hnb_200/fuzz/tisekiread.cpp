@@ -24,6 +24,7 @@
 #include "rules/rules_cadastre_hnb_200/assistfilereader.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
 #include "rules/rules_cadastre_hnb_200/rule.h"
+#include "fuzz/fuzzreached.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -74,6 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (home.newProject({{0, "DEFAULT"}, {1001, "DEF_2004_6"}, {6000, "DEF_2005_4"},
                              {rules_cadastre_hnb_200::KIND_FOLDER, "DEF_2005_4"}})) {
             IRule* rule = cadastralRule();
+            if (rule)
+                fuzzReaderRan();
             READIMAGE_INFO info;
             info.flag = true;
             if (rule && road == 0) {

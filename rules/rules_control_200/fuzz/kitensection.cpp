@@ -20,6 +20,7 @@
 #include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_control_110/rule.h"
 #include "rules/rules_control_200/rule.h"
+#include "fuzz/fuzzreached.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -56,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         if (home.newProject({{0, "DEFAULT"}, {1001, "DEF_2001_8"}, {2000, "DEF_2001_8"}, {6000, reading.tag},
                              {6004, reading.tag}})) {
+            fuzzReaderRan();
             std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
             std::list<std::string> errors;
             if (document->load(file.string(), errors, false)) {

@@ -15,6 +15,7 @@
 #include "core/rules/imagereaddatacreater.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "fuzz/fuzzreached.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -78,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ImageReadDataCreater preparation(FuzzHome::PRODUCT);
         preparation.setDiskNum(1);
         if (read.prepare(preparation, (medium / "INDEX_D.XML").string())) {
+            fuzzReaderRan();
             ImageOperator image(FuzzHome::PRODUCT);
             image.readAllImage(medium.string(), preparation.getTemporaryPath(), preparation.getReadFiles(), 1, 1);
         }

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnarelate.h"
 #include "core/runtime/treenode.h"
 #include "landfixture.h"
 #include "rules/rules_topo_100/tests/editfixture.h"
@@ -90,6 +93,27 @@ TEST_F(LandEdits, aSubdivisionFolderOfAChangedClassTakesTheFoldersOfBothClassesA
 {
     ASSERT_TRUE(edit(subdivision, SUBDIVISION, "KYOKAI_A"));
     removeTheSubdivisionAndWalkBack();
+}
+
+// The subdivision folder's relation list reaches the written management file in its order: the
+// undo of the folder's removal brings the order back with the relations.
+TEST_F(LandEdits, undoingASubdivisionFolderRemovalBringsBackItsRelationsInTheirOrder)
+{
+    ASSERT_NE(addResult(dataFolder, subdivision, "復元測量データ", {"TWO.SIM"}), nullptr);
+    const auto inOrder = [](IPelna* object) {
+        Lines names;
+        for (IPelna* related : dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE)).getRelateList())
+            names.push_back(std::to_string(related->getID()) + " " + related->getName());
+        return names;
+    };
+    const Lines before = inOrder(subdivision);
+    ASSERT_GE(before.size(), 3u);
+    const unsigned id = subdivision->getID();
+    ASSERT_TRUE(remove(subdivision));
+    ASSERT_TRUE(undo());
+    IPelna* back = CoreMain::getObjectManager(topotest::PRODUCT)->getIPelna(id);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(inOrder(back), before);
 }
 
 TEST_F(LandEdits, aRecordOfTheSixthClassTakesItsResultFilesAlongInOneStep)

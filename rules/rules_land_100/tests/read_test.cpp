@@ -87,6 +87,26 @@ TEST_F(LandRead, aDeliveredYouchiXmlRegistersTheFilesOfBothSidesAndTheSixthClass
     EXPECT_EQ(value(first(KIND_XML), "受注者説明文"), "納品");
 }
 
+// The results past their type's maximum are left out, and the read says so once, with their number.
+TEST_F(LandRead, resultsPastTheMaximumAreToldInOneLineWithTheirNumber)
+{
+    emptyProject();
+    constexpr std::size_t DELIVERED = 1003;
+    std::string records;
+    for (std::size_t i = 1; i <= DELIVERED; ++i)
+        records += record("DATA", "FUKUGEN_A", "復元測量データ" + std::to_string(i), {"FKADAT01.SIM"});
+    const fs::path xml = deliver(root / "medium", records, {"DATA/FUKUGEN_A/FKADAT01.SIM"});
+    window.log.clear();
+    readPart(xml);
+    const std::size_t kept = all(6175).size();
+    ASSERT_LT(kept, DELIVERED);
+    std::vector<std::string> limits;
+    for (const auto& entry : window.log)
+        if (entry.content == "仮想ファイルの登録数が上限を超えました。")
+            limits.push_back(entry.remarks);
+    EXPECT_EQ(limits, std::vector<std::string>{std::to_string(DELIVERED - kept) + "件の仮想ファイルを登録しませんでした。"});
+}
+
 TEST_F(LandRead, aBrokenHostileOrForeignManagementFileChangesNothing)
 {
     emptyProject();

@@ -20,6 +20,7 @@
 #include "fuzz/controllermanagers.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "fuzz/fuzzreached.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -50,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (home.newProject({{0, "DEFAULT"}, {1001, "DEF_2001_8"}, {6000, tag}, {6019, tag}})) {
             auto getRules = reinterpret_cast<IRule* (*)()>(CoreMain::getSpecLibraryRules(FuzzHome::PRODUCT, 6019));
             std::unique_ptr<IImageReader> reader(getRules ? getRules()->createImageReader() : nullptr);
+            if (reader)
+                fuzzReaderRan();
             READIMAGE_INFO info;
             info.flag = true;
             if (reader && road == 0) {

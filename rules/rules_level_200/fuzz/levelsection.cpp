@@ -20,6 +20,7 @@
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "fuzz/controllermanagers.h"
+#include "fuzz/fuzzreached.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -47,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
             std::list<std::string> errors;
             auto getRules = reinterpret_cast<IRule* (*)()>(CoreMain::getSpecLibraryRules(FuzzHome::PRODUCT, 6019));
+            if (getRules)
+                fuzzReaderRan();
             if (getRules && document->load(file.string(), errors, false)) {
                 std::unique_ptr<IAssistFileReader> reader(getRules()->createAssistFileReader());
                 XcsXmlNode section = document->getDocument().getDocumentElement();

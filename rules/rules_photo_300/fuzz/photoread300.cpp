@@ -26,6 +26,7 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "fuzz/fuzzreached.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -98,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pelna::ScriptedMessageBox boxes;
     try {
         if (newProject(edition)) {
+            fuzzReaderRan();
             READIMAGE_INFO info;
             info.files = {{4000, (folder / "PHOTO.XML").string()}};
             info.flag = true;

@@ -13,6 +13,7 @@
 #include "core/rules/readfileinfo.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "fuzz/fuzzreached.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -46,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pelna::ScriptedMessageBox boxes;
     try {
         if (home.newProject({{0, "DEFAULT"}, {1001, "DEF_2008_5"}, {2000, "DEF_2008_5"}})) {
+            fuzzReaderRan();
             READIMAGE_INFO info;
             info.files = {{2000, (folder / "REPORT.XML").string()}};
             info.flag = true;

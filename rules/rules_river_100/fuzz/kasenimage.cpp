@@ -15,6 +15,7 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_river_100/rule.h"
+#include "fuzz/fuzzreached.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -40,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         if (home.newProject({{0, "DEFAULT"}, {1001, "DEF_2001_8"}, {2000, "DEF_2001_8"}, {6000, "DEF_2003_3"},
                              {6073, "DEF_2003_3"}})) {
+            fuzzReaderRan();
             std::unique_ptr<IImageReader> reader(rules_river_100::Rule::getInstance()->createImageReader());
             if (split) {
                 IImageReader::ConvertList pieces;

@@ -12,6 +12,8 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "fuzz/controllermanagers.h"
+#include "fuzz/fuzzreached.h"
 
 using namespace brisco;
 
@@ -30,6 +32,7 @@ const char* const PROJECT_FILE = "GRNDTEST.qds";
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzHome& home = FuzzHome::instance();
+    installSoilTestManagers(FuzzHome::PRODUCT);
     const std::string path = (home.files() / PROJECT_FILE).string();
     const std::string head = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pelnadata version=\"4.0\" "
                                          "productID=\"1009\"><pelnaitem pelnaid=\"0\" specdef=\"NONE\"/>"
@@ -44,8 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CoreMain::getHierarchyManager(FuzzHome::PRODUCT)->appendChild(project, nullptr);
     try {
         AssistFileOperator reader(FuzzHome::PRODUCT);
-        if (reader.initRead(path))
+        if (reader.initRead(path)) {
+            fuzzReaderRan();
             reader.readAssistFile();
+        }
     } catch (const PelnaCoreException&) {
         // A file that cannot be opened says why; the project stays empty.
     }

@@ -18,6 +18,8 @@
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "fuzz/controllermanagers.h"
+#include "fuzz/fuzzreached.h"
 
 using namespace brisco;
 
@@ -50,6 +52,7 @@ void writeMediumFiles(const std::filesystem::path&) {}
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzHome& home = FuzzHome::instance();
+    installSoilTestManagers(FuzzHome::PRODUCT);
     const std::string project = (home.files() / PROJECT_FILE).string();
     const std::string file = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pelnadata version=\"4.0\" "
                                          "productID=\"1009\"><pelnaitem pelnaid=\"0\" specdef=\"NONE\"/>"
@@ -70,8 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::unique_ptr<IImageReader> image(rules->createImageReader(5012));
             READIMAGE_INFO info;
             info.flag = true;
-            if (image)
+            if (image) {
+                fuzzReaderRan();
                 image->readImageXMLFile(xml, &info);
+            }
         }
     } catch (const PelnaCoreException&) {
         // A GRNDTST.XML that does not load says why; nothing of it is read.

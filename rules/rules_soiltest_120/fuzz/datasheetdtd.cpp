@@ -8,6 +8,7 @@
 #include "core/fuzz/fuzzhome.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "rules/rules_soiltest_120/idatasheetfilereader.h"
+#include "fuzz/fuzzreached.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzReaderRan();
     FuzzHome& home = FuzzHome::instance();
     const std::string file = (home.files() / "TS000001.XML").string();
     FuzzFolder::writeFile(file, data, size);

@@ -20,6 +20,7 @@
 #include "rules/rules_survey_100/rule.h"
 #include "rules/rules_survey_110/rule.h"
 #include "rules/rules_survey_200/rule.h"
+#include "fuzz/fuzzreached.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -60,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pelna::ScriptedMessageBox boxes;
     try {
         if (home.newProject({{0, "DEFAULT"}, {1001, "DEF_2001_8"}, {2000, "DEF_2001_8"}, {6000, "DEF_2004_6"}})) {
+            fuzzReaderRan();
             std::unique_ptr<IImageReader> reader(rules_survey_200::Rule::getInstance()->createImageReader());
             READIMAGE_INFO info;
             info.flag = true;

@@ -13,6 +13,7 @@
 #include "framework/kernel/controllermanager.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "fuzz/fuzzreached.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -60,6 +61,8 @@ int readKind(const KindRead& kind, const uint8_t* data, size_t size)
                              {kind.kindFolder, kind.tag}})) {
             auto* rules = dynamic_cast<RulesFactory*>(CoreMain::getManager({FuzzHome::PRODUCT, RulesFactory::MANAGER_ID}));
             std::unique_ptr<IImageReader> reader(rules ? rules->createImageReader(kind.kindFolder) : nullptr);
+            if (reader)
+                fuzzReaderRan();
             READIMAGE_INFO info;
             info.flag = true;
             if (reader && mode == 0) {
