@@ -31,8 +31,6 @@ bool PelnaTypeInitReciver::action()
             std::string caption;
             brisco::MsgLoader(frameworkModule()).loadMsg(SELECT_CAPTION, caption);
             SelectSpecDlg dialog(caption.c_str(), nullptr);
-            // The spec-definition master still holds the versions of the project before.
-            dialog.m_tickCurrent = FALSE;
             if (auto* canCancel = getFirstParameter<int>(getParameter(), "GeneralInt"))
                 dialog.m_canCancel = *canCancel;
             INT_PTR result = 0;

@@ -131,7 +131,7 @@ void SelectSpecDlg::fillGrid()
         for (unsigned j = 0; j < versions.getSpecCount(); ++j) {
             const std::string tag = versions.getSpecTag(j);
             if (versions.isTarget(tag))
-                addSpecRow(versions.getSpecName(j), tag, m_tickCurrent && tag == current);
+                addSpecRow(versions.getSpecName(j), tag, tag == current);
         }
     }
 }

@@ -37,8 +37,6 @@ public:
     std::vector<SpecDefItem> m_selection;
     // Cleared before DoModal: no Cancel button and no close box.
     int m_canCancel = TRUE;
-    // Cleared for a new project: the versions the last project followed are no choice of the next.
-    int m_tickCurrent = TRUE;
 
 protected:
     // A dialog of its own template that shares the grid and its helpers.
