@@ -6,6 +6,7 @@
 #include "core/runtime/formatstring.h"
 #include "core/runtime/msgloader.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/xmlproblemtext.h"
 #include "framework/kernel/logoutputitem.h"
 #include "interfaces/xmlshim/xcsxmlerror.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
@@ -66,12 +67,16 @@ XmlDocumentHolder* XmlReadHelper::read(const std::string& path, bool validate)
     if (document->load(path, errors, validate))
         return document.release();
     const std::string name = fileNameOf(path);
+    // The user reads the parser's problems in Japanese.
+    const auto problem = [](const XcsXmlError& error) {
+        return brisco::xmlProblemText(error.message, brisco::atEndOfFile(error.file, error.line, error.column));
+    };
     for (const XcsXmlError& error : errors)
         sendLogEntry(message(MSG_PARSE_TITLE),
-                     fill(MSG_PARSE_ERROR, name.c_str(), error.line, error.column, error.message.c_str()),
+                     fill(MSG_PARSE_ERROR, name.c_str(), error.line, error.column, problem(error).c_str()),
                      message(MSG_PARSE_ADVICE));
     const XcsXmlError first = errors.empty() ? XcsXmlError{} : errors.front();
-    const std::string text = fill(MSG_OPEN_FAILED, name.c_str(), first.message.c_str(), first.line, first.column);
+    const std::string text = fill(MSG_OPEN_FAILED, name.c_str(), problem(first).c_str(), first.line, first.column);
     throw brisco::PelnaCoreException(text.c_str());
 }
 

@@ -42,6 +42,7 @@
 #include "apptestenvironment.h"
 #include "programfixture.h"
 #include "roadfixture.h"
+#include "deliveryfiles.h"
 #include "framework/tests/imagedialoguser.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/commonmasteroperator.h"
@@ -141,20 +142,6 @@ void fillIndex300(RoadTest& road)
     fillIndexValues(road, false);
 }
 
-// An SXF drawing that refers to two raster files beside it, a TIFF by a Japanese name and a
-// second one (a JPEG in the drawing guideline's rows).
-fs::path writeDrawingNamed(const fs::path& folder, const std::string& name, const std::string& second = "site.jpg")
-{
-    fs::create_directories(folder);
-    std::ofstream(folder / "地図.tif", std::ios::binary) << "II*\0raster one";
-    std::ofstream(folder / second, std::ios::binary) << "raster two";
-    const fs::path drawing = folder / name;
-    std::ofstream(drawing, std::ios::binary)
-        << "ISO-10303-21;\r\nHEADER;\r\nFILE_NAME('plan.p21','2026-04-01T10:00:00',(''),(''),'','','');\r\n"
-           "ENDSEC;\r\nDATA;\r\n#10=RASTER_FEATURE('1','$$RASTER$$\\X2\\573056F3\\X0\\.tif',10.0,20.0);\r\n"
-           "#11=RASTER_FEATURE('1','$$RASTER$$" + second + "',0.0,0.0);\r\nENDSEC;\r\nEND-ISO-10303-21;\r\n";
-    return drawing;
-}
 
 fs::path writeDrawing(const fs::path& folder)
 {
@@ -324,15 +311,6 @@ constexpr unsigned PHOTO_DRAWING = 4006;
 constexpr unsigned PHOTO_XML = 4001;
 
 // A small JPEG photo, as a camera writes one.
-fs::path writePhoto(const fs::path& folder)
-{
-    QImage picture(64, 48, QImage::Format_RGB32);
-    picture.fill(Qt::darkGreen);
-    const fs::path photo = folder / "現場写真.jpg";
-    fs::create_directories(folder);
-    EXPECT_TRUE(picture.save(QString::fromStdString(photo.string()), "JPG"));
-    return photo;
-}
 
 // A sketch beside the photos that shows where one was taken.
 fs::path writeSketch(const fs::path& folder)
@@ -725,24 +703,16 @@ constexpr unsigned BORING_LOG = 5007;
 constexpr unsigned BORING_DRA_FOLDER = 5008;
 constexpr unsigned BORING_DRA = 5009;
 
-// A BED file of the boring check library's fixtures.
-fs::path writeBedFrom(const fs::path& folder, const std::string& fixture)
-{
-    fs::create_directories(folder);
-    const fs::path bed = folder / "柱状図データ.xml";
-    fs::copy_file(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/BED" / fixture, bed,
-                  fs::copy_options::overwrite_existing);
-    return bed;
-}
 
 fs::path writeBed(const fs::path& folder)
 {
     return writeBedFrom(folder, "V200/BED200.XML");
 }
 
-// The boring's values; the log and the drawing related in the given order.
+// The boring's values; the log and the drawing related in the given order unless they stay
+// unrelated.
 void fillBoringWith(RoadTest& road, const std::vector<std::pair<const char*, const char*>>& values,
-                    bool drawingFirst)
+                    bool drawingFirst, bool related = true)
 {
     IPelna* bed = road.first(BORING_BED);
     IPelna* log = road.first(BORING_LOG);
@@ -752,6 +722,8 @@ void fillBoringWith(RoadTest& road, const std::vector<std::pair<const char*, con
     ASSERT_NE(drawing, nullptr);
     for (const auto& [element, value] : values)
         road.edit(bed, element, value);
+    if (!related)
+        return;
     relateTo(bed, drawingFirst ? drawing : log);
     relateTo(bed, drawingFirst ? log : drawing);
 }
@@ -962,14 +934,19 @@ Road geotechnicalRoad(std::string name, SecondFile second = SecondFile::none, co
 // The rows of the boring-log guidelines 1.40 and 1.50: the same files, a BED file of the
 // guideline's exchange-data version (whose place, in degrees, minutes and seconds, and datum fill
 // the boring) and the values BORING.XML requires from 1.40 on.
-void fillLaterBoring(RoadTest& road)
+void fillLaterBoringWith(RoadTest& road, bool related)
 {
     // The drawing related first: BORING.XML still names the log before it.
     fillBoringWith(road, {{"ボーリング名", "BH-1"}, {"ボーリング連番", "1"}, {"孔口標高", "12.50"}, {"掘進長", "20.00"},
                           {"柱状図区分", "土質"}, {"ボーリング交換用データ作成ソフトウェア名", "柱状図ソフト"}},
-                   true);
+                   true, related);
     road.edit(road.first(BORING_LOG), "電子柱状図作成ソフトウェア名", "柱状図ソフト");
     road.edit(road.first(BORING_DRA), "電子簡略柱状図作成ソフトウェア名", "作図ソフト");
+}
+
+void fillLaterBoring(RoadTest& road)
+{
+    fillLaterBoringWith(road, true);
 }
 
 Road laterBoringRoad(std::string name, const char* boringTag, const std::string& boringDtd, const char* bedFixture,
@@ -1050,22 +1027,6 @@ void fillGeotechnical150(RoadTest& road)
     fillGeotechnicalFolders(road, true);
 }
 
-// The soil-test list without its shear and consolidation test codes: the code table they are
-// checked against is not part of the shipped master set (master/README.md), so every code fails.
-std::string withoutTestCodes(std::string list)
-{
-    for (const char* element : {"せん断試験条件コード", "圧密試験方法コード"}) {
-        const std::string open = cp932::fromUtf8(std::string("<") + element + ">").value_or("");
-        const std::string close = cp932::fromUtf8(std::string("</") + element + ">").value_or("");
-        for (std::size_t at = list.find(open); !open.empty() && at != std::string::npos; at = list.find(open, at)) {
-            const std::size_t end = list.find(close, at);
-            if (end == std::string::npos)
-                break;
-            list.erase(at, end + close.size() - at);
-        }
-    }
-    return list;
-}
 
 Road geotechnical150Road(std::string name, SecondFile second = SecondFile::none,
                          const IndexEdition& index = INDEX_100_EDITION)
@@ -1741,6 +1702,69 @@ void AcceptanceRun::walkTheMenus(const Road& road)
     EXPECT_EQ(read.rows, rows);
     EXPECT_EQ(otherDialogs, (std::vector<std::string>{"データチェック", "PDFチェックの設定", "PDFチェックの設定"}))
         << "the check dialog of Data > Data check, the PDF settings of each check";
+}
+
+// A boring whose log and drawing were never related: the check names the boring and the command
+// that relates; the BORING.XML the image would deliver lacks them, which its DTD refuses, and the
+// image says so and which file lacks what.
+TEST_F(AcceptanceRun, anUnrelatedBoringLogIsNamedByTheCheckAndFailsTheImageNamingTheFileAndWhatItLacks)
+{
+    const Road road = geotechnical150Road("BORING_150");
+    ASSERT_TRUE(newProject(road.selection));
+    ASSERT_TRUE(registerFiles(road));
+    ASSERT_NO_FATAL_FAILURE(fillLaterBoringWith(*this, false));
+    ASSERT_NO_FATAL_FAILURE(fillGeotechnicalFolders(*this, true));
+    std::vector<std::string> relations;
+    for (const brisco::CheckResult& finding : check(road.specIds)) {
+        if (finding.kind == "関連付け" && finding.mark == "×")
+            relations.push_back(finding.message);
+    }
+    EXPECT_EQ(relations,
+              (std::vector<std::string>{
+                  "電子柱状図と関連付けされていません。「BH-1」を選び、編集 > 関連付け で電子柱状図を関連付けてください。",
+                  "電子簡略柱状図と関連付けされていません。「BH-1」を選び、編集 > 関連付け で電子簡略柱状図を関連付けてください。"}));
+    std::vector<std::string> messages;
+    EXPECT_FALSE(writeImage(road.specIds, home / "out" / "unrelated", 0, &messages));
+    EXPECT_EQ(messages, std::vector<std::string>{"電子納品イメージ作成は正常に終了しませんでした。\n\n"
+                                                 "BORING.XMLはDTDに合いません。要素がありません: 電子柱状図、電子簡略柱状図"});
+}
+
+// A medium whose BORING.XML its DTD refuses is read into no project, and the user reads why in
+// Japanese.
+TEST_F(AcceptanceRun, aMediumWhoseBoringFileItsDtdRefusesLeavesNoProjectAndSaysWhyInJapanese)
+{
+    const Road road = geotechnical150Road("BORING_150");
+    const fs::path image = runRoad(road, home / "out" / "refused");
+    ASSERT_FALSE(HasFailure());
+    closeProject();
+    // The log taken out of the boring's management file.
+    const fs::path boring = image / "DISK01" / "BORING" / "BORING.XML";
+    std::string bytes = readFile(boring);
+    const std::string open = cp932::fromUtf8("<電子柱状図>").value_or("");
+    const std::string close = cp932::fromUtf8("</電子柱状図>").value_or("");
+    const std::size_t at = bytes.find(open);
+    ASSERT_NE(at, std::string::npos);
+    bytes.erase(at, bytes.find(close, at) + close.size() - at);
+    pelnatest::writeFile(boring, bytes);
+
+    chosenFile = (image / "DISK01" / "INDEX_D.XML").string();
+    pelna::ScriptedMessageBox reading;
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
+        menuCommand(24584);
+    }
+    EXPECT_EQ(treeObserver(), nullptr) << "no half of the image stays as a project";
+    ASSERT_FALSE(reading.shown().empty());
+    for (const auto& box : reading.shown()) {
+        const std::string text = box.text;
+        int run = 0;
+        bool english = false;
+        for (const char c : text) {
+            run = c >= 'a' && c <= 'z' ? run + 1 : 0;
+            english = english || run == 3;
+        }
+        EXPECT_FALSE(english) << text;
+    }
 }
 
 // A control-point image split over two media (a medium too small for the whole image) reads

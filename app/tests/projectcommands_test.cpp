@@ -70,6 +70,7 @@
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cdockbar.h"
 #include "platform/mfc/cfiledialog.h"
+#include "platform/mfc/cgrid.h"
 #include "platform/mfc/clistview.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/text/cp932.h"
@@ -229,6 +230,29 @@ TEST_F(ProjectCommandsTest, fileNewAsksForTheGuidelinesAndBuildsTheProjectOnOk)
     EXPECT_TRUE(hasRow("INDEX_D.XML"));
     EXPECT_TRUE(hasRow("REPORT"));
     EXPECT_EQ(titleOf(frame), "新規");
+}
+
+// The guidelines of the project before are no choice of the next: a boring project made after
+// a survey one does not arrive with the survey kinds.
+TEST_F(ProjectCommandsTest, fileNewAfterAProjectStartsWithNoVersionTicked)
+{
+    ASSERT_TRUE(newProject());
+    std::vector<std::string> ticked;
+    int shown = 0;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        ++shown;
+        auto* grid = dynamic_cast<CGrid*>(dialog.GetDlgItem(1007));
+        ASSERT_NE(grid, nullptr);
+        for (long r = 1; r < grid->GetRows(); ++r) {
+            if (grid->GetCell(gridCellChecked, r, 0) == GridValue(static_cast<long>(gridChecked)))
+                ticked.push_back(grid->GetTextMatrix(r, 1));
+        }
+        dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    });
+    pelna::ScriptedMessageBox answers({IDNO});
+    menuCommand(24577);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(ticked, std::vector<std::string>{});
 }
 
 TEST_F(ProjectCommandsTest, fileNewCancelledLeavesNoProject)

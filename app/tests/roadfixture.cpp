@@ -224,7 +224,8 @@ std::vector<brisco::CheckResult> RoadTest::check(const std::vector<unsigned>& sp
     return findings;
 }
 
-bool RoadTest::writeImage(const std::vector<unsigned>& specIds, const fs::path& output, std::int64_t mediaSize)
+bool RoadTest::writeImage(const std::vector<unsigned>& specIds, const fs::path& output, std::int64_t mediaSize,
+                          std::vector<std::string>* messages)
 {
     fs::create_directories(output);
     brisco::IMAGE_INFO info;
@@ -238,7 +239,12 @@ bool RoadTest::writeImage(const std::vector<unsigned>& specIds, const fs::path& 
     image->setParameter("ImageInfomation", new brisco::IMAGE_INFO(info), veltro::CommandParameter::defaultDeleteFunc);
     pelna::ScriptedMessageBox boxes;
     pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
-    return veltro::processCommandWithParameter(24977, image);
+    const bool written = veltro::processCommandWithParameter(24977, image);
+    for (const auto& box : boxes.shown()) {
+        if (messages)
+            messages->push_back(box.text);
+    }
+    return written;
 }
 
 void RoadTest::expectImage(const Road& road, const fs::path& output)

@@ -98,9 +98,9 @@ protected:
     // The data check (24877) of the guidelines; the findings it delivered.
     std::vector<brisco::CheckResult> check(const std::vector<unsigned>& specIds);
     // The delivery image (24977) with DTDs, style sheets and PelnaLog.CSV in Shift-JIS, on media of
-    // the size (CD-R 650MB unless given).
+    // the size (CD-R 650MB unless given); the texts of the message boxes it showed go to `messages`.
     bool writeImage(const std::vector<unsigned>& specIds, const std::filesystem::path& output,
-                    std::int64_t mediaSize = 0);
+                    std::int64_t mediaSize = 0, std::vector<std::string>* messages = nullptr);
     // The image holds the row's files and PelnaLog.CSV, the index file counts one medium, and
     // every management file is Shift-JIS and valid against the DTD beside it.
     void expectImage(const Road& road, const std::filesystem::path& output);

@@ -99,6 +99,8 @@ protected:
     // The date check of the element checks: verikit's CheckDateTime unless a checker reads
     // dates its own way.
     virtual bool checkDateValue(const std::string& value, std::string& message);
+    // The name by which a finding of a missing relation names the object the user relates from.
+    virtual std::string relateOwnerName(IPelna* object);
 
     // Appends a finding with the fields a check fills; the rest stay empty.
     void addResult(const std::string& kind, const std::string& message, const std::string& item,

@@ -142,11 +142,22 @@ bool IDataChecker::checkRelateMain(IPelna* object, std::list<MasterItem> ids)
     for (const MasterItem& id : ids) {
         PelnaRelate::RelateList related;
         if (relate.getRelateByPelnaID(id.toUInt(), related) == 0) {
-            addResult("関連付け", getTypeName(id.toUInt()) + "と関連付けされていません。", "", ERROR_MARK);
+            // The user is told where the relation is made, as a file that is left out of the
+            // image for want of it says nothing there.
+            const std::string type = getTypeName(id.toUInt());
+            addResult("関連付け",
+                      type + "と関連付けされていません。「" + relateOwnerName(object) + "」を選び、編集 > 関連付け で" +
+                          type + "を関連付けてください。",
+                      "", ERROR_MARK);
             clean = false;
         }
     }
     return clean;
+}
+
+std::string IDataChecker::relateOwnerName(IPelna* object)
+{
+    return object->getName();
 }
 
 bool IDataChecker::checkRelateSub(IPelna* object)

@@ -17,6 +17,7 @@
 #include "core/rules/imagefiles.h"
 #include "core/rules/imageoperator.h"
 #include "core/rules/rulesfactory.h"
+#include "core/rules/xmlvalidity.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
@@ -91,9 +92,55 @@ void ImageCopier::written(const std::string& path)
 
 bool ImageCopier::finish()
 {
+    if (!checkAwaited())
+        return false;
     if (!m_info || !m_info->replaceEarlierImage)
         return true;
     return earlierimage::removeUnwritten(m_outputFolder, m_written, earlierimage::projectFiles());
+}
+
+void ImageCopier::awaitDtd(const std::string& file)
+{
+    if (m_lastSchema == nullptr)
+        return;
+    const std::string dtd = inside(pelna::path::parent(file), m_lastSchema->getSchemaName());
+    if (!dtd.empty())
+        m_awaitingDtd.emplace_back(file, dtd);
+}
+
+// A management file its DTD refuses is no delivery, though every file was written.
+bool ImageCopier::checkAgainst(const std::string& dtd)
+{
+    for (auto at = m_awaitingDtd.begin(); at != m_awaitingDtd.end();) {
+        if (at->second != dtd) {
+            ++at;
+            continue;
+        }
+        const std::string refused = invalidAgainstDtd(at->first);
+        at = m_awaitingDtd.erase(at);
+        if (!refused.empty()) {
+            m_failure = refused;
+            return false;
+        }
+    }
+    return true;
+}
+
+// Files whose DTD came before them, or whose DTD the image does not deliver: where the DTD
+// is beside them, they are checked now.
+bool ImageCopier::checkAwaited()
+{
+    while (!m_awaitingDtd.empty()) {
+        const std::string dtd = m_awaitingDtd.front().second;
+        std::error_code missing;
+        if (!std::filesystem::is_regular_file(dtd, missing)) {
+            m_awaitingDtd.erase(m_awaitingDtd.begin());
+            continue;
+        }
+        if (!checkAgainst(dtd))
+            return false;
+    }
+    return true;
 }
 
 bool ImageCopier::copyEntry(IPelna* object, IMAGETYPE type)
@@ -183,7 +230,12 @@ bool ImageCopier::writeControlFile(IPelna* object)
     if (!creater->remakeXML()) {
         const auto& temporary = m_image.getTempXmlFiles();
         auto found = temporary.find(typeId);
-        return found == temporary.end() || (copyTo(found->second, target) && imagefiles::giveOrdinaryMode(target));
+        if (found == temporary.end())
+            return true;
+        if (!copyTo(found->second, target) || !imagefiles::giveOrdinaryMode(target))
+            return false;
+        awaitDtd(target);
+        return true;
     }
     if (specFolder == nullptr && !object->hasRole(ROLE_INDEXCONTROLFILE))
         specFolder = CommonFunction::getSpecFolder(typeId);
@@ -199,7 +251,10 @@ bool ImageCopier::writeControlFile(IPelna* object)
     // The medium's other files reach the disk when the system writes them: waiting for this one
     // alone would make no medium whole after a crash, and the image is written again then.
     document->setSyncOnSave(false);
-    return m_sources.keepBeforeWriting(target, std::string()) && creater->saveXMLFile(document.get(), target, m_info);
+    if (!m_sources.keepBeforeWriting(target, std::string()) || !creater->saveXMLFile(document.get(), target, m_info))
+        return false;
+    awaitDtd(target);
+    return true;
 }
 
 SchemaMaster* ImageCopier::schemaOf(IPelna* object)
@@ -231,7 +286,7 @@ bool ImageCopier::copySchema(IPelna* object)
         return true;
     show(copying(name));
     written(target);
-    return copyTo(source, target);
+    return copyTo(source, target) && checkAgainst(target);
 }
 
 bool ImageCopier::createFolder(IPelna* object)

@@ -6,6 +6,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/rules/imageinfo.h"
 #include "core/rules/imagesourcekeeper.h"
@@ -37,6 +39,8 @@ public:
     // image did not write is taken out of the output folder's media folders (files the project
     // refers to stay). False when something could not be removed.
     bool finish();
+    // Why the last entry or `finish` failed, for the user; "" when nothing said why.
+    const std::string& failure() const { return m_failure; }
 
 protected:
     // What is being done, before it is done.
@@ -68,6 +72,11 @@ private:
     static std::string inside(const std::string& folder, const std::string& name);
     // Notes a folder or file this image writes, for `finish` over an earlier image.
     void written(const std::string& path);
+    // Holds each management file written to the DTD its folder gets; once the DTD is there the
+    // file is loaded against it. False, with `m_failure` saying why, for a file it refuses.
+    void awaitDtd(const std::string& file);
+    bool checkAgainst(const std::string& dtd);
+    bool checkAwaited();
 
     ImageOperator& m_image;
     IMAGE_INFO* m_info;
@@ -83,6 +92,9 @@ private:
     bool m_ignoreAll = false;
     ImageSourceKeeper m_sources;
     std::set<std::string> m_written;
+    // Management files written and the DTD each is checked against.
+    std::vector<std::pair<std::string, std::string>> m_awaitingDtd;
+    std::string m_failure;
 };
 
 }  // namespace brisco

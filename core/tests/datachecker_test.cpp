@@ -503,7 +503,9 @@ TEST_F(DataCheckerTest, RelationsRequiredByTheType)
     StepChecker checker(&rule, {});
     EXPECT_FALSE(checker.checkRelateMain(acceptor));
     ASSERT_EQ(checker.getCheckResults().size(), 1u);
-    EXPECT_EQ(checker.getCheckResults()[0].message, "付属資料と関連付けされていません。");
+    // The finding says whom to select and which command relates.
+    EXPECT_EQ(checker.getCheckResults()[0].message,
+              "付属資料と関連付けされていません。「" + acceptor->getName() + "」を選び、編集 > 関連付け で付属資料を関連付けてください。");
     EXPECT_FALSE(checker.checkRelateSub(acceptor));
     EXPECT_EQ(checker.getCheckResults().back().mark, "△");
     EXPECT_EQ(checker.getCheckResults().back().message, "このファイルは関連付けされていません。");

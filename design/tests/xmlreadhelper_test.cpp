@@ -37,6 +37,18 @@ protected:
     fs::path folder;
 };
 
+// A run of three small Latin letters, as a word of an English text holds (file names are capitals).
+bool hasEnglishWord(const std::string& text)
+{
+    int run = 0;
+    for (const char c : text) {
+        run = c >= 'a' && c <= 'z' ? run + 1 : 0;
+        if (run == 3)
+            return true;
+    }
+    return false;
+}
+
 constexpr const char* HEAD = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE r SYSTEM \"R.DTD\">\n";
 
 TEST_F(XmlReadHelperTest, aValidFileLoadsWithAndWithoutValidationAndLogsNothing)
@@ -72,6 +84,10 @@ TEST_F(XmlReadHelperTest, anInvalidFileLogsEachErrorAndRaisesTheFirstWithTheBare
     EXPECT_EQ(text.rfind("ファイルのオープンに失敗しました｡\nファイル: INDEX_D.XML\n", 0), 0u) << text;
     EXPECT_NE(text.find("\n行: 3行目\n列: "), std::string::npos) << text;
     EXPECT_EQ(text.find("DISK01"), std::string::npos);
+    // The parser's English stays out of what the user reads.
+    EXPECT_FALSE(hasEnglishWord(text)) << text;
+    for (const designtest::LogEntry& entry : main.log)
+        EXPECT_FALSE(hasEnglishWord(entry.content)) << entry.content;
 }
 
 TEST_F(XmlReadHelperTest, aMissingFileRaisesAndChangesNothing)

@@ -144,6 +144,7 @@ bool ImageCreateReciver::action()
         worker->clearThread();
         worker->clearProgressWnd();
         const int result = worker->getResult();
+        const std::string failure = worker->getFailure();
         // The worker only points to what this run owns.
         worker->setOperator(nullptr);
         worker->setInfo(nullptr);
@@ -151,7 +152,7 @@ bool ImageCreateReciver::action()
 
         if (result != ImageCreateThread::SUCCEEDED) {
             wait.close();
-            show(loadFrameworkString(NOT_COMPLETED), MB_OK | MB_ICONEXCLAMATION);
+            show(loadFrameworkString(NOT_COMPLETED) + (failure.empty() ? "" : "\n\n" + failure), MB_OK | MB_ICONEXCLAMATION);
             return false;
         }
         if (checkImageOption(info.optionIDs, WRITE_REPORT))

@@ -87,6 +87,7 @@ unsigned ImageCreateThread::ThreadFunc()
     waitStart();
     Sleep(30);
     m_result = SUCCEEDED;
+    m_failure.clear();
     m_imageList.clear();
     try {
         // Both builds of a management file, the list's and the copy's, take the same memory.
@@ -138,11 +139,17 @@ bool ImageCreateThread::copyImageFile()
             m_result = CANCELLED;
             return false;
         }
-        if (!copier.copyEntry(object, type))
+        if (!copier.copyEntry(object, type)) {
+            m_failure = copier.failure();
             return false;
+        }
         stepIt(copier.lastMessage());
     }
-    return copier.finish();
+    if (!copier.finish()) {
+        m_failure = copier.failure();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace veltro

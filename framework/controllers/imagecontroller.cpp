@@ -16,6 +16,7 @@
 #include "core/rules/rulesfactory.h"
 #include "core/rules/xmlfileinforeader.h"
 #include "core/runtime/coremain.h"
+#include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "framework/commands/imagereaddatacreaterex.h"
 #include "framework/commands/indexcontrolfile.h"
@@ -92,6 +93,15 @@ brisco::ReadFileMap* takeFiles(brisco::ImageReadDataCreater& reader)
     auto files = std::make_unique<brisco::ReadFileMap>();
     files->swap(reader.getReadFiles());
     return files.release();
+}
+
+// The project a failed read made is closed unsaved: a half of the image is no project of the user's.
+void discardReadProject(WindowManager& windows)
+{
+    if (!windows.getMainTreeObserver())
+        return;
+    brisco::fetchActiveManager<CommandUtils>(CommandUtils::MANAGER_ID)->modified(false);
+    ::SendMessage(mainwindow::handle(), WM_USER, frameworkids::CLOSE_PROJECT, 0);
 }
 
 // The folder tree shows its root again after a read.
@@ -203,6 +213,8 @@ bool ImageController::doPartRead(brisco::READIMAGE_INFO info, bool opened)
     brisco::AssistFileOperator::initAssistFileVoz();
     const bool result = runInProcessCommand(macro.get());
     brisco::AssistFileOperator::initAssistFileVoz();
+    if (!result && !opened)
+        discardReadProject(*getManagerAs<WindowManager>(WindowManager::MANAGER_ID));
     deleteTemporaryFolder(ImageReadDataCreaterEx(getProductID()).getTemporaryPath());
     return result;
 }
@@ -246,6 +258,7 @@ bool ImageController::doImageRead(const std::string& indexFile)
 
     WaitCursor busy;
     std::string temporary;
+    bool made = false;
     try {
         auto* windows = getManagerAs<WindowManager>(WindowManager::MANAGER_ID);
         std::unique_ptr<MacroCommand> macro = makeMacro(ALL_READ);
@@ -298,6 +311,7 @@ bool ImageController::doImageRead(const std::string& indexFile)
                 deleteTemporaryFolder(temporary);
                 return false;
             }
+            made = true;
         }
         CommandParameter* bag = newBag(ALL_READ);
         bag->setParameter("Path", new std::string(path::parent(indexFile)), nullptr);
@@ -307,15 +321,24 @@ bool ImageController::doImageRead(const std::string& indexFile)
         bag->setParameter("MediaMax", new unsigned(mediaMax), nullptr);
         append(*macro, ALL_READ, bag);
         const bool result = runInProcessCommand(macro.get());
-        scrollTreeToRoot(*windows);
         deleteTemporaryFolder(temporary);
-        return result;
+        if (!result) {
+            if (made)
+                discardReadProject(*windows);
+            return false;
+        }
+        scrollTreeToRoot(*windows);
+        return true;
     } catch (const brisco::PelnaCoreException& e) {
         deleteTemporaryFolder(temporary);
         frameworkMessageBox(e.what(), MB_ICONWARNING);
+        if (made)
+            discardReadProject(*getManagerAs<WindowManager>(WindowManager::MANAGER_ID));
         return false;
     } catch (...) {
         deleteTemporaryFolder(temporary);
+        if (made)
+            discardReadProject(*getManagerAs<WindowManager>(WindowManager::MANAGER_ID));
         return false;
     }
 }

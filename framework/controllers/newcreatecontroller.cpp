@@ -7,6 +7,7 @@
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/mastertype.h"
+#include "core/masters/specdefmasteroperator.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
@@ -41,6 +42,19 @@ ICommand* withNewBag(unsigned id)
     return command;
 }
 
+// Once the project is closed no version is followed: the guideline choice of the next project
+// does not come with the kinds of the one before ticked.
+void forgetFollowedVersions(brisco::CommonMasterManager& masters, unsigned productId)
+{
+    brisco::SpecDefMasterOperator specs(masters.getMaster({productId, brisco::MT_SPECDEF}), true);
+    if (!specs.initData())
+        return;
+    for (unsigned i = 1; i <= specs.getCount(); ++i) {
+        brisco::MasterData entry = specs.indexOf(i);
+        entry.setParam(brisco::SpecDefMasterOperator::MFM_SPEC, brisco::MasterItem("NONE"));
+    }
+}
+
 }  // namespace
 
 int NewCreateController::OnCommand(unsigned id, void* extra)
@@ -64,6 +78,7 @@ bool NewCreateController::action(void* extra)
 {
     if (!::SendMessage(mainwindow::handle(), WM_USER, CLOSE_PROJECT, 0))
         return true;
+    forgetFollowedVersions(*getManagerAs<brisco::CommonMasterManager>(), getProductID());
     std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(NEW_PROJECT, false));
     if (!macro)
         throw brisco::PelnaCoreException();

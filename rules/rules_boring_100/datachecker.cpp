@@ -12,6 +12,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
+#include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
@@ -107,6 +108,14 @@ std::list<IPelna*>::iterator nextTarget(std::list<IPelna*>& targets, IPelna* cur
     return at == targets.end() ? targets.begin() : std::next(at);
 }
 
+std::string boringName(brisco::IPelna* object)
+{
+    const std::string name = object->hasRole(brisco::ROLE_XMLDATA)
+                                 ? dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA)).getData("ボーリング名")
+                                 : std::string();
+    return name.empty() ? object->getName() : name;
+}
+
 void postHeading()
 {
     auto* heading = new brisco::CheckResult();
@@ -160,6 +169,11 @@ brisco::IDataChecker::KeyMap& DataChecker::getFileNameMap(unsigned typeId)
 std::string DataChecker::bedVersion()
 {
     return "1.10";
+}
+
+std::string DataChecker::relateOwnerName(brisco::IPelna* object)
+{
+    return boringcheck::boringName(object);
 }
 
 bool DataChecker::checkData()

@@ -51,6 +51,8 @@ std::optional<SerialFinding> serialStep(brisco::IPelna* object,
                                         const std::function<unsigned(brisco::IPelna*)>& serialOf);
 // The progress notice of the BORING folder in the result tab.
 void postHeading();
+// A boring exchange data file by the boring's name once it has one, else by its own.
+std::string boringName(brisco::IPelna* object);
 // Appends the user files below the first BORING folder; false without one.
 bool appendUserFiles(std::list<brisco::IPelna*>& targets);
 
@@ -85,6 +87,8 @@ protected:
 
     // The BED version the boring check library reads the exchange data files as.
     virtual std::string bedVersion();
+    // A boring by its name, once it has one.
+    std::string relateOwnerName(brisco::IPelna* object) override;
 
 private:
     boringcheck::KeyMaps m_maps{true};

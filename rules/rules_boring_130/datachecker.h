@@ -54,6 +54,10 @@ public:
     }
 
     bool checkNextData() override { return check(); }
+    std::string relateOwnerName(brisco::IPelna* object) override
+    {
+        return rules_boring_100::boringcheck::boringName(object);
+    }
     KeyMap& getSerialMap(unsigned) override { return m_maps.files(0); }
     KeyMap& getFileMap(unsigned typeId) override { return m_maps.files(typeId); }
     KeyMap& getFileNameMap(unsigned typeId) override { return m_maps.names(typeId); }

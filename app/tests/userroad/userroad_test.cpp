@@ -22,7 +22,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QStyleOptionTitleBar>
+#include <QStyleOptionViewItem>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
@@ -41,15 +43,18 @@
 
 #include "app/tests/testids.h"
 #include "apptestenvironment.h"
+#include "deliveryfiles.h"
 #include "programfixture.h"
 #include "userhands.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnaxmldata.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/dlgbar.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/observer.h"
 #include "framework/kernel/tabsheet.h"
 #include "framework/kernel/windowmanager.h"
+#include "framework/dialogs/relatedlg.h"
 #include "framework/dialogs/selectspecdlg.h"
 #include "framework/dialogs/templatedlg.h"
 #include "framework/panes/filelistwnd.h"
@@ -1658,4 +1663,393 @@ TEST_F(UserRoad, theFileDialogSpeaksJapaneseInItsColumnsAndTheKindsOfItsEntries)
     EXPECT_EQ(dates.size(), sizes.size());
     for (const QString& date : dates)
         EXPECT_TRUE(japaneseDate.match(date).hasMatch()) << date.toStdString();
+}
+
+// A geotechnical delivery as a consultant makes it by hand: a new project of INDEX 3.00, BORING
+// 1.50, GRNDTEST 1.20, COREPIC 1.10 and OTHRFLS 1.10 (which BORING.XML 1.50 depends on) ticked
+// with the mouse; the boring's BED file, its log and
+// simplified log, a core photo, a data sheet, the soil-test list with its PDF and another file
+// registered through the file dialog; the values typed into their input views; the log, the
+// simplified log and the photo related to the boring in the relate dialog; the check without
+// error; the image, every management file valid against its DTD; the project saved, closed and
+// opened again; the image read back and written again with the same files.
+class GeotechnicalDeliveryByHand : public UserRoad {
+protected:
+    static constexpr unsigned BORING_FOLDER = 5000;
+    static constexpr unsigned DATA_FOLDER = 5003;
+    static constexpr unsigned BED_FILE = 5005;
+    static constexpr unsigned LOG_FOLDER = 5006;
+    static constexpr unsigned LOG_FILE = 5007;
+    static constexpr unsigned DRA_FOLDER = 5008;
+    static constexpr unsigned DRA_FILE = 5009;
+    static constexpr unsigned PIC_FOLDER = 5010;
+    static constexpr unsigned CORE_PHOTO = 5011;
+    static constexpr unsigned TEST_FOLDER = 5012;
+    static constexpr unsigned SHEET_FOLDER = 5018;
+    static constexpr unsigned DATA_SHEET = 5019;
+    static constexpr unsigned OTHRS_FOLDER = 5022;
+    static constexpr unsigned OTHER_FILE = 5025;
+
+    // In the guideline choice: the box of each version of DEF_2008_5 of the kinds clicked with the
+    // mouse where it is not ticked yet (a version ticks those it requires), then OK.
+    void newProjectByMouse()
+    {
+        hands.inModal(QStringLiteral("要領"), [&](QWidget* dialog) {
+            auto* shown = CWnd::FromHandleAs<CDialog>(pelna::mfc::windowOf(dialog));
+            ASSERT_NE(shown, nullptr);
+            auto* grid = dynamic_cast<CGrid*>(shown->GetDlgItem(veltro::SelectSpecDlg::IDC_GRID));
+            ASSERT_NE(grid, nullptr);
+            auto* table = qobject_cast<QTableWidget*>(pelna::mfc::widgetOf(grid->m_hWnd));
+            ASSERT_NE(table, nullptr);
+            screenshot("geo-02-guidelines");
+            const auto rowOf = [&](unsigned wanted) {
+                long kind = 0;
+                for (long row = 1; row < grid->GetRows(); ++row) {
+                    const GridValue data = grid->GetRowData(row);
+                    if (const long* group = std::get_if<long>(&data))
+                        kind = *group;
+                    else if (const auto* tag = std::get_if<std::string>(&data);
+                             tag && *tag == GUIDELINE_300 && kind == static_cast<long>(wanted))
+                        return static_cast<int>(row);
+                }
+                return -1;
+            };
+            for (unsigned kind : {INDEX_FOLDER, BORING_FOLDER, TEST_FOLDER, PIC_FOLDER, OTHRS_FOLDER}) {
+                const int row = rowOf(kind);
+                ASSERT_GE(row, 0) << kind;
+                if (grid->GetCell(gridCellChecked, row, 0) == GridValue(static_cast<long>(gridChecked)))
+                    continue;
+                // The table's rows start below the grid's fixed title row.
+                const QModelIndex cell = table->model()->index(row - 1, 0);
+                table->scrollTo(cell);
+                settle();
+                // The box where the style draws it in the cell.
+                QStyleOptionViewItem option;
+                option.initFrom(table->viewport());
+                option.rect = table->visualRect(cell);
+                option.features |= QStyleOptionViewItem::HasCheckIndicator;
+                const QRect box = table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, table);
+                UserHands::click(table->viewport(), box.center());
+                settle();
+                EXPECT_EQ(grid->GetCell(gridCellChecked, row, 0), GridValue(static_cast<long>(gridChecked)))
+                    << "the click ticked the version of " << kind;
+            }
+            screenshot("geo-03-guidelines-ticked");
+            clickButton(dialog, QStringLiteral("OK"));
+        });
+        UserHands::key(Qt::Key_N, Qt::ControlModifier);
+        settle();
+        EXPECT_TRUE(hands.done()) << hands.pending();
+        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    }
+
+    // The folder's row clicked, 編集 > ファイル登録, the file's path typed into the file dialog.
+    void registerByHand(unsigned folder, const fs::path& file)
+    {
+        ASSERT_NE(first(folder), nullptr) << "folder " << folder;
+        clickInTree(first(folder));
+        hands.inModal(QStringLiteral("ファイル登録"), [&](QWidget* dialog) { typePath(dialog, file); });
+        menu(Qt::Key_E, Qt::Key_I);
+        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+        ASSERT_TRUE(hands.done()) << "a file dialog for " << file << ": " << hands.pending();
+        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    }
+
+    // The object's row clicked, 表示 > XML入力, and the values typed into their rows.
+    void typeValues(brisco::IPelna* object, const std::vector<std::pair<QString, QString>>& values, const char* shot)
+    {
+        ASSERT_NE(object, nullptr);
+        clickInTree(object);
+        menu(Qt::Key_V, Qt::Key_X);
+        ASSERT_NO_FATAL_FAILURE(typeRows(values));
+        for (const auto& [name, value] : values)
+            EXPECT_EQ(recordOf(object).getData(name.toStdString()), value.toStdString()) << name.toStdString();
+        screenshot(shot);
+    }
+
+    // The boring's row clicked, 編集 > 関連付け; in the dialog the boring clicked, then on each tab
+    // its file clicked and added, and OK.
+    void relateByHand(brisco::IPelna* boring)
+    {
+        ASSERT_NE(boring, nullptr);
+        clickInTree(boring);
+        hands.inModal(QStringLiteral("関連付け"), [&](QWidget* window) {
+            auto* dialog = CWnd::FromHandleAs<veltro::RelateDlg>(pelna::mfc::windowOf(window));
+            ASSERT_NE(dialog, nullptr);
+            auto* owners = qobject_cast<QTreeView*>(pelna::mfc::widgetOf(dialog->ownerList().GetSafeHwnd()));
+            QWidget* tabControl = pelna::mfc::widgetOf(dialog->categoryTabs().GetSafeHwnd());
+            auto* tabs = qobject_cast<QTabBar*>(tabControl);
+            if (!tabs && tabControl)
+                tabs = tabControl->findChild<QTabBar*>();
+            ASSERT_NE(owners, nullptr);
+            ASSERT_NE(tabs, nullptr);
+            ASSERT_GT(owners->model()->rowCount(), 0);
+            UserHands::click(owners->viewport(), owners->visualRect(owners->model()->index(0, 0)).center());
+            settle();
+            screenshot("geo-10-relate-dialog");
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                UserHands::click(tabs, tabs->tabRect(tab).center());
+                settle();
+                if (dialog->unrelatedList().GetItemCount() == 0)
+                    continue;
+                // The file clicked in the list of those not related yet, then added.
+                auto* unrelated = qobject_cast<QTreeView*>(pelna::mfc::widgetOf(dialog->unrelatedList().GetSafeHwnd()));
+                ASSERT_NE(unrelated, nullptr);
+                const QRect first = unrelated->visualRect(unrelated->model()->index(0, 0));
+                UserHands::click(unrelated->viewport(), QPoint(unrelated->viewport()->width() / 3, first.center().y()));
+                settle();
+                UserHands::click(pelna::mfc::widgetOf(dialog->addButton().GetSafeHwnd()));
+                settle();
+                screenshot(("geo-11-related-tab" + std::to_string(tab)).c_str());
+                EXPECT_EQ(dialog->unrelatedList().GetItemCount(), 0) << "tab " << tab << " has its file related";
+            }
+            screenshot("geo-11-related");
+            clickButton(window, QStringLiteral("OK"));
+        });
+        menu(Qt::Key_E, Qt::Key_Z);
+        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+        ASSERT_TRUE(hands.done()) << hands.pending();
+        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    }
+
+    // The rows of the check tab that hold an error mark, each with its texts.
+    std::vector<std::string> checkErrors()
+    {
+        veltro::Observer* observer = windows() ? windows()->getResultBarObserver() : nullptr;
+        auto* bar = observer ? dynamic_cast<veltro::DlgBar*>(observer->getTargetWindow()) : nullptr;
+        auto* tabs = bar ? dynamic_cast<veltro::TabDialog*>(bar->getDlg()) : nullptr;
+        auto* checks = tabs ? dynamic_cast<CListView*>(tabs->getTabCtrl().GetPageWnd(2)) : nullptr;
+        if (!checks)
+            return {"no check list"};
+        CListCtrl& list = checks->GetListCtrl();
+        std::vector<std::string> errors;
+        for (int row = 0; row < list.GetItemCount(); ++row) {
+            std::string texts;
+            bool error = false;
+            for (int column = 0; column < 8; ++column) {
+                const std::string text = list.GetItemText(row, column).GetString();
+                error = error || text == "×";
+                texts += text + "|";
+            }
+            if (error)
+                errors.push_back(texts);
+        }
+        return errors;
+    }
+
+    // The image through the toolbar button into `output`, typed into the dialog's path field:
+    // the check before it, its go-on question, the writing; answers the closing message.
+    QString writeImageByHand(const fs::path& output, const char* shot)
+    {
+        fs::create_directories(output);
+        QString closing;
+        hands.inModal(QStringLiteral("イメージ作成"), [&](QWidget* dialog) {
+            QLineEdit* path = nullptr;
+            for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+                if (!edit->isReadOnly() && edit->text().startsWith(QLatin1Char('/')))
+                    path = edit;
+            }
+            ASSERT_NE(path, nullptr);
+            UserHands::click(path);
+            UserHands::key(Qt::Key_A, Qt::ControlModifier);
+            UserHands::type(QString::fromStdString(output.string()));
+            UserHands::key(Qt::Key_Return);
+            settle();
+            screenshot((std::string(shot) + "-dialog").c_str());
+            clickButton(dialog, QStringLiteral("OK"));
+        });
+        hands.inModal(QStringLiteral("データチェック中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr); });
+        hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* question) {
+            EXPECT_TRUE(textOf(question).contains(QStringLiteral("このまま処理を続けますか"))) << textOf(question).toStdString();
+            clickButton(question, QStringLiteral("はい"));
+        });
+        hands.inModal(QStringLiteral("イメージ作成中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr); });
+        hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* done) {
+            closing = textOf(done);
+            screenshot(shot);
+            UserHands::key(Qt::Key_Return);
+        });
+        clickToolButton(QStringLiteral("イメージ作成"));
+        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 60000);
+        EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
+        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+        return closing;
+    }
+
+    // The files below a folder, relative to it, with their bytes.
+    static std::map<std::string, std::string> filesBelow(const fs::path& folder)
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file())
+                files[fs::relative(entry.path(), folder).string()] = readFile(entry.path());
+        }
+        return files;
+    }
+};
+
+TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBackByKeyboardAndMouse)
+{
+    screenshot("geo-01-started");
+    ASSERT_NO_FATAL_FAILURE(newProjectByMouse());
+    ASSERT_NE(first(BORING_FOLDER), nullptr) << "the project has its BORING folder";
+    screenshot("geo-04-new-project");
+
+    // The consultant's files, registered folder by folder.
+    const fs::path source = home / "source";
+    ASSERT_NO_FATAL_FAILURE(registerByHand(DATA_FOLDER, writeBedFrom(source / "data", "V210/BED210.XML")));
+    ASSERT_NO_FATAL_FAILURE(registerByHand(LOG_FOLDER, writeDeliverablePdf(source / "log" / "柱状図.pdf")));
+    ASSERT_NO_FATAL_FAILURE(
+        registerByHand(DRA_FOLDER, writeDrawingNamed(source / "dra", "簡略柱状図.P21", "site.tif")));
+    ASSERT_NO_FATAL_FAILURE(registerByHand(PIC_FOLDER, writePhoto(source / "core")));
+    ASSERT_NO_FATAL_FAILURE(registerByHand(SHEET_FOLDER, writeDeliverablePdf(source / "sheet" / "土粒子の密度試験.pdf")));
+    const fs::path list = source / "test" / "STLIST.XML";
+    fs::create_directories(list.parent_path());
+    pelnatest::writeFile(list, withoutTestCodes(readFile(fs::path(PELNA_SOURCE_DIR) /
+                                                         "rules/borecheck/tests/data/ST/V210/STLIST210.XML")));
+    ASSERT_NO_FATAL_FAILURE(registerByHand(TEST_FOLDER, list));
+    ASSERT_NO_FATAL_FAILURE(registerByHand(TEST_FOLDER, writeDeliverablePdf(source / "test" / "STLIST.PDF")));
+    ASSERT_NO_FATAL_FAILURE(registerByHand(OTHRS_FOLDER, writeDeliverablePdf(source / "othrs" / "kaiseki.pdf")));
+    screenshot("geo-05-registered");
+    ASSERT_NE(first(BED_FILE), nullptr);
+    ASSERT_NE(first(LOG_FILE), nullptr);
+    ASSERT_NE(first(DRA_FILE), nullptr);
+    ASSERT_NE(first(CORE_PHOTO), nullptr);
+    ASSERT_NE(first(DATA_SHEET), nullptr);
+
+    // The index: its single items in their cells, the repeated ones in their element dialog.
+    clickInTree(first(INDEX_FOLDER));
+    menu(Qt::Key_V, Qt::Key_X);
+    std::vector<std::pair<QString, QString>> single;
+    std::vector<std::pair<QString, QString>> repeated;
+    for (const auto& [element, value] : indexValues(false)) {
+        const QString name = QString::fromStdString(element);
+        (recordOf(first(INDEX_FOLDER)).isRepeatData(element) ? repeated : single)
+            .emplace_back(name, QString::fromStdString(value));
+    }
+    ASSERT_NO_FATAL_FAILURE(typeRows(single));
+    for (const auto& [name, value] : repeated)
+        typeRepeated(name, value, nullptr);
+    screenshot("geo-06-index-typed");
+
+    // The boring, its logs, the photo, the data sheet and the other file.
+    ASSERT_NO_FATAL_FAILURE(typeValues(first(BED_FILE),
+                                       {{QStringLiteral("ボーリング名"), QStringLiteral("BH-1")},
+                                        {QStringLiteral("ボーリング連番"), QStringLiteral("1")},
+                                        {QStringLiteral("孔口標高"), QStringLiteral("12.50")},
+                                        {QStringLiteral("掘進長"), QStringLiteral("20.00")},
+                                        {QStringLiteral("柱状図区分"), QStringLiteral("土質")},
+                                        {QStringLiteral("ボーリング交換用データ作成ソフトウェア名"), QStringLiteral("柱状図ソフト")}},
+                                       "geo-07-boring-typed"));
+    ASSERT_NO_FATAL_FAILURE(typeValues(first(LOG_FILE), {{QStringLiteral("電子柱状図作成ソフトウェア名"), QStringLiteral("柱状図ソフト")}},
+                                       "geo-08-log-typed"));
+    ASSERT_NO_FATAL_FAILURE(typeValues(first(DRA_FILE),
+                                       {{QStringLiteral("電子簡略柱状図作成ソフトウェア名"), QStringLiteral("作図ソフト")}},
+                                       "geo-09-drawing-typed"));
+    ASSERT_NO_FATAL_FAILURE(relateByHand(first(BED_FILE)));
+    ASSERT_NO_FATAL_FAILURE(typeValues(first(CORE_PHOTO),
+                                       {{QStringLiteral("コア上端深度"), QStringLiteral("0.00")},
+                                        {QStringLiteral("コア下端深度"), QStringLiteral("5.00")}},
+                                       "geo-12-photo-typed"));
+    ASSERT_NO_FATAL_FAILURE(typeValues(first(DATA_SHEET),
+                                       {{QStringLiteral("電子データシート作成ソフトウェア名"), QStringLiteral("データシートソフト")},
+                                        {QStringLiteral("試験コード"), QStringLiteral("A1202")},
+                                        {QStringLiteral("試験名称"), QStringLiteral("土粒子の密度試験")},
+                                        {QStringLiteral("試験開始年月日"), QStringLiteral("2004-07-01")},
+                                        {QStringLiteral("試験終了年月日"), QStringLiteral("2004-07-02")},
+                                        {QStringLiteral("試験者"), QStringLiteral("土質 太郎")},
+                                        {QStringLiteral("試料番号"), QStringLiteral("T-1")},
+                                        {QStringLiteral("試料採取情報"), QStringLiteral("0")},
+                                        {QStringLiteral("試験上端深度"), QStringLiteral("1.00")},
+                                        {QStringLiteral("試験下端深度"), QStringLiteral("1.80")}},
+                                       "geo-13-sheet-typed"));
+    ASSERT_NO_FATAL_FAILURE(typeValues(first(OTHER_FILE),
+                                       {{QStringLiteral("電子データ用ソフトウェア名"), QStringLiteral("解析ソフト")},
+                                        {QStringLiteral("電子データファイル内容"), QStringLiteral("液状化解析結果")}},
+                                       "geo-14-other-typed"));
+
+    // Data > Data check on the project's root: no error.
+    clickInTree(first(0));
+    hands.inModal(QStringLiteral("データチェック"), [&](QWidget*) { UserHands::key(Qt::Key_Return); });
+    hands.inModal(QStringLiteral("データチェック中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr); });
+    UserHands::key(Qt::Key_D, Qt::ControlModifier);
+    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 60000);
+    EXPECT_TRUE(hands.done()) << hands.pending();
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    screenshot("geo-15-checked");
+    EXPECT_EQ(checkErrors(), std::vector<std::string>{});
+
+    // The image, every management file valid against the DTD beside it.
+    const fs::path image = userHome / "納品";
+    const QString written = writeImageByHand(image, "geo-16-image-written");
+    EXPECT_TRUE(written.startsWith(QStringLiteral("イメージ作成が正常に終了しました。"))) << written.toStdString();
+    const fs::path medium = image / "DISK01";
+    for (const char* file : {"INDEX_D.XML", "BORING/BORING.XML", "BORING/DATA/BED0001.XML", "BORING/LOG/BRG0001.PDF",
+                             "BORING/PIC/COREPIC.XML", "BORING/TEST/GRNDTST.XML", "BORING/TEST/STLIST.XML",
+                             "BORING/TEST/STLIST.PDF"})
+        EXPECT_TRUE(fs::is_regular_file(medium / file)) << file;
+    int checked = 0;
+    for (const auto& [name, bytes] : filesBelow(image)) {
+        if (fs::path(name).extension() != ".XML")
+            continue;
+        ++checked;
+        // In the file's folder: xmllint finds no DTD beside a file by a path of Japanese names.
+        const fs::path file = image / name;
+        const std::string command =
+            "cd '" + file.parent_path().string() + "' && xmllint --valid --noout '" + file.filename().string() + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << name << " is valid against its DTD";
+    }
+    EXPECT_GE(checked, 6);
+
+    // File > Save as, closed, and opened again from the recent files.
+    const std::vector<std::string> rows = treeRows();
+    const fs::path project = userHome / "地質調査.qds";
+    hands.inModal(QStringLiteral("名前を付けて保存"), [&](QWidget* dialog) { typePath(dialog, project); });
+    menu(Qt::Key_F, Qt::Key_A);
+    EXPECT_TRUE(hands.done()) << hands.pending();
+    ASSERT_TRUE(fs::exists(project));
+    closeByKeys();
+    screenshot("geo-17-closed");
+    UserHands::key(Qt::Key_F, Qt::AltModifier);
+    UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+    UserHands::key(Qt::Key_1);
+    settle();
+    ASSERT_NE(first(BED_FILE), nullptr) << "the recent file opens the project";
+    EXPECT_EQ(treeRows(), rows);
+    EXPECT_EQ(recordOf(first(BED_FILE)).getData("ボーリング名"), "BH-1");
+    screenshot("geo-18-reopened");
+
+    // The image read back through File > 納品媒体読込, and written again.
+    closeByKeys();
+    hands.inModal(QStringLiteral("納品媒体読込"), [&](QWidget* dialog) { typePath(dialog, medium / "INDEX_D.XML"); });
+    hands.inModal(QStringLiteral("イメージ読込"), [&](QWidget* dialog) {
+        screenshot("geo-19-medium-guidelines");
+        clickButton(dialog, QStringLiteral("OK"));
+    });
+    menu(Qt::Key_F, Qt::Key_R);
+    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 60000);
+    EXPECT_TRUE(hands.done()) << hands.pending();
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    ASSERT_NE(first(BED_FILE), nullptr) << "the medium is read into a project";
+    EXPECT_EQ(recordOf(first(BED_FILE)).getData("ボーリング名"), "BH-1");
+    screenshot("geo-20-read-back");
+    const fs::path again = userHome / "再納品";
+    const QString rewritten = writeImageByHand(again, "geo-21-written-again");
+    EXPECT_TRUE(rewritten.startsWith(QStringLiteral("イメージ作成が正常に終了しました。"))) << rewritten.toStdString();
+    std::map<std::string, std::string> before = filesBelow(image);
+    std::map<std::string, std::string> after = filesBelow(again);
+    // The log of the second image names the files of the medium, not the consultant's.
+    before.erase("DISK01/PelnaLog.CSV");
+    after.erase("DISK01/PelnaLog.CSV");
+    std::vector<std::string> differing;
+    for (const auto& [name, bytes] : before) {
+        const auto found = after.find(name);
+        if (found == after.end() || found->second != bytes)
+            differing.push_back(name);
+    }
+    for (const auto& [name, bytes] : after) {
+        if (!before.count(name))
+            differing.push_back(name);
+    }
+    EXPECT_EQ(differing, std::vector<std::string>{}) << "the image read back is written again the same";
 }

@@ -1,0 +1,23 @@
+#pragma once
+// Source files of a delivery as a consultant's software leaves them, made for the tests that
+// register them: a drawing with its raster files, a photo, a boring exchange data file and a
+// soil-test list.
+
+#include <filesystem>
+#include <string>
+
+namespace apptest {
+
+// An SXF drawing that refers to two raster files beside it, a TIFF by a Japanese name and a
+// second one (a JPEG in the drawing guideline's rows).
+std::filesystem::path writeDrawingNamed(const std::filesystem::path& folder, const std::string& name,
+                                        const std::string& second = "site.jpg");
+// A small JPEG "現場写真.jpg" in the folder.
+std::filesystem::path writePhoto(const std::filesystem::path& folder);
+// A BED file of the boring check library's fixtures ("V210/BED210.XML"), as "柱状図データ.xml".
+std::filesystem::path writeBedFrom(const std::filesystem::path& folder, const std::string& fixture);
+// The soil-test list without its shear and consolidation test codes: the code table they are
+// checked against is not part of the shipped master set (master/README.md), so every code fails.
+std::string withoutTestCodes(std::string list);
+
+}  // namespace apptest

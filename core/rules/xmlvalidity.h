@@ -1,0 +1,25 @@
+#pragma once
+// What a user is told of a management file of the image that its DTD refuses: the file, and the
+// elements its DTD wants that it lacks.
+
+#include <string>
+#include <vector>
+
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+
+namespace brisco {
+
+// The names that a content model "(a,b+,(c|d),e?)" requires of every element it governs: the
+// plain names of its top sequence that are neither optional nor repeated at will.
+std::vector<std::string> requiredNames(const std::string& contentModel);
+
+// The required names of the model that an element of the document, whose children belong to
+// the model, lacks; in the model's order, each once.
+std::vector<std::string> missingElements(const std::string& contentModel,
+                                         const std::vector<XcsXmlDOMDocument::ElementEntry>& elements);
+
+// Loads the file against the DTD beside it: "" when it is valid, else one line for the user
+// that names the file and the elements it lacks (or the first problem found).
+std::string invalidAgainstDtd(const std::string& path);
+
+}  // namespace brisco

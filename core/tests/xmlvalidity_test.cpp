@@ -1,0 +1,111 @@
+// What the user is told of a management file its DTD refuses: the file and the elements it lacks,
+// and the parser's problems in Japanese.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/rules/xmlvalidity.h"
+#include "core/runtime/xmlproblemtext.h"
+#include "testreset/testshared.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ModelCase {
+    const char* model;
+    std::vector<std::string> required;
+};
+
+TEST(XmlValidity, aContentModelRequiresItsPlainAndRepeatedNamesOfItsTopSequence)
+{
+    const ModelCase cases[] = {
+        {"(基礎情報,ボーリング情報+,柱状図*,その他ファイル用TAG*)", {"基礎情報", "ボーリング情報"}},
+        {"(名称, 番号?, 電子柱状図, 電子簡略柱状図)", {"名称", "電子柱状図", "電子簡略柱状図"}},
+        {"(a,(b|c),d)", {"a", "d"}},
+        {"(a|b)", {}},
+        {"(a,b)*", {}},
+        {"(a,b)+", {"a", "b"}},
+        {"(#PCDATA)", {}},
+        {"EMPTY", {}},
+    };
+    for (const ModelCase& one : cases)
+        EXPECT_EQ(brisco::requiredNames(one.model), one.required) << one.model;
+}
+
+TEST(XmlValidity, theMissingElementsAreThoseAnElementOfTheModelLacks)
+{
+    // BORING(基礎情報, ボーリング情報(名称)): the boring's information lacks its logs.
+    const std::vector<XcsXmlDOMDocument::ElementEntry> elements = {
+        {"BORING", "", -1}, {"基礎情報", "", 0}, {"ボーリング情報", "", 0}, {"名称", "BH-1", 2}};
+    EXPECT_EQ(brisco::missingElements("(名称,番号?,電子柱状図,電子簡略柱状図)", elements),
+              (std::vector<std::string>{"電子柱状図", "電子簡略柱状図"}));
+    EXPECT_EQ(brisco::missingElements("(基礎情報,ボーリング情報+)", elements), std::vector<std::string>{});
+}
+
+TEST(XmlValidity, whatTheDtdRefusesReadsInJapanese)
+{
+    struct Case {
+        const char* english;
+        const char* japanese;
+    };
+    const Case cases[] = {
+        {"missing elements in content model '(a,b)'", "DTDが必要とする要素がありません。"},
+        {"element 'x' is not allowed for content model '(a,b)'", "DTDが認めない位置に要素があります。"},
+        {"no declaration found for element 'x'", "DTDにない要素があります。"},
+        {"required attribute 'DTD_version' was not provided", "必須の属性がありません。"},
+        {"the file cannot be opened: no such file", "ファイルを開けません。"},
+    };
+    for (const Case& one : cases)
+        EXPECT_EQ(brisco::xmlProblemText(one.english), one.japanese) << one.english;
+}
+
+class ManagementFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/pelna-xmlvalidity-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder = pattern;
+        pelnatest::writeFile(folder / "T.DTD",
+                             "<!ELEMENT T (基礎情報, 情報+)>\n<!ELEMENT 基礎情報 (#PCDATA)>\n"
+                             "<!ELEMENT 情報 (名称, 電子柱状図, 電子簡略柱状図)>\n<!ELEMENT 名称 (#PCDATA)>\n"
+                             "<!ELEMENT 電子柱状図 (#PCDATA)>\n<!ELEMENT 電子簡略柱状図 (#PCDATA)>\n");
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string write(const std::string& body)
+    {
+        const fs::path file = folder / "T.XML";
+        pelnatest::writeFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE T SYSTEM \"T.DTD\">\n" + body);
+        return file.string();
+    }
+
+    fs::path folder;
+};
+
+TEST_F(ManagementFile, aValidFileAnswersNothing)
+{
+    EXPECT_EQ(brisco::invalidAgainstDtd(write("<T><基礎情報>a</基礎情報><情報><名称>n</名称><電子柱状図>L.PDF</電子柱状図>"
+                                              "<電子簡略柱状図>D.P21</電子簡略柱状図></情報></T>")),
+              "");
+}
+
+TEST_F(ManagementFile, aFileThatLacksElementsNamesItselfAndThem)
+{
+    EXPECT_EQ(brisco::invalidAgainstDtd(write("<T><基礎情報>a</基礎情報><情報><名称>n</名称></情報></T>")),
+              "T.XMLはDTDに合いません。要素がありません: 電子柱状図、電子簡略柱状図");
+}
+
+TEST_F(ManagementFile, anotherProblemIsNamedWithItsLineInJapanese)
+{
+    EXPECT_EQ(brisco::invalidAgainstDtd(write("<T><基礎情報>a</基礎情報><情報><名称>n</名称><電子柱状図>L</電子柱状図>"
+                                              "<電子簡略柱状図>D</電子簡略柱状図><他>x</他></情報></T>")),
+              "T.XMLはDTDに合いません（3行目）。DTDにない要素があります。");
+}
+
+}  // namespace
