@@ -638,10 +638,14 @@ TEST_F(SurveyWizardFilesRoad, cancelAnsweredNoTakesBackTheRecordsAndTheRegistere
         ASSERT_GT(results->model()->rowCount(), 0);
         dropFiles(results->viewport(), results->visualRect(results->model()->index(0, 0)).center(), {file});
         EXPECT_EQ(registeredFiles(), 1u);
+        // Where the desktop has no file manager its opener ends with a failure: the user is told.
+        std::ofstream(std::filesystem::path(home) / "bin" / "xdg-open") << "#!/bin/sh\nexit 3\n";
+        press(page7, 2018);
         press(sheet, CANCEL);
     });
     answer(QStringLiteral("必須項目に入力されていない項目があります"), QStringLiteral("いいえ"));
     answer(QStringLiteral("「9」は一覧にない値です。"), QStringLiteral("OK"), "wizard-6-refused");
+    answer(QStringLiteral("エクスプローラの起動に失敗しました。"), QStringLiteral("OK"), "wizard-7-no-file-manager");
     answer(QStringLiteral("データを更新して測量オプションを終了しますか"), QStringLiteral("いいえ"));
     openWizard();
     settle();
