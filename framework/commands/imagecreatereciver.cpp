@@ -137,8 +137,6 @@ bool ImageCreateReciver::action()
         if (!values || values->empty() || !values->front())
             return false;
         brisco::IMAGE_INFO info = *static_cast<brisco::IMAGE_INFO*>(values->front());
-        // The dialog gives 0 for a project without an index file: no guideline of its own.
-        info.specIDs.remove(0u);
 
         if (checkImageOption(info.optionIDs, CHECK_BEFORE_IMAGE)) {
             if (!startDataCheck(info.specIDs))
@@ -156,6 +154,9 @@ bool ImageCreateReciver::action()
             return false;
         brisco::ImageOperator image(getProductID());
         brisco::ImageResultList output;
+        // The dialog gives 0 for a project without an index file: the check takes it for the
+        // project's root, the image for no guideline of its own.
+        info.specIDs.remove(0u);
         const std::vector<std::string> mediaBefore = brisco::earlierimage::mediaFolders(info.outputFolder);
         worker->setOperator(&image);
         worker->setInfo(&info);

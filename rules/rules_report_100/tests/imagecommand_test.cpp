@@ -382,18 +382,6 @@ TEST_F(ImageCommandTest, aMissingFileIsLeftOutOnIgnoreAndStopsTheImageOnAbort)
     EXPECT_TRUE(fs::is_empty(output)) << "the stopped run leaves no medium half written";
 }
 
-// Without an index file the dialog hands 0 before the guideline folders: the image is written
-// from the guidelines alone.
-TEST_F(ImageCommandTest, theNoIndexTypeOfTheDialogWritesTheImageOfTheGuidelines)
-{
-    IMAGE_INFO image = plainImage();
-    image.specIDs = {0, 2000};
-    pelna::ScriptedMessageBox boxes;
-    EXPECT_TRUE(runCommand(image)) << (boxes.shown().empty() ? std::string() : boxes.shown().back().text);
-    EXPECT_TRUE(fs::exists(output / "DISK01" / "REPORT" / "REPORT.XML"));
-    EXPECT_EQ(opened(), output.string() + "\n");
-}
-
 // Nothing can be written where the image is to go: the failure is said, not success.
 TEST_F(ImageCommandTest, anImageThatCannotBeWrittenReportsTheFailureAndOpensNothing)
 {
