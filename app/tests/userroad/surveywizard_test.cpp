@@ -459,6 +459,8 @@ protected:
     auto* grid = qobject_cast<QTableWidget*>(control(page6, 1011));
     ASSERT_NE(grid, nullptr);
     ASSERT_GT(grid->rowCount(), 1) << "the record's elements";
+    // The record the page made is named after the subdivision the wizard gave it, as the tree shows.
+    EXPECT_EQ(infoRecords().front()->getName(), recordOf(infoRecords().front()).getData("測量細区分"));
     const std::string area = recordOf(infoRecords().front()).getData("測量区域No");
     EXPECT_EQ(area, "1") << "page 5 wrote the area into the new record";
     typeCell(grid, QStringLiteral("測量区域No"), QStringLiteral("7"));
