@@ -10,6 +10,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/xmlinput/unlistedvalue.h"
 #include "framework/xmlinput/xmlobserver.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/win/message.h"
@@ -69,13 +70,21 @@ void CGridPage::bindGridEvents()
     };
     events.beforeEdit = [this](long row, long col, bool& cancel) {
         try {
-            cancel = col != 1 || getInputRuleForm(row) == 2 || isRepeatRow();
+            const unsigned form = getInputRuleForm(row);
+            cancel = col != 1 || form == 2 || isRepeatRow();
+            if (!cancel && form == 1)
+                cancel = veltro::refusesUnlisted(m_hWnd, m_grid.GetComboList(), m_grid.GetEditStartText());
         } catch (...) {
             cancel = true;
         }
     };
     events.afterEdit = [this](long row, long col) {
         const std::string name = m_grid.GetTextMatrix(row, 0);
+        if (veltro::keepsUnpicked(m_grid.GetComboList(), m_grid.GetComboIndex())) {
+            brisco::PelnaXmlData* kept = xmlDataOf(objectWithId(rowObject(row)));
+            m_grid.SetTextMatrix(row, col, kept ? kept->getData(name) : std::string());
+            return;
+        }
         const long chosen = m_grid.GetComboList().empty() ? -1 : m_grid.GetComboIndex();
         const std::string data = chosen != -1 ? m_grid.GetComboData(chosen) : m_grid.GetTextMatrix(row, 1);
         // A click on a sheet button that ended the edit reaches the button after the write,
@@ -94,8 +103,8 @@ void CGridPage::bindGridEvents()
         }
         const long row = m_grid.GetMouseRow();
         const unsigned form = getInputRuleForm(row);
-        if (form == 0 || form == 3)
-            m_grid.EditCell();
+        if (form == 0 || form == 1 || form == 3)
+            m_grid.EditCell(!m_grid.GetComboList().empty());
     };
 }
 

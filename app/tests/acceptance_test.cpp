@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,7 @@
 #include "app/mainframe.h"
 #include "app/tests/testids.h"
 #include "apptestenvironment.h"
+#include "core/tests/runprogram.h"
 #include "programfixture.h"
 #include "roadfixture.h"
 #include "deliveryfiles.h"
@@ -444,7 +446,9 @@ void fillArea(RoadTest& road, IPelna* area)
 // The index record, the survey's standard and its one location record, as the survey rows fill them.
 void fillSurveyBase(RoadTest& road, const char* standard)
 {
-    fillIndex100(road);
+    // A project made without an index file has none to fill; the rows' images name INDEX_D.XML.
+    if (road.first(INDEX_FOLDER))
+        fillIndex100(road);
     IPelna* survey = road.first(6001);
     ASSERT_NE(survey, nullptr);
     road.edit(survey, "適用要領基準", standard);
@@ -1836,6 +1840,33 @@ TEST_F(AcceptanceRun, aControlPointImageOverTwoMediaReadsBackWhole)
 // A control-point project saved by this program opens in a second program run, with nothing the
 // first run keeps in memory: the child run writes what it shows into a file, which must equal what
 // this run showed before saving.
+// A survey project made without an index file: the image dialog hands 0 for the index before
+// the guideline folders, and the image of the survey is written with its management files.
+TEST_F(AcceptanceRun, aControlPointImageWithoutAnIndexFileIsWrittenFromTheDialogsIds)
+{
+    Road road =
+        kitenRoad("SURVEY_KITEN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "KITEN03", true);
+    road.selection.erase(std::remove_if(road.selection.begin(), road.selection.end(),
+                                        [](const SpecDefItem& item) { return item.id == INDEX_FOLDER; }),
+                         road.selection.end());
+    ASSERT_TRUE(newProject(road.selection));
+    ASSERT_EQ(first(INDEX_FOLDER), nullptr);
+    road.prepare(*this);
+    ASSERT_TRUE(registerFiles(road));
+    road.fill(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    const fs::path out = home / "out" / "no-index";
+    ASSERT_TRUE(writeImage({0, SURVEY_FOLDER_ID, KITEN_FOLDER_ID}, out));
+    std::set<std::string> expected;
+    for (const std::string& file : road.imageFiles) {
+        if (file.rfind("DISK01/INDE", 0) != 0)
+            expected.insert(file);
+    }
+    EXPECT_EQ(filesOf(out), expected);
+    for (const char* file : {"DISK01/SURVEY/SURVEY.XML", "DISK01/SURVEY/KITEN/KITEN.XML"})
+        EXPECT_EQ(testsupport::runProgram({"xmllint", "--valid", "--noout", (out / file).string()}), 0) << file;
+}
+
 TEST_F(AcceptanceRun, aControlPointProjectFileOpensInANewProgramRunAsItWasSaved)
 {
     const Road road =

@@ -187,8 +187,11 @@ bool IImageCreater::isFile(std::string path, bool& ignore)
         if (ignore)
             return false;
         const int answer = imagefiles::ask(imagefiles::MISSING_FILE, path, MB_TOPMOST);
-        if (answer == IDABORT)
-            throw PelnaCoreException();
+        if (answer == IDABORT) {
+            std::string text;
+            formatString(text, imagefiles::MISSING_STOPPED, path.c_str());
+            throw PelnaCoreException(text.c_str());
+        }
         if (answer == IDIGNORE) {
             ignore = true;
             return false;

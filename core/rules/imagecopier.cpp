@@ -24,6 +24,7 @@
 #include "core/runtime/pelnahascadreffile.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
@@ -45,6 +46,24 @@ std::string copying(const std::string& name)
     std::string text;
     text.reserve(shown.size() + tail.size());
     text.append(shown).append(tail);
+    return text;
+}
+
+// Why a file without a delivery name stopped the image: the record that holds it names it.
+std::string unnamed(IPelna* file, const std::string& name)
+{
+    TreeNode* node = file->getTreeMainRef();
+    TreeNode* parent = node ? node->getParentNode() : nullptr;
+    IPelna* record = parent ? parent->getReference() : nullptr;
+    std::string text;
+    if (record && record->hasRole(ROLE_XMLDATA)) {
+        formatString(text,
+                     "〔%s〕のファイル名が作成できないため、イメージ作成を中止しました。\n"
+                     "「%s」で成果の名称など、ファイル名を作成する項目を選択してください。",
+                     name.c_str(), record->getName().c_str());
+    } else {
+        formatString(text, "〔%s〕のファイル名が作成できないため、イメージ作成を中止しました。", name.c_str());
+    }
     return text;
 }
 
@@ -310,8 +329,10 @@ bool ImageCopier::copyRealFile(IPelna* object)
         if (m_ignoreAll)
             return true;
         const int answer = ask(imagefiles::NO_IMAGE_NAME, pelna::path::fileName(source));
-        if (answer == IDABORT)
+        if (answer == IDABORT) {
+            m_image.noteFailure(unnamed(object, pelna::path::fileName(source)));
             return false;
+        }
         if (answer == IDIGNORE) {
             m_ignoreAll = true;
             return true;
@@ -340,8 +361,12 @@ ImageCopier::Source ImageCopier::confirmSource(const std::string& source)
         if (m_ignoreAll)
             return Source::Skipped;
         const int answer = ask(imagefiles::MISSING_FILE, source);
-        if (answer == IDABORT)
+        if (answer == IDABORT) {
+            std::string text;
+            formatString(text, imagefiles::MISSING_STOPPED, source.c_str());
+            m_image.noteFailure(text);
             return Source::Aborted;
+        }
         if (answer == IDIGNORE) {
             m_ignoreAll = true;
             return Source::Skipped;

@@ -18,6 +18,8 @@ namespace brisco::imagefiles {
 extern const char* const CAPTION;            // "Pelnaアシスト"
 extern const char* const MISSING_FILE;       // "%s": the source path
 extern const char* const NO_IMAGE_NAME;      // "%s": the source's file name
+// Why the image stopped once the user chose Abort for a missing file; "%s": the source path.
+extern const char* const MISSING_STOPPED;
 extern const char* const FILE_TOO_LARGE;     // "%s": the object's name
 
 // Creates the folder, and with `withParents` its missing parents; false when it already exists.

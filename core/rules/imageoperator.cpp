@@ -65,6 +65,16 @@ bool photoXmlReserve(std::int64_t& size)
     return true;
 }
 
+const char* const NOT_MADE = "管理ファイル〔%s〕の内容を作成できませんでした。";
+const char* const NOT_LISTED = "管理ファイル〔%s〕に納めるフォルダとファイルの一覧を作成できませんでした。";
+
+std::string fileFailure(const char* templ, const std::string& name)
+{
+    std::string text;
+    formatString(text, templ, name.c_str());
+    return text;
+}
+
 }  // namespace
 
 ImageOperator::ImageOperator(unsigned productId) : m_productId(productId) {}
@@ -91,6 +101,18 @@ ImageOperator& ImageOperator::operator=(const ImageOperator& other)
 ImageOperator::~ImageOperator()
 {
     m_tempXmlFiles.clear();
+}
+
+void ImageOperator::noteFailure(const std::string& text)
+{
+    if (m_failure.empty())
+        m_failure = text;
+}
+
+void ImageOperator::noteStop(const PelnaCoreException& stopped)
+{
+    if (stopped.what() != PelnaCoreException::defaultText())
+        noteFailure(stopped.what());
 }
 
 RulesFactory* ImageOperator::rulesFactory() const
@@ -222,8 +244,10 @@ bool ImageOperator::writeTempXmlFiles(IMAGE_INFO* info, bool strict, std::int64_
         Owned<IImageCreater> creater(factory->createImageCreater(id));
         if (!creater)
             continue;
-        if (!creater->createXMLData(document.get()) && strict)
+        if (!creater->createXMLData(document.get()) && strict) {
+            noteFailure(fileFailure(NOT_MADE, creater->getXMLName()));
             return false;
+        }
         creater->setMakerInfo(document.get(), id);
         char name[MAX_PATH] = {};
         if (GetTempFileName(folder.c_str(), "XQN", 0, name) == 0)
@@ -260,8 +284,10 @@ bool ImageOperator::fillList(IMAGE_INFO* info, ImageList& list, std::int64_t usa
                                           : std::string();
         creater->setXMLFilePath(temporary);
         creater->setXMLFileSize(temporary.empty() ? 0 : getFileSize(temporary));
-        if (!creater->setImageData(list, usable, remaining, info) && strict)
+        if (!creater->setImageData(list, usable, remaining, info) && strict) {
+            noteFailure(fileFailure(NOT_LISTED, creater->getXMLName()));
             return false;
+        }
         creater.reset();
         if (Owned<IImageCreater> fallback{factory->createImageCreater(defaultId)}) {
             if (!fallback->setDefaultData(list, usable, remaining, info, id) && strict)
@@ -289,6 +315,7 @@ void ImageOperator::removeTempFiles()
 bool ImageOperator::creatImageList(IMAGE_INFO* info, ImageList& list)
 {
     list.clear();
+    m_failure.clear();
     if (!validCharCode(info))
         return false;
     try {
@@ -308,6 +335,10 @@ bool ImageOperator::creatImageList(IMAGE_INFO* info, ImageList& list)
         if (!ok)
             removeTempFiles();
         return ok;
+    } catch (const PelnaCoreException& stopped) {
+        noteStop(stopped);
+        removeTempFiles();
+        return false;
     } catch (...) {
         removeTempFiles();
         return false;
@@ -316,6 +347,7 @@ bool ImageOperator::creatImageList(IMAGE_INFO* info, ImageList& list)
 
 bool ImageOperator::createImage(IMAGE_INFO* info, ImageResultList& result)
 {
+    m_failure.clear();
     if (!validCharCode(info))
         return false;
     try {
@@ -333,6 +365,10 @@ bool ImageOperator::createImage(IMAGE_INFO* info, ImageResultList& result)
         deleteTempFile(info);
         removeTempFiles();
         return copied;
+    } catch (const PelnaCoreException& stopped) {
+        noteStop(stopped);
+        removeTempFiles();
+        return false;
     } catch (...) {
         removeTempFiles();
         return false;

@@ -18,6 +18,7 @@ class XcsXmlDOMDocument;
 namespace brisco {
 
 class CheckResult;
+class PelnaCoreException;
 class IImageCreater;
 class IRule;
 class RulesFactory;
@@ -51,6 +52,11 @@ public:
     virtual bool setImageFileName(std::list<IPelna*> objects);
     virtual bool getDefaultID(IMAGE_INFO* info, unsigned& id);
 
+    // Why the last build or copy of the image failed, as the user is told: the cause with the
+    // file or record; empty when no cause was noted. The first cause noted stays.
+    const std::string& failure() const { return m_failure; }
+    void noteFailure(const std::string& text);
+
     // Object-type id of each management file to the path of its temporary file.
     const std::map<unsigned, std::string>& getTempXmlFiles() const { return m_tempXmlFiles; }
 
@@ -81,6 +87,8 @@ public:
 
 private:
     RulesFactory* rulesFactory() const;
+    // The cause a stop carries, when it carries one of its own.
+    void noteStop(const PelnaCoreException& stopped);
     // The first pass: one temporary management file per guideline; false as soon as one cannot be written.
     bool writeTempXmlFiles(IMAGE_INFO* info, bool strict, std::int64_t* used);
     bool fillList(IMAGE_INFO* info, ImageList& list, std::int64_t usable, std::int64_t& remaining, bool strict);
@@ -91,6 +99,7 @@ private:
 
     std::map<unsigned, std::string> m_tempXmlFiles;
     unsigned m_productId;
+    std::string m_failure;
 };
 
 }  // namespace brisco

@@ -55,8 +55,12 @@ protected:
     {
         ImageOperator image(PRODUCT);
         result.clear();
-        return image.createImage(&info, result);
+        const bool built = image.createImage(&info, result);
+        failure = image.failure();
+        return built;
     }
+    // Why the last run failed, as the user is told.
+    std::string failure;
 
     // Temporary management files ("XQN....tmp"); the folder also holds the platform's lock files.
     std::vector<fs::path> temporaryFiles() const
@@ -345,6 +349,8 @@ TEST_F(DeliveryImage, AbortEndsTheRunAndLeavesNoTemporaryFiles)
     pelna::ScriptedMessageBox boxes({IDABORT});
     EXPECT_FALSE(run());
     EXPECT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(failure.rfind("〔report1.pdf〕のファイル名が作成できないため、イメージ作成を中止しました。", 0), 0u)
+        << "the stop names the file: " << failure;
     // The file before the question was copied; nothing after it.
     EXPECT_TRUE(fs::exists(output / "DISK01/REPORT/REPORT1.PDF"));
     EXPECT_TRUE(temporaryFiles().empty());
@@ -355,6 +361,7 @@ TEST_F(DeliveryImage, AbortEndsTheRunAndLeavesNoTemporaryFiles)
     fs::remove(sourceFile(0));
     pelna::ScriptedMessageBox again({IDABORT});
     EXPECT_FALSE(run());
+    EXPECT_NE(failure.find("が見つからないため、イメージ作成を中止しました。"), std::string::npos) << failure;
     EXPECT_TRUE(fs::is_empty(output));
     EXPECT_TRUE(temporaryFiles().empty());
 }

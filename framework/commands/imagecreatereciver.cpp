@@ -1,8 +1,13 @@
 #include "framework/commands/imagecreatereciver.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 #include <new>
 
+#include "core/rules/earlierimage.h"
 #include "core/rules/imageoperator.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/hierarchymanager.h"
@@ -102,6 +107,18 @@ void runUnderProgress(ThreadBase* worker, const char* title)
         worker->stopAndWait();
 }
 
+// A run that did not end leaves no medium of its own half written: the media folders it made
+// go; those that were there before it stay as they are.
+void removeNewMedia(const std::string& outputFolder, const std::vector<std::string>& before)
+{
+    for (const std::string& medium : brisco::earlierimage::mediaFolders(outputFolder)) {
+        if (std::find(before.begin(), before.end(), medium) != before.end())
+            continue;
+        std::error_code ignored;
+        std::filesystem::remove_all(medium, ignored);
+    }
+}
+
 }  // namespace
 
 ImageCreateReciver::ImageCreateReciver(MacroMement* records, CommandParameter* bag) : Reciver(records, bag) {}
@@ -137,6 +154,10 @@ bool ImageCreateReciver::action()
             return false;
         brisco::ImageOperator image(getProductID());
         brisco::ImageResultList output;
+        // The dialog gives 0 for a project without an index file: the check takes it for the
+        // project's root, the image for no guideline of its own.
+        info.specIDs.remove(0u);
+        const std::vector<std::string> mediaBefore = brisco::earlierimage::mediaFolders(info.outputFolder);
         worker->setOperator(&image);
         worker->setInfo(&info);
         worker->setOutputList(&output);
@@ -151,8 +172,17 @@ bool ImageCreateReciver::action()
         worker->setOutputList(nullptr);
 
         if (result != ImageCreateThread::SUCCEEDED) {
+            removeNewMedia(info.outputFolder, mediaBefore);
+            deleteTempFiles(image.getTempPath());
             wait.close();
-            show(loadFrameworkString(NOT_COMPLETED) + (failure.empty() ? "" : "\n\n" + failure), MB_OK | MB_ICONEXCLAMATION);
+            // The copy's reason (a management file its DTD refuses) before the operator's own.
+            std::string reason = failure;
+            if (reason.empty() && result == ImageCreateThread::FAILED)
+                reason = image.failure();
+            std::string text = loadFrameworkString(NOT_COMPLETED);
+            if (!reason.empty())
+                text += "\n\n" + reason;
+            show(text, MB_OK | MB_ICONEXCLAMATION);
             return false;
         }
         if (checkImageOption(info.optionIDs, WRITE_REPORT))

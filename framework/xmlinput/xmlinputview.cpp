@@ -18,6 +18,7 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mainwindow.h"
+#include "framework/xmlinput/unlistedvalue.h"
 #include "framework/xmlinput/xmlobserver.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/win/message.h"
@@ -329,9 +330,12 @@ void XMLInputView::OnBeforeEdit(long row, long col, bool& cancel)
     std::string typed;
     try {
         const bool repeated = isRepeatDataCell();
-        cancel = getInputForm(row, DATA_COL) == NO_INPUT_FORM || isVisitorCell() || repeated;
+        const unsigned form = getInputForm(row, DATA_COL);
+        cancel = form == NO_INPUT_FORM || isVisitorCell() || repeated;
         if (repeated)
             typed = m_grid.GetEditStartText();
+        else if (!cancel && form == LIST_ONLY)
+            cancel = refusesUnlisted(GetSafeHwnd(), m_grid.GetComboList(), m_grid.GetEditStartText());
     } catch (...) {
         cancel = true;
     }
@@ -366,22 +370,28 @@ void XMLInputView::OnDblClick()
         return;
     }
     const unsigned form = getInputForm(row, DATA_COL);
-    if (form == FREE_TEXT || form == LIST_OR_TEXT)
-        m_grid.EditCell();
+    if (form == FREE_TEXT || form == LIST_OR_TEXT || form == LIST_ONLY)
+        m_grid.EditCell(!m_grid.GetComboList().empty());
 }
 
 void XMLInputView::OnAfterEdit(long row, long col)
 {
     const std::string name = m_grid.GetTextMatrix(row, NAME_COL);
     std::string data;
-    if (m_grid.GetComboList().empty() || m_grid.GetComboIndex() == -1) {
+    const std::string list = m_grid.GetComboList();
+    const unsigned id = static_cast<unsigned>(rowDataOf(m_grid, row));
+    if (keepsUnpicked(list, m_grid.GetComboIndex())) {
+        brisco::PelnaXmlData* kept = recordOf(id);
+        m_grid.SetTextMatrix(row, col, kept ? kept->getData(name) : std::string());
+        return;
+    }
+    if (list.empty() || m_grid.GetComboIndex() == -1) {
         data = m_grid.GetTextMatrix(row, DATA_COL);
     } else {
         if (!m_combo)
             return;
         data = m_grid.GetComboData(m_grid.GetComboIndex());
     }
-    const unsigned id = static_cast<unsigned>(rowDataOf(m_grid, row));
     if (!isDataChanged(id, name, data)) {
         m_grid.SetTextMatrix(row, col, data);
         return;

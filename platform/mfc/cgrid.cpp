@@ -614,7 +614,7 @@ long CGrid::FindRow(const GridValue& value) const {
   return -1;
 }
 
-void CGrid::EditCell() { grid().startEdit(); }
+void CGrid::EditCell(bool dropDown) { grid().startEdit({}, dropDown); }
 
 std::string CGrid::GetEditText() const {
   GridWidget& g = grid();

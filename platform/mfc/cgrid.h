@@ -200,8 +200,9 @@ class CGrid : public CWnd {
   void Clear(long where = 0, long what = 0);
   // The first row below the fixed ones whose RowData equals `value`; -1 when none.
   long FindRow(const GridValue& value) const;
-  // Opens the editor on the current cell (whatever Editable says); BeforeEdit may refuse.
-  void EditCell();
+  // Opens the editor on the current cell (whatever Editable says); BeforeEdit may refuse. With
+  // `dropDown` a cell with a choice list shows its list at once.
+  void EditCell(bool dropDown = false);
   // The open editor's text, else the current cell's.
   std::string GetEditText() const;
   // While BeforeEdit runs: the text whose typing asks for the editor ("" when F2, Enter or the

@@ -47,10 +47,14 @@ QWidget* makeList(HWND window, const CREATESTRUCT& create, QWidget* parent) {
     QObject::connect(list, &QListWidget::itemSelectionChanged, [window] { notifyListParent(window, LBN_SELCHANGE); });
     QObject::connect(list, &QListWidget::itemDoubleClicked, [window] { notifyListParent(window, LBN_DBLCLK); });
   }
-  // A click on an item's box makes the item current, as on Windows (Qt's view eats the press on
-  // the box, so the item would not be selected yet).
+  // A click on an item's box makes the item current and selected, as on Windows (Qt's view eats
+  // the press on the box, so the item would not be selected yet; the item the focus made current
+  // is not selected either).
   QObject::connect(list, &QListWidget::itemChanged, [window, list](QListWidgetItem* item) {
-    if (!list->property("pelna.setcheck").toBool() && item && list->currentItem() != item) list->setCurrentItem(item);
+    if (!list->property("pelna.setcheck").toBool() && item) {
+      if (list->currentItem() != item) list->setCurrentItem(item);
+      if (list->selectionMode() == QAbstractItemView::SingleSelection && !item->isSelected()) item->setSelected(true);
+    }
     notifyListParent(window, CLBN_CHKCHANGE);
   });
   // A list that wants the keyboard sees its keys and clicks before the list acts on them.

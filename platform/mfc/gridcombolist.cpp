@@ -33,4 +33,11 @@ int GridComboList::indexOfText(const std::string& text) const {
   return -1;
 }
 
+int GridComboList::indexOfTyped(const std::string& typed) const {
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i].value == typed || entries_[i].text.rfind(typed, 0) == 0) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 }  // namespace pelna::mfc

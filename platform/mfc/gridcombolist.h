@@ -23,6 +23,9 @@ class GridComboList {
   const std::vector<Entry>& entries() const { return entries_; }
   // The entry showing `text`; -1 when none does.
   int indexOfText(const std::string& text) const;
+  // The first entry that a typed text picks: its value is the text or its own text starts with
+  // it; -1 when none does.
+  int indexOfTyped(const std::string& typed) const;
 
  private:
   std::vector<Entry> entries_;

@@ -478,7 +478,7 @@ GridComboList GridWidget::activeList() const {
   return {};
 }
 
-bool GridWidget::startEdit(const QString& typed) {
+bool GridWidget::startEdit(const QString& typed, bool dropDown) {
   if (editing()) return true;
   if (!isDataCell(row, col)) return false;
   bool cancel = false;
@@ -497,10 +497,18 @@ bool GridWidget::startEdit(const QString& typed) {
     box->setEditable(list.allowsTyping());
     for (const auto& entry : list.entries()) box->addItem(QString::fromStdString(entry.text));
     comboIndex = list.indexOfText(current.toStdString());
+    if (!typed.isEmpty() && !list.allowsTyping()) comboIndex = list.indexOfTyped(typed.toStdString());
     box->setCurrentIndex(static_cast<int>(comboIndex));
     if (list.allowsTyping()) box->setEditText(typed.isEmpty() ? current : typed);
     combo_ = box;
     editor_ = box;
+    // Typing or a double click on a cell with a list shows the list, as a user expects.
+    if (dropDown || (!typed.isEmpty() && !list.allowsTyping())) {
+      QPointer<GridComboBox> shown = box;
+      QTimer::singleShot(0, box, [shown] {
+        if (shown && shown->isVisible()) shown->showPopup();
+      });
+    }
   } else {
     auto* line = new QLineEdit(viewport());
     line->setFrame(false);

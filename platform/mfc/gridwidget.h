@@ -114,7 +114,9 @@ class GridWidget : public QTableWidget {
 
   bool editing() const { return editor_ != nullptr; }
   // Opens the editor on the current cell after BeforeEdit; false when refused or impossible.
-  bool startEdit(const QString& typed = {});
+  // A cell with a choice list opens its list at once when `dropDown`; a typed key picks the first
+  // entry whose value is the key or whose text starts with it.
+  bool startEdit(const QString& typed = {}, bool dropDown = false);
   const QString& startingText() const { return startingText_; }
   // Ends the open edit after ValidateEdit (false: refused, the editor stays open).
   bool finishEdit();

@@ -52,6 +52,20 @@ TEST_F(ShellTest, OpensFilesAndAddressesWithTheDesktopOpener) {
   EXPECT_EQ(await(folder, "opened"), "https://example.invalid/faq?a=1;b|");
 }
 
+// Where the desktop has no program for the target its opener ends with a failure status: that
+// is a failure, not a start. An opener still at work after a while has handed the target on.
+TEST_F(ShellTest, AnOpenerThatEndsWithAFailureStatusIsAFailure) {
+  folder.write("bin/xdg-open", "#!/bin/sh\nexit 3\n");
+  EXPECT_EQ(code(ShellExecute(nullptr, "open", folder.path().c_str(), nullptr, nullptr, SW_SHOW)),
+            static_cast<std::uintptr_t>(SE_ERR_NOASSOC));
+  EXPECT_EQ(code(ShellExecute(nullptr, "open", "https://example.invalid/", nullptr, nullptr, SW_SHOW)),
+            static_cast<std::uintptr_t>(SE_ERR_NOASSOC));
+  folder.write("bin/xdg-open", "#!/bin/sh\nsleep 10\n");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_GT(code(ShellExecute(nullptr, "open", folder.path().c_str(), nullptr, nullptr, SW_SHOW)), 32u);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8)) << "the opener is not waited out";
+}
+
 TEST_F(ShellTest, MissingTargetsAndOtherVerbsFailWithTheirCodes) {
   struct Case {
     const char* verb;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -34,9 +35,14 @@ bool isAddress(const std::string& text) {
   return true;
 }
 
-// Starts the program; a detached waiter reaps it so that no zombie stays behind.
+// How long the desktop's opener is given to say that it found nothing to open: it hands the
+// target to a program and ends at once, or ends at once with a failure.
+constexpr auto OPENER_VERDICT = std::chrono::seconds(3);
+
+// Starts the program; a detached waiter reaps it so that no zombie stays behind. With
+// `awaitVerdict` an exit within OPENER_VERDICT counts: a failure status is a failure.
 bool spawn(const std::string& program, const std::vector<std::string>& arguments,
-           const std::string& directory, bool searchPath) {
+           const std::string& directory, bool searchPath, bool awaitVerdict = false) {
   std::vector<char*> argv;
   std::vector<std::string> storage;
   storage.push_back(program);
@@ -53,6 +59,20 @@ bool spawn(const std::string& program, const std::vector<std::string>& arguments
   if (rc != 0) {
     pelna::setLastErrorFromErrno(rc);
     return false;
+  }
+  if (awaitVerdict) {
+    const auto limit = std::chrono::steady_clock::now() + OPENER_VERDICT;
+    while (std::chrono::steady_clock::now() < limit) {
+      int status = 0;
+      const pid_t ended = waitpid(pid, &status, WNOHANG);
+      if (ended == pid) {
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+        SetLastError(ERROR_GEN_FAILURE);
+        return false;
+      }
+      if (ended < 0 && errno != EINTR) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   }
   std::thread([pid] {
     int status = 0;
@@ -75,7 +95,7 @@ HINSTANCE ShellExecute(HWND, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR
     if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return result(SE_ERR_PNF);
   }
   if (isAddress(target)) {
-    return spawn("xdg-open", {target}, folder, true) ? result(42) : result(SE_ERR_NOASSOC);
+    return spawn("xdg-open", {target}, folder, true, true) ? result(42) : result(SE_ERR_NOASSOC);
   }
   std::string path = target;
   if (path[0] != '/' && !folder.empty()) path = folder + "/" + path;
@@ -93,7 +113,7 @@ HINSTANCE ShellExecute(HWND, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR
     }
     return result(42);
   }
-  return spawn("xdg-open", {path}, folder, true) ? result(42) : result(SE_ERR_NOASSOC);
+  return spawn("xdg-open", {path}, folder, true, true) ? result(42) : result(SE_ERR_NOASSOC);
 }
 
 BOOL ShellExecuteEx(SHELLEXECUTEINFO* info) {

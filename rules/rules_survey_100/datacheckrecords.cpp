@@ -18,6 +18,7 @@
 #include "core/runtime/treenode.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/datachecker.h"
+#include "rules/rules_survey_100/gradecodes.h"
 #include "rules/rules_survey_100/libraryids.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
@@ -52,16 +53,25 @@ const std::map<unsigned, std::set<unsigned>>& dataResultKinds()
     return kinds;
 }
 
-// The accepted grade codes of the control-point and levelling surveys.
-bool isKnownGrade(unsigned type, const std::string& grade)
+}  // namespace
+
+const std::set<std::string>* acceptedGrades(unsigned infoType)
 {
     static const std::set<std::string> kiten = {"10", "11", "12", "13", "14", "21", "22", "23", "24"};
     static const std::set<std::string> suijun = {"11", "12", "13", "21", "22", "23", "24", "25"};
-    if (type == KITEN_INFO)
-        return kiten.count(grade) != 0;
-    if (type == SUIJUN_INFO)
-        return suijun.count(grade) != 0;
-    return true;
+    if (infoType == KITEN_INFO)
+        return &kiten;
+    if (infoType == SUIJUN_INFO)
+        return &suijun;
+    return nullptr;
+}
+
+namespace {
+
+bool isKnownGrade(unsigned type, const std::string& grade)
+{
+    const std::set<std::string>* codes = acceptedGrades(type);
+    return !codes || codes->count(grade) != 0;
 }
 
 // The first location record of a flat walk from the node: its following siblings, then those

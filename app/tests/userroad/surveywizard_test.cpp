@@ -428,8 +428,7 @@ protected:
     auto* classes = qobject_cast<QListWidget*>(control(page3, 1020));
     const int kiten = rowOf(classes, QStringLiteral("基準点測量"));
     ASSERT_GE(kiten, 0);
-    UserHands::click(classes->viewport(), classes->visualItemRect(classes->item(kiten)).center());
-    settle();
+    // Ticked as a user ticks it: the box clicked, the row never selected before.
     tick(classes, kiten);
     shot("wizard-3-kiten");
     ASSERT_TRUE(classes->item(kiten)->checkState() == Qt::Checked) << "基準点測量 ticked";
@@ -461,24 +460,46 @@ protected:
     auto* grid = qobject_cast<QTableWidget*>(control(page6, 1011));
     ASSERT_NE(grid, nullptr);
     ASSERT_GT(grid->rowCount(), 1) << "the record's elements";
+    // The record the page made is named after the subdivision the wizard gave it, as the tree shows.
+    EXPECT_EQ(infoRecords().front()->getName(), recordOf(infoRecords().front()).getData("測量細区分"));
     const std::string area = recordOf(infoRecords().front()).getData("測量区域No");
     EXPECT_EQ(area, "1") << "page 5 wrote the area into the new record";
     typeCell(grid, QStringLiteral("測量区域No"), QStringLiteral("7"));
     EXPECT_EQ(recordOf(infoRecords().front()).getData("測量区域No"), area) << "the area element takes no typing";
-    // The grade from its choice list: the cell clicked, F2 opens the list, Down takes its first entry.
+    // The grade from its choice list: a double click on the cell shows the list, whose first entry
+    // is clicked and stored as its code.
     int gradeRow = 0;
     while (gradeRow < grid->rowCount() && grid->item(gradeRow, 0)->text() != QStringLiteral("等級"))
         ++gradeRow;
     ASSERT_LT(gradeRow, grid->rowCount());
-    UserHands::click(grid->viewport(), grid->visualRect(grid->model()->index(gradeRow, 1)).center());
+    const QPoint gradeCell = grid->visualRect(grid->model()->index(gradeRow, 1)).center();
+    UserHands::click(grid->viewport(), gradeCell);
     settle();
-    UserHands::key(Qt::Key_F2);
-    settle();
+    UserHands::click(grid->viewport(), gradeCell, true);
+    EXPECT_TRUE(UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000))
+        << "the double click shows the grade list";
     shot("wizard-6-grade");
-    UserHands::key(Qt::Key_Down);
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        auto* entries = popup->findChild<QAbstractItemView*>();
+        ASSERT_NE(entries, nullptr);
+        UserHands::click(entries->viewport(), entries->visualRect(entries->model()->index(0, 0)).center());
+        settle();
+    }
+    EXPECT_EQ(recordOf(infoRecords().front()).getData("等級"), "10") << "the first grade (電子基準点) is stored as its code";
+    // A value that the list does not offer, typed on the cell, is refused and the grade stays.
+    UserHands::click(grid->viewport(), gradeCell);
+    UserHands::type(QStringLiteral("9"));
+    settle();
+    EXPECT_EQ(recordOf(infoRecords().front()).getData("等級"), "10") << "the refused value leaves the grade";
+    // A key typed on the cell shows the list at the first entry it starts: "2" is 2等基準点.
+    UserHands::click(grid->viewport(), gradeCell);
+    UserHands::type(QStringLiteral("2"));
+    EXPECT_TRUE(UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000))
+        << "typing shows the grade list";
+    shot("wizard-6-grade-typed");
     UserHands::key(Qt::Key_Return);
     settle();
-    EXPECT_EQ(recordOf(infoRecords().front()).getData("等級"), "1") << "the grid's choice (1級) is the record's";
+    EXPECT_EQ(recordOf(infoRecords().front()).getData("等級"), "12") << "the typed choice is stored as its code";
     shot("wizard-6-input");
     press(sheet, NEXT);
     }
@@ -555,6 +576,7 @@ TEST_F(SurveyWizardFilesRoad, informationRecordsTheirInputAndResultFilesOfASubCl
         press(sheet, CANCEL);
     });
     answer(QStringLiteral("必須項目に入力されていない項目があります"), QStringLiteral("いいえ"));
+    answer(QStringLiteral("「9」は一覧にない値です。"), QStringLiteral("OK"), "wizard-6-refused");
     answer(QStringLiteral("同名のファイルが既に登録されています"), QStringLiteral("OK"), "wizard-7-duplicate");
     answer(QStringLiteral("フォルダは登録できません"), QStringLiteral("OK"));
     answer(QStringLiteral("選択されたファイルを削除します"), QStringLiteral("はい"), "wizard-7-delete");
@@ -565,7 +587,7 @@ TEST_F(SurveyWizardFilesRoad, informationRecordsTheirInputAndResultFilesOfASubCl
     EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
     EXPECT_EQ(records(), 2u) << "Cancel answered Yes keeps the wizard's records";
     EXPECT_EQ(registeredFiles(), 1u);
-    EXPECT_EQ(firstRecordValue("等級"), "1");
+    EXPECT_EQ(firstRecordValue("等級"), "12");
     std::string arguments;
     std::getline(std::ifstream(opened), arguments);
     EXPECT_EQ(arguments, std::string(std::getenv("HOME"))) << "the file manager gets the folder as its one argument";
@@ -619,9 +641,14 @@ TEST_F(SurveyWizardFilesRoad, cancelAnsweredNoTakesBackTheRecordsAndTheRegistere
         ASSERT_GT(results->model()->rowCount(), 0);
         dropFiles(results->viewport(), results->visualRect(results->model()->index(0, 0)).center(), {file});
         EXPECT_EQ(registeredFiles(), 1u);
+        // Where the desktop has no file manager its opener ends with a failure: the user is told.
+        std::ofstream(std::filesystem::path(home) / "bin" / "xdg-open") << "#!/bin/sh\nexit 3\n";
+        press(page7, 2018);
         press(sheet, CANCEL);
     });
     answer(QStringLiteral("必須項目に入力されていない項目があります"), QStringLiteral("いいえ"));
+    answer(QStringLiteral("「9」は一覧にない値です。"), QStringLiteral("OK"), "wizard-6-refused");
+    answer(QStringLiteral("エクスプローラの起動に失敗しました。"), QStringLiteral("OK"), "wizard-7-no-file-manager");
     answer(QStringLiteral("データを更新して測量オプションを終了しますか"), QStringLiteral("いいえ"));
     openWizard();
     settle();

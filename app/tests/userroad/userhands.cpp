@@ -176,9 +176,12 @@ void UserHands::unexpected(QWidget* modal)
 
 QWidget* UserHands::focused()
 {
-    // An open menu takes the keys while it is open.
-    if (QWidget* popup = QApplication::activePopupWidget())
-        return popup;
+    // An open menu takes the keys while it is open; in a popup that holds a widget with the focus
+    // (a drop-down list's view) that widget takes them, as the window system hands them.
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        QWidget* inside = popup->focusWidget();
+        return inside && popup->isAncestorOf(inside) ? inside : popup;
+    }
     // A person waits until the window that just opened has the keys: on a busy machine the
     // focus may still sit in the window below it for a while.
     if (QPointer<QWidget> modal = QApplication::activeModalWidget()) {

@@ -375,8 +375,11 @@ TEST_F(ImageCommandTest, aMissingFileIsLeftOutOnIgnoreAndStopsTheImageOnAbort)
     pelna::ScriptedMessageBox boxes({IDABORT});
     EXPECT_FALSE(runCommand(plainImage()));
     ASSERT_EQ(boxes.shown().size(), 2u);
-    EXPECT_EQ(boxes.shown()[1].text, "電子納品イメージ作成は正常に終了しませんでした。");
+    EXPECT_EQ(boxes.shown()[1].text, "電子納品イメージ作成は正常に終了しませんでした。\n\n〔" +
+                                         (root / "source" / "設計報告書.pdf").string() +
+                                         "〕が見つからないため、イメージ作成を中止しました。");
     EXPECT_FALSE(fs::exists(root / "opened"));
+    EXPECT_TRUE(fs::is_empty(output)) << "the stopped run leaves no medium half written";
 }
 
 // Nothing can be written where the image is to go: the failure is said, not success.

@@ -1,7 +1,11 @@
 // The data check of a SURVEY 2.00 project: the findings of each check with their texts, the
 // order in which the walk hands them over, and the survey check helpers that kind modules call.
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <ostream>
 #include <set>
 #include <string>
@@ -15,6 +19,7 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "rules/rules_survey_100/datachecker.h"
+#include "rules/rules_survey_100/gradecodes.h"
 #include "rules/rules_survey_100/surveytypes.h"
 #include "rules/rules_survey_200/rule.h"
 #include "rules/rules_survey_100/tests/checkfixture.h"
@@ -271,6 +276,93 @@ TEST_P(SurveyCheckFindings, eachCheckReportsItsFindingWithItsTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SurveyCheckFindings, ::testing::ValuesIn(CASES));
+
+// The texts of the elements named `tag` in each block `<block>...</block>` of a shipped master.
+std::vector<std::map<std::string, std::vector<std::string>>> masterBlocks(const std::filesystem::path& file,
+                                                                          const std::string& block)
+{
+    std::ifstream in(file);
+    std::stringstream whole;
+    whole << in.rdbuf();
+    const std::string text = whole.str();
+    std::vector<std::map<std::string, std::vector<std::string>>> blocks;
+    const std::string open = "<" + block + ">";
+    const std::string close = "</" + block + ">";
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+        const std::size_t end = text.find(close, at);
+        if (end == std::string::npos)
+            break;
+        std::map<std::string, std::vector<std::string>> fields;
+        for (std::size_t tag = text.find('<', at + open.size()); tag < end; tag = text.find('<', tag + 1)) {
+            const std::size_t nameEnd = text.find('>', tag);
+            std::string name = text.substr(tag + 1, nameEnd - tag - 1);
+            if (name.empty() || name.front() == '/' || name.front() == '!')
+                continue;
+            if (name.back() == '/') {
+                fields[name.substr(0, name.size() - 1)].push_back("");
+                continue;
+            }
+            const std::size_t valueEnd = text.find("</" + name + ">", nameEnd);
+            if (valueEnd != std::string::npos && valueEnd < end)
+                fields[name].push_back(text.substr(nameEnd + 1, valueEnd - nameEnd - 1));
+        }
+        blocks.push_back(std::move(fields));
+    }
+    return blocks;
+}
+
+std::string firstOf(const std::map<std::string, std::vector<std::string>>& fields, const std::string& name)
+{
+    auto found = fields.find(name);
+    return found == fields.end() || found->second.empty() ? std::string() : found->second.front();
+}
+
+// Every coded item of the survey kinds' shipped masters: an element of a survey-info record whose
+// special code the code master lists for the record's type. Each code a list offers (and the grid
+// stores) is one the data check accepts, and where the check holds a set of codes the list offers
+// every one of them.
+TEST_F(SurveyCheck, theCodeListsOfTheShippedMastersOfferWhatTheCheckAccepts)
+{
+    const std::filesystem::path masters = std::filesystem::path(PELNA_SOURCE_DIR) / "master" / "1009";
+    // (special code, record type) -> element name, from every version of every survey kind.
+    std::map<std::pair<std::string, std::string>, std::string> coded;
+    for (const char* kind : {"SURVEY", "KITEN", "SUIJUN", "CHIKEI", "ROSEN", "KASEN", "YOUCHI", "TISEKI"}) {
+        for (const auto& version : std::filesystem::directory_iterator(masters / "schema" / kind)) {
+            for (const auto& item : masterBlocks(version.path() / "SCHEMAMST.XML", "項目")) {
+                auto specials = item.find("スペシャル");
+                if (specials == item.end())
+                    continue;
+                for (const std::string& special : specials->second)
+                    coded[{special, firstOf(item, "セクション")}] = firstOf(item, "項目名");
+            }
+        }
+    }
+    ASSERT_FALSE(coded.empty());
+    goodArea("1");
+    const std::map<unsigned, std::string> classes = {{KITEN_INFO, "基準点測量"}, {SUIJUN_INFO, "水準測量"}};
+    std::map<unsigned, std::set<std::string>> offered;
+    std::vector<std::string> rows;
+    for (const auto& entry : masterBlocks(masters / "CODEMASTER.XML", "masteritem")) {
+        auto element = coded.find({firstOf(entry, "対象"), firstOf(entry, "条件")});
+        if (element == coded.end() || element->second.empty())
+            continue;
+        const auto type = static_cast<unsigned>(std::stoul(firstOf(entry, "条件")));
+        const std::string code = firstOf(entry, "データ");
+        offered[type].insert(code);
+        rows.push_back(std::to_string(type) + " " + element->second + "=" + code);
+        Values values = {{element->second, code}};
+        if (classes.count(type))
+            values.emplace_back("測量区分", classes.at(type));
+        goodInfo(values, type);
+    }
+    ASSERT_GT(offered.size(), 1u) << "the control-point and levelling grades are offered";
+    EXPECT_EQ(check(), std::vector<std::string>{}) << ::testing::PrintToString(rows);
+    for (unsigned type : {KITEN_INFO, SUIJUN_INFO}) {
+        const std::set<std::string>* accepted = acceptedGrades(type);
+        ASSERT_NE(accepted, nullptr) << type;
+        EXPECT_EQ(offered[type], *accepted) << "the list of " << type << " offers every accepted code";
+    }
+}
 
 TEST_F(SurveyCheck, eachStepHandsOverTheFindingsOfOneObjectInTheOrderOfTheWalk)
 {
