@@ -1353,7 +1353,11 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
         const std::string head =
             named.files.count(path.filename().string()) || fixedName(path.filename().string()) ? readFile(path).substr(0, 512) : "";
         const std::optional<pelnatest::Pattern::Groups> declaration = doctypeFile.search(head);
-        if (declaration) {
+        // a result list of 1.00 or 1.10 declares a DTD that is not published: the check of each
+        // medium below takes it for well-formed XML with the list's root
+        const bool unpublishedList = declaration && fixedName(path.filename().string()) &&
+                                     (*declaration)[1] != "ST0210.DTD";
+        if (declaration && !unpublishedList) {
             EXPECT_TRUE(fs::exists(path.parent_path() / (*declaration)[1]))
                 << path.filename().string() << " declares " << (*declaration)[1] << ", which is not beside it";
             declared.insert((*declaration)[1]);
