@@ -98,9 +98,33 @@ IPelna* ControlFixture::addArea(const std::string& number)
     IPelna* area = lastChild(first(6000), LOCATION);
     if (area) {
         reporttest::recordOf(area).setData(vanto::DesignCommonFunction::getXMLSpecialElement(area, 1071), number);
-        reporttest::recordOf(area).setData("測量区域名", "区域" + number);
+        PelnaXmlData& record = reporttest::recordOf(area);
+        record.setData("測量区域名", "区域" + number);
+        for (const auto& [element, bound] : {std::pair<const char*, const char*>{"西側境界座標経度", "1393000"},
+                                             {"東側境界座標経度", "1394500"},
+                                             {"北側境界座標緯度", "0354500"},
+                                             {"南側境界座標緯度", "0353000"}})
+            record.setData(element, bound);
     }
     return area;
+}
+
+bool ControlFixture::locateEntries()
+{
+    std::vector<IPelna*> areas = all(LOCATION);
+    if (areas.empty()) {
+        IPelna* area = addArea("1");
+        if (!area)
+            return false;
+        areas.push_back(area);
+    }
+    const std::string number = special(areas.front(), 1071);
+    for (IPelna* entry : all(m_entryType)) {
+        const std::string element = vanto::DesignCommonFunction::getXMLSpecialElement(entry, 1076);
+        if (special(entry, 1076).empty() && !edit(entry, element, number))
+            return false;
+    }
+    return true;
 }
 
 IPelna* ControlFixture::addEntry(const std::string& name)

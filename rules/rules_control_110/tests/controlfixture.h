@@ -47,8 +47,11 @@ protected:
 
     // Runs the command on the target as the user does (on the command stack).
     bool run(unsigned command, brisco::IPelna* target, const std::vector<std::pair<std::string, std::string>>& texts = {});
-    // A location record of the area number, named after it.
+    // A location record of the area number, named after it, with its bounds.
     brisco::IPelna* addArea(const std::string& number);
+    // What SURVEY.XML needs for a delivery: a location record (area 1 unless there is one) and the
+    // kind's subdivision entries without an area in the first.
+    bool locateEntries();
     // A subdivision entry registered into the kind folder (24707) under the name (the registration's own
     // when empty), its subdivision set by the registration.
     brisco::IPelna* addEntry(const std::string& name = {});

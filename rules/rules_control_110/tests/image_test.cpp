@@ -81,6 +81,7 @@ TEST_F(ControlImage, theImageHoldsAValidKitenXmlWithItsDtdAndTheResultFilesAtThe
     IPelna* result = twoResultFiles();
     ASSERT_NE(result, nullptr);
     addResult(first(DATA_SUB), "成果表");  // a result entry without files leaves the file
+    ASSERT_TRUE(locateEntries());
 
     IMAGE_INFO image = kindImage();
     ImageResultList written;
