@@ -86,6 +86,7 @@ TEST_F(Control100Image, theWrittenKitenXmlIsValidAndHoldsTheFiles)
     ASSERT_TRUE(edit(result, vanto::DesignCommonFunction::getXMLSpecialElement(result, 1089), "観測手簿"));
     ASSERT_NE(addFile(result, "w1.pdf"), nullptr);
     ASSERT_NE(addFile(result, "w2.pdf"), nullptr);
+    ASSERT_TRUE(locateEntries());
 
     IMAGE_INFO image = imageInfo();
     image.specIDs = {1001, 2000, 6000, KITEN_FOLDER};
