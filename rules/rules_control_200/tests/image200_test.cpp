@@ -74,6 +74,7 @@ TEST_F(Control200Image, aNewMediumRepeatsTheSurveyFolderAndBothManagementFiles)
 TEST_F(Control200Image, theWrittenKitenXmlIsValidAgainstItsDtd)
 {
     ASSERT_NE(twoFiles(), nullptr);
+    ASSERT_TRUE(locateEntries());
     IMAGE_INFO image = imageInfo();
     image.specIDs = {1001, 2000, 6000, KITEN_FOLDER};
     ImageResultList written;
