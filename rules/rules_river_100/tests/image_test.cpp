@@ -70,6 +70,7 @@ TEST_F(RiverImage, theImageHoldsAValidKasenXmlAndEachFileAtItsSubFolder)
     ASSERT_NE(addFile(work, "w2.pdf"), nullptr);
     ASSERT_NE(addFile(data, "d1.pdf"), nullptr);
     ASSERT_NE(addResult(first(DATA_JUDAN), "縦断面図"), nullptr);  // without files: left out
+    ASSERT_TRUE(locateEntries());
 
     IMAGE_INFO image = kindImage();
     ImageResultList written;
