@@ -58,7 +58,7 @@ protected:
     {
         TopoEditions::SetUp();
         subdivision = addSubdivision("GENCHI_A");
-        folder = addClassFolder(6039, "GENCHI_A");
+        folder = classFolder(6039, "GENCHI_A");
         record = addResult(folder, subdivision, "現地測量記録", {});
         files = {addFile(record, "one.dat", 40), addFile(record, "two.dat", 40)};
         dataRecord = addResult(data(), subdivision, "数値地形図データ", {});
@@ -102,11 +102,13 @@ protected:
 
 TEST_P(TopoImage, theImageHoldsTheKindsFilesAndAManagementXmlValidAgainstItsDtd)
 {
+    ASSERT_TRUE(locateSubdivisions());
     IMAGE_INFO image = imageInfo();
     image.specIDs = {rules_survey_100::SURVEY_FOLDER, KIND_FOLDER};
     ImageResultList written;
     pelna::ScriptedMessageBox boxes;
     ASSERT_TRUE(ImageOperator(PRODUCT).createImage(&image, written)) << ::testing::PrintToString(shownTexts(boxes));
+    EXPECT_TRUE(boxes.shown().empty()) << ::testing::PrintToString(shownTexts(boxes));
     const fs::path kindFolder = root / "out" / "DISK01" / "SURVEY" / "CHIKEI";
     const std::string dtd = oneHundred() ? "CHIKEI01" : twoHundred() ? "CHIKEI03" : "CHIKEI02";
     for (const fs::path& file : {kindFolder / "CHIKEI.XML", kindFolder / (dtd + ".DTD"), kindFolder / (dtd + ".XSL"),

@@ -245,9 +245,10 @@ TEST_F(TopoImageRead, aLinkOnTheMediumIsNotFollowed)
 TEST_F(TopoImageRead, aWholeMediumGivesEveryFileItsMedium)
 {
     IPelna* subdivision = addSubdivision("GENCHI_A");
-    IPelna* folder = addClassFolder(6039, "GENCHI_A");
+    IPelna* folder = classFolder(6039, "GENCHI_A");
     addResult(folder, subdivision, "現地測量記録", {"one.dat"});
     addResult(data(), subdivision, "数値地形図データ", {"map.dat"});
+    ASSERT_TRUE(locateSubdivisions());
     IMAGE_INFO image = imageInfo();
     image.specIDs = {1001, 2000, rules_survey_100::SURVEY_FOLDER, KIND_FOLDER};
     ImageResultList written;

@@ -143,6 +143,38 @@ IPelna* TopoFixture::addClassFolder(IPelna* parent, unsigned type, const std::st
     return lastChild(parent);
 }
 
+IPelna* TopoFixture::classFolder(unsigned type, const std::string& name)
+{
+    for (TreeNode* child = work()->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
+        IPelna* object = child->getReference();
+        if (object && object->getType().pelnaID == type && object->getName() == name)
+            return object;
+    }
+    return addClassFolder(type, name);
+}
+
+bool TopoFixture::locateSubdivisions()
+{
+    IPelna* surveyFolder = first(rules_survey_100::SURVEY_FOLDER);
+    if (!surveyFolder)
+        return false;
+    addRecord(surveyFolder, "区域1");
+    const std::vector<IPelna*> areas = all(rules_survey_100::LOCATION_RECORD);
+    if (areas.empty())
+        return false;
+    IPelna* area = areas.back();
+    for (const auto& [element, text] : {std::pair<const char*, const char*>{"測量区域番号", "1"},
+                                        {"測量区域名", "区域1"},
+                                        {"西側境界座標経度", "1393000"},
+                                        {"東側境界座標経度", "1394500"},
+                                        {"北側境界座標緯度", "0354500"},
+                                        {"南側境界座標緯度", "0353000"}})
+        set(area, element, text);
+    for (IPelna* subdivision : all(m_edition.kind->subdivision))
+        set(subdivision, "測量区域No", "1");
+    return true;
+}
+
 IPelna* TopoFixture::addRecord(IPelna* folder, const std::string& name)
 {
     veltro::CommandParameter* bag = bagOn(VIRTUAL_REGISTER, folder);

@@ -57,6 +57,12 @@ protected:
     // A class folder of the type in WORK (or in `parent`) (32872), named `name`.
     brisco::IPelna* addClassFolder(unsigned type, const std::string& name);
     brisco::IPelna* addClassFolder(brisco::IPelna* parent, unsigned type, const std::string& name);
+    // The WORK class folder of the type named `name` that a subdivision's registration made, else
+    // a new one (32872).
+    brisco::IPelna* classFolder(unsigned type, const std::string& name);
+    // What SURVEY.XML needs for a delivery: a location record of area 1 with its bounds, and every
+    // subdivision of the kind in it.
+    bool locateSubdivisions();
     // A virtual management file in the folder (24707), named `name`.
     brisco::IPelna* addRecord(brisco::IPelna* folder, const std::string& name);
     // A file of `bytes` bytes written to the source folder and registered into the record (24682).
