@@ -79,6 +79,7 @@ protected:
 
 TEST_F(RouteImage, theImageHoldsTheFilesOfBothSidesAndARosenXmlValidAgainstItsDtd)
 {
+    ASSERT_TRUE(locateSubdivisions());
     IMAGE_INFO image = imageInfo();
     image.specIDs = {rules_survey_100::SURVEY_FOLDER, KIND_FOLDER};
     ImageResultList written;
