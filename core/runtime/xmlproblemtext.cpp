@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <string_view>
+#include <vector>
 
 namespace brisco {
 
@@ -14,6 +15,7 @@ struct Problem {
 };
 
 constexpr const char* CUT_SHORT = "ファイルが途中で終わっています。";
+constexpr std::string_view FIXED_VALUE = "does not match its #FIXED value";
 
 // Fragments of the parser's own texts, the more particular first.
 constexpr Problem PROBLEMS[] = {
@@ -29,7 +31,7 @@ constexpr Problem PROBLEMS[] = {
     {"no declaration found for attribute", "DTDにない属性があります。"},
     {"is not declared for element", "DTDにない属性があります。"},
     {"required attribute", "必須の属性がありません。"},
-    {"does not match its #FIXED value", "属性の値がDTDの値と違います。"},
+    {FIXED_VALUE, "属性の値がDTDの値と違います。"},
     {"no character data is allowed", "文字を書けない要素に文字があります。"},
     {"root element differs", "ルート要素がDOCTYPEの宣言と違います。"},
     {"invalid document structure", "文書の構造が正しくありません。"},
@@ -54,12 +56,33 @@ std::size_t codePoints(std::string_view text)
     return count;
 }
 
+// The texts between single quotes, in order.
+std::vector<std::string> quotedTexts(std::string_view text)
+{
+    std::vector<std::string> found;
+    for (std::size_t open = text.find('\''); open != std::string_view::npos; open = text.find('\'', open)) {
+        const std::size_t close = text.find('\'', open + 1);
+        if (close == std::string_view::npos)
+            break;
+        found.emplace_back(text.substr(open + 1, close - open - 1));
+        open = close + 1;
+    }
+    return found;
+}
+
 } // namespace
 
 std::string xmlProblemText(const std::string& parserText, bool atEnd)
 {
     if (atEnd)
         return CUT_SHORT;
+    // "attribute 'a' has value 'v' that does not match its #FIXED value 'f'": the user is told
+    // which attribute, the value the file has and the one its DTD fixes.
+    if (parserText.find(FIXED_VALUE) != std::string::npos) {
+        const std::vector<std::string> values = quotedTexts(parserText);
+        if (values.size() == 3)
+            return "属性「" + values[0] + "」の値「" + values[1] + "」がDTDの固定値「" + values[2] + "」と違います。";
+    }
     for (const Problem& problem : PROBLEMS) {
         if (std::string_view(parserText).find(problem.fragment) != std::string_view::npos)
             return problem.text;

@@ -59,6 +59,12 @@ TEST(XmlValidity, whatTheDtdRefusesReadsInJapanese)
         {"no declaration found for element 'x'", "DTDにない要素があります。"},
         {"required attribute 'DTD_version' was not provided", "必須の属性がありません。"},
         {"the file cannot be opened: no such file", "ファイルを開けません。"},
+        // The fixed value names the attribute, the file's value and the DTD's.
+        {"attribute 'DTD_version' has value '03' that does not match its #FIXED value '05'",
+         "属性「DTD_version」の値「03」がDTDの固定値「05」と違います。"},
+        {"attribute 'a' has value '' that does not match its #FIXED value '1.0'",
+         "属性「a」の値「」がDTDの固定値「1.0」と違います。"},
+        {"value does not match its #FIXED value", "属性の値がDTDの値と違います。"},
     };
     for (const Case& one : cases)
         EXPECT_EQ(brisco::xmlProblemText(one.english), one.japanese) << one.english;
