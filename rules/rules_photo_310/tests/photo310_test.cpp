@@ -141,7 +141,8 @@ TEST_F(Photo310, TheVersionOf300MeetsTheDtdAndAnyOtherIsRefusedNamingIt)
         readXml(writeExample("03"));
         FAIL() << "read";
     } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("#FIXED value '05'"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("属性「DTD_version」の値「03」がDTDの固定値「05」と違います。"), std::string::npos)
+            << e.what();
     }
     for (const char* other : {"04", "5", "055", "3.1"}) {
         SCOPED_TRACE(other);
