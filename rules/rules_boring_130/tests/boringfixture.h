@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "core/rules/checkresult.h"
@@ -136,11 +137,19 @@ protected:
         return bed;
     }
 
-    // The boring's place as the edition holds it.
+    // The boring's place as the edition holds it: in degrees where its record has no parts of them,
+    // else in degrees, minutes and seconds with the datum.
     virtual void fillCoordinates(PelnaXmlData& record)
     {
-        record.setData("経度", "139.7454");
-        record.setData("緯度", "35.6586");
+        if (record.getXmlDocument()->getDocument().getElementsByTagName("経度_度").getLength() == 0) {
+            record.setData("経度", "139.7454");
+            record.setData("緯度", "35.6586");
+            return;
+        }
+        for (const auto& [element, value] : std::vector<std::pair<const char*, const char*>>{
+                 {"経度_度", "139"}, {"経度_分", "44"}, {"経度_秒", "43.4400"}, {"緯度_度", "35"},
+                 {"緯度_分", "39"}, {"緯度_秒", "30.9600"}, {"測地系", "1"}})
+            record.setData(element, value);
     }
 
     bool relate(IPelna* bed, IPelna* log)
@@ -165,6 +174,19 @@ protected:
     {
         std::unique_ptr<INamingRule> naming(factory()->createNamingRule(BORING_FOLDER));
         return naming->getImageFileName(object);
+    }
+
+    // A log and a drawing related to each boring, which its entry of BORING.XML needs.
+    bool logEach(const std::vector<IPelna*>& beds)
+    {
+        for (IPelna* bed : beds) {
+            const std::string stem = recordOf(bed).getData("ボーリング連番");
+            IPelna* log = registerInto(LOG_FOLDER, "log" + stem + ".pdf", "%PDF-1.4\n%%EOF\n");
+            IPelna* drawing = registerInto(DRA_FOLDER, "plan" + stem + ".p21", "ISO-10303-21;\nEND-ISO-10303-21;\n");
+            if (!log || !drawing || !relate(bed, log) || !relate(bed, drawing))
+                return false;
+        }
+        return true;
     }
 
     // Two borings, a log of each (the second's a drawing) and an unrelated log.

@@ -52,10 +52,8 @@ protected:
     // In degrees, minutes and seconds, with the datum; and the log division.
     void fillCoordinates(PelnaXmlData& record) override
     {
-        for (const auto& [element, value] : std::vector<std::pair<const char*, const char*>>{
-                 {"経度_度", "139"}, {"経度_分", "44"}, {"経度_秒", "43.4400"}, {"緯度_度", "35"},
-                 {"緯度_分", "39"}, {"緯度_秒", "30.9600"}, {"測地系", "1"}, {"柱状図区分", "土質"}})
-            record.setData(element, value);
+        BoringRoad::fillCoordinates(record);
+        record.setData("柱状図区分", "土質");
     }
 };
 

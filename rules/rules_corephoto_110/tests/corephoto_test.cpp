@@ -245,6 +245,7 @@ TEST_P(CorePhoto, CheckFindingsWordForWord)
 TEST_P(CorePhoto, ImageHoldsCorepicXmlValidAgainstItsDtdAndThePhotos)
 {
     ASSERT_NO_FATAL_FAILURE(buildPhotos());
+    ASSERT_TRUE(logEach({bed1, bed2}));
     for (IPelna* photo : {core1, core2, arranged})
         recordOf(photo).setData("写真ファイル名", photo->getImageName());
     IMAGE_INFO image = imageInfo({1, 2});

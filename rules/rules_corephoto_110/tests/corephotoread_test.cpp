@@ -249,6 +249,7 @@ TEST_P(CorePhotoRead, TheGuidelinesExampleReadsBackWithEveryValueAndIsWrittenAga
     for (const std::string& line : log)
         EXPECT_EQ(line.find("適用要領基準"), std::string::npos) << line;
 
+    ASSERT_TRUE(logEach({bed}));
     IMAGE_INFO image = imageInfo({1, 2});
     image.specIDs = {1001, BORING_FOLDER, cp::PIC_FOLDER};
     ImageResultList written;
