@@ -96,16 +96,8 @@ IPelna* ControlFixture::addArea(const std::string& number)
     if (!run(VIRTUAL_FILE_REGISTER, first(6000), {{"Rename", "区域" + number}}))
         return nullptr;
     IPelna* area = lastChild(first(6000), LOCATION);
-    if (area) {
-        reporttest::recordOf(area).setData(vanto::DesignCommonFunction::getXMLSpecialElement(area, 1071), number);
-        PelnaXmlData& record = reporttest::recordOf(area);
-        record.setData("測量区域名", "区域" + number);
-        for (const auto& [element, bound] : {std::pair<const char*, const char*>{"西側境界座標経度", "1393000"},
-                                             {"東側境界座標経度", "1394500"},
-                                             {"北側境界座標緯度", "0354500"},
-                                             {"南側境界座標緯度", "0353000"}})
-            record.setData(element, bound);
-    }
+    if (area)
+        fillLocation(area, number);
     return area;
 }
 

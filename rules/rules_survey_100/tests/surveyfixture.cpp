@@ -1,14 +1,18 @@
 #include "surveyfixture.h"
 
+#include <utility>
+
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
 #include "core/rules/irule.h"
 #include "framework/kernel/controllerfactory.h"
 #include "framework/kernel/controllermanager.h"
 #include "framework/tests/registrationfixture.h"
+#include "interfaces/designbase/designcommonfunction.h"
 
 using namespace brisco;
 
@@ -78,6 +82,18 @@ std::vector<unsigned> SurveyFixture::typesOf(const std::vector<IPelna*>& objects
     for (IPelna* object : objects)
         types.push_back(object->getType().pelnaID);
     return types;
+}
+
+void SurveyFixture::fillLocation(IPelna* area, const std::string& number)
+{
+    PelnaXmlData& record = reporttest::recordOf(area);
+    record.setData(vanto::DesignCommonFunction::getXMLSpecialElement(area, 1071), number);
+    record.setData("測量区域名", "区域" + number);
+    for (const auto& [element, bound] : {std::pair<const char*, const char*>{"西側境界座標経度", "1393000"},
+                                         {"東側境界座標経度", "1394500"},
+                                         {"北側境界座標緯度", "0354500"},
+                                         {"南側境界座標緯度", "0353000"}})
+        record.setData(element, bound);
 }
 
 }  // namespace surveytest

@@ -29,6 +29,8 @@ protected:
     // The SURVEY folder, made on first use.
     brisco::IPelna* survey();
     std::vector<unsigned> typesOf(const std::vector<brisco::IPelna*>& objects) const;
+    // A location record's area number, its name "区域<number>" and its bounds, as a delivery needs them.
+    static void fillLocation(brisco::IPelna* area, const std::string& number);
 
     // Rules loaded by the test, unloaded before the managers go.
     std::vector<brisco::IRule*> loaded;

@@ -162,14 +162,7 @@ bool TopoFixture::locateSubdivisions()
     const std::vector<IPelna*> areas = all(rules_survey_100::LOCATION_RECORD);
     if (areas.empty())
         return false;
-    IPelna* area = areas.back();
-    for (const auto& [element, text] : {std::pair<const char*, const char*>{"測量区域番号", "1"},
-                                        {"測量区域名", "区域1"},
-                                        {"西側境界座標経度", "1393000"},
-                                        {"東側境界座標経度", "1394500"},
-                                        {"北側境界座標緯度", "0354500"},
-                                        {"南側境界座標緯度", "0353000"}})
-        set(area, element, text);
+    fillLocation(areas.back(), "1");
     for (IPelna* subdivision : all(m_edition.kind->subdivision))
         set(subdivision, "測量区域No", "1");
     return true;
