@@ -116,6 +116,18 @@ TEST_F(ControlImage, theImageHoldsAValidKitenXmlWithItsDtdAndTheResultFilesAtThe
     }
 }
 
+// Without a location record SURVEY.XML is one its DTD refuses: the image fails and says so.
+TEST_F(ControlImage, anImageWithoutALocationFailsNamingSurveyXml)
+{
+    ASSERT_NE(twoResultFiles(), nullptr);
+    IMAGE_INFO image = kindImage();
+    ImageResultList written;
+    pelna::ScriptedMessageBox boxes;
+    ImageOperator operation(PRODUCT);
+    EXPECT_FALSE(operation.createImage(&image, written));
+    EXPECT_EQ(operation.failure().rfind("SURVEY.XMLはDTDに合いません", 0), 0u) << operation.failure();
+}
+
 TEST_F(ControlImage, withoutAnyResultEntryWithFilesTheMessageShowsOnceAndNoManagementFileIsMade)
 {
     ASSERT_NE(addEntry("基準点測量細区分A"), nullptr);
