@@ -750,6 +750,7 @@ TEST_F(SurveyWizardDragRoad, theResultUnderADragIsHighlightedUntilTheDragLeavesO
         press(sheet, CANCEL);
     });
     answer(QStringLiteral("必須項目に入力されていない項目があります"), QStringLiteral("いいえ"));
+    answer(QStringLiteral("「9」は一覧にない値です。"), QStringLiteral("OK"));
     answer(QStringLiteral("データを更新して測量オプションを終了しますか"), QStringLiteral("いいえ"));
     openWizard();
     settle();
