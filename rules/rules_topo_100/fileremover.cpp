@@ -102,7 +102,7 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
         // removes the DATA records still related to the folder, which must not take this one a
         // second time.
         if (!related.empty() && related.front() && related.front()->getType().pelnaID == version.kind->subdivision)
-            surveykind::unRelateFile(related.front(), object, surveykind::ownerOf(parameter));
+            surveykind::unRelateFile(related.front(), object);
         setSeikaFolderPath(related);
     }
     return true;

@@ -86,7 +86,7 @@ void FileRemover::runNested(veltro::ICommand* command, veltro::CommandParameter*
         for (std::size_t i = 0; i < dropped && records->size() > 0; ++i)
             delete records->pop();
     }
-    if (veltro::ICommand* owner = ownerOf(parameter))
+    if (veltro::ICommand* owner = veltro::CommandUtils::nestingCommand(); owner && owner != command)
         command->releaseMement(*owner);
     listupRemoveObject(command, parameter);
 }

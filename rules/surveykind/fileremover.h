@@ -48,8 +48,8 @@ protected:
 private:
     bool removeFiles(brisco::IPelna* result, veltro::CommandParameter* parameter);
     bool removeRelated(brisco::IPelna* entry, veltro::CommandParameter* parameter);
-    // Runs the nested command and hands its undo records to the removal, less its `dropped`
-    // newest ones.
+    // Runs the nested command and hands its undo records to the command it ran in (the removal),
+    // less its `dropped` newest ones.
     void runNested(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
                    std::size_t dropped = 0);
 };

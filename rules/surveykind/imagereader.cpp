@@ -312,7 +312,7 @@ void ImageReader::addSaikubunTag(TreeNode* node)
         brisco::ExistNameFilter named(subdivision);
         brisco::NodeIterator walk(kind->getFirstChild(), false, &named);
         if (TreeNode* owner = walk.getNext(); owner && owner->getReference())
-            updateElement(entry, INFO_ELEMENT, owner->getReference()->getName(), nullptr);
+            updateElement(entry, INFO_ELEMENT, owner->getReference()->getName());
     }
 }
 
