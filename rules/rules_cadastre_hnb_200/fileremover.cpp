@@ -187,14 +187,7 @@ bool FileRemover::updateOthrsDataSaikubunInfo(IPelna* removed, veltro::CommandPa
 
 bool FileRemover::updateOthrsDataSaikubunInfo(veltro::CommandParameter* parameter)
 {
-    auto* changes = veltro::getFirstParameter<veltro::ChangeData>(parameter, "ChangeData");
-    if (!changes)
-        return true;
-    for (const veltro::ChangeRecord& change : *changes) {
-        if (IPelna* record = getIPelna(change.objectId))
-            xmlDataUpdate(record, change.elementName, change.elementData);
-    }
-    return true;
+    return writeChanges(parameter);
 }
 
 bool FileRemover::afterAction(IPelna* next, unsigned removedType, veltro::CommandParameter* parameter)

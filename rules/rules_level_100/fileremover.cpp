@@ -177,14 +177,7 @@ bool FileRemover::updateOthrsSaikubunInfo(IPelna* subdivision, veltro::CommandPa
 
 bool FileRemover::updateOthrsSaikubunInfo(veltro::CommandParameter* parameter)
 {
-    auto* changes = veltro::getFirstParameter<veltro::ChangeData>(parameter, "ChangeData");
-    if (!changes)
-        return true;
-    for (const veltro::ChangeRecord& change : *changes) {
-        if (IPelna* entry = getIPelna(change.objectId))
-            xmlDataUpdate(entry, change.elementName, change.elementData);
-    }
-    return true;
+    return writeChanges(parameter);
 }
 
 bool FileRemover::afterAction(IPelna* object, unsigned type, veltro::CommandParameter* parameter)

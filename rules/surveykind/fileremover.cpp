@@ -10,6 +10,7 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
+#include "framework/kernel/changerecord.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
@@ -37,17 +38,6 @@ constexpr const char* ACTION_EX_FAILED = "failure : FileRemover::ActionEx()\n";
 // The removal of a sub-folder ends with its relation to the entry taken back and the folder
 // taken out: one undo record each.
 constexpr std::size_t SUB_FOLDER_OWN_RECORDS = 2;
-
-using ChangeList = std::list<ChangeRecord>;
-
-// The bag offers every value it frees to each delete function it knows: take only this key's.
-bool deleteChanges(std::string key, void* value)
-{
-    if (key != CHANGE_DATA)
-        return false;
-    delete static_cast<ChangeList*>(value);
-    return true;
-}
 
 // The ids this operator collects in the removal's bag.
 bool deleteRemovedId(std::string key, void* value)
@@ -176,7 +166,7 @@ bool FileRemover::updateOthrsSaikubunInfo(IPelna* entry, veltro::CommandParamete
     // or none, keeps its value.
     const std::vector<IPelna*> entries = surveyObjectsOf(kind.subdivisionEntry);
     const auto removed = std::find(entries.begin(), entries.end(), entry);
-    auto changes = std::make_unique<ChangeList>();
+    auto changes = std::make_unique<veltro::ChangeData>();
     for (IPelna* result : surveyObjectsOf(kind.othrs.entry)) {
         TreeNode* parent = result->getTreeMainRef()->getParentNode();
         if ((parent && parent->getReference() && parent->getReference()->getType().pelnaID == kind.subdivisionEntry) ||
@@ -194,20 +184,13 @@ bool FileRemover::updateOthrsSaikubunInfo(IPelna* entry, veltro::CommandParamete
         changes->push_back({result->getID(), DesignCommonFunction::getXMLSpecialElement(result, SUBDIVISION_INFO), changed});
     }
     if (parameter)
-        parameter->setParameter(CHANGE_DATA, changes.release(), &deleteChanges);
+        parameter->setParameter(CHANGE_DATA, changes.release(), nullptr);
     return true;
 }
 
 bool FileRemover::updateOthrsSaikubunInfo(veltro::CommandParameter* parameter)
 {
-    const ChangeList* changes = veltro::getFirstParameter<ChangeList>(parameter, CHANGE_DATA);
-    if (!changes)
-        return true;
-    for (const ChangeRecord& change : *changes) {
-        if (IPelna* object = getIPelna(change.objectId))
-            xmlDataUpdate(object, change.elementName, change.elementData);
-    }
-    return true;
+    return writeChanges(parameter);
 }
 
 bool FileRemover::afterAction(IPelna* next, unsigned type, veltro::CommandParameter* parameter)

@@ -17,13 +17,6 @@ class ICommand;
 
 namespace surveykind {
 
-// One subdivision-information value to write after a subdivision entry went.
-struct ChangeRecord {
-    unsigned objectId = 0;
-    std::string elementName;
-    std::string elementData;
-};
-
 class FileRemover : public rules_survey_100::SurveyFileRemover {
 public:
     explicit FileRemover(brisco::IRule* rule);
