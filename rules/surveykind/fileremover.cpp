@@ -1,7 +1,7 @@
 #include "rules/surveykind/fileremover.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -15,7 +15,6 @@
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
-#include "framework/kernel/mement.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_survey_100/classmaster.h"
@@ -64,23 +63,6 @@ bool FileRemover::ActionEx(std::list<IPelna*>&, unsigned, veltro::CommandParamet
     return true;
 }
 
-void FileRemover::runNested(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
-                            std::size_t dropped)
-{
-    if (!managerOf<veltro::CommandUtils>()->inProcessCommand(command))
-        std::fputs(failure, stderr);
-    // The newest records of a sub-folder's removal put the folder and its relation back; the
-    // subdivision entry's own undo makes them again, at the place and with the id noted in its
-    // undo bag.
-    if (veltro::MacroMement* records = command->getMement()) {
-        for (std::size_t i = 0; i < dropped && records->size() > 0; ++i)
-            delete records->pop();
-    }
-    if (veltro::ICommand* owner = veltro::CommandUtils::nestingCommand(); owner && owner != command)
-        command->releaseMement(*owner);
-    listupRemoveObject(command, parameter);
-}
-
 bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* parameter)
 {
     const KindModel& kind = kindOf(getIRule());
@@ -112,7 +94,7 @@ bool FileRemover::removeFiles(IPelna* result, veltro::CommandParameter* paramete
         if (file->hasRole(brisco::ROLE_REALFILE))
             macro->appendCommand(commandFor(FILE_REMOVE, file).release());
     }
-    runNested(macro.get(), parameter, ACTION_FAILED);
+    runInRemoval(macro.get(), parameter, ACTION_FAILED, 0, &FileRemover::transferParam);
     return true;
 }
 
@@ -130,7 +112,7 @@ bool FileRemover::removeRelated(IPelna* entry, veltro::CommandParameter* paramet
         if (type == kind.othrs.entry) {
             std::unique_ptr<veltro::ICommand> command = commandFor(FILE_REMOVE, other);
             if (command)
-                runNested(command.get(), parameter, ACTION_EX_FAILED);
+                runInRemoval(command.get(), parameter, ACTION_EX_FAILED, 0, &FileRemover::transferParam);
             continue;
         }
         if (!kind.isSubFolder(type))
@@ -147,7 +129,7 @@ bool FileRemover::removeRelated(IPelna* entry, veltro::CommandParameter* paramet
             putId(bag, pass.subFolderKey, other->getID());
             putId(bag, pass.insertKey, nextId);
         }
-        runNested(command.get(), parameter, ACTION_EX_FAILED, SUB_FOLDER_OWN_RECORDS);
+        runInRemoval(command.get(), parameter, ACTION_EX_FAILED, SUB_FOLDER_OWN_RECORDS, &FileRemover::transferParam);
     }
     return true;
 }
@@ -219,21 +201,6 @@ bool FileRemover::afterAction(IPelna* next, unsigned type, veltro::CommandParame
     if (type == kind.subdivisionEntry)
         updateSaikubunInfo(next, kind.subdivisionEntry);
     return true;
-}
-
-void FileRemover::listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter)
-{
-    if (!parameter || !command)
-        return;
-    if (auto* macro = dynamic_cast<veltro::MacroCommand*>(command)) {
-        std::list<veltro::ICommand*> children;
-        macro->getCommandList(children);
-        children.reverse();
-        for (veltro::ICommand* child : children)
-            transferParam(child->getParameter(), parameter);
-        return;
-    }
-    transferParam(command->getParameter(), parameter);
 }
 
 void FileRemover::transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to)

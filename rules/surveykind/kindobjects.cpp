@@ -154,7 +154,7 @@ std::unique_ptr<veltro::ICommand> commandFor(unsigned commandId, IPelna* target)
 }
 
 void runInRemoval(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
-                  std::size_t dropped)
+                  std::size_t dropped, RemovedTransfer transfer)
 {
     if (!managerOf<veltro::CommandUtils>()->inProcessCommand(command))
         std::fputs(failure, stderr);
@@ -164,10 +164,10 @@ void runInRemoval(veltro::ICommand* command, veltro::CommandParameter* parameter
     }
     if (veltro::ICommand* owner = veltro::CommandUtils::nestingCommand(); owner && owner != command)
         command->releaseMement(*owner);
-    listupRemoveObject(command, parameter);
+    listupRemoveObject(command, parameter, transfer);
 }
 
-void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter)
+void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter, RemovedTransfer transfer)
 {
     if (!parameter || !command)
         return;
@@ -176,10 +176,10 @@ void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* par
         macro->getCommandList(children);
         children.reverse();
         for (veltro::ICommand* child : children)
-            transferParam(child->getParameter(), parameter);
+            transfer(child->getParameter(), parameter);
         return;
     }
-    transferParam(command->getParameter(), parameter);
+    transfer(command->getParameter(), parameter);
 }
 
 void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to)

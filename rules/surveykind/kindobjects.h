@@ -92,15 +92,20 @@ bool updateElement(brisco::IPelna* object, const std::string& element, const std
 // A command of the id with a new bag targeting the object, for one nested run; null when none is
 // made. Raises PelnaCoreException without command utilities.
 std::unique_ptr<veltro::ICommand> commandFor(unsigned commandId, brisco::IPelna* target);
+// Moves what one nested bag removed into the removal's bag.
+using RemovedTransfer = void (*)(veltro::CommandParameter* from, veltro::CommandParameter* to);
+
+// The ids a nested removal removed, and its target, moved into the removal's bag under
+// "InstanceRemoveObject": the ids themselves, the target's id freed with the nested bag's key.
+void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to);
+// What a nested removal removed (each child's of a macro, last first) moved into the removal's
+// bag by `transfer`.
+void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter,
+                        RemovedTransfer transfer = transferParam);
 // Runs a removal's nested command: a failure goes to the error stream as `failure`, its newest
 // `dropped` undo records are deleted, the others go to the command it ran in, what it removed
-// into `parameter`, the removal's bag.
+// into `parameter`, the removal's bag, by `transfer`.
 void runInRemoval(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
-                  std::size_t dropped = 0);
-
-// The ids a nested removal removed, and its target (each child's of a macro, last first), moved
-// into the removal's bag under "InstanceRemoveObject".
-void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter);
-void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to);
+                  std::size_t dropped = 0, RemovedTransfer transfer = transferParam);
 
 }  // namespace surveykind
