@@ -62,7 +62,10 @@ bool runStep(ICommand* command, bool redo)
     bool done = false;
     try {
         state.begin(command);
-        done = redo ? command->execute() : command->unexecute();
+        {
+            ExecutingScope scope(command);
+            done = redo ? command->execute() : command->unexecute();
+        }
         state.end(command);
         if (done)
             command->registStack(redo);

@@ -48,36 +48,6 @@ private:
     cWaitDialog* m_dialog = nullptr;
 };
 
-// The undoable commands that processCommand is executing on this thread, innermost last. One run
-// while another executes (from that one's change notification, say) hands its undo records to
-// it instead of going on the stack by itself: pushed first, it would be undone after the command
-// it ran in, once what it changed may be gone (a record that a virtual-file registration made).
-class RunningUndoable {
-public:
-    explicit RunningUndoable(ICommand* command) : m_pushed(command->getType().isUndoable())
-    {
-        if (m_pushed)
-            running().push_back(command);
-    }
-    ~RunningUndoable()
-    {
-        if (m_pushed)
-            running().pop_back();
-    }
-    RunningUndoable(const RunningUndoable&) = delete;
-    RunningUndoable& operator=(const RunningUndoable&) = delete;
-    // The undoable command the present one runs in; null at the outermost.
-    static ICommand* enclosing() { return running().empty() ? nullptr : running().back(); }
-
-private:
-    static std::vector<ICommand*>& running()
-    {
-        thread_local std::vector<ICommand*> commands;
-        return commands;
-    }
-    bool m_pushed;
-};
-
 // The short name of a built-in command, line 2 of its string in this library. The strings are
 // this library's own and never change, so each is read once per thread: a read registers every
 // file through a command and ends each with a notification command.
@@ -97,7 +67,46 @@ int& rollbacksRunning()
     return running;
 }
 
+// The undoable commands executing on this thread, innermost last, each marked whether
+// processCommand runs it.
+struct Executing {
+    ICommand* command;
+    bool processed;
+};
+
+std::vector<Executing>& executing()
+{
+    thread_local std::vector<Executing> commands;
+    return commands;
+}
+
 }  // namespace
+
+ExecutingScope::ExecutingScope(ICommand* command, bool processed) : m_pushed(command && command->getType().isUndoable())
+{
+    if (m_pushed)
+        executing().push_back({command, processed});
+}
+
+ExecutingScope::~ExecutingScope()
+{
+    if (m_pushed)
+        executing().pop_back();
+}
+
+ICommand* ExecutingScope::innermost()
+{
+    return executing().empty() ? nullptr : executing().back().command;
+}
+
+ICommand* ExecutingScope::innermostProcessed()
+{
+    for (auto it = executing().rbegin(); it != executing().rend(); ++it) {
+        if (it->processed)
+            return it->command;
+    }
+    return nullptr;
+}
 
 bool rollBack(ICommand& command)
 {
@@ -204,12 +213,16 @@ bool CommandUtils::processCommand(ICommand* command)
         busy = std::make_unique<BusyDialog>(command->isShowBusy());
         state.begin(command);
         {
-            RunningUndoable scope(command);
+            ExecutingScope scope(command, true);
             done = command->execute();
         }
         if (done) {
             state.end(command);
-            ICommand* enclosing = RunningUndoable::enclosing();
+            // One run while another of processCommand's own executes (from that one's change
+            // notification, say) hands its undo records to it instead of going on the stack by
+            // itself: pushed first, it would be undone after the command it ran in, once what it
+            // changed may be gone (a record that a virtual-file registration made).
+            ICommand* enclosing = ExecutingScope::innermostProcessed();
             if (command->getType().isUndoable() && enclosing && command->releaseMement(*enclosing)) {
                 modified(true);
                 delete command;
@@ -245,7 +258,12 @@ bool CommandUtils::inProcessCommand(ICommand* command)
     CommandState& state = CommandState::getInstance();
     try {
         state.begin(command);
-        if (command->execute()) {
+        bool done = false;
+        {
+            ExecutingScope scope(command);
+            done = command->execute();
+        }
+        if (done) {
             state.end(command);
             return true;
         }
@@ -255,6 +273,22 @@ bool CommandUtils::inProcessCommand(ICommand* command)
     rollBack(*command);
     state.end(command);
     return false;
+}
+
+ICommand* CommandUtils::nestingCommand()
+{
+    if (ICommand* innermost = ExecutingScope::innermost())
+        return innermost;
+    return CommandState::getInstance().getRunning();
+}
+
+bool CommandUtils::runNested(ICommand* command)
+{
+    if (!inProcessCommand(command))
+        return false;
+    if (ICommand* outer = nestingCommand(); outer && outer != command)
+        command->releaseMement(*outer);
+    return true;
 }
 
 }  // namespace veltro

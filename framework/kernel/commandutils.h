@@ -25,6 +25,26 @@ using CreateExtentionCommandFunc = ICommand* (*)(unsigned commandId);
 // end. False when the rollback was not run for that reason or a record refused.
 bool rollBack(ICommand& command);
 
+// Marks an undoable command as executing on this thread while the object lives, so that one run
+// nested meanwhile (CommandUtils::runNested) hands its undo records to the innermost so marked:
+// the command it runs in. processCommand, inProcessCommand, the undo stack's steps and a macro's
+// children mark theirs; `processed` marks processCommand's.
+class ExecutingScope {
+public:
+    explicit ExecutingScope(ICommand* command, bool processed = false);
+    ~ExecutingScope();
+    ExecutingScope(const ExecutingScope&) = delete;
+    ExecutingScope& operator=(const ExecutingScope&) = delete;
+
+    // The innermost marked command; null when none executes.
+    static ICommand* innermost();
+    // The innermost that processCommand runs; null when none.
+    static ICommand* innermostProcessed();
+
+private:
+    bool m_pushed;
+};
+
 // Manager 101: makes commands from ids and runs them.
 class CommandUtils : public brisco::PelnaManager {
 public:
@@ -38,6 +58,15 @@ public:
     virtual bool processCommand(ICommand* command);
     // The caller keeps and deletes the command.
     virtual bool inProcessCommand(ICommand* command);
+    // Runs the command inside the command running now, as inProcessCommand does, and on success
+    // hands its undo records to the command it runs in (nestingCommand), so that one undo takes
+    // back both, the nested changes after what that command did later and before what it did
+    // earlier. The caller keeps and deletes the command, left without records.
+    bool runNested(ICommand* command);
+    // The command that takes the undo records of one run nested now: the innermost undoable
+    // command executing on this thread (ExecutingScope), else the outermost running; null between
+    // commands.
+    static ICommand* nestingCommand();
     virtual ICommand* createCommand(unsigned id);
     virtual MacroCommand* createMacroCommand(unsigned id, bool undo);
     virtual bool setExtensionCommand(ExtensionCommandType entry);

@@ -3,6 +3,7 @@
 #include "core/runtime/pelnacoreexception.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandprogress.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/mement.h"
 #include "framework/kernel/reciver.h"
 
@@ -114,6 +115,7 @@ bool MacroCommand::execute()
 {
     for (ICommand* child : m_children) {
         try {
+            ExecutingScope scope(child);
             if (!child->execute())
                 return false;
         } catch (const brisco::PelnaCoreException&) {
@@ -126,6 +128,7 @@ bool MacroCommand::execute()
 bool MacroCommand::unexecute()
 {
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
+        ExecutingScope scope(*it);
         if (!(*it)->unexecute())
             return false;
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/kernel/commandstate.h"
 #include "framework/kernel/commandtable.h"
@@ -273,4 +274,79 @@ TEST_F(CommandUtilsTest, aCommandRunWhileACommandWithoutUndoRunsIsAStepOfItsOwn)
     EXPECT_EQ(trace.alive, 1) << "the inner command is on the stack";
     EXPECT_TRUE(utils->processCommand(fwtest::makeCommand(trace, "next", 32771, true)));
     EXPECT_EQ(stack->getUndoListCount(), 2u) << "after the outer command, a command is a step again";
+}
+
+namespace {
+
+// A command that records itself, runs the commands named after it one inside another, each
+// nested in the one before (runNested), and records itself again.
+class ChainCommand : public veltro::ICommand {
+public:
+    ChainCommand(veltro::CommandUtils* utils, Trace* trace, std::vector<std::string> chain)
+        : ICommand({fwtest::PRODUCT, 24682, 1}), m_utils(utils), m_trace(trace), m_chain(std::move(chain))
+    {
+        setParameter(new veltro::CommandParameter(getType()));
+    }
+    veltro::Reciver* createReceiver() override { return new Receiver(this); }
+
+private:
+    class Receiver : public veltro::Reciver {
+    public:
+        explicit Receiver(ChainCommand* command) : Reciver(command->getMement(), command->getParameter()), m_c(command)
+        {
+        }
+        bool action() override
+        {
+            const std::string& name = m_c->m_chain.front();
+            getMement()->appendMement(new fwtest::TraceMement(m_c->m_trace, name + " before"));
+            if (m_c->m_chain.size() > 1) {
+                ChainCommand inner(m_c->m_utils, m_c->m_trace, {m_c->m_chain.begin() + 1, m_c->m_chain.end()});
+                if (!m_c->m_utils->runNested(&inner))
+                    return false;
+                if (inner.getMement()->size() != 0)
+                    m_c->m_trace->events.push_back("kept by " + name);
+            }
+            getMement()->appendMement(new fwtest::TraceMement(m_c->m_trace, name + " after"));
+            return true;
+        }
+
+    private:
+        ChainCommand* m_c;
+    };
+    veltro::CommandUtils* m_utils;
+    Trace* m_trace;
+    std::vector<std::string> m_chain;
+};
+
+}  // namespace
+
+// Each command run nested gives its records to the one it runs in, which gives them on in turn:
+// one undo takes everything back, newest first, the nested records between the runner's own.
+TEST_F(CommandUtilsTest, aNestedCommandsRecordsGoToTheCommandItRunsIn)
+{
+    EXPECT_TRUE(utils->processCommand(new ChainCommand(utils, &trace, {"A", "B", "C"})));
+    EXPECT_EQ(stack->getUndoListCount(), 1u);
+    EXPECT_TRUE(trace.events.empty()) << "no nested command kept records";
+    EXPECT_TRUE(stack->undo());
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"undo A after", "undo B after", "undo C after", "undo C before",
+                                                      "undo B before", "undo A before"}));
+    trace.events.clear();
+    EXPECT_TRUE(stack->redo());
+    EXPECT_TRUE(stack->undo());
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"undo A after", "undo B after", "undo C after", "undo C before",
+                                                      "undo B before", "undo A before"}))
+        << "a redo runs the nested commands again inside the command redone";
+}
+
+// A macro's child is the command its nested commands run in: the macro keeps no records of its own.
+TEST_F(CommandUtilsTest, aCommandNestedInAMacrosChildGoesBackWithThatChild)
+{
+    veltro::MacroCommand* macro = veltro::createMacroCommandWithParameter(24682, true);
+    ASSERT_NE(macro, nullptr);
+    macro->appendCommand(new ChainCommand(utils, &trace, {"A", "a"}));
+    macro->appendCommand(new ChainCommand(utils, &trace, {"B", "b"}));
+    EXPECT_TRUE(utils->processCommand(macro));
+    EXPECT_TRUE(stack->undo());
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"undo B after", "undo b after", "undo b before", "undo B before",
+                                                      "undo A after", "undo a after", "undo a before", "undo A before"}));
 }

@@ -2,17 +2,16 @@
 // Follow-ups of a move in the cadastral kind: a moved survey-info record takes its subdivision
 // folder along, and the records and their result records are lettered again.
 
-#include "rules/rules_survey_100/surveyfilemover.h"
+#include "rules/rules_cadastre_hnb_200/cadastretypes.h"
+#include "rules/surveykind/filemover.h"
 
 namespace rules_cadastre_hnb_200 {
 
-class FileMover : public rules_survey_100::SurveyFileMover {
-public:
-    explicit FileMover(brisco::IRule* rule);
-    ~FileMover() override;
-
-    bool action(brisco::IPelna* moved, brisco::IPelna* target) override;
-    bool afterAction(brisco::IPelna* moved, brisco::IPelna* target) override;
+// The survey-info record, the kind's subdivision entry.
+struct SurveyInfoRecord {
+    static unsigned of(brisco::IRule*) { return SURVEY_INFO; }
 };
+
+using FileMover = surveykind::SubdivisionMover<SurveyInfoRecord>;
 
 }  // namespace rules_cadastre_hnb_200

@@ -10,6 +10,7 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/changerecord.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/mement.h"
@@ -31,12 +32,6 @@ namespace {
 constexpr unsigned FILE_REMOVE_COMMAND = 24684;
 constexpr const char* WORK_SUBFOLDER_KEY = "SURV_WORK_SUBFOLDER";
 constexpr const char* WORK_INSERT_KEY = "SURV_WORK_INSERT_SUBFOLDER";
-
-// The command whose undo records the removal's follow-ups join.
-veltro::ICommand* ownerOf(veltro::CommandParameter* parameter)
-{
-    return parameter ? parameter->getCommand() : nullptr;
-}
 
 // The ids moved into the removal's bag stay there past the receiver's rollbacks, which would drop
 // them unreleased.
@@ -86,7 +81,7 @@ void FileRemover::removeResultFiles(IPelna* record, veltro::CommandParameter* pa
     if (macro->getCount() == 0)
         return;
     veltro::runInProcessCommand(macro.get());
-    if (veltro::ICommand* owner = ownerOf(parameter))
+    if (veltro::ICommand* owner = veltro::CommandUtils::nestingCommand(); owner && owner != macro.get())
         macro->releaseMement(*owner);
     listupRemoveObject(macro.get(), parameter);
     keep(parameter);
@@ -94,7 +89,8 @@ void FileRemover::removeResultFiles(IPelna* record, veltro::CommandParameter* pa
 
 void FileRemover::removeRelated(IPelna* record, veltro::CommandParameter* parameter)
 {
-    veltro::ICommand* owner = ownerOf(parameter);
+    // The removal, which the follow-ups' undo records join.
+    veltro::ICommand* owner = veltro::CommandUtils::nestingCommand();
     veltro::CommandParameter* undoBag = undoBagOf(parameter);
     for (IPelna* related : relatedObjects(record)) {
         const unsigned type = related->getType().pelnaID;
@@ -191,14 +187,7 @@ bool FileRemover::updateOthrsDataSaikubunInfo(IPelna* removed, veltro::CommandPa
 
 bool FileRemover::updateOthrsDataSaikubunInfo(veltro::CommandParameter* parameter)
 {
-    auto* changes = veltro::getFirstParameter<veltro::ChangeData>(parameter, "ChangeData");
-    if (!changes)
-        return true;
-    for (const veltro::ChangeRecord& change : *changes) {
-        if (IPelna* record = getIPelna(change.objectId))
-            xmlDataUpdate(record, change.elementName, change.elementData);
-    }
-    return true;
+    return writeChanges(parameter);
 }
 
 bool FileRemover::afterAction(IPelna* next, unsigned removedType, veltro::CommandParameter* parameter)

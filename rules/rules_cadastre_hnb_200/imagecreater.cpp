@@ -63,14 +63,9 @@ IPelna* firstBelow(TreeNode* node, unsigned type)
 
 }  // namespace
 
-ImageCreater::ImageCreater(brisco::IRule* rule) : IImageCreater(rule) {}
+ImageCreater::ImageCreater(brisco::IRule* rule) : KindImageCreater(rule) {}
 
 ImageCreater::~ImageCreater() = default;
-
-bool ImageCreater::action(std::string&)
-{
-    return true;
-}
 
 unsigned ImageCreater::getXMLID()
 {
@@ -80,11 +75,6 @@ unsigned ImageCreater::getXMLID()
 unsigned ImageCreater::getSchemaType()
 {
     return KIND_SCHEMA;
-}
-
-bool ImageCreater::remakeXML()
-{
-    return false;
 }
 
 bool ImageCreater::remakeXMLFile(XcsXmlDOMDocument*, IPelna*, unsigned, unsigned)
@@ -355,22 +345,6 @@ brisco::SchemaVersions* ImageCreater::getSchemaVers()
     if (!file || !file->hasRole(brisco::ROLE_XMLDATA))
         return nullptr;
     return dynamic_cast<brisco::PelnaXmlData&>(file->getRole(brisco::ROLE_XMLDATA)).getSchemaMaster();
-}
-
-std::int64_t ImageCreater::masterFileSize(bool styleSheet)
-{
-    const std::string path = rules_survey_100::schemaFilePath(getSchemaVers(), styleSheet);
-    return path.empty() ? 0 : getFileSize(path);
-}
-
-std::int64_t ImageCreater::getSchemaFileSize()
-{
-    return masterFileSize(false);
-}
-
-std::int64_t ImageCreater::getStyleSheetSize()
-{
-    return masterFileSize(true);
 }
 
 }  // namespace rules_cadastre_hnb_200

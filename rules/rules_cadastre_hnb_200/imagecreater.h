@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <list>
 
-#include "core/rules/iimagecreater.h"
+#include "rules/rules_survey_100/imagecreater.h"
 
 namespace brisco {
 class SchemaVersions;
@@ -16,25 +16,21 @@ class TreeNode;
 
 namespace rules_cadastre_hnb_200 {
 
-class ImageCreater : public brisco::IImageCreater {
+class ImageCreater : public rules_survey_100::KindImageCreater {
 public:
     explicit ImageCreater(brisco::IRule* rule);
     ~ImageCreater() override;
 
-    bool action(std::string& text) override;
     // False, after telling the user, when no result entry with files is left.
     bool createXMLData(XcsXmlDOMDocument* document) override;
     bool setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
                       brisco::IMAGE_INFO* info) override;
     unsigned getXMLID() override;
-    bool remakeXML() override;
     bool remakeXMLFile(XcsXmlDOMDocument* document, brisco::IPelna* object, unsigned mediaNo,
                        unsigned lastMediaNo) override;
     unsigned getSchemaType() override;
 
-    brisco::SchemaVersions* getSchemaVers();
-    std::int64_t getSchemaFileSize();
-    std::int64_t getStyleSheetSize();
+    brisco::SchemaVersions* getSchemaVers() override;
 
 protected:
     bool createImageList(std::list<brisco::IPelna*>& objects) override;
@@ -58,7 +54,6 @@ private:
     // The new medium and the SURVEY and kind parts that every result file's new medium repeats.
     void repeatSurveyAndKind(brisco::ImageList& list, brisco::IMAGE_INFO* info);
     bool othrsResults(brisco::TreeNode* node, unsigned folderType, unsigned recordType, bool numberedOnly);
-    std::int64_t masterFileSize(bool styleSheet);
 
     brisco::TreeNode* m_baseNode = nullptr;
     bool m_baseNodeSought = false;

@@ -37,6 +37,7 @@
 #include "rules/rules_cadastre_hnb_200/kindsection.h"
 #include "rules/rules_cadastre_hnb_200/kindtree.h"
 #include "rules/rules_survey_100/classmaster.h"
+#include "rules/rules_survey_100/sectionentries.h"
 
 namespace rules_cadastre_hnb_200 {
 
@@ -50,35 +51,6 @@ namespace {
 
 constexpr const char* SURVEY_DIRECTORY = "SURVEY";
 constexpr const char* KIND_VERSION = "2.0";
-
-std::vector<XcsXmlNode> elementsNamed(XcsXmlNode node, const std::string& name)
-{
-    std::vector<XcsXmlNode> found;
-    XcsXmlNodeList list = node.getElementsByTagName(name);
-    for (int i = 0; i < list.getLength(); ++i)
-        found.push_back(list.item(i));
-    return found;
-}
-
-void putPathElement(XcsXmlNode& fileEntry, const std::string& tag, const std::string& path, bool reuse)
-{
-    XcsXmlDocument document = fileEntry.getOwner();
-    if (reuse) {
-        XcsXmlNodeList existing = fileEntry.getElementsByTagName(tag);
-        if (existing.getLength() > 0) {
-            XcsXmlNode element = existing.item(0);
-            XcsXmlNode text = element.getFirstChild();
-            if (text.isNull())
-                element.appendChild(document.createTextNode(path));
-            else
-                text.setValue(path);
-            return;
-        }
-    }
-    XcsXmlNode element = document.createElement(tag);
-    element.appendChild(document.createTextNode(path));
-    fileEntry.insertBefore(element, fileEntry.getFirstChild());
-}
 
 }  // namespace
 
@@ -162,10 +134,10 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, c
     std::string base = pelna::path::join(folder, classFolder);
     if (!subFolder.empty())
         base = pelna::path::join(base, subFolder);
-    for (XcsXmlNode file : elementsNamed(entry, section::FILE_ENTRY)) {
+    for (XcsXmlNode file : rules_survey_100::elementsBelow(entry, section::FILE_ENTRY)) {
         const std::string name = getElementTextByTagName(file, section::FILE_NAME, true);
         // A name that would leave the kind folder names no file: the reader refuses it.
-        putPathElement(file, tag, plain && isOneName(name) && !name.empty() ? pelna::path::join(base, name) : "",
+        rules_survey_100::putPathElement(file, tag, plain && isOneName(name) && !name.empty() ? pelna::path::join(base, name) : "",
                        true);
     }
 }
@@ -181,7 +153,7 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, brisco::ReadFileMap& files)
     brisco::SchemaMaster* version = getSchemaMaster();
     const std::string management =
         std::string(SURVEY_DIRECTORY) + "/" + KIND_FOLDER_NAME + "/" + (version ? version->getXMLName() : std::string());
-    for (XcsXmlNode file : elementsNamed(entry, section::FILE_ENTRY)) {
+    for (XcsXmlNode file : rules_survey_100::elementsBelow(entry, section::FILE_ENTRY)) {
         const std::string name = getElementTextByTagName(file, section::FILE_NAME, true);
         std::string path;
         if (plain && isOneName(name) && !name.empty()) {
@@ -198,7 +170,7 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, brisco::ReadFileMap& files)
                 path = name;
             }
         }
-        putPathElement(file, section::PATH, path, false);
+        rules_survey_100::putPathElement(file, section::PATH, path, false);
     }
 }
 
@@ -261,12 +233,12 @@ void ImageReader::addSaikubunTags(bool mainNodesOnly)
 bool ImageReader::readDocument(XcsXmlNode root, const std::string& folder, bool flag, bool mainNodesOnly)
 {
     try {
-        for (XcsXmlNode entry : elementsNamed(root, section::ENTRY))
+        for (XcsXmlNode entry : rules_survey_100::elementsBelow(root, section::ENTRY))
             addFilePathTag(entry, folder, section::PATH_EX);
         XcsXmlNodeList entries = root.getElementsByTagName(section::ENTRY);
         AssistFileReader reader(getIRule());
         reader.exchangeTag(entries);
-        for (XcsXmlNode entry : elementsNamed(root, section::ENTRY))
+        for (XcsXmlNode entry : rules_survey_100::elementsBelow(root, section::ENTRY))
             addFilePathTag(entry, folder, section::PATH);
         reader.action(root, flag);
         addSaikubunTags(mainNodesOnly);
@@ -306,7 +278,7 @@ bool ImageReader::readAllImage(std::string, std::string xmlRoot, brisco::ReadFil
     std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(management));
     try {
         XcsXmlNode root = document->getDocument().getDocumentElement();
-        for (XcsXmlNode entry : elementsNamed(root, section::ENTRY))
+        for (XcsXmlNode entry : rules_survey_100::elementsBelow(root, section::ENTRY))
             addFilePathTag(entry, files);
         AssistFileReader(getIRule()).action(root, true);
         addSaikubunTags(false);

@@ -25,8 +25,8 @@ inline constexpr unsigned FILE_REGISTER = 24682;
 
 // A new bag for the command of the active product, its target set.
 veltro::CommandParameter* newBag(unsigned commandId, brisco::IPelna* target);
-// Runs the command over the bag (which it takes) in process and hands its undo records to the
-// command it runs in: the innermost this module runs in process, else the outermost running.
+// Runs the command over the bag (which it takes) nested: its undo records go to the command it
+// runs in (veltro::CommandUtils::runNested).
 // `after` reads the bag before the command and the bag go. False when the command cannot be made
 // or fails.
 bool runInProcess(unsigned commandId, veltro::CommandParameter* bag,

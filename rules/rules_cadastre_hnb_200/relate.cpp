@@ -7,29 +7,9 @@
 
 namespace rules_cadastre_hnb_200 {
 
-Relate::Relate(brisco::IRule* rule, brisco::IPelna* acceptor) : IRelate(rule, acceptor) {}
+Relate::Relate(brisco::IRule* rule, brisco::IPelna* acceptor) : surveykind::Relate(rule, acceptor) {}
 
 Relate::~Relate() = default;
-
-bool Relate::checkCondition(brisco::IPelna*)
-{
-    return true;
-}
-
-bool Relate::typeCheck(brisco::PELNA_TYPE)
-{
-    return false;
-}
-
-bool Relate::relateCheckSender(brisco::IPelna*)
-{
-    return true;
-}
-
-bool Relate::afterUnRelateAction(brisco::IPelna*)
-{
-    return true;
-}
 
 brisco::IPelna* Relate::getInsertPoint(brisco::IPelna* sender)
 {

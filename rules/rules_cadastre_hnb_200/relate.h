@@ -3,19 +3,15 @@
 // consulted) and an unrelation needs no follow-up. The relation list keeps the tree order of the
 // related objects across folders too, so a relation undone comes back to its place.
 
-#include "core/rules/irelate.h"
+#include "rules/surveykind/relate.h"
 
 namespace rules_cadastre_hnb_200 {
 
-class Relate : public brisco::IRelate {
+class Relate : public surveykind::Relate {
 public:
     Relate(brisco::IRule* rule, brisco::IPelna* acceptor);
     ~Relate() override;
 
-    bool checkCondition(brisco::IPelna* sender) override;
-    bool typeCheck(brisco::PELNA_TYPE type) override;
-    virtual bool relateCheckSender(brisco::IPelna* sender);
-    bool afterUnRelateAction(brisco::IPelna* sender) override;
     // The first related object that stands after the sender in tree order.
     brisco::IPelna* getInsertPoint(brisco::IPelna* sender) override;
 };

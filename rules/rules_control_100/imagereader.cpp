@@ -178,7 +178,7 @@ void ImageReader::registManualFiles(const std::string& imageRoot)
         bag->setTarget(work->getReference());
         bag->setParameter("Path", new std::string(pelna::path::join(folder, name)), nullptr);
         bag->setParameter("ReadImage", new bool(true), nullptr);
-        surveykind::runInProcess(surveykind::FILE_REGISTER, bag, nullptr);
+        surveykind::runInProcess(surveykind::FILE_REGISTER, bag);
     }
 }
 

@@ -57,7 +57,7 @@ protected:
         const std::string path = surveykind::folderPathOf(
             DesignCommonFunction::getFolderPelna(entry, surveykind::kindOf(this->getIRule()).othrs.folder));
         surveykind::updateElement(entry, DesignCommonFunction::getXMLSpecialElement(entry, surveykind::OTHRS_PATH),
-                                  path.empty() ? path : path.substr(1), this->outer());
+                                  path.empty() ? path : path.substr(1));
         return true;
     }
 };

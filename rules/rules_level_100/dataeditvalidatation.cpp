@@ -179,7 +179,7 @@ bool DataEditValidatation::actionSaikubun(IPelna* record, const std::string&, co
         std::unique_ptr<veltro::ICommand> command = makeCommand(XML_UPDATE_COMMAND, bag);
         if (!command)
             continue;
-        runNested(command.get(), m_parameter);
+        runNested(command.get());
         // What the update made is kept for a redo of this edit.
         if (m_parameter) {
             if (workPass && !work.folder)
@@ -326,7 +326,7 @@ bool DataEditValidatation::actionRenameRegulationFolder(IPelna* record, unsigned
             continue;
         veltro::CommandParameter* bag = newBag(RENAME_COMMAND, folder);
         bag->setParameter("Rename", new std::string(name), nullptr);
-        runNewCommand(RENAME_COMMAND, bag, m_parameter);
+        runNewCommand(RENAME_COMMAND, bag);
     }
     return true;
 }
@@ -361,19 +361,19 @@ IPelna* DataEditValidatation::getSyuPelna(IPelna* record, std::string areaNumber
 
 bool DataEditValidatation::deleteRegulationFolder(IPelna* folder)
 {
-    runNewCommand(FOLDER_REMOVE_COMMAND, newBag(FOLDER_REMOVE_COMMAND, folder), m_parameter);
+    runNewCommand(FOLDER_REMOVE_COMMAND, newBag(FOLDER_REMOVE_COMMAND, folder));
     return true;
 }
 
 bool DataEditValidatation::unRelateFile(IPelna* target, IPelna* object)
 {
-    unrelateInProcess(target, object, m_parameter);
+    unrelateInProcess(target, object);
     return true;
 }
 
 bool DataEditValidatation::relateFile(IPelna* target, IPelna* object)
 {
-    relateInProcess(target, object, m_parameter);
+    relateInProcess(target, object);
     return true;
 }
 
@@ -396,7 +396,7 @@ bool DataEditValidatation::createRegulationRegisterFolder(IPelna* record, unsign
     std::unique_ptr<veltro::ICommand> command = makeCommand(FOLDER_REGISTER_COMMAND, bag);
     if (!command)
         return false;
-    runNested(command.get(), m_parameter);
+    runNested(command.get());
     if (folderId == 0 && !readId(bag, "ObjectID", folderId))
         return false;
     return true;

@@ -2,17 +2,16 @@
 // Moving in the levelling folder: a subdivision record takes its subdivision folder along, and the
 // subdivisions and subdivision folder names of the kind are lettered again in tree order.
 
-#include "rules/rules_survey_100/surveyfilemover.h"
+#include "rules/rules_level_100/leveltypes.h"
+#include "rules/surveykind/filemover.h"
 
 namespace rules_level_100 {
 
-class FileMover : public rules_survey_100::SurveyFileMover {
-public:
-    explicit FileMover(brisco::IRule* rule);
-    ~FileMover() override;
-
-    bool action(brisco::IPelna* moved, brisco::IPelna* target) override;
-    bool afterAction(brisco::IPelna* moved, brisco::IPelna* target) override;
+// The subdivision record, the kind's subdivision entry.
+struct SubdivisionRecord {
+    static unsigned of(brisco::IRule*) { return SUBDIVISION_FILE; }
 };
+
+using FileMover = surveykind::SubdivisionMover<SubdivisionRecord>;
 
 }  // namespace rules_level_100

@@ -105,7 +105,7 @@ bool FileRegister::actionVirtualFileRegister(IPelna* record)
     std::unique_ptr<veltro::ICommand> command = makeCommand(XML_UPDATE_COMMAND, bag);
     if (!command)
         return false;
-    runNested(command.get(), m_parameter);
+    runNested(command.get());
     for (std::size_t k = 0; k < 4; ++k) {
         if (oneHundred && k % 2 == 1)
             continue;
@@ -186,7 +186,7 @@ bool FileRegister::actionRelateRegulationFolderRegister(IPelna* folder)
             continue;
         if (DesignCommonFunction::getXMLSpecialData(subdivision, rules_survey_100::FOLDER_PATH) == path ||
             DesignCommonFunction::getXMLSpecialData(subdivision, rules_survey_100::RESULT_FOLDER_PATH) == path) {
-            relateInProcess(subdivision, folder, m_parameter);
+            relateInProcess(subdivision, folder);
             break;
         }
     }

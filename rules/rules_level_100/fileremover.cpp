@@ -11,6 +11,7 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/changerecord.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/mement.h"
@@ -30,10 +31,10 @@ using vanto::DesignCommonFunction;
 
 namespace {
 
-// Moves the nested command's undo records into the removal's command.
-void handOver(veltro::ICommand& command, veltro::CommandParameter* parameter)
+// Moves the nested command's undo records into the command it ran in, the removal.
+void handOver(veltro::ICommand& command)
 {
-    if (veltro::ICommand* removal = parameter ? parameter->getCommand() : nullptr)
+    if (veltro::ICommand* removal = veltro::CommandUtils::nestingCommand(); removal && removal != &command)
         command.releaseMement(*removal);
 }
 
@@ -95,7 +96,7 @@ void FileRemover::removeResultFiles(IPelna* entry, veltro::CommandParameter* par
     }
     if (!veltro::runInProcessCommand(macro.get()))
         std::fputs("failure : FileRemover::action()\n", stderr);
-    handOver(*macro, parameter);
+    handOver(*macro);
     listupRemoveObject(macro.get(), parameter);
 }
 
@@ -125,7 +126,7 @@ void FileRemover::removeRelated(IPelna* related, veltro::CommandParameter* param
         // the ids above: the folder's own last two records would restore them twice.
         for (int i = 0; i < 2; ++i)
             delete command->getMement()->pop();
-        handOver(*command, parameter);
+        handOver(*command);
         listupRemoveObject(command.get(), parameter);
         return;
     }
@@ -135,7 +136,7 @@ void FileRemover::removeRelated(IPelna* related, veltro::CommandParameter* param
             return;
         if (!veltro::runInProcessCommand(command.get()))
             std::fputs("failure : FileRemover::ActionEx()\n", stderr);
-        handOver(*command, parameter);
+        handOver(*command);
         listupRemoveObject(command.get(), parameter);
     }
 }
@@ -176,14 +177,7 @@ bool FileRemover::updateOthrsSaikubunInfo(IPelna* subdivision, veltro::CommandPa
 
 bool FileRemover::updateOthrsSaikubunInfo(veltro::CommandParameter* parameter)
 {
-    auto* changes = veltro::getFirstParameter<veltro::ChangeData>(parameter, "ChangeData");
-    if (!changes)
-        return true;
-    for (const veltro::ChangeRecord& change : *changes) {
-        if (IPelna* entry = getIPelna(change.objectId))
-            xmlDataUpdate(entry, change.elementName, change.elementData);
-    }
-    return true;
+    return writeChanges(parameter);
 }
 
 bool FileRemover::afterAction(IPelna* object, unsigned type, veltro::CommandParameter* parameter)

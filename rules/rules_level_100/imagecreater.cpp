@@ -52,23 +52,13 @@ std::vector<XcsXmlNode> elementsNamed(XcsXmlDOMDocument* document, const std::st
 
 }  // namespace
 
-ImageCreater::ImageCreater(brisco::IRule* rule) : IImageCreater(rule) {}
+ImageCreater::ImageCreater(brisco::IRule* rule) : KindImageCreater(rule) {}
 
 ImageCreater::~ImageCreater() = default;
-
-bool ImageCreater::action(std::string&)
-{
-    return true;
-}
 
 unsigned ImageCreater::getXMLID()
 {
     return MANAGEMENT_FILE;
-}
-
-bool ImageCreater::remakeXML()
-{
-    return false;
 }
 
 bool ImageCreater::remakeXMLFile(XcsXmlDOMDocument*, IPelna*, unsigned, unsigned)
@@ -345,22 +335,6 @@ brisco::SchemaVersions* ImageCreater::getSchemaVers()
 {
     brisco::PelnaXmlData* record = recordOf(findIPelna(getBaseNode(), MANAGEMENT_FILE, 0));
     return record ? record->getSchemaMaster() : nullptr;
-}
-
-std::int64_t ImageCreater::masterFileSize(bool styleSheet)
-{
-    const std::string path = rules_survey_100::schemaFilePath(getSchemaVers(), styleSheet);
-    return path.empty() ? 0 : getFileSize(path);
-}
-
-std::int64_t ImageCreater::getSchemaFileSize()
-{
-    return masterFileSize(false);
-}
-
-std::int64_t ImageCreater::getStyleSheetSize()
-{
-    return masterFileSize(true);
 }
 
 bool ImageCreater::createXMLData(XcsXmlDOMDocument* document)

@@ -5,7 +5,7 @@
 
 #include <list>
 
-#include "core/rules/iimagecreater.h"
+#include "rules/rules_survey_100/imagecreater.h"
 
 namespace brisco {
 class SchemaVersions;
@@ -13,17 +13,15 @@ class SchemaVersions;
 
 namespace rules_level_100 {
 
-class ImageCreater : public brisco::IImageCreater {
+class ImageCreater : public rules_survey_100::KindImageCreater {
 public:
     explicit ImageCreater(brisco::IRule* rule);
     ~ImageCreater() override;
 
-    bool action(std::string& text) override;
     bool createXMLData(XcsXmlDOMDocument* document) override;
     bool setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
                       brisco::IMAGE_INFO* info) override;
     unsigned getXMLID() override;
-    bool remakeXML() override;
     bool remakeXMLFile(XcsXmlDOMDocument* document, brisco::IPelna* object, unsigned mediaNo,
                        unsigned lastMediaNo) override;
     unsigned getSchemaType() override;
@@ -40,9 +38,7 @@ protected:
     // Whether a result file lies anywhere below the node.
     bool hasSeikaFile(brisco::TreeNode* node);
     brisco::TreeNode* getBaseNode();
-    brisco::SchemaVersions* getSchemaVers();
-    std::int64_t getSchemaFileSize();
-    std::int64_t getStyleSheetSize();
+    brisco::SchemaVersions* getSchemaVers() override;
     // The DATA subdivision folder of the same path as a WORK one.
     brisco::TreeNode* getDataNode(brisco::TreeNode* workSubfolder);
     // Whether an OTHRS result entry of the WORK subdivision folder's subdivision holds files.
@@ -56,7 +52,6 @@ private:
     void appendSurveyPart(brisco::ImageList& list, brisco::IMAGE_INFO* info);
     bool subFolderStep(brisco::ImageList& list, brisco::IPelna* file, unsigned folderType, brisco::IMAGE_INFO* info);
     void appendKindManagement(brisco::ImageList& list, brisco::IMAGE_INFO* info);
-    std::int64_t masterFileSize(bool styleSheet);
 
     brisco::TreeNode* m_baseNode = nullptr;
 };

@@ -40,6 +40,7 @@
 #include "rules/rules_level_100/levelelements.h"
 #include "rules/rules_level_100/leveltypes.h"
 #include "rules/rules_survey_100/classmaster.h"
+#include "rules/rules_survey_100/sectionentries.h"
 
 namespace rules_level_100 {
 
@@ -71,23 +72,6 @@ std::string relativeFilePath(const std::string& division, const std::string& sub
     if (!subdivision.empty())
         relative += subdivision + "/";
     return relative + name;
-}
-
-void insertPathElement(XcsXmlNode& fileRecord, const std::string& tag, const std::string& path)
-{
-    XcsXmlDocument owner = fileRecord.getOwner();
-    XcsXmlNode element = owner.createElement(tag);
-    element.appendChild(owner.createTextNode(path));
-    fileRecord.insertBefore(element, fileRecord.getFirstChild());
-}
-
-std::vector<XcsXmlNode> descendantsNamed(XcsXmlNode node, const std::string& name)
-{
-    std::vector<XcsXmlNode> found;
-    XcsXmlNodeList list = node.getElementsByTagName(name);
-    for (int i = 0; i < list.getLength(); ++i)
-        found.push_back(list.item(i));
-    return found;
 }
 
 bool isNamed(const XcsXmlNode& node, const char* name)
@@ -136,7 +120,7 @@ std::string leavingName(const std::vector<XcsXmlNode>& entries)
 {
     for (const XcsXmlNode& entry : entries) {
         for (const char* element : {DIVISION_FOLDER_ELEMENT, SUBDIVISION_FOLDER_ELEMENT, RESULT_FILE_NAME_ELEMENT}) {
-            for (const XcsXmlNode& named : descendantsNamed(entry, element)) {
+            for (const XcsXmlNode& named : rules_survey_100::elementsBelow(entry, element)) {
                 std::string text;
                 if (firstText(named, text) && !isOneName(text))
                     return text;
@@ -248,14 +232,14 @@ XcsXmlNode ImageReader::getFirstElementByTagName(XcsXmlNode& node, std::string t
 
 std::vector<XcsXmlNode> ImageReader::entriesOf(XcsXmlDOMDocument* document)
 {
-    return descendantsNamed(document->getDocument().getDocumentElement(), entryElement());
+    return rules_survey_100::elementsBelow(document->getDocument().getDocumentElement(), entryElement());
 }
 
 void ImageReader::addFilePathTag(XcsXmlDOMDocument*, XcsXmlNode& entry, const std::string& folder, std::string tag)
 {
     const std::string division = getElementTextByTagName(entry, DIVISION_FOLDER_ELEMENT, true);
     const std::string subdivision = getElementTextByTagName(entry, SUBDIVISION_FOLDER_ELEMENT, false);
-    for (XcsXmlNode file : descendantsNamed(entry, fileElement())) {
+    for (XcsXmlNode file : rules_survey_100::elementsBelow(entry, fileElement())) {
         const std::string relative =
             relativeFilePath(division, subdivision, getElementTextByTagName(file, RESULT_FILE_NAME_ELEMENT, true));
         // The file as it stands below the folder (any case of its names, never through a link);
@@ -266,7 +250,7 @@ void ImageReader::addFilePathTag(XcsXmlDOMDocument*, XcsXmlNode& entry, const st
             if (path.empty())
                 path = brisco::mediumfiles::missingPath(folder, relative);
         }
-        insertPathElement(file, tag, path);
+        rules_survey_100::putPathElement(file, tag, path, false);
     }
 }
 
@@ -279,7 +263,7 @@ void ImageReader::addFilePathTag(XcsXmlDOMDocument*, XcsXmlNode& entry, brisco::
 {
     const std::string division = getElementTextByTagName(entry, DIVISION_FOLDER_ELEMENT, true);
     const std::string subdivision = getElementTextByTagName(entry, SUBDIVISION_FOLDER_ELEMENT, false);
-    for (XcsXmlNode file : descendantsNamed(entry, fileElement())) {
+    for (XcsXmlNode file : rules_survey_100::elementsBelow(entry, fileElement())) {
         const std::string name = getElementTextByTagName(file, RESULT_FILE_NAME_ELEMENT, true);
         const std::string relative = relativeFilePath(division, subdivision, name);
         std::string path;
@@ -289,7 +273,7 @@ void ImageReader::addFilePathTag(XcsXmlDOMDocument*, XcsXmlNode& entry, brisco::
             path = found != files.end() && found->second ? found->second->path
                                                          : unlistedFilePath(files, key, relative);
         }
-        insertPathElement(file, FILE_PATH_ELEMENT, path);
+        rules_survey_100::putPathElement(file, FILE_PATH_ELEMENT, path, false);
     }
 }
 

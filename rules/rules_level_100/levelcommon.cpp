@@ -10,7 +10,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
-#include "framework/kernel/commandstate.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "rules/rules_level_100/leveltypes.h"
@@ -87,15 +87,9 @@ void storeId(veltro::CommandParameter* bag, const char* key, unsigned id)
     bag->setParameter(key, new unsigned(id), nullptr);
 }
 
-bool runNested(veltro::ICommand* command, veltro::CommandParameter* owner)
+bool runNested(veltro::ICommand* command)
 {
-    veltro::ICommand* outer = owner ? owner->getCommand() : nullptr;
-    if (!outer)
-        outer = veltro::CommandState::getInstance().getRunning();
-    const bool done = veltro::runInProcessCommand(command);
-    if (done && outer && outer != command)
-        command->releaseMement(*outer);
-    return done;
+    return veltro::getManagerAs<veltro::CommandUtils>()->runNested(command);
 }
 
 veltro::CommandParameter* newBag(unsigned command, IPelna* target)
@@ -127,24 +121,24 @@ std::unique_ptr<veltro::ICommand> makeCommand(unsigned command, veltro::CommandP
     return created;
 }
 
-bool runNewCommand(unsigned command, veltro::CommandParameter* bag, veltro::CommandParameter* owner)
+bool runNewCommand(unsigned command, veltro::CommandParameter* bag)
 {
     std::unique_ptr<veltro::ICommand> created = makeCommand(command, bag);
-    return created && runNested(created.get(), owner);
+    return created && runNested(created.get());
 }
 
-bool relateInProcess(IPelna* target, IPelna* object, veltro::CommandParameter* owner)
+bool relateInProcess(IPelna* target, IPelna* object)
 {
     veltro::CommandParameter* bag = newBag(RELATE_COMMAND, target);
     storeId(bag, "ObjectID", object->getID());
-    return runNewCommand(RELATE_COMMAND, bag, owner);
+    return runNewCommand(RELATE_COMMAND, bag);
 }
 
-bool unrelateInProcess(IPelna* target, IPelna* object, veltro::CommandParameter* owner)
+bool unrelateInProcess(IPelna* target, IPelna* object)
 {
     veltro::CommandParameter* bag = newBag(UNRELATE_COMMAND, target);
     storeId(bag, "ObjectID", object->getID());
-    return runNewCommand(UNRELATE_COMMAND, bag, owner);
+    return runNewCommand(UNRELATE_COMMAND, bag);
 }
 
 }  // namespace rules_level_100

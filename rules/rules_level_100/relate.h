@@ -3,18 +3,15 @@
 // by object type (subdivision folders before result entries), so an undone unrelation puts the
 // object back where it stood.
 
-#include "core/rules/irelate.h"
+#include "rules/surveykind/relate.h"
 
 namespace rules_level_100 {
 
-class Relate : public brisco::IRelate {
+class Relate : public surveykind::Relate {
 public:
     Relate(brisco::IRule* rule, brisco::IPelna* acceptor);
     ~Relate() override;
 
-    bool checkCondition(brisco::IPelna* object) override;
-    bool typeCheck(brisco::PELNA_TYPE type) override;
-    bool afterUnRelateAction(brisco::IPelna* object) override;
     // Before the first related object of a higher type; null (the end) when there is none.
     brisco::IPelna* getInsertPoint(brisco::IPelna* object) override;
 };

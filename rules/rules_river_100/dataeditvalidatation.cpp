@@ -110,14 +110,14 @@ bool DataEditValidatation::SaikubunNew(IPelna* entry, const std::string& element
     const std::string dataElement = riverElementOf(entry, surveykind::DATA_PATH);
     if (currentValue(entry, workElement).empty())
         return true;
-    surveykind::updateElement(entry, workElement, "", outer());
+    surveykind::updateElement(entry, workElement, "");
     if (!currentValue(entry, dataElement).empty())
-        surveykind::updateElement(entry, dataElement, "", outer());
+        surveykind::updateElement(entry, dataElement, "");
     for (TreeNode* node = entry->getTreeMainRef()->getNextSibling(); node; node = node->getNextSibling()) {
         IPelna* sibling = node->getReference();
         if (!sibling || sibling->getType().pelnaID != entry->getType().pelnaID)
             break;
-        surveykind::updateElement(sibling, element, sibling->getImageName(), outer());
+        surveykind::updateElement(sibling, element, sibling->getImageName());
     }
     return true;
 }
@@ -144,7 +144,7 @@ bool DataEditValidatation::updatePath(IPelna* entry, const ResultFolder& folder,
         surveykind::putId(bag, folder.subFolderKey, id);
         surveykind::putId(bag, folder.insertKey, surveykind::idOf(m_bag, folder.insertKey));
     }
-    surveykind::InProcessCommand update(surveykind::XML_UPDATE, bag, outer());
+    surveykind::InProcessCommand update(surveykind::XML_UPDATE, bag);
     update.run();
     if (id == 0 && m_bag) {
         for (const char* key : {folder.subFolderKey, folder.insertKey}) {
@@ -166,7 +166,7 @@ bool DataEditValidatation::updateSaikubunInfo(IPelna* entry, const std::string& 
         if (!other || other->getID() == entry->getID())
             continue;
         if (!surveykind::relatedOfType(other, relatedType).empty())
-            surveykind::updateElement(other, element, other->getImageName(), outer());
+            surveykind::updateElement(other, element, other->getImageName());
     }
     return true;
 }
@@ -217,7 +217,7 @@ bool DataEditValidatation::actionFolderPath(IPelna* entry, const std::string& el
         } else if (value.find(name) != std::string::npos) {
             const std::string named = riverElementOf(other, surveykind::SUBDIVISION_FOLDER);
             if (other->hasRole(brisco::ROLE_VIRTUALFILE) && !named.empty()) {
-                surveykind::updateElement(other, named, name, outer());
+                surveykind::updateElement(other, named, name);
                 return true;
             }
         } else if (other->getType().pelnaID == entry->getType().pelnaID) {
@@ -270,7 +270,7 @@ bool DataEditValidatation::deleteRegulationFolder(IPelna* folder)
 {
     veltro::CommandParameter* bag = surveykind::newBag(surveykind::REGULATION_FOLDER_REMOVE);
     bag->setTarget(folder);
-    surveykind::runInProcess(surveykind::REGULATION_FOLDER_REMOVE, bag, outer());
+    surveykind::runInProcess(surveykind::REGULATION_FOLDER_REMOVE, bag);
     return true;
 }
 
@@ -283,7 +283,7 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* result, const std::string&
         return true;
     const std::vector<IPelna*> owners = surveykind::relatedOfType(result, kind.subdivisionEntry);
     if (!owners.empty())
-        surveykind::unRelateFile(owners.front(), result, outer());
+        surveykind::unRelateFile(owners.front(), result);
     TreeNode* node = result->getTreeMainRef()->getParentNode();
     while (node && !(node->getReference() && node->getReference()->getType().pelnaID == kind.kindFolder))
         node = node->getParentNode();
@@ -291,7 +291,7 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* result, const std::string&
         return true;
     for (IPelna* entry : surveykind::siblingsOfType(node->getFirstChild(), kind.subdivisionEntry)) {
         if (entry->getName() == value)
-            return surveykind::relateFile(entry, result, outer()) && updateFileName(result) &&
+            return surveykind::relateFile(entry, result) && updateFileName(result) &&
                    afterSubdivisionChosen(result, entry);
     }
     return true;
@@ -315,7 +315,7 @@ bool DataEditValidatation::updateFileName(IPelna* result)
             continue;
         const std::string element = riverElementOf(file, surveykind::RESULT_FILE_NAME);
         surveykind::kindRuleOf(getIRule()).setGlobalFlag(true);
-        surveykind::updateElement(file, element, file->getImageName(), outer());
+        surveykind::updateElement(file, element, file->getImageName());
     }
     return true;
 }

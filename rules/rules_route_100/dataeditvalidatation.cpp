@@ -121,14 +121,14 @@ bool DataEditValidatation::SaikubunNew(IPelna* folder, const std::string& elemen
     const std::string work = elementOf(folder, rules_survey_100::FOLDER_PATH);
     if (textOf(folder, work).empty())
         return true;
-    surveykind::updateElement(folder, work, "", outer());
+    surveykind::updateElement(folder, work, "");
     const std::string data = elementOf(folder, rules_survey_100::RESULT_FOLDER_PATH);
     if (!textOf(folder, data).empty())
-        surveykind::updateElement(folder, data, "", outer());
+        surveykind::updateElement(folder, data, "");
     for (brisco::TreeNode* next = folder->getTreeMainRef()->getNextSibling();
          next && next->getReference() && next->getReference()->getType().pelnaID == SUBDIVISION_FOLDER;
          next = next->getNextSibling())
-        surveykind::updateElement(next->getReference(), element, next->getReference()->getImageName(), outer());
+        surveykind::updateElement(next->getReference(), element, next->getReference()->getImageName());
     return true;
 }
 

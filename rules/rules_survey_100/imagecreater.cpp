@@ -658,4 +658,32 @@ std::string schemaFilePath(brisco::SchemaVersions* schema, bool styleSheet)
     return pelna::path::join(pelna::path::parent(schema->getCurVersion()->getPath()), name);
 }
 
+KindImageCreater::KindImageCreater(brisco::IRule* rule) : IImageCreater(rule) {}
+
+bool KindImageCreater::action(std::string&)
+{
+    return true;
+}
+
+bool KindImageCreater::remakeXML()
+{
+    return false;
+}
+
+std::int64_t KindImageCreater::getSchemaFileSize()
+{
+    return masterFileSize(false);
+}
+
+std::int64_t KindImageCreater::getStyleSheetSize()
+{
+    return masterFileSize(true);
+}
+
+std::int64_t KindImageCreater::masterFileSize(bool styleSheet)
+{
+    const std::string path = schemaFilePath(getSchemaVers(), styleSheet);
+    return path.empty() ? 0 : getFileSize(path);
+}
+
 }  // namespace rules_survey_100

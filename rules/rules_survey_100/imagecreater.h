@@ -23,6 +23,26 @@ struct SurveyEdition;
 // delivered beside their management file by it.
 std::string schemaFilePath(brisco::SchemaVersions* schema, bool styleSheet);
 
+// Base of the survey kinds' image creaters: what does not depend on the kind's folders. There is
+// no text step and no remake of the XML; the DTD and style sheet delivered beside the kind's
+// management file are sized from the schema the kind answers.
+class KindImageCreater : public brisco::IImageCreater {
+public:
+    bool action(std::string& text) override;
+    bool remakeXML() override;
+
+    // The schema of the kind's management file in the project; null without one.
+    virtual brisco::SchemaVersions* getSchemaVers() = 0;
+    std::int64_t getSchemaFileSize();
+    std::int64_t getStyleSheetSize();
+
+protected:
+    explicit KindImageCreater(brisco::IRule* rule);
+
+private:
+    std::int64_t masterFileSize(bool styleSheet);
+};
+
 class ImageCreater : public brisco::IImageCreater {
 public:
     explicit ImageCreater(brisco::IRule* rule);

@@ -6,6 +6,9 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
+#include "framework/kernel/changerecord.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_survey_100/surveyedition.h"
@@ -145,6 +148,18 @@ bool SurveyFileRemover::setSaikubunInfo(IPelna* record)
         if (!edition().oneHundredScheme && isSubFolder(file))
             xmlDataUpdate(file, DesignCommonFunction::getXMLSpecialElement(file, VIRTUAL_SUBDIVISION_FOLDER),
                           afterLastSlash(DesignCommonFunction::getXMLSpecialData(record, FOLDER_PATH)));
+    }
+    return true;
+}
+
+bool SurveyFileRemover::writeChanges(veltro::CommandParameter* parameter)
+{
+    const auto* changes = veltro::getFirstParameter<veltro::ChangeData>(parameter, "ChangeData");
+    if (!changes)
+        return true;
+    for (const veltro::ChangeRecord& change : *changes) {
+        if (brisco::IPelna* record = getIPelna(change.objectId))
+            xmlDataUpdate(record, change.elementName, change.elementData);
     }
     return true;
 }

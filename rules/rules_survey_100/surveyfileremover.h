@@ -37,6 +37,10 @@ public:
 protected:
     explicit SurveyFileRemover(brisco::IRule* rule);
 
+    // Writes the element rewrites the removal noted under "ChangeData" of the bag (a
+    // veltro::ChangeData, which the bag frees) into the records still there.
+    bool writeChanges(veltro::CommandParameter* parameter);
+
     const SurveyEdition& edition() override;
 
 private:

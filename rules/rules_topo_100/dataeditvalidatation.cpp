@@ -109,11 +109,6 @@ const std::vector<unsigned>& DataEditValidatation::classFolders()
     return topoOf(getIRule()).topoVersion().workFolders;
 }
 
-veltro::ICommand* DataEditValidatation::outer() const
-{
-    return surveykind::ownerOf(m_parameter);
-}
-
 bool DataEditValidatation::action(IPelna*, const std::string&, veltro::CommandParameter*)
 {
     return true;
@@ -209,7 +204,7 @@ bool DataEditValidatation::actionSaikubun(IPelna* folder, const std::string& ele
         const unsigned given = surveykind::idOf(m_parameter, SUB_FOLDER_KEY);
         if (given != 0)
             surveykind::putId(bag, SUB_FOLDER_KEY, given);
-        surveykind::InProcessCommand update(surveykind::XML_UPDATE, bag, outer());
+        surveykind::InProcessCommand update(surveykind::XML_UPDATE, bag);
         update.run();
         if (given == 0 && surveykind::holds(update.bag(), SUB_FOLDER_KEY) && m_parameter) {
             surveykind::putId(m_parameter, SUB_FOLDER_KEY, surveykind::idOf(update.bag(), SUB_FOLDER_KEY));
@@ -229,11 +224,11 @@ bool DataEditValidatation::SaikubunNew(IPelna* folder, const std::string& elemen
     const std::string work = topoElementOf(folder, rules_survey_100::FOLDER_PATH);
     if (currentText(folder, work).empty())
         return true;
-    surveykind::updateElement(folder, work, "", outer());
+    surveykind::updateElement(folder, work, "");
     for (TreeNode* next = folder->getTreeMainRef()->getNextSibling();
          next && next->getReference() && next->getReference()->getType().pelnaID == kindOf(getIRule()).subdivision;
          next = next->getNextSibling())
-        surveykind::updateElement(next->getReference(), element, next->getReference()->getImageName(), outer());
+        surveykind::updateElement(next->getReference(), element, next->getReference()->getImageName());
     return true;
 }
 
@@ -241,7 +236,7 @@ bool DataEditValidatation::updateSaikubunInfo(IPelna* folder, const std::string&
 {
     for (IPelna* sibling : surveykind::siblingsOfType(folder->getTreeMainRef(), folder->getType().pelnaID)) {
         if (sibling->getID() != folder->getID() && !surveykind::relatedOfType(sibling, type).empty())
-            surveykind::updateElement(sibling, element, sibling->getImageName(), outer());
+            surveykind::updateElement(sibling, element, sibling->getImageName());
     }
     return true;
 }
@@ -268,7 +263,7 @@ bool DataEditValidatation::updateFolderPath(IPelna* folder, const std::string& e
         surveykind::putId(bag, keys[0], subFolder);
         surveykind::putId(bag, keys[1], insert);
     }
-    surveykind::InProcessCommand update(surveykind::XML_UPDATE, bag, outer());
+    surveykind::InProcessCommand update(surveykind::XML_UPDATE, bag);
     update.run();
     if (subFolder == 0 && m_parameter) {
         // The class folder the nested update made, for the rest of the user's operation.
@@ -288,8 +283,7 @@ bool DataEditValidatation::setSaikubunInfo(IPelna* folder)
     for (TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
         IPelna* object = child->getReference();
         if (object && object->hasRole(brisco::ROLE_VIRTUALFILE))
-            surveykind::updateElement(object, topoElementOf(object, rules_survey_100::VIRTUAL_SUBDIVISION), subdivision,
-                                      outer());
+            surveykind::updateElement(object, topoElementOf(object, rules_survey_100::VIRTUAL_SUBDIVISION), subdivision);
     }
     return true;
 }
@@ -343,13 +337,13 @@ bool DataEditValidatation::RemakeFolderName(std::list<IPelna*> folders)
         const std::string subdivision = classes->getQuestionReplace(className + "?", place, true);
         const std::string element = topoElementOf(owner, rules_survey_100::SUBDIVISION);
         if (currentText(owner, element) != subdivision)
-            surveykind::updateElement(owner, element, subdivision, outer());
+            surveykind::updateElement(owner, element, subdivision);
         const std::string name = classes->getQuestionReplace(regulation, place, true);
         if (folder->getName() != name) {
             veltro::CommandParameter* bag = surveykind::newBag(surveykind::RENAME);
             bag->setTarget(folder);
             bag->setParameter("Rename", new std::string(name), nullptr);
-            surveykind::runInProcess(surveykind::RENAME, bag, outer());
+            surveykind::runInProcess(surveykind::RENAME, bag);
         }
         ++place;
     }
@@ -365,8 +359,8 @@ bool DataEditValidatation::actionKuikiNo(IPelna* folder, const std::string&, con
         if (!location)
             return true;
         for (IPelna* related : surveykind::relatedOfType(folder, location->getType().pelnaID))
-            surveykind::unRelateFile(related, folder, outer());
-        return surveykind::relateFile(location, folder, outer());
+            surveykind::unRelateFile(related, folder);
+        return surveykind::relateFile(location, folder);
     }
     brisco::RelateMasterOperator relations(::CommonFunction::getCommonMaster(rules_survey_100::OBJECT_TYPE_MASTER));
     if (!relations.initData())
@@ -376,7 +370,7 @@ bool DataEditValidatation::actionKuikiNo(IPelna* folder, const std::string&, con
     if (owners.empty())
         return false;
     for (IPelna* related : surveykind::relatedOfType(folder, owners.front()))
-        surveykind::unRelateFile(related, folder, outer());
+        surveykind::unRelateFile(related, folder);
     return true;
 }
 
@@ -452,7 +446,7 @@ bool DataEditValidatation::followClassFolder(IPelna* folder, const std::string& 
         } else if (object->hasRole(brisco::ROLE_VIRTUALFILE)) {
             const std::string named = topoElementOf(object, rules_survey_100::VIRTUAL_SUBDIVISION_FOLDER);
             if (!named.empty()) {
-                surveykind::updateElement(object, named, last, outer());
+                surveykind::updateElement(object, named, last);
                 return true;
             }
         }
@@ -501,7 +495,7 @@ bool DataEditValidatation::createRegulationRegisterFolder(IPelna* object, unsign
     bag->setParameter("name", new std::string(name), nullptr);
     if (folderId != 0)
         surveykind::putId(bag, "ObjectID", folderId);
-    surveykind::InProcessCommand regist(surveykind::REGULATION_FOLDER_REGISTER, bag, outer());
+    surveykind::InProcessCommand regist(surveykind::REGULATION_FOLDER_REGISTER, bag);
     regist.run();
     if (folderId == 0) {
         if (!surveykind::holds(regist.bag(), "ObjectID"))
@@ -533,7 +527,7 @@ bool DataEditValidatation::actionRenameRegulationFolder(IPelna* object, unsigned
         veltro::CommandParameter* bag = surveykind::newBag(surveykind::RENAME);
         bag->setTarget(folder);
         bag->setParameter("Rename", new std::string(name), nullptr);
-        surveykind::runInProcess(surveykind::RENAME, bag, outer());
+        surveykind::runInProcess(surveykind::RENAME, bag);
     }
     return true;
 }
@@ -541,7 +535,7 @@ bool DataEditValidatation::actionRenameRegulationFolder(IPelna* object, unsigned
 bool DataEditValidatation::actionDeleteRegulationFolder(IPelna* object, unsigned type)
 {
     for (IPelna* folder : surveykind::relatedOfType(object, type)) {
-        surveykind::unRelateFile(object, folder, outer());
+        surveykind::unRelateFile(object, folder);
         deleteRegulationFolder(folder);
     }
     return true;
@@ -552,7 +546,7 @@ bool DataEditValidatation::deleteRegulationFolder(IPelna* folder)
     veltro::CommandParameter* bag = surveykind::newBag(surveykind::REGULATION_FOLDER_REMOVE);
     bag->setTarget(folder);
     // The user sees nothing of a failed removal; the trace goes to the error stream.
-    if (!surveykind::runInProcess(surveykind::REGULATION_FOLDER_REMOVE, bag, outer()))
+    if (!surveykind::runInProcess(surveykind::REGULATION_FOLDER_REMOVE, bag))
         std::fputs("failure : FileRemover::ActionEx()\n", stderr);
     return true;
 }
@@ -567,7 +561,7 @@ bool DataEditValidatation::setSeikaFolderPath(IPelna* folder)
     if (topoOf(getIRule()).topoVersion().twoHundred)
         return true;
     surveykind::updateElement(folder, topoElementOf(folder, rules_survey_100::RESULT_FOLDER_PATH),
-                              pathElementOf(DesignCommonFunction::getFolderPelna(folder, kindOf(getIRule()).data)), outer());
+                              pathElementOf(DesignCommonFunction::getFolderPelna(folder, kindOf(getIRule()).data)));
     return true;
 }
 
@@ -584,7 +578,7 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* file, const std::string&, 
         return true;
     const std::vector<IPelna*> owners = surveykind::relatedOfType(file, kind.subdivision);
     if (!owners.empty())
-        surveykind::unRelateFile(owners.front(), file, outer());
+        surveykind::unRelateFile(owners.front(), file);
     TreeNode* node = file->getTreeMainRef()->getParentNode();
     while (node && !(node->getReference() && node->getReference()->getType().pelnaID == kind.folder))
         node = node->getParentNode();
@@ -594,20 +588,19 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* file, const std::string&, 
     for (IPelna* folder : surveykind::siblingsOfType(node->getFirstChild(), kind.subdivision)) {
         if (folder->getName() != value)
             continue;
-        surveykind::relateFile(folder, file, outer());
+        surveykind::relateFile(folder, file);
         if (!updateFileName(file))
             return false;
         if (type == kind.dataRecord) {
             if (version.twoHundred)
                 surveykind::updateElement(folder, topoElementOf(folder, rules_survey_100::RESULT_FOLDER_PATH),
-                                          pathElementOf(DesignCommonFunction::getFolderPelna(folder, kind.data)),
-                                          outer());
+                                          pathElementOf(DesignCommonFunction::getFolderPelna(folder, kind.data)));
             else if (!setSeikaFolderPath(folder))
                 return false;
         }
         if (type == kind.othrsRecord && version.twoHundred)
             surveykind::updateElement(folder, topoElementOf(folder, OTHER_DATA_PATH),
-                                      pathElementOf(DesignCommonFunction::getFolderPelna(folder, kind.othrs)), outer());
+                                      pathElementOf(DesignCommonFunction::getFolderPelna(folder, kind.othrs)));
         if (version.oneHundred) {
             if (!m_readImage && !updateSeikaKindCount(type))
                 return false;
@@ -625,7 +618,7 @@ bool DataEditValidatation::updateFileName(IPelna* file)
         return true;
     for (IPelna* child : surveykind::siblingsOfType(file->getTreeMainRef()->getFirstChild(), file->getType().pelnaID + 1)) {
         if (child->hasRole(brisco::ROLE_REALFILE))
-            surveykind::updateElement(child, topoElementOf(child, RESULT_FILE_NAME), child->getImageName(), outer());
+            surveykind::updateElement(child, topoElementOf(child, RESULT_FILE_NAME), child->getImageName());
     }
     return true;
 }
@@ -664,7 +657,7 @@ bool DataEditValidatation::actionSeikaName(IPelna* file, const std::string&, con
         // The naming rule then gives the file the new result name's pattern.
         if (!rule.topoVersion().oneHundred)
             rule.setGlobalFlag(true);
-        surveykind::updateElement(child, topoElementOf(child, RESULT_FILE_NAME), child->getImageName(), outer());
+        surveykind::updateElement(child, topoElementOf(child, RESULT_FILE_NAME), child->getImageName());
     }
     if (rule.topoVersion().oneHundred && !m_readImage)
         return updateSeikaKindCount(file->getType().pelnaID);

@@ -94,8 +94,6 @@ protected:
     bool updateFolderPath(brisco::IPelna* folder, const std::string& element, const std::string& path,
                           const char* const (&keys)[2]);
 
-    // The XML update being followed up, which takes the undo records of what runs for it.
-    veltro::ICommand* outer() const;
     // The class folder types by their place among the class master's level-3 items.
     const std::vector<unsigned>& classFolders();
 

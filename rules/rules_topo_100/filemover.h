@@ -2,17 +2,16 @@
 // Moves inside the kind folder: a subdivision folder takes its class folders along and the
 // subdivisions of the kind are lettered again; every other move is accepted as it is.
 
-#include "rules/rules_survey_100/surveyfilemover.h"
+#include "rules/rules_topo_100/topotypes.h"
+#include "rules/surveykind/filemover.h"
 
 namespace rules_topo_100 {
 
-class FileMover : public rules_survey_100::SurveyFileMover {
-public:
-    explicit FileMover(brisco::IRule* rule);
-    ~FileMover() override;
-
-    bool action(brisco::IPelna* moved, brisco::IPelna* target) override;
-    bool afterAction(brisco::IPelna* moved, brisco::IPelna* target) override;
+// The subdivision folder of the kind.
+struct TopoSubdivision {
+    static unsigned of(brisco::IRule* rule) { return kindOf(rule).subdivision; }
 };
+
+using FileMover = surveykind::SubdivisionMover<TopoSubdivision>;
 
 }  // namespace rules_topo_100

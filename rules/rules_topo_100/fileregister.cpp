@@ -141,7 +141,7 @@ bool FileRegister::actionVirtualFileRegister(IPelna* folder)
         }
     }
     bool done = false;
-    std::unique_ptr<veltro::ICommand> command = runNested(XML_UPDATE_COMMAND, bag, done, surveykind::ownerOf(m_parameter));
+    std::unique_ptr<veltro::ICommand> command = runNested(XML_UPDATE_COMMAND, bag, done);
     veltro::CommandParameter* used = command ? command->getParameter() : nullptr;
     for (const Group& group : groups) {
         for (std::size_t i = 0; i < group.count; ++i) {
@@ -226,7 +226,7 @@ bool FileRegister::actionRelateRegulationFolderRegister(IPelna* folder)
         const std::string data =
             record.getData(DesignCommonFunction::getXMLSpecialElement(subdivision, rules_survey_100::RESULT_FOLDER_PATH));
         if (work == path || data == path) {
-            surveykind::relateFile(subdivision, folder, surveykind::ownerOf(m_parameter));
+            surveykind::relateFile(subdivision, folder);
             break;
         }
     }

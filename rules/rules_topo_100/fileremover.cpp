@@ -9,6 +9,7 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
+#include "framework/kernel/changerecord.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
@@ -34,24 +35,6 @@ constexpr const char* CHANGE_DATA = "ChangeData";
 constexpr const char* ACTION_FAILED = "failure : FileRemover::action()\n";
 constexpr const char* ACTION_EX_FAILED = "failure : FileRemover::ActionEx()\n";
 constexpr std::size_t CLASS_FOLDER_OWN_RECORDS = 2;
-
-// One subdivision-information value to write once the subdivision folder is gone.
-struct TopoChange {
-    unsigned objectId = 0;
-    std::string elementName;
-    std::string elementData;
-};
-
-using TopoChanges = std::list<TopoChange>;
-
-// The bag offers every value it frees to each delete function it knows: take only this key's.
-bool deleteTopoChanges(std::string key, void* value)
-{
-    if (key != CHANGE_DATA)
-        return false;
-    delete static_cast<TopoChanges*>(value);
-    return true;
-}
 
 
 std::list<IPelna*> relationsOf(IPelna* object)
@@ -106,7 +89,7 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
         // removes the DATA records still related to the folder, which must not take this one a
         // second time.
         if (!related.empty() && related.front() && related.front()->getType().pelnaID == version.kind->subdivision)
-            surveykind::unRelateFile(related.front(), object, surveykind::ownerOf(parameter));
+            surveykind::unRelateFile(related.front(), object);
         setSeikaFolderPath(related);
     }
     return true;
@@ -183,7 +166,7 @@ bool FileRemover::updateOthrsDataSaikubunInfo(IPelna* removedFolder, veltro::Com
     if (!classes)
         return false;
     const TopoKind& kind = kindOf(getIRule());
-    auto changes = std::make_unique<TopoChanges>();
+    auto changes = std::make_unique<veltro::ChangeData>();
     std::vector<IPelna*> records;
     for (unsigned type : {kind.dataRecord, kind.othrsRecord}) {
         if (type == 0)
@@ -204,20 +187,13 @@ bool FileRemover::updateOthrsDataSaikubunInfo(IPelna* removedFolder, veltro::Com
                             named ? std::string() : classes->getShiftString(value, true)});
     }
     if (parameter)
-        parameter->setParameter(CHANGE_DATA, changes.release(), &deleteTopoChanges);
+        parameter->setParameter(CHANGE_DATA, changes.release(), nullptr);
     return true;
 }
 
 bool FileRemover::updateOthrsDataSaikubunInfo(veltro::CommandParameter* parameter)
 {
-    const TopoChanges* changes = veltro::getFirstParameter<TopoChanges>(parameter, CHANGE_DATA);
-    if (!changes)
-        return true;
-    for (const TopoChange& change : *changes) {
-        if (IPelna* object = getIPelna(change.objectId))
-            xmlDataUpdate(object, change.elementName, change.elementData);
-    }
-    return true;
+    return writeChanges(parameter);
 }
 
 void FileRemover::setSeikaFolderPath(std::list<IPelna*>& related)

@@ -81,14 +81,9 @@ IPelna* parentObject(TreeNode* node)
 
 }  // namespace
 
-ImageCreater::ImageCreater(brisco::IRule* rule) : IImageCreater(rule) {}
+ImageCreater::ImageCreater(brisco::IRule* rule) : KindImageCreater(rule) {}
 
 ImageCreater::~ImageCreater() = default;
-
-bool ImageCreater::action(std::string&)
-{
-    return true;
-}
 
 unsigned ImageCreater::getXMLID()
 {
@@ -98,11 +93,6 @@ unsigned ImageCreater::getXMLID()
 unsigned ImageCreater::getSchemaType()
 {
     return kindOf(getIRule()).schemaType;
-}
-
-bool ImageCreater::remakeXML()
-{
-    return false;
 }
 
 bool ImageCreater::remakeXMLFile(XcsXmlDOMDocument*, IPelna*, unsigned, unsigned)
@@ -503,22 +493,6 @@ brisco::SchemaVersions* ImageCreater::getSchemaVers()
 {
     brisco::PelnaXmlData* record = findPelnaXmlData(getBaseNode(), kindOf(getIRule()).xml, 0);
     return record ? record->getSchemaMaster() : nullptr;
-}
-
-std::int64_t ImageCreater::masterFileSize(bool styleSheet)
-{
-    const std::string path = rules_survey_100::schemaFilePath(getSchemaVers(), styleSheet);
-    return path.empty() ? 0 : getFileSize(path);
-}
-
-std::int64_t ImageCreater::getSchemaFileSize()
-{
-    return masterFileSize(false);
-}
-
-std::int64_t ImageCreater::getStyleSheetSize()
-{
-    return masterFileSize(true);
 }
 
 }  // namespace rules_topo_100

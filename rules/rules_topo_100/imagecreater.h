@@ -7,7 +7,7 @@
 #include <list>
 #include <string>
 
-#include "core/rules/iimagecreater.h"
+#include "rules/rules_survey_100/imagecreater.h"
 
 namespace brisco {
 class PelnaXmlData;
@@ -17,19 +17,17 @@ class TreeNode;
 
 namespace rules_topo_100 {
 
-class ImageCreater : public brisco::IImageCreater {
+class ImageCreater : public rules_survey_100::KindImageCreater {
 public:
     explicit ImageCreater(brisco::IRule* rule);
     ~ImageCreater() override;
 
-    bool action(std::string& text) override;
     // False (1.10, 2.00: with a message) when records exist and none holds a file.
     bool createXMLData(XcsXmlDOMDocument* document) override;
     // False when a file is larger than a medium; what is listed so far stays.
     bool setImageData(brisco::ImageList& list, std::int64_t capacity, std::int64_t& rest,
                       brisco::IMAGE_INFO* info) override;
     unsigned getXMLID() override;
-    bool remakeXML() override;
     bool remakeXMLFile(XcsXmlDOMDocument* document, brisco::IPelna* object, unsigned mediaNo,
                        unsigned lastMediaNo) override;
     unsigned getSchemaType() override;
@@ -47,9 +45,7 @@ protected:
     // The DATA twin of a class folder inside WORK (its path with "WORK" turned into "DATA") below
     // the folder's grandparent; null when there is none.
     brisco::TreeNode* getDataNode(brisco::TreeNode* folder);
-    brisco::SchemaVersions* getSchemaVers();
-    std::int64_t getSchemaFileSize();
-    std::int64_t getStyleSheetSize();
+    brisco::SchemaVersions* getSchemaVers() override;
     // Medium breaks: a new medium with the folders the next item needs.
     bool checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO* info);
     bool checkMediaSizeForWorkSub(brisco::ImageList& list, brisco::IPelna* file, brisco::IMAGE_INFO* info);
@@ -71,7 +67,6 @@ private:
     void appendKindPrefix(brisco::ImageList& list, brisco::IMAGE_INFO* info);
     // A break before an item of a folder: 2.00 repeats both prefixes, earlier versions the kind folder.
     void openMedium(brisco::ImageList& list, brisco::IMAGE_INFO* info);
-    std::int64_t masterFileSize(bool styleSheet);
 
     brisco::TreeNode* m_baseNode = nullptr;
 };

@@ -4,7 +4,7 @@
 #include "core/runtime/ipelna.h"
 #include "design/designcommandfunction.h"
 #include "framework/kernel/commandparameter.h"
-#include "framework/kernel/commandstate.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
 
@@ -23,20 +23,15 @@ veltro::CommandParameter* bagFor(unsigned commandId, brisco::IPelna* target)
     return bag;
 }
 
-std::unique_ptr<veltro::ICommand> runNested(unsigned commandId, veltro::CommandParameter* bag, bool& done,
-                                            veltro::ICommand* outer)
+std::unique_ptr<veltro::ICommand> runNested(unsigned commandId, veltro::CommandParameter* bag, bool& done)
 {
-    if (!outer)
-        outer = veltro::CommandState::getInstance().getRunning();
     std::unique_ptr<veltro::CommandParameter> owned(bag);
     std::unique_ptr<veltro::ICommand> command(veltro::createCommandWithParameter(commandId, bag));
     done = false;
     if (!command)
         return command;
     owned.release();
-    done = veltro::runInProcessCommand(command.get());
-    if (done && outer && outer != command.get())
-        command->releaseMement(*outer);
+    done = veltro::getManagerAs<veltro::CommandUtils>()->runNested(command.get());
     return command;
 }
 

@@ -18,13 +18,10 @@ namespace rules_topo_100 {
 
 // A new bag for the command, targeting the object.
 veltro::CommandParameter* bagFor(unsigned commandId, brisco::IPelna* target);
-// Runs the command made with the bag inside the running command and answers it, so that the caller
-// reads what its receiver left in the bag; null when no such command is made. Its undo records go
-// to `outer` (the outermost command running when null), which is to be the command the caller
-// serves, so that they are taken back in their place among its own. Raises PelnaCoreException
-// without command utilities.
-std::unique_ptr<veltro::ICommand> runNested(unsigned commandId, veltro::CommandParameter* bag, bool& done,
-                                            veltro::ICommand* outer = nullptr);
+// Runs the command made with the bag nested (veltro::CommandUtils::runNested: its undo records go
+// to the command it runs in) and answers it, so that the caller reads what its receiver left in
+// the bag; null when no such command is made. Raises PelnaCoreException without command utilities.
+std::unique_ptr<veltro::ICommand> runNested(unsigned commandId, veltro::CommandParameter* bag, bool& done);
 // Relates `related` to `owner` through the relate command.
 bool relateInProcess(brisco::IPelna* owner, brisco::IPelna* related);
 

@@ -41,15 +41,6 @@ brisco::IPelna* findNthOfType(brisco::TreeNode* start, unsigned typeId, int n)
     return nullptr;
 }
 
-std::vector<XcsXmlNode> elementsBelow(const XcsXmlNode& node, const std::string& name)
-{
-    std::vector<XcsXmlNode> found;
-    XcsXmlNodeList list = node.getElementsByTagName(name);
-    for (int i = 0; i < list.getLength(); ++i)
-        found.push_back(list.item(i));
-    return found;
-}
-
 void setElementText(XcsXmlNode element, const std::string& text)
 {
     XcsXmlNode first = element.getFirstChild();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "interfaces/xmlshim/xcsxmlnode.h"
+#include "rules/rules_survey_100/sectionentries.h"
 
 namespace brisco {
 class IPelna;
@@ -21,8 +22,8 @@ brisco::IPelna* parentOf(brisco::IPelna* object);
 // are fewer or the type is 0.
 brisco::IPelna* findNthOfType(brisco::TreeNode* start, unsigned typeId, int n);
 
-// The elements of that name below the node, in document order.
-std::vector<XcsXmlNode> elementsBelow(const XcsXmlNode& node, const std::string& name);
+// The elements of that name below the node, in document order: the survey base's step.
+using rules_survey_100::elementsBelow;
 // The element's text: its first child's value, or a new text node.
 void setElementText(XcsXmlNode element, const std::string& text);
 

@@ -220,7 +220,7 @@ PelnaXmlData* AssistFileReader::doFileRegister(IPelna* parent, const std::string
     bag->setParameter("ReadImage", new bool(true), nullptr);
     if (!path.empty())
         bag->setParameter("Path", new std::string(path), nullptr);
-    InProcessCommand regist(FILE_REGISTER, bag, nullptr);
+    InProcessCommand regist(FILE_REGISTER, bag);
     if (!regist.bag())
         throw brisco::PelnaCoreException();
     regist.run();
@@ -234,7 +234,7 @@ PelnaXmlData* AssistFileReader::doVirtualFileRegister(IPelna* folder, const std:
     bag->setTarget(folder);
     if (!name.empty())
         bag->setParameter("Rename", new std::string(name), nullptr);
-    InProcessCommand regist(VIRTUAL_FILE_REGISTER, bag, nullptr);
+    InProcessCommand regist(VIRTUAL_FILE_REGISTER, bag);
     if (!regist.bag())
         throw brisco::PelnaCoreException();
     regist.run();
@@ -244,7 +244,7 @@ PelnaXmlData* AssistFileReader::doVirtualFileRegister(IPelna* folder, const std:
 
 bool AssistFileReader::AutoRelateRegulationFolder(IPelna* subdivisionEntry, IPelna* resultEntry)
 {
-    return relateFile(subdivisionEntry, resultEntry, nullptr);
+    return relateFile(subdivisionEntry, resultEntry);
 }
 
 void AssistFileReader::relateSubdivision(const XcsXmlNode& entry, IPelna* result)
@@ -329,7 +329,7 @@ bool AssistFileReader::setSeikaInfo(const XcsXmlNode& entry, bool overwrite)
         if (existed) {
             IPelna* registered = objectOf(fileRecord);
             if (registered)
-                updateElement(registered, FILE_NAME, registered->getImageName(), nullptr);
+                updateElement(registered, FILE_NAME, registered->getImageName());
         }
     }
     copyValues(entry.getFirstChild(), record, overwrite, true);

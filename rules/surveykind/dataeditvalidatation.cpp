@@ -140,7 +140,7 @@ bool DataEditValidatation::actionSaikubun(IPelna* entry, const std::string&, con
             putId(bag, pass->subFolderKey, subFolder);
             putId(bag, pass->insertKey, insert);
         }
-        InProcessCommand update(XML_UPDATE, bag, outer());
+        InProcessCommand update(XML_UPDATE, bag);
         update.run();
         if (subFolder == 0) {
             for (const char* key : {pass->subFolderKey, pass->insertKey}) {
@@ -170,7 +170,7 @@ bool DataEditValidatation::actionFolderPath(IPelna* entry, const std::string& el
             actionRenameRegulationFolder(entry, folder->getType().pelnaID, name);
             const std::string named = elementOf(folder, SUBDIVISION_FOLDER);
             if (folder->hasRole(brisco::ROLE_VIRTUALFILE) && !named.empty())
-                updateElement(folder, named, name, outer());
+                updateElement(folder, named, name);
         }
         return true;
     }
@@ -196,8 +196,8 @@ bool DataEditValidatation::actionKuikiNo(IPelna* entry, const std::string&, cons
         if (!location)
             return true;
         for (IPelna* related : relatedOfType(entry, location->getType().pelnaID))
-            unRelateFile(related, entry, outer());
-        return relateFile(location, entry, outer());
+            unRelateFile(related, entry);
+        return relateFile(location, entry);
     }
     brisco::RelateMasterOperator relations(::CommonFunction::getCommonMaster(OBJECT_TYPE_MASTER));
     if (!relations.initData())
@@ -207,7 +207,7 @@ bool DataEditValidatation::actionKuikiNo(IPelna* entry, const std::string&, cons
     if (owners.empty())
         return false;
     for (IPelna* related : relatedOfType(entry, owners.front()))
-        unRelateFile(related, entry, outer());
+        unRelateFile(related, entry);
     return true;
 }
 
@@ -231,7 +231,7 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* result, const std::string&
         return true;
     const std::vector<IPelna*> owners = relatedOfType(result, kind.subdivisionEntry);
     if (!owners.empty())
-        unRelateFile(owners.front(), result, outer());
+        unRelateFile(owners.front(), result);
     TreeNode* node = result->getTreeMainRef()->getParentNode();
     while (node && !(node->getReference() && node->getReference()->getType().pelnaID == kind.kindFolder))
         node = node->getParentNode();
@@ -239,7 +239,7 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* result, const std::string&
         return true;
     for (IPelna* entry : siblingsOfType(node->getFirstChild(), kind.subdivisionEntry)) {
         if (entry->getName() == value) {
-            relateFile(entry, result, outer());
+            relateFile(entry, result);
             return actionSeikaName(result, element, value) && afterSubdivisionChosen(result, entry);
         }
     }
@@ -258,7 +258,7 @@ bool DataEditValidatation::actionSeikaName(IPelna* result, const std::string&, c
             continue;
         const std::string element = elementOf(file, RESULT_FILE_NAME);
         kindRuleOf(getIRule()).setGlobalFlag(true);
-        updateElement(file, element, file->getImageName(), outer());
+        updateElement(file, element, file->getImageName());
     }
     return true;
 }
@@ -331,7 +331,7 @@ bool DataEditValidatation::createRegulationRegisterFolder(IPelna* entry, const R
     bag->setParameter("name", new std::string(name), nullptr);
     if (objectId != 0)
         putId(bag, "ObjectID", objectId);
-    InProcessCommand regist(REGULATION_FOLDER_REGISTER, bag, outer());
+    InProcessCommand regist(REGULATION_FOLDER_REGISTER, bag);
     regist.run();
     if (objectId == 0) {
         objectId = idOf(regist.bag(), "ObjectID");
@@ -371,7 +371,7 @@ bool DataEditValidatation::renameRelatedFolders(IPelna* entry, unsigned type, co
         veltro::CommandParameter* bag = newBag(RENAME);
         bag->setTarget(folder);
         bag->setParameter("Rename", new std::string(name), nullptr);
-        runInProcess(RENAME, bag, outer());
+        runInProcess(RENAME, bag);
     }
     return true;
 }
@@ -386,7 +386,7 @@ bool DataEditValidatation::actionDeleteRegulationFolder(IPelna* entry, unsigned 
 bool DataEditValidatation::deleteRelatedFolders(IPelna* entry, unsigned type)
 {
     for (IPelna* folder : relatedOfType(entry, type)) {
-        if (!unRelateFile(entry, folder, outer()) || !deleteRegulationFolder(folder))
+        if (!unRelateFile(entry, folder) || !deleteRegulationFolder(folder))
             return false;
     }
     return true;
@@ -397,14 +397,9 @@ bool DataEditValidatation::deleteRegulationFolder(IPelna* folder)
     veltro::CommandParameter* bag = newBag(REGULATION_FOLDER_REMOVE);
     bag->setTarget(folder);
     // The user sees nothing of a failed removal; the trace goes to the error stream.
-    if (!runInProcess(REGULATION_FOLDER_REMOVE, bag, outer()))
+    if (!runInProcess(REGULATION_FOLDER_REMOVE, bag))
         std::fputs("failure : FileRemover::ActionEx()\n", stderr);
     return true;
-}
-
-veltro::ICommand* DataEditValidatation::outer() const
-{
-    return ownerOf(m_bag);
 }
 
 bool DataEditValidatation::collectChild(IPelna* object, std::list<IPelna*>& out)

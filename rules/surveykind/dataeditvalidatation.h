@@ -60,8 +60,6 @@ protected:
     // The first sub-folder below `folder` of the entry or of a later entry.
     brisco::IPelna* getNextRegulationPelna(brisco::IPelna* entry, brisco::IPelna* folder);
     bool collectChild(brisco::IPelna* object, std::list<brisco::IPelna*>& out);
-    // The XML update being followed up, which takes the undo records of what runs for it.
-    veltro::ICommand* outer() const;
 
     veltro::CommandParameter* m_bag = nullptr;
 };

@@ -74,7 +74,7 @@ bool FileRegister::actionVirtualFileRegister(IPelna* entry)
             remembered.emplace_back(key, value);
         }
     }
-    InProcessCommand update(XML_UPDATE, bag, ownerOf(m_parameter));
+    InProcessCommand update(XML_UPDATE, bag);
     update.run();
     for (const auto& [key, value] : remembered) {
         const bool work = key == kind.work.subFolderKey || key == kind.work.insertKey;
@@ -163,7 +163,7 @@ bool FileRegister::actionRelateRegulationFolderRegister(IPelna* folder)
             continue;
         if (record->getData(DesignCommonFunction::getXMLSpecialElement(entry, WORK_PATH)) == path ||
             record->getData(DesignCommonFunction::getXMLSpecialElement(entry, DATA_PATH)) == path) {
-            relateFile(entry, folder, ownerOf(m_parameter));
+            relateFile(entry, folder);
             break;
         }
     }

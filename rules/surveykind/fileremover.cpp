@@ -1,7 +1,7 @@
 #include "rules/surveykind/fileremover.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -10,11 +10,11 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
+#include "framework/kernel/changerecord.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
-#include "framework/kernel/mement.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_survey_100/classmaster.h"
@@ -37,17 +37,6 @@ constexpr const char* ACTION_EX_FAILED = "failure : FileRemover::ActionEx()\n";
 // The removal of a sub-folder ends with its relation to the entry taken back and the folder
 // taken out: one undo record each.
 constexpr std::size_t SUB_FOLDER_OWN_RECORDS = 2;
-
-using ChangeList = std::list<ChangeRecord>;
-
-// The bag offers every value it frees to each delete function it knows: take only this key's.
-bool deleteChanges(std::string key, void* value)
-{
-    if (key != CHANGE_DATA)
-        return false;
-    delete static_cast<ChangeList*>(value);
-    return true;
-}
 
 // The ids this operator collects in the removal's bag.
 bool deleteRemovedId(std::string key, void* value)
@@ -72,23 +61,6 @@ bool FileRemover::action(IPelna*, veltro::CommandParameter*)
 bool FileRemover::ActionEx(std::list<IPelna*>&, unsigned, veltro::CommandParameter*)
 {
     return true;
-}
-
-void FileRemover::runNested(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
-                            std::size_t dropped)
-{
-    if (!managerOf<veltro::CommandUtils>()->inProcessCommand(command))
-        std::fputs(failure, stderr);
-    // The newest records of a sub-folder's removal put the folder and its relation back; the
-    // subdivision entry's own undo makes them again, at the place and with the id noted in its
-    // undo bag.
-    if (veltro::MacroMement* records = command->getMement()) {
-        for (std::size_t i = 0; i < dropped && records->size() > 0; ++i)
-            delete records->pop();
-    }
-    if (veltro::ICommand* owner = ownerOf(parameter))
-        command->releaseMement(*owner);
-    listupRemoveObject(command, parameter);
 }
 
 bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* parameter)
@@ -122,7 +94,7 @@ bool FileRemover::removeFiles(IPelna* result, veltro::CommandParameter* paramete
         if (file->hasRole(brisco::ROLE_REALFILE))
             macro->appendCommand(commandFor(FILE_REMOVE, file).release());
     }
-    runNested(macro.get(), parameter, ACTION_FAILED);
+    runInRemoval(macro.get(), parameter, ACTION_FAILED, 0, &FileRemover::transferParam);
     return true;
 }
 
@@ -140,7 +112,7 @@ bool FileRemover::removeRelated(IPelna* entry, veltro::CommandParameter* paramet
         if (type == kind.othrs.entry) {
             std::unique_ptr<veltro::ICommand> command = commandFor(FILE_REMOVE, other);
             if (command)
-                runNested(command.get(), parameter, ACTION_EX_FAILED);
+                runInRemoval(command.get(), parameter, ACTION_EX_FAILED, 0, &FileRemover::transferParam);
             continue;
         }
         if (!kind.isSubFolder(type))
@@ -157,7 +129,7 @@ bool FileRemover::removeRelated(IPelna* entry, veltro::CommandParameter* paramet
             putId(bag, pass.subFolderKey, other->getID());
             putId(bag, pass.insertKey, nextId);
         }
-        runNested(command.get(), parameter, ACTION_EX_FAILED, SUB_FOLDER_OWN_RECORDS);
+        runInRemoval(command.get(), parameter, ACTION_EX_FAILED, SUB_FOLDER_OWN_RECORDS, &FileRemover::transferParam);
     }
     return true;
 }
@@ -176,7 +148,7 @@ bool FileRemover::updateOthrsSaikubunInfo(IPelna* entry, veltro::CommandParamete
     // or none, keeps its value.
     const std::vector<IPelna*> entries = surveyObjectsOf(kind.subdivisionEntry);
     const auto removed = std::find(entries.begin(), entries.end(), entry);
-    auto changes = std::make_unique<ChangeList>();
+    auto changes = std::make_unique<veltro::ChangeData>();
     for (IPelna* result : surveyObjectsOf(kind.othrs.entry)) {
         TreeNode* parent = result->getTreeMainRef()->getParentNode();
         if ((parent && parent->getReference() && parent->getReference()->getType().pelnaID == kind.subdivisionEntry) ||
@@ -194,20 +166,13 @@ bool FileRemover::updateOthrsSaikubunInfo(IPelna* entry, veltro::CommandParamete
         changes->push_back({result->getID(), DesignCommonFunction::getXMLSpecialElement(result, SUBDIVISION_INFO), changed});
     }
     if (parameter)
-        parameter->setParameter(CHANGE_DATA, changes.release(), &deleteChanges);
+        parameter->setParameter(CHANGE_DATA, changes.release(), nullptr);
     return true;
 }
 
 bool FileRemover::updateOthrsSaikubunInfo(veltro::CommandParameter* parameter)
 {
-    const ChangeList* changes = veltro::getFirstParameter<ChangeList>(parameter, CHANGE_DATA);
-    if (!changes)
-        return true;
-    for (const ChangeRecord& change : *changes) {
-        if (IPelna* object = getIPelna(change.objectId))
-            xmlDataUpdate(object, change.elementName, change.elementData);
-    }
-    return true;
+    return writeChanges(parameter);
 }
 
 bool FileRemover::afterAction(IPelna* next, unsigned type, veltro::CommandParameter* parameter)
@@ -236,21 +201,6 @@ bool FileRemover::afterAction(IPelna* next, unsigned type, veltro::CommandParame
     if (type == kind.subdivisionEntry)
         updateSaikubunInfo(next, kind.subdivisionEntry);
     return true;
-}
-
-void FileRemover::listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter)
-{
-    if (!parameter || !command)
-        return;
-    if (auto* macro = dynamic_cast<veltro::MacroCommand*>(command)) {
-        std::list<veltro::ICommand*> children;
-        macro->getCommandList(children);
-        children.reverse();
-        for (veltro::ICommand* child : children)
-            transferParam(child->getParameter(), parameter);
-        return;
-    }
-    transferParam(command->getParameter(), parameter);
 }
 
 void FileRemover::transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to)

@@ -5,24 +5,12 @@
 // the delivery names of what followed are refreshed. Nested removals hand their undo records to
 // the removal.
 
-#include <cstddef>
 #include <list>
 #include <string>
 
 #include "rules/rules_survey_100/surveyfileremover.h"
 
-namespace veltro {
-class ICommand;
-}
-
 namespace surveykind {
-
-// One subdivision-information value to write after a subdivision entry went.
-struct ChangeRecord {
-    unsigned objectId = 0;
-    std::string elementName;
-    std::string elementData;
-};
 
 class FileRemover : public rules_survey_100::SurveyFileRemover {
 public:
@@ -41,17 +29,13 @@ protected:
     // Writes the "ChangeData" of the bag.
     virtual bool updateOthrsSaikubunInfo(veltro::CommandParameter* parameter);
 
-    // The ids the nested command removed, and its target, into the bag's "InstanceRemoveObject".
-    void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter);
-    void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to);
+    // The ids a nested command removed, and its target, into the bag's "InstanceRemoveObject",
+    // each freed by this operator's function (nested removals run by runInRemoval with it).
+    static void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to);
 
 private:
     bool removeFiles(brisco::IPelna* result, veltro::CommandParameter* parameter);
     bool removeRelated(brisco::IPelna* entry, veltro::CommandParameter* parameter);
-    // Runs the nested command and hands its undo records to the removal, less its `dropped`
-    // newest ones.
-    void runNested(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
-                   std::size_t dropped = 0);
 };
 
 }  // namespace surveykind

@@ -80,18 +80,13 @@ std::string replacedAll(std::string text, const std::string& from, const std::st
 
 }  // namespace
 
-ImageCreater::ImageCreater(brisco::IRule* rule) : IImageCreater(rule) {}
+ImageCreater::ImageCreater(brisco::IRule* rule) : KindImageCreater(rule) {}
 
 ImageCreater::~ImageCreater() = default;
 
 const KindModel& ImageCreater::kind()
 {
     return kindOf(getIRule());
-}
-
-bool ImageCreater::action(std::string&)
-{
-    return true;
 }
 
 unsigned ImageCreater::getXMLID()
@@ -102,11 +97,6 @@ unsigned ImageCreater::getXMLID()
 unsigned ImageCreater::getSchemaType()
 {
     return kind().schemaType;
-}
-
-bool ImageCreater::remakeXML()
-{
-    return false;
 }
 
 bool ImageCreater::remakeXMLFile(XcsXmlDOMDocument*, IPelna*, unsigned, unsigned)
@@ -183,22 +173,6 @@ brisco::SchemaVersions* ImageCreater::getSchemaVers()
 {
     brisco::PelnaXmlData* record = findPelnaXmlData(getBaseNode(), kind().managementFile, 0);
     return record ? record->getSchemaMaster() : nullptr;
-}
-
-std::int64_t ImageCreater::masterFileSize(bool styleSheet)
-{
-    const std::string path = rules_survey_100::schemaFilePath(getSchemaVers(), styleSheet);
-    return path.empty() ? 0 : getFileSize(path);
-}
-
-std::int64_t ImageCreater::getSchemaFileSize()
-{
-    return masterFileSize(false);
-}
-
-std::int64_t ImageCreater::getStyleSheetSize()
-{
-    return masterFileSize(true);
 }
 
 bool ImageCreater::hasSeikaFile(TreeNode* node)

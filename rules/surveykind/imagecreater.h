@@ -8,7 +8,7 @@
 #include <list>
 #include <string>
 
-#include "core/rules/iimagecreater.h"
+#include "rules/rules_survey_100/imagecreater.h"
 
 namespace brisco {
 class PelnaXmlData;
@@ -19,17 +19,15 @@ namespace surveykind {
 
 struct KindModel;
 
-class ImageCreater : public brisco::IImageCreater {
+class ImageCreater : public rules_survey_100::KindImageCreater {
 public:
     explicit ImageCreater(brisco::IRule* rule);
     ~ImageCreater() override;
 
-    bool action(std::string& text) override;
     bool createXMLData(XcsXmlDOMDocument* document) override;
     bool setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
                       brisco::IMAGE_INFO* info) override;
     unsigned getXMLID() override;
-    bool remakeXML() override;
     bool remakeXMLFile(XcsXmlDOMDocument* document, brisco::IPelna* object, unsigned mediaNo,
                        unsigned lastMediaNo) override;
     unsigned getSchemaType() override;
@@ -37,9 +35,7 @@ public:
     brisco::TreeNode* getBaseNode();
     brisco::IPelna* findIPelna(brisco::TreeNode* node, unsigned typeId, int n);
     brisco::PelnaXmlData* findPelnaXmlData(brisco::TreeNode* node, unsigned typeId, int n);
-    brisco::SchemaVersions* getSchemaVers();
-    std::int64_t getSchemaFileSize();
-    std::int64_t getStyleSheetSize();
+    brisco::SchemaVersions* getSchemaVers() override;
     // Whether a result file lies anywhere below the node; a null node holds none.
     bool hasSeikaFile(brisco::TreeNode* node);
     // The DATA twin of a WORK sub-folder; null when there is none.
@@ -76,7 +72,6 @@ private:
     // rest − size; below zero the routine opens a new medium and the object starts it.
     template <class Open>
     static void charge(std::int64_t size, std::int64_t mediaSize, std::int64_t& rest, Open open);
-    std::int64_t masterFileSize(bool styleSheet);
     bool placeFile(brisco::ImageList& list, brisco::IPelna* object, std::int64_t mediaSize, std::int64_t& rest,
                    brisco::IMAGE_INFO* info, bool& failed);
 

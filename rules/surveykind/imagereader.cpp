@@ -32,6 +32,7 @@
 #include "platform/win/files.h"
 #include "platform/win/path.h"
 #include "rules/rules_survey_100/classmaster.h"
+#include "rules/rules_survey_100/sectionentries.h"
 #include "rules/surveykind/assistfilereader.h"
 #include "rules/surveykind/exchange.h"
 #include "rules/surveykind/kindmodel.h"
@@ -59,39 +60,9 @@ constexpr const char* INFO_ELEMENT = "測量細区分情報";
 constexpr const char* OTHER_ELEMENT = "その他";
 constexpr const char* DTD_VERSION_ATTRIBUTE = "DTD_version";
 
-std::vector<XcsXmlNode> elementsOf(XcsXmlNode node, const std::string& name)
-{
-    std::vector<XcsXmlNode> found;
-    XcsXmlNodeList list = node.getElementsByTagName(name);
-    for (int i = 0; i < list.getLength(); ++i)
-        found.push_back(list.item(i));
-    return found;
-}
-
 bool isElementNode(const XcsXmlNode& node)
 {
     return !node.isNull() && node.getNodeType() == XcsXmlNode::ELEMENT_NODE;
-}
-
-// A path element as the file entry's first child, or the text of the one it has.
-void putPath(XcsXmlNode& fileEntry, const std::string& tag, const std::string& path, bool replace)
-{
-    XcsXmlDocument document = fileEntry.getOwner();
-    if (replace) {
-        XcsXmlNodeList existing = fileEntry.getElementsByTagName(tag);
-        if (existing.getLength() > 0) {
-            XcsXmlNode element = existing.item(0);
-            XcsXmlNode text = element.getFirstChild();
-            if (text.isNull())
-                element.appendChild(document.createTextNode(path));
-            else
-                text.setValue(path);
-            return;
-        }
-    }
-    XcsXmlNode element = document.createElement(tag);
-    element.appendChild(document.createTextNode(path));
-    fileEntry.insertBefore(element, fileEntry.getFirstChild());
 }
 
 std::string valueOf(IPelna* object, const std::string& element)
@@ -216,7 +187,7 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, c
     std::string relative = category;
     if (!subdivision.empty())
         relative += "/" + subdivision;
-    for (XcsXmlNode file : elementsOf(entry, kindOf(getIRule()).resultFileElement)) {
+    for (XcsXmlNode file : rules_survey_100::elementsBelow(entry, kindOf(getIRule()).resultFileElement)) {
         const std::string name = getElementTextByTagName(file, FILE_NAME_ELEMENT, true);
         std::string path;
         // A name that would leave the kind folder names no file: the section reader logs it.
@@ -224,7 +195,7 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, c
             const std::string located = brisco::mediumfiles::locate(folder, relative + "/" + name);
             path = located.empty() ? pelna::path::join(pelna::path::join(folder, relative), name) : located;
         }
-        putPath(file, tag, path, replacesPathTag());
+        rules_survey_100::putPathElement(file, tag, path, replacesPathTag());
     }
 }
 
@@ -237,7 +208,7 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, brisco::ReadFileMap& files)
     std::string relative = std::string(SURVEY_FOLDER) + "/" + kind.folderName + "/" + category + "/";
     if (!subdivision.empty())
         relative += subdivision + "/";
-    for (XcsXmlNode file : elementsOf(entry, kind.resultFileElement)) {
+    for (XcsXmlNode file : rules_survey_100::elementsBelow(entry, kind.resultFileElement)) {
         const std::string name = getElementTextByTagName(file, FILE_NAME_ELEMENT, true);
         std::string path;
         if (plain && !name.empty() && isOneName(name)) {
@@ -246,7 +217,7 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, brisco::ReadFileMap& files)
             path = found != files.end() && found->second ? found->second->path
                                                          : unlistedPath(files, relative, category, subdivision, name);
         }
-        putPath(file, PATH_TAG, path, false);
+        rules_survey_100::putPathElement(file, PATH_TAG, path, false);
     }
 }
 
@@ -312,7 +283,7 @@ void ImageReader::addSaikubunTag(TreeNode* node)
         brisco::ExistNameFilter named(subdivision);
         brisco::NodeIterator walk(kind->getFirstChild(), false, &named);
         if (TreeNode* owner = walk.getNext(); owner && owner->getReference())
-            updateElement(entry, INFO_ELEMENT, owner->getReference()->getName(), nullptr);
+            updateElement(entry, INFO_ELEMENT, owner->getReference()->getName());
     }
 }
 
@@ -334,12 +305,12 @@ bool ImageReader::readDocument(XcsXmlNode root, const std::string& folder, bool 
 {
     try {
         const std::string& entryName = kindOf(getIRule()).resultElement;
-        for (XcsXmlNode entry : elementsOf(root, entryName))
+        for (XcsXmlNode entry : rules_survey_100::elementsBelow(root, entryName))
             addFilePathTag(entry, folder, PATH_EX_TAG);
         std::unique_ptr<AssistFileReader> reader(createSectionReader());
         XcsXmlNodeList entries = root.getElementsByTagName(entryName);
         exchange(root, entries, *reader);
-        for (XcsXmlNode entry : elementsOf(root, entryName))
+        for (XcsXmlNode entry : rules_survey_100::elementsBelow(root, entryName))
             addFilePathTag(entry, folder, PATH_TAG);
         reader->action(root, overwrite);
         addSaikubunTags();
@@ -391,7 +362,7 @@ bool ImageReader::readAllImage(std::string imageFolder, std::string workFolder, 
     std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(management));
     try {
         XcsXmlNode root = document->getDocument().getDocumentElement();
-        for (XcsXmlNode entry : elementsOf(root, kindOf(getIRule()).resultElement))
+        for (XcsXmlNode entry : rules_survey_100::elementsBelow(root, kindOf(getIRule()).resultElement))
             addFilePathTag(entry, files);
         std::unique_ptr<AssistFileReader> reader(createSectionReader());
         reader->action(root, true);

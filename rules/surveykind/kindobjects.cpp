@@ -82,8 +82,7 @@ bool holds(veltro::CommandParameter* bag, const char* key)
     return bag && key && bag->isExistParameter(key);
 }
 
-InProcessCommand::InProcessCommand(unsigned commandId, veltro::CommandParameter* bag, veltro::ICommand* outer)
-    : m_outer(outer)
+InProcessCommand::InProcessCommand(unsigned commandId, veltro::CommandParameter* bag)
 {
     std::unique_ptr<veltro::CommandParameter> owned(bag);
     m_command = managerOf<veltro::CommandUtils>()->createCommand(commandId);
@@ -98,12 +97,7 @@ InProcessCommand::~InProcessCommand()
 
 bool InProcessCommand::run()
 {
-    if (!m_command || !managerOf<veltro::CommandUtils>()->inProcessCommand(m_command))
-        return false;
-    veltro::ICommand* outer = m_outer ? m_outer : veltro::CommandState::getInstance().getRunning();
-    if (outer && outer != m_command)
-        m_command->releaseMement(*outer);
-    return true;
+    return m_command && managerOf<veltro::CommandUtils>()->runNested(m_command);
 }
 
 veltro::CommandParameter* InProcessCommand::bag() const
@@ -111,46 +105,41 @@ veltro::CommandParameter* InProcessCommand::bag() const
     return m_command ? m_command->getParameter() : nullptr;
 }
 
-bool runInProcess(unsigned commandId, veltro::CommandParameter* bag, veltro::ICommand* outer)
+bool runInProcess(unsigned commandId, veltro::CommandParameter* bag)
 {
-    return InProcessCommand(commandId, bag, outer).run();
-}
-
-veltro::ICommand* ownerOf(veltro::CommandParameter* bag)
-{
-    return bag ? bag->getCommand() : nullptr;
+    return InProcessCommand(commandId, bag).run();
 }
 
 namespace {
 
-bool relation(unsigned commandId, IPelna* target, IPelna* other, veltro::ICommand* outer)
+bool relation(unsigned commandId, IPelna* target, IPelna* other)
 {
     veltro::CommandParameter* bag = newBag(commandId);
     bag->setTarget(target);
     putId(bag, "ObjectID", other->getID());
-    runInProcess(commandId, bag, outer);
+    runInProcess(commandId, bag);
     return true;
 }
 
 }  // namespace
 
-bool relateFile(IPelna* target, IPelna* other, veltro::ICommand* outer)
+bool relateFile(IPelna* target, IPelna* other)
 {
-    return relation(RELATE_FILE, target, other, outer);
+    return relation(RELATE_FILE, target, other);
 }
 
-bool unRelateFile(IPelna* target, IPelna* other, veltro::ICommand* outer)
+bool unRelateFile(IPelna* target, IPelna* other)
 {
-    return relation(UNRELATE_FILE, target, other, outer);
+    return relation(UNRELATE_FILE, target, other);
 }
 
-bool updateElement(IPelna* object, const std::string& element, const std::string& value, veltro::ICommand* outer)
+bool updateElement(IPelna* object, const std::string& element, const std::string& value)
 {
     veltro::CommandParameter* bag = newBag(XML_UPDATE);
     bag->setTarget(object);
     bag->setParameter("ElementName", new std::string(element), nullptr);
     bag->setParameter("ElementData", new std::string(value), nullptr);
-    runInProcess(XML_UPDATE, bag, outer);
+    runInProcess(XML_UPDATE, bag);
     return true;
 }
 
@@ -165,7 +154,7 @@ std::unique_ptr<veltro::ICommand> commandFor(unsigned commandId, IPelna* target)
 }
 
 void runInRemoval(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
-                  std::size_t dropped)
+                  std::size_t dropped, RemovedTransfer transfer)
 {
     if (!managerOf<veltro::CommandUtils>()->inProcessCommand(command))
         std::fputs(failure, stderr);
@@ -173,12 +162,12 @@ void runInRemoval(veltro::ICommand* command, veltro::CommandParameter* parameter
         for (std::size_t i = 0; i < dropped && records->size() > 0; ++i)
             delete records->pop();
     }
-    if (veltro::ICommand* owner = ownerOf(parameter))
+    if (veltro::ICommand* owner = veltro::CommandUtils::nestingCommand(); owner && owner != command)
         command->releaseMement(*owner);
-    listupRemoveObject(command, parameter);
+    listupRemoveObject(command, parameter, transfer);
 }
 
-void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter)
+void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter, RemovedTransfer transfer)
 {
     if (!parameter || !command)
         return;
@@ -187,10 +176,10 @@ void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* par
         macro->getCommandList(children);
         children.reverse();
         for (veltro::ICommand* child : children)
-            transferParam(child->getParameter(), parameter);
+            transfer(child->getParameter(), parameter);
         return;
     }
-    transferParam(command->getParameter(), parameter);
+    transfer(command->getParameter(), parameter);
 }
 
 void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to)

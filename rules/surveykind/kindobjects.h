@@ -63,11 +63,10 @@ unsigned idOf(veltro::CommandParameter* bag, const char* key);
 bool holds(veltro::CommandParameter* bag, const char* key);
 // A command of the active product made for one run inside a running command, with its bag, which
 // it owns from construction on; the command is deleted with this object. A successful run hands
-// its undo records to `outer` (null: the outermost command running), so that they are taken back
-// with that command, after what `outer` did later and before what it did earlier.
+// its undo records to the command it runs in (veltro::CommandUtils::runNested).
 class InProcessCommand {
 public:
-    InProcessCommand(unsigned commandId, veltro::CommandParameter* bag, veltro::ICommand* outer);
+    InProcessCommand(unsigned commandId, veltro::CommandParameter* bag);
     ~InProcessCommand();
     InProcessCommand(const InProcessCommand&) = delete;
     InProcessCommand& operator=(const InProcessCommand&) = delete;
@@ -79,33 +78,34 @@ public:
 
 private:
     veltro::ICommand* m_command = nullptr;
-    veltro::ICommand* m_outer = nullptr;
 };
 
-// Runs the command with the bag inside `outer`; false when it cannot be created or fails.
-bool runInProcess(unsigned commandId, veltro::CommandParameter* bag, veltro::ICommand* outer);
+// Runs the command with the bag nested; false when it cannot be created or fails.
+bool runInProcess(unsigned commandId, veltro::CommandParameter* bag);
 
 // Relates `other` to `target` (32772), or takes the relation back (32773); always true.
-bool relateFile(brisco::IPelna* target, brisco::IPelna* other, veltro::ICommand* outer);
-bool unRelateFile(brisco::IPelna* target, brisco::IPelna* other, veltro::ICommand* outer);
+bool relateFile(brisco::IPelna* target, brisco::IPelna* other);
+bool unRelateFile(brisco::IPelna* target, brisco::IPelna* other);
 // Sets one element through the XML update (whose follow-up runs again); always true.
-bool updateElement(brisco::IPelna* object, const std::string& element, const std::string& value,
-                   veltro::ICommand* outer);
-// The command that owns the bag; null without one.
-veltro::ICommand* ownerOf(veltro::CommandParameter* bag);
+bool updateElement(brisco::IPelna* object, const std::string& element, const std::string& value);
 
 // A command of the id with a new bag targeting the object, for one nested run; null when none is
 // made. Raises PelnaCoreException without command utilities.
 std::unique_ptr<veltro::ICommand> commandFor(unsigned commandId, brisco::IPelna* target);
-// Runs a removal's nested command: a failure goes to the error stream as `failure`, its newest
-// `dropped` undo records are deleted, the others go to the command owning `parameter`, what it
-// removed into that bag.
-void runInRemoval(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
-                  std::size_t dropped = 0);
+// Moves what one nested bag removed into the removal's bag.
+using RemovedTransfer = void (*)(veltro::CommandParameter* from, veltro::CommandParameter* to);
 
-// The ids a nested removal removed, and its target (each child's of a macro, last first), moved
-// into the removal's bag under "InstanceRemoveObject".
-void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter);
+// The ids a nested removal removed, and its target, moved into the removal's bag under
+// "InstanceRemoveObject": the ids themselves, the target's id freed with the nested bag's key.
 void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to);
+// What a nested removal removed (each child's of a macro, last first) moved into the removal's
+// bag by `transfer`.
+void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter,
+                        RemovedTransfer transfer = transferParam);
+// Runs a removal's nested command: a failure goes to the error stream as `failure`, its newest
+// `dropped` undo records are deleted, the others go to the command it ran in, what it removed
+// into `parameter`, the removal's bag, by `transfer`.
+void runInRemoval(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
+                  std::size_t dropped = 0, RemovedTransfer transfer = transferParam);
 
 }  // namespace surveykind
