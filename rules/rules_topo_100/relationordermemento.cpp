@@ -6,6 +6,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnarelate.h"
+#include "framework/kernel/commandparameter.h"
 #include "framework/kernel/icommand.h"
 #include "rules/surveykind/kindobjects.h"
 
@@ -36,7 +37,7 @@ bool RelationOrderMemento::action()
 
 bool keepRelationOrder(IPelna* owner, veltro::CommandParameter* bag)
 {
-    veltro::ICommand* command = surveykind::ownerOf(bag);
+    veltro::ICommand* command = bag ? bag->getCommand() : nullptr;
     if (!command || !owner->hasRole(brisco::ROLE_RELATE))
         return false;
     auto* record = new (std::nothrow) RelationOrderMemento(owner);
