@@ -88,7 +88,7 @@ bool RenameReceiver::action()
         return false;
     if (target->hasRole(ROLE_USERFOLDER))
         dynamic_cast<PelnaUserFolder&>(target->getRole(ROLE_USERFOLDER)).setFolderName(name);
-    else if (target->hasRole(ROLE_REGULATIONFOLDER) || target->hasRole(ROLE_VIRTUALFILE))
+    else if (target->hasRole(ROLE_REGULATIONFOLDER))
         target->getName() = name;
     else
         return false;

@@ -250,9 +250,6 @@ bool DataEditValidatation::actionSeikaName(IPelna* result, const std::string&, c
 {
     if (!IsNoneSeikaName(result, DesignCommonFunction::getXMLSpecialData(result, SUBDIVISION_INFO), value))
         return false;
-    // The entry bears its result name, in the tree and in the names of its files, from the edit on.
-    if (!value.empty())
-        renameObject(result, value);
     if (!result->hasRole(brisco::ROLE_VIRTUALFILE))
         return true;
     const unsigned fileType = result->getType().pelnaID + 1;
@@ -368,19 +365,15 @@ bool DataEditValidatation::actionRenameRegulationFolder(IPelna* entry, unsigned 
 
 bool DataEditValidatation::renameRelatedFolders(IPelna* entry, unsigned type, const std::string& name)
 {
-    for (IPelna* folder : relatedOfType(entry, type))
-        renameObject(folder, name);
+    for (IPelna* folder : relatedOfType(entry, type)) {
+        if (folder->getName() == name)
+            continue;
+        veltro::CommandParameter* bag = newBag(RENAME);
+        bag->setTarget(folder);
+        bag->setParameter("Rename", new std::string(name), nullptr);
+        runInProcess(RENAME, bag, outer());
+    }
     return true;
-}
-
-void DataEditValidatation::renameObject(IPelna* object, const std::string& name)
-{
-    if (object->getName() == name)
-        return;
-    veltro::CommandParameter* bag = newBag(RENAME);
-    bag->setTarget(object);
-    bag->setParameter("Rename", new std::string(name), nullptr);
-    runInProcess(RENAME, bag, outer());
 }
 
 bool DataEditValidatation::actionDeleteRegulationFolder(IPelna* entry, unsigned type)

@@ -57,8 +57,6 @@ protected:
     // Renames, or unrelates and removes, the entry's related sub-folders of the type (none: true).
     bool renameRelatedFolders(brisco::IPelna* entry, unsigned type, const std::string& name);
     bool deleteRelatedFolders(brisco::IPelna* entry, unsigned type);
-    // The object renamed inside the XML update being followed up, so that its undo takes it back.
-    void renameObject(brisco::IPelna* object, const std::string& name);
     // The first sub-folder below `folder` of the entry or of a later entry.
     brisco::IPelna* getNextRegulationPelna(brisco::IPelna* entry, brisco::IPelna* folder);
     bool collectChild(brisco::IPelna* object, std::list<brisco::IPelna*>& out);

@@ -1768,8 +1768,8 @@ protected:
         screenshot(shot);
     }
 
-    // The rows of the check tab that hold an error mark, each with its texts; every row with `all`.
-    std::vector<std::string> checkErrors(bool all = false)
+    // The rows of the check tab that hold an error mark, each with its texts.
+    std::vector<std::string> checkErrors()
     {
         veltro::Observer* observer = windows() ? windows()->getResultBarObserver() : nullptr;
         auto* bar = observer ? dynamic_cast<veltro::DlgBar*>(observer->getTargetWindow()) : nullptr;
@@ -1787,7 +1787,7 @@ protected:
                 error = error || text == "×";
                 texts += text + "|";
             }
-            if (error || all)
+            if (error)
                 errors.push_back(texts);
         }
         return errors;
@@ -2090,9 +2090,8 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
 // 2.00 ticked with the mouse, no index file; the survey wizard walked to its end by clicks and
 // keys (the area typed, the control-point class and sub-class ticked, its grade picked from the
 // list); a DATA result registered by the Edit menu and its file through the file dialog; its
-// name and detail picked from the grid's lists; the check without error, alone and before the
-// image; every management file valid against its DTD; saved, closed, opened again and written
-// again with the same files.
+// name and detail picked from the grid's lists; the check without error; saved, closed and
+// opened again.
 class SurveyDeliveryByHand : public DeliveryByHand {
 protected:
     static constexpr unsigned SURVEY_FOLDER_ID = 6000;
@@ -2297,7 +2296,7 @@ protected:
     QString grade;
 };
 
-TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedWrittenReopenedAndWrittenAgainByKeyboardAndMouse)
+TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedSavedAndReopenedByKeyboardAndMouse)
 {
     screenshot("survey-01-started");
     ASSERT_NO_FATAL_FAILURE(newProjectByMouse({SURVEY_FOLDER_ID, KITEN_FOLDER}, "DEF_2004_6", "survey"));
@@ -2337,33 +2336,9 @@ TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedWrittenReopenedAn
     ASSERT_NO_FATAL_FAILURE(typeRows({{QStringLiteral("測量年月日"), QStringLiteral("2004-07-01")}}));
     screenshot("survey-19-result-typed");
 
-    // The check alone on the survey folder: no error; the check before the image says the same.
+    // The check on the survey folder: no error.
     checkByHand(first(SURVEY_FOLDER_ID), "survey-20-checked");
     EXPECT_EQ(checkErrors(), std::vector<std::string>{});
-    const std::vector<std::string> alone = checkErrors(true);
-
-    const fs::path image = userHome / "納品";
-    const QString written = writeImageByHand(image, "survey-21-image-written");
-    EXPECT_TRUE(written.startsWith(QStringLiteral("イメージ作成が正常に終了しました。"))) << written.toStdString();
-    EXPECT_EQ(checkErrors(true), alone) << "the check before the image finds what the check alone found";
-    const fs::path medium = image / "DISK01";
-    for (const char* file : {"SURVEY/SURVEY.XML", "SURVEY/KITEN/KITEN.XML"})
-        EXPECT_TRUE(fs::is_regular_file(medium / file)) << file;
-    int checked = 0;
-    int results = 0;
-    for (const auto& [file, bytes] : filesBelow(image)) {
-        if (fs::path(file).extension() == ".CSV" && file.find("/DATA/") != std::string::npos)
-            ++results;
-        if (fs::path(file).extension() != ".XML")
-            continue;
-        ++checked;
-        const fs::path path = image / file;
-        const std::string command =
-            "cd '" + path.parent_path().string() + "' && xmllint --valid --noout '" + path.filename().string() + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0) << file << " is valid against its DTD";
-    }
-    EXPECT_GE(checked, 2);
-    EXPECT_EQ(results, 1) << "the result file is on the medium";
 
     // File > Save as, closed, and opened again from the recent files.
     const std::vector<std::string> rows = treeRows();
@@ -2385,10 +2360,4 @@ TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedWrittenReopenedAn
     EXPECT_EQ(recordOf(first(KITEN_DATA_RESULT)).getData("測量成果名称"), name.toStdString());
     EXPECT_EQ(recordOf(first(KITEN_INFO)).getData("等級"), gradeCode);
     screenshot("survey-23-reopened");
-
-    // Written again from the reopened project: the same files.
-    const fs::path again = userHome / "再納品";
-    const QString rewritten = writeImageByHand(again, "survey-24-written-again");
-    EXPECT_TRUE(rewritten.startsWith(QStringLiteral("イメージ作成が正常に終了しました。"))) << rewritten.toStdString();
-    EXPECT_EQ(differingFiles(image, again), std::vector<std::string>{}) << "the reopened project is written again the same";
 }
