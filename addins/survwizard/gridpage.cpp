@@ -258,6 +258,8 @@ BOOL CGridPage::PreTranslateMessage(MSG* message)
         if (inGrid) {
             if (m_grid.GetRow() + 1 < m_grid.GetRows())
                 m_grid.SetRow(m_grid.GetRow() + 1);
+            else if (editing)
+                return FALSE;  // no row below: the editor's own Enter ends the edit of the last row
             return TRUE;
         }
         break;

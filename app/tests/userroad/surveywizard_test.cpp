@@ -32,6 +32,7 @@
 #include "apptestenvironment.h"
 #include "programfixture.h"
 #include "userhands.h"
+#include "wizardpages.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
@@ -53,9 +54,17 @@ constexpr unsigned SURVEY_FOLDER_ID = 6000;
 constexpr unsigned SURVEY_RECORD_ID = 6001;
 constexpr unsigned AREA_RECORD_ID = 6003;
 constexpr unsigned KITEN_FOLDER_ID = 6004;
-constexpr int BACK = 12323;
-constexpr int NEXT = 12324;
-constexpr int CANCEL = 2;
+using wizardpages::BACK;
+using wizardpages::CANCEL;
+using wizardpages::NEXT;
+using wizardpages::control;
+using wizardpages::pageWith;
+using wizardpages::press;
+using wizardpages::rowOf;
+using wizardpages::tick;
+using wizardpages::typeCell;
+using wizardpages::typeIn;
+using wizardpages::waitForPage;
 constexpr int ICON_HELP = 57670;
 
 class SurveyWizardRoad : public ProgramTest {
@@ -90,47 +99,6 @@ protected:
         screenshot(name);
     }
 
-    // The page dialog on show: the sheet's visible child dialog that holds the control.
-    static HWND pageWith(HWND sheet, int control)
-    {
-        for (HWND child : pelna::childWindows(sheet)) {
-            if (::IsWindowVisible(child) && ::GetDlgItem(child, control))
-                return child;
-        }
-        return nullptr;
-    }
-
-    static QWidget* control(HWND parent, int id)
-    {
-        HWND window = parent ? ::GetDlgItem(parent, id) : nullptr;
-        return window ? pelna::mfc::widgetOf(window) : nullptr;
-    }
-
-    // Waits until the page with the control shows.
-    static HWND waitForPage(HWND sheet, int control)
-    {
-        UserHands::waitUntil([&] { return pageWith(sheet, control) != nullptr; }, 5000);
-        settle();
-        return pageWith(sheet, control);
-    }
-
-    static void press(HWND sheet, int id)
-    {
-        QWidget* button = control(sheet, id);
-        ASSERT_NE(button, nullptr) << id;
-        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << "button " << id << " can be pressed";
-        UserHands::click(button);
-        settle();
-    }
-
-    static void typeIn(QWidget* edit, const QString& text)
-    {
-        ASSERT_NE(edit, nullptr);
-        UserHands::click(edit);
-        UserHands::type(text);
-        settle();
-    }
-
     static QAbstractButton* buttonOf(QWidget* dialog, const QString& text)
     {
         for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
@@ -158,36 +126,6 @@ protected:
             ASSERT_NE(button, nullptr) << label.toStdString();
             UserHands::click(button);
         });
-    }
-
-    // The grid's data cell of the element clicked, the value typed and Enter.
-    static void typeCell(QTableWidget* grid, const QString& element, const QString& value)
-    {
-        ASSERT_NE(grid, nullptr);
-        int row = 0;
-        while (row < grid->rowCount() && !(grid->item(row, 0) && grid->item(row, 0)->text() == element))
-            ++row;
-        std::string rows;
-        for (int i = 0; i < grid->rowCount(); ++i)
-            rows += (grid->item(i, 0) ? grid->item(i, 0)->text().toStdString() : std::string("-")) + "|";
-        ASSERT_LT(row, grid->rowCount()) << element.toStdString() << " among " << rows;
-        const QModelIndex cell = grid->model()->index(row, 1);
-        grid->scrollTo(cell);
-        settle();
-        UserHands::click(grid->viewport(), grid->visualRect(cell).center());
-        UserHands::type(value);
-        UserHands::key(Qt::Key_Return);
-        settle();
-    }
-
-    // The check box of a list row clicked.
-    static void tick(QListWidget* list, int row)
-    {
-        ASSERT_NE(list, nullptr);
-        ASSERT_LT(row, list->count());
-        const QRect place = list->visualItemRect(list->item(row));
-        UserHands::click(list->viewport(), QPoint(place.left() + 8, place.center().y()));
-        settle();
     }
 
     std::string surveyValue(const char* element)
@@ -524,16 +462,6 @@ protected:
     }
     std::filesystem::path source;
     std::string file;
-
-    // The row of a list whose text is `text`; -1 for none.
-    static int rowOf(QListWidget* list, const QString& text)
-    {
-        for (int row = 0; list && row < list->count(); ++row) {
-            if (list->item(row)->text() == text)
-                return row;
-        }
-        return -1;
-    }
 };
 
 }  // namespace wizardroad

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -46,6 +47,7 @@
 #include "deliveryfiles.h"
 #include "programfixture.h"
 #include "userhands.h"
+#include "wizardpages.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/kernel/commandparameter.h"
@@ -1665,78 +1667,63 @@ TEST_F(UserRoad, theFileDialogSpeaksJapaneseInItsColumnsAndTheKindsOfItsEntries)
         EXPECT_TRUE(japaneseDate.match(date).hasMatch()) << date.toStdString();
 }
 
-// A geotechnical delivery as a consultant makes it by hand: a new project of INDEX 3.00, BORING
-// 1.50, GRNDTEST 1.20, COREPIC 1.10 and OTHRFLS 1.10 (which BORING.XML 1.50 depends on) ticked
-// with the mouse; the boring's BED file, its log and
-// simplified log, a core photo, a data sheet, the soil-test list with its PDF and another file
-// registered through the file dialog; the values typed into their input views; the log, the
-// simplified log and the photo related to the boring in the relate dialog; the check without
-// error; the image, every management file valid against its DTD; the project saved, closed and
-// opened again; the image read back and written again with the same files.
-class GeotechnicalDeliveryByHand : public UserRoad {
+// A delivery made by hand: the guideline versions ticked by mouse, files registered through the
+// file dialog, values typed into the input views, the data check's findings and the image
+// written through its dialog.
+class DeliveryByHand : public UserRoad {
 protected:
-    static constexpr unsigned BORING_FOLDER = 5000;
-    static constexpr unsigned DATA_FOLDER = 5003;
-    static constexpr unsigned BED_FILE = 5005;
-    static constexpr unsigned LOG_FOLDER = 5006;
-    static constexpr unsigned LOG_FILE = 5007;
-    static constexpr unsigned DRA_FOLDER = 5008;
-    static constexpr unsigned DRA_FILE = 5009;
-    static constexpr unsigned PIC_FOLDER = 5010;
-    static constexpr unsigned CORE_PHOTO = 5011;
-    static constexpr unsigned TEST_FOLDER = 5012;
-    static constexpr unsigned SHEET_FOLDER = 5018;
-    static constexpr unsigned DATA_SHEET = 5019;
-    static constexpr unsigned OTHRS_FOLDER = 5022;
-    static constexpr unsigned OTHER_FILE = 5025;
-
-    // In the guideline choice: the box of each version of DEF_2008_5 of the kinds clicked with the
-    // mouse where it is not ticked yet (a version ticks those it requires), then OK.
-    void newProjectByMouse()
+    // In the guideline choice: the box of the version `tag` of each kind clicked with the mouse
+    // where it is not ticked yet (a version ticks those it requires), then OK.
+    static void tickGuidelines(QWidget* dialog, const std::vector<unsigned>& kinds, const std::string& tag,
+                               const std::string& shots)
     {
-        hands.inModal(QStringLiteral("要領"), [&](QWidget* dialog) {
-            auto* shown = CWnd::FromHandleAs<CDialog>(pelna::mfc::windowOf(dialog));
-            ASSERT_NE(shown, nullptr);
-            auto* grid = dynamic_cast<CGrid*>(shown->GetDlgItem(veltro::SelectSpecDlg::IDC_GRID));
-            ASSERT_NE(grid, nullptr);
-            auto* table = qobject_cast<QTableWidget*>(pelna::mfc::widgetOf(grid->m_hWnd));
-            ASSERT_NE(table, nullptr);
-            screenshot("geo-02-guidelines");
-            const auto rowOf = [&](unsigned wanted) {
-                long kind = 0;
-                for (long row = 1; row < grid->GetRows(); ++row) {
-                    const GridValue data = grid->GetRowData(row);
-                    if (const long* group = std::get_if<long>(&data))
-                        kind = *group;
-                    else if (const auto* tag = std::get_if<std::string>(&data);
-                             tag && *tag == GUIDELINE_300 && kind == static_cast<long>(wanted))
-                        return static_cast<int>(row);
-                }
-                return -1;
-            };
-            for (unsigned kind : {INDEX_FOLDER, BORING_FOLDER, TEST_FOLDER, PIC_FOLDER, OTHRS_FOLDER}) {
-                const int row = rowOf(kind);
-                ASSERT_GE(row, 0) << kind;
-                if (grid->GetCell(gridCellChecked, row, 0) == GridValue(static_cast<long>(gridChecked)))
-                    continue;
-                // The table's rows start below the grid's fixed title row.
-                const QModelIndex cell = table->model()->index(row - 1, 0);
-                table->scrollTo(cell);
-                settle();
-                // The box where the style draws it in the cell.
-                QStyleOptionViewItem option;
-                option.initFrom(table->viewport());
-                option.rect = table->visualRect(cell);
-                option.features |= QStyleOptionViewItem::HasCheckIndicator;
-                const QRect box = table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, table);
-                UserHands::click(table->viewport(), box.center());
-                settle();
-                EXPECT_EQ(grid->GetCell(gridCellChecked, row, 0), GridValue(static_cast<long>(gridChecked)))
-                    << "the click ticked the version of " << kind;
+        auto* shown = CWnd::FromHandleAs<CDialog>(pelna::mfc::windowOf(dialog));
+        ASSERT_NE(shown, nullptr);
+        auto* grid = dynamic_cast<CGrid*>(shown->GetDlgItem(veltro::SelectSpecDlg::IDC_GRID));
+        ASSERT_NE(grid, nullptr);
+        auto* table = qobject_cast<QTableWidget*>(pelna::mfc::widgetOf(grid->m_hWnd));
+        ASSERT_NE(table, nullptr);
+        screenshot((shots + "-02-guidelines").c_str());
+        const auto rowOf = [&](unsigned wanted) {
+            long kind = 0;
+            for (long row = 1; row < grid->GetRows(); ++row) {
+                const GridValue data = grid->GetRowData(row);
+                if (const long* group = std::get_if<long>(&data))
+                    kind = *group;
+                else if (const auto* found = std::get_if<std::string>(&data);
+                         found && *found == tag && kind == static_cast<long>(wanted))
+                    return static_cast<int>(row);
             }
-            screenshot("geo-03-guidelines-ticked");
-            clickButton(dialog, QStringLiteral("OK"));
-        });
+            return -1;
+        };
+        for (unsigned kind : kinds) {
+            const int row = rowOf(kind);
+            ASSERT_GE(row, 0) << kind;
+            if (grid->GetCell(gridCellChecked, row, 0) == GridValue(static_cast<long>(gridChecked)))
+                continue;
+            // The table's rows start below the grid's fixed title row.
+            const QModelIndex cell = table->model()->index(row - 1, 0);
+            table->scrollTo(cell);
+            settle();
+            // The box where the style draws it in the cell.
+            QStyleOptionViewItem option;
+            option.initFrom(table->viewport());
+            option.rect = table->visualRect(cell);
+            option.features |= QStyleOptionViewItem::HasCheckIndicator;
+            const QRect box = table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, table);
+            UserHands::click(table->viewport(), box.center());
+            settle();
+            EXPECT_EQ(grid->GetCell(gridCellChecked, row, 0), GridValue(static_cast<long>(gridChecked)))
+                << "the click ticked the version of " << kind;
+        }
+        screenshot((shots + "-03-guidelines-ticked").c_str());
+        clickButton(dialog, QStringLiteral("OK"));
+    }
+
+    // Ctrl+N and the guideline choice, as above.
+    void newProjectByMouse(const std::vector<unsigned>& kinds, const std::string& tag, const std::string& shots)
+    {
+        hands.inModal(QStringLiteral("要領"), [=](QWidget* dialog) { tickGuidelines(dialog, kinds, tag, shots); });
         UserHands::key(Qt::Key_N, Qt::ControlModifier);
         settle();
         EXPECT_TRUE(hands.done()) << hands.pending();
@@ -1767,49 +1754,18 @@ protected:
         screenshot(shot);
     }
 
-    // The boring's row clicked, 編集 > 関連付け; in the dialog the boring clicked, then on each tab
-    // its file clicked and added, and OK.
-    void relateByHand(brisco::IPelna* boring)
+    // The object's row clicked, Ctrl+D, the check's dialog taken by Enter, its progress closed.
+    void checkByHand(brisco::IPelna* object, const char* shot)
     {
-        ASSERT_NE(boring, nullptr);
-        clickInTree(boring);
-        hands.inModal(QStringLiteral("関連付け"), [&](QWidget* window) {
-            auto* dialog = CWnd::FromHandleAs<veltro::RelateDlg>(pelna::mfc::windowOf(window));
-            ASSERT_NE(dialog, nullptr);
-            auto* owners = qobject_cast<QTreeView*>(pelna::mfc::widgetOf(dialog->ownerList().GetSafeHwnd()));
-            QWidget* tabControl = pelna::mfc::widgetOf(dialog->categoryTabs().GetSafeHwnd());
-            auto* tabs = qobject_cast<QTabBar*>(tabControl);
-            if (!tabs && tabControl)
-                tabs = tabControl->findChild<QTabBar*>();
-            ASSERT_NE(owners, nullptr);
-            ASSERT_NE(tabs, nullptr);
-            ASSERT_GT(owners->model()->rowCount(), 0);
-            UserHands::click(owners->viewport(), owners->visualRect(owners->model()->index(0, 0)).center());
-            settle();
-            screenshot("geo-10-relate-dialog");
-            for (int tab = 0; tab < tabs->count(); ++tab) {
-                UserHands::click(tabs, tabs->tabRect(tab).center());
-                settle();
-                if (dialog->unrelatedList().GetItemCount() == 0)
-                    continue;
-                // The file clicked in the list of those not related yet, then added.
-                auto* unrelated = qobject_cast<QTreeView*>(pelna::mfc::widgetOf(dialog->unrelatedList().GetSafeHwnd()));
-                ASSERT_NE(unrelated, nullptr);
-                const QRect first = unrelated->visualRect(unrelated->model()->index(0, 0));
-                UserHands::click(unrelated->viewport(), QPoint(unrelated->viewport()->width() / 3, first.center().y()));
-                settle();
-                UserHands::click(pelna::mfc::widgetOf(dialog->addButton().GetSafeHwnd()));
-                settle();
-                screenshot(("geo-11-related-tab" + std::to_string(tab)).c_str());
-                EXPECT_EQ(dialog->unrelatedList().GetItemCount(), 0) << "tab " << tab << " has its file related";
-            }
-            screenshot("geo-11-related");
-            clickButton(window, QStringLiteral("OK"));
-        });
-        menu(Qt::Key_E, Qt::Key_Z);
-        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
-        ASSERT_TRUE(hands.done()) << hands.pending();
+        ASSERT_NE(object, nullptr);
+        clickInTree(object);
+        hands.inModal(QStringLiteral("データチェック"), [&](QWidget*) { UserHands::key(Qt::Key_Return); });
+        hands.inModal(QStringLiteral("データチェック中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr); });
+        UserHands::key(Qt::Key_D, Qt::ControlModifier);
+        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 60000);
+        EXPECT_TRUE(hands.done()) << hands.pending();
         EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+        screenshot(shot);
     }
 
     // The rows of the check tab that hold an error mark, each with its texts.
@@ -1885,6 +1841,104 @@ protected:
                 files[fs::relative(entry.path(), folder).string()] = readFile(entry.path());
         }
         return files;
+    }
+
+    // The files that differ between two images, or are in one only; the log of the second image
+    // names the files of the medium, not the consultant's, and is left out.
+    static std::vector<std::string> differingFiles(const fs::path& first, const fs::path& second)
+    {
+        std::map<std::string, std::string> before = filesBelow(first);
+        std::map<std::string, std::string> after = filesBelow(second);
+        before.erase("DISK01/PelnaLog.CSV");
+        after.erase("DISK01/PelnaLog.CSV");
+        std::vector<std::string> differing;
+        for (const auto& [name, bytes] : before) {
+            const auto found = after.find(name);
+            if (found == after.end() || found->second != bytes)
+                differing.push_back(name);
+        }
+        for (const auto& [name, bytes] : after) {
+            if (!before.count(name))
+                differing.push_back(name);
+        }
+        return differing;
+    }
+};
+
+// A geotechnical delivery as a consultant makes it by hand: a new project of INDEX 3.00, BORING
+// 1.50, GRNDTEST 1.20, COREPIC 1.10 and OTHRFLS 1.10 (which BORING.XML 1.50 depends on) ticked
+// with the mouse; the boring's BED file, its log and
+// simplified log, a core photo, a data sheet, the soil-test list with its PDF and another file
+// registered through the file dialog; the values typed into their input views; the log, the
+// simplified log and the photo related to the boring in the relate dialog; the check without
+// error; the image, every management file valid against its DTD; the project saved, closed and
+// opened again; the image read back and written again with the same files.
+class GeotechnicalDeliveryByHand : public DeliveryByHand {
+protected:
+    static constexpr unsigned BORING_FOLDER = 5000;
+    static constexpr unsigned DATA_FOLDER = 5003;
+    static constexpr unsigned BED_FILE = 5005;
+    static constexpr unsigned LOG_FOLDER = 5006;
+    static constexpr unsigned LOG_FILE = 5007;
+    static constexpr unsigned DRA_FOLDER = 5008;
+    static constexpr unsigned DRA_FILE = 5009;
+    static constexpr unsigned PIC_FOLDER = 5010;
+    static constexpr unsigned CORE_PHOTO = 5011;
+    static constexpr unsigned TEST_FOLDER = 5012;
+    static constexpr unsigned SHEET_FOLDER = 5018;
+    static constexpr unsigned DATA_SHEET = 5019;
+    static constexpr unsigned OTHRS_FOLDER = 5022;
+    static constexpr unsigned OTHER_FILE = 5025;
+
+    void newProjectByMouse()
+    {
+        DeliveryByHand::newProjectByMouse({INDEX_FOLDER, BORING_FOLDER, TEST_FOLDER, PIC_FOLDER, OTHRS_FOLDER},
+                                          GUIDELINE_300, "geo");
+    }
+
+    // The boring's row clicked, 編集 > 関連付け; in the dialog the boring clicked, then on each tab
+    // its file clicked and added, and OK.
+    void relateByHand(brisco::IPelna* boring)
+    {
+        ASSERT_NE(boring, nullptr);
+        clickInTree(boring);
+        hands.inModal(QStringLiteral("関連付け"), [&](QWidget* window) {
+            auto* dialog = CWnd::FromHandleAs<veltro::RelateDlg>(pelna::mfc::windowOf(window));
+            ASSERT_NE(dialog, nullptr);
+            auto* owners = qobject_cast<QTreeView*>(pelna::mfc::widgetOf(dialog->ownerList().GetSafeHwnd()));
+            QWidget* tabControl = pelna::mfc::widgetOf(dialog->categoryTabs().GetSafeHwnd());
+            auto* tabs = qobject_cast<QTabBar*>(tabControl);
+            if (!tabs && tabControl)
+                tabs = tabControl->findChild<QTabBar*>();
+            ASSERT_NE(owners, nullptr);
+            ASSERT_NE(tabs, nullptr);
+            ASSERT_GT(owners->model()->rowCount(), 0);
+            UserHands::click(owners->viewport(), owners->visualRect(owners->model()->index(0, 0)).center());
+            settle();
+            screenshot("geo-10-relate-dialog");
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                UserHands::click(tabs, tabs->tabRect(tab).center());
+                settle();
+                if (dialog->unrelatedList().GetItemCount() == 0)
+                    continue;
+                // The file clicked in the list of those not related yet, then added.
+                auto* unrelated = qobject_cast<QTreeView*>(pelna::mfc::widgetOf(dialog->unrelatedList().GetSafeHwnd()));
+                ASSERT_NE(unrelated, nullptr);
+                const QRect first = unrelated->visualRect(unrelated->model()->index(0, 0));
+                UserHands::click(unrelated->viewport(), QPoint(unrelated->viewport()->width() / 3, first.center().y()));
+                settle();
+                UserHands::click(pelna::mfc::widgetOf(dialog->addButton().GetSafeHwnd()));
+                settle();
+                screenshot(("geo-11-related-tab" + std::to_string(tab)).c_str());
+                EXPECT_EQ(dialog->unrelatedList().GetItemCount(), 0) << "tab " << tab << " has its file related";
+            }
+            screenshot("geo-11-related");
+            clickButton(window, QStringLiteral("OK"));
+        });
+        menu(Qt::Key_E, Qt::Key_Z);
+        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+        ASSERT_TRUE(hands.done()) << hands.pending();
+        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
     }
 };
 
@@ -1969,14 +2023,7 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
                                        "geo-14-other-typed"));
 
     // Data > Data check on the project's root: no error.
-    clickInTree(first(0));
-    hands.inModal(QStringLiteral("データチェック"), [&](QWidget*) { UserHands::key(Qt::Key_Return); });
-    hands.inModal(QStringLiteral("データチェック中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr); });
-    UserHands::key(Qt::Key_D, Qt::ControlModifier);
-    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 60000);
-    EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
-    screenshot("geo-15-checked");
+    checkByHand(first(0), "geo-15-checked");
     EXPECT_EQ(checkErrors(), std::vector<std::string>{});
 
     // The image, every management file valid against the DTD beside it.
@@ -2036,20 +2083,281 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     const fs::path again = userHome / "再納品";
     const QString rewritten = writeImageByHand(again, "geo-21-written-again");
     EXPECT_TRUE(rewritten.startsWith(QStringLiteral("イメージ作成が正常に終了しました。"))) << rewritten.toStdString();
-    std::map<std::string, std::string> before = filesBelow(image);
-    std::map<std::string, std::string> after = filesBelow(again);
-    // The log of the second image names the files of the medium, not the consultant's.
-    before.erase("DISK01/PelnaLog.CSV");
-    after.erase("DISK01/PelnaLog.CSV");
-    std::vector<std::string> differing;
-    for (const auto& [name, bytes] : before) {
-        const auto found = after.find(name);
-        if (found == after.end() || found->second != bytes)
-            differing.push_back(name);
+    EXPECT_EQ(differingFiles(image, again), std::vector<std::string>{}) << "the image read back is written again the same";
+}
+
+// A survey delivery as a consultant makes it by hand: a new project of SURVEY 2.00 and KITEN
+// 2.00 ticked with the mouse, no index file; the survey wizard walked to its end by clicks and
+// keys (the area typed, the control-point class and sub-class ticked, its grade picked from the
+// list); a DATA result registered by the Edit menu and its file through the file dialog; its
+// name and detail picked from the grid's lists; the check without error; saved, closed and
+// opened again.
+class SurveyDeliveryByHand : public DeliveryByHand {
+protected:
+    static constexpr unsigned SURVEY_FOLDER_ID = 6000;
+    static constexpr unsigned SURVEY_RECORD = 6001;
+    static constexpr unsigned AREA_RECORD = 6003;
+    static constexpr unsigned KITEN_FOLDER = 6004;
+    static constexpr unsigned KITEN_INFO = 6007;
+    static constexpr unsigned KITEN_DATA_FOLDER = 6013;
+    static constexpr unsigned KITEN_DATA_RESULT = 6014;
+    static constexpr unsigned KITEN_DATA_FILE = 6015;
+
+    // The grid's row of that name in the shown input view, or -1.
+    static int rowNamed(QTableWidget* grid, const QString& name)
+    {
+        for (int row = 0; grid && row < grid->rowCount(); ++row) {
+            if (grid->item(row, 0) && grid->item(row, 0)->text() == name)
+                return row;
+        }
+        return -1;
     }
-    for (const auto& [name, bytes] : after) {
-        if (!before.count(name))
-            differing.push_back(name);
+
+    // The value cell of the row clicked, its list opened (by F4, a double click or the key typed)
+    // and the entry clicked that starts with `entry` (the first one for an empty text); answers
+    // the entry's text.
+    enum class Opens { byF4, byDoubleClick, byTyping };
+    static QString pickFromList(QTableWidget* grid, const QString& name, Opens opens, const QString& entry,
+                                const char* shot)
+    {
+        const int row = rowNamed(grid, name);
+        EXPECT_GE(row, 0) << name.toStdString();
+        if (row < 0)
+            return {};
+        const QModelIndex cell = grid->model()->index(row, 1);
+        grid->scrollTo(cell);
+        settle();
+        const QPoint centre = grid->visualRect(cell).center();
+        UserHands::click(grid->viewport(), centre);
+        settle();
+        switch (opens) {
+        case Opens::byF4:
+            UserHands::key(Qt::Key_F4);
+            break;
+        case Opens::byDoubleClick:
+            UserHands::click(grid->viewport(), centre, true);
+            break;
+        case Opens::byTyping:
+            UserHands::type(entry.left(1));
+            break;
+        }
+        EXPECT_TRUE(UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000))
+            << name.toStdString() << ": the list shows";
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup)
+            return {};
+        auto* entries = popup->findChild<QAbstractItemView*>();
+        if (!entries)
+            entries = qobject_cast<QAbstractItemView*>(popup);
+        EXPECT_NE(entries, nullptr);
+        if (!entries)
+            return {};
+        settle();
+        if (shot)
+            screenshot(shot);
+        int chosen = -1;
+        for (int i = 0; i < entries->model()->rowCount() && chosen < 0; ++i) {
+            if (entries->model()->index(i, 0).data().toString().startsWith(entry))
+                chosen = i;
+        }
+        EXPECT_GE(chosen, 0) << name.toStdString() << " offers " << entry.toStdString();
+        if (chosen < 0) {
+            UserHands::key(Qt::Key_Escape);
+            return {};
+        }
+        const QString text = entries->model()->index(chosen, 0).data().toString();
+        if (opens == Opens::byTyping) {
+            // The list opened at the entry the key starts; Enter takes it.
+            EXPECT_EQ(entries->currentIndex().row(), chosen) << name.toStdString();
+            UserHands::key(Qt::Key_Return);
+        } else {
+            entries->scrollTo(entries->model()->index(chosen, 0));
+            settle();
+            UserHands::click(entries->viewport(), entries->visualRect(entries->model()->index(chosen, 0)).center());
+        }
+        settle();
+        return text;
     }
-    EXPECT_EQ(differing, std::vector<std::string>{}) << "the image read back is written again the same";
+
+    // The survey wizard from its welcome page to Finish: the work rules named, the area typed on
+    // page 2, 基準点測量 and its first sub-class ticked, one record, its grade picked by typing.
+    void wizardByHand()
+    {
+        using namespace wizardpages;
+        hands.inModal(QStringLiteral("測量オプション"), [&](QWidget* dialog) {
+            const HWND sheet = pelna::mfc::windowOf(dialog);
+            ASSERT_NE(waitForPage(sheet, 2000), nullptr) << "the welcome page shows";
+            screenshot("survey-05-wizard-welcome");
+            press(sheet, NEXT);
+            HWND page1 = waitForPage(sheet, 1015);
+            ASSERT_NE(page1, nullptr) << "page 1 shows";
+            typeIn(control(page1, 1015), QStringLiteral("公共測量作業規程"));
+            UserHands::click(control(page1, 2009));
+            settle();
+            screenshot("survey-06-wizard-basic");
+            press(sheet, NEXT);
+            HWND page2 = waitForPage(sheet, 1011);
+            ASSERT_NE(page2, nullptr) << "page 2 shows";
+            auto* areas = qobject_cast<QTableWidget*>(control(page2, 1011));
+            for (const auto& [name, value] : AREA)
+                ASSERT_NO_FATAL_FAILURE(typeCell(areas, name, value));
+            for (const auto& [name, value] : AREA)
+                EXPECT_EQ(recordOf(first(AREA_RECORD)).getData(name.toStdString()), value.toStdString()) << name.toStdString();
+            EXPECT_EQ(recordOf(first(AREA_RECORD)).getData("測量区域番号"), "1");
+            screenshot("survey-07-wizard-area");
+            press(sheet, NEXT);
+            // Page 2's area list bears the id of page 3's class list.
+            UserHands::waitUntil([&] { return pageWith(sheet, 1020) && pageWith(sheet, 1020) != page2; }, 5000);
+            screenshot("survey-07-wizard-area-next");
+            HWND page3 = waitForPage(sheet, 1020);
+            ASSERT_NE(page3, page2) << "page 3 follows" << hands.history();
+            ASSERT_NE(page3, nullptr) << "page 3 shows";
+            auto* classes = qobject_cast<QListWidget*>(control(page3, 1020));
+            ASSERT_NE(classes, nullptr);
+            const int kiten = rowOf(classes, QStringLiteral("基準点測量"));
+            std::string offered;
+            for (int row = 0; row < classes->count(); ++row)
+                offered += classes->item(row)->text().toStdString() + "|";
+            screenshot("survey-08-wizard-classes");
+            ASSERT_GE(kiten, 0) << offered;
+            tick(classes, kiten);
+            screenshot("survey-08-wizard-class");
+            press(sheet, NEXT);
+            UserHands::waitUntil([&] { return pageWith(sheet, 1021) || pageWith(sheet, 1020) != page3; }, 5000);
+            if (HWND page4 = pageWith(sheet, 1020); page4 && page4 != page3) {
+                tick(qobject_cast<QListWidget*>(control(page4, 1020)), 0);
+                screenshot("survey-09-wizard-subclass");
+                press(sheet, NEXT);
+            }
+            HWND page5 = waitForPage(sheet, 1021);
+            ASSERT_NE(page5, nullptr) << "page 5 shows";
+            screenshot("survey-10-wizard-count");
+            press(sheet, NEXT);
+            HWND page6 = waitForPage(sheet, 1011);
+            ASSERT_NE(page6, nullptr) << "page 6 shows";
+            ASSERT_NE(page6, page2);
+            auto* input = qobject_cast<QTableWidget*>(control(page6, 1011));
+            grade = pickFromList(input, QStringLiteral("等級"), Opens::byTyping, QStringLiteral("3"),
+                                 "survey-11-wizard-grade");
+            screenshot("survey-12-wizard-input");
+            press(sheet, NEXT);
+            ASSERT_NE(waitForPage(sheet, 1022), nullptr) << "page 7 shows";
+            screenshot("survey-13-wizard-files");
+            press(sheet, NEXT);
+            ASSERT_NE(waitForPage(sheet, 2003), nullptr) << "the last page shows";
+            screenshot("survey-14-wizard-finish");
+            press(sheet, FINISH);
+        });
+        // The result file is registered later through the Edit menu: page 7 asks, No goes on.
+        hands.inModal(QString(), [&](QWidget* box) {
+            EXPECT_TRUE(textOf(box).contains(QStringLiteral("ファイルが一つも登録されていません"))) << textOf(box).toStdString();
+            screenshot("survey-13-wizard-no-files");
+            clickButton(box, QStringLiteral("いいえ"));
+        });
+        UserHands::key(Qt::Key_T, Qt::AltModifier);
+        UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the Tools menu opens";
+        UserHands::key(Qt::Key_S);
+        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 20000);
+        EXPECT_TRUE(hands.done()) << hands.pending();
+        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    }
+
+    // The folder's row clicked, the Edit menu opened by Alt+E and its item of the record kind
+    // clicked with the mouse.
+    void registerRecordByHand(brisco::IPelna* folder, const QString& item)
+    {
+        ASSERT_NE(folder, nullptr);
+        clickInTree(folder);
+        UserHands::key(Qt::Key_E, Qt::AltModifier);
+        UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+        auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(shown, nullptr) << "the Edit menu opens";
+        // Its items are brought up to date as it opens.
+        settle();
+        QAction* found = nullptr;
+        for (QAction* action : shown->actions()) {
+            if (action->text().startsWith(item))
+                found = action;
+        }
+        ASSERT_NE(found, nullptr) << item.toStdString();
+        EXPECT_TRUE(found->isEnabled());
+        screenshot("survey-15-edit-menu");
+        UserHands::click(shown, shown->actionGeometry(found).center());
+        settle();
+    }
+
+    static inline const std::vector<std::pair<QString, QString>> AREA = {
+        {QStringLiteral("測量区域名"), QStringLiteral("本町地区")},
+        {QStringLiteral("西側境界座標経度"), QStringLiteral("1393000")},
+        {QStringLiteral("東側境界座標経度"), QStringLiteral("1394500")},
+        {QStringLiteral("北側境界座標緯度"), QStringLiteral("0354500")},
+        {QStringLiteral("南側境界座標緯度"), QStringLiteral("0353000")}};
+    QString grade;
+};
+
+TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedSavedAndReopenedByKeyboardAndMouse)
+{
+    screenshot("survey-01-started");
+    ASSERT_NO_FATAL_FAILURE(newProjectByMouse({SURVEY_FOLDER_ID, KITEN_FOLDER}, "DEF_2004_6", "survey"));
+    ASSERT_NE(first(KITEN_FOLDER), nullptr) << "the project has its KITEN folder";
+    EXPECT_EQ(first(INDEX_FOLDER), nullptr) << "nothing asked for an index file";
+    screenshot("survey-04-new-project");
+
+    ASSERT_NO_FATAL_FAILURE(wizardByHand());
+    ASSERT_NE(first(AREA_RECORD), nullptr);
+    EXPECT_EQ(recordOf(first(AREA_RECORD)).getData("測量区域名"), "本町地区");
+    ASSERT_NE(first(KITEN_INFO), nullptr) << "the wizard made the control-point record";
+    EXPECT_FALSE(grade.isEmpty());
+    EXPECT_NE(recordOf(first(KITEN_INFO)).getData("等級"), "") << "the grade picked in the wizard";
+
+    // The DATA result by the Edit menu, its file through the file dialog.
+    ASSERT_NO_FATAL_FAILURE(registerRecordByHand(first(KITEN_DATA_FOLDER), QStringLiteral("DATA成果の登録")));
+    ASSERT_NE(first(KITEN_DATA_RESULT), nullptr) << "the Edit menu made the DATA result";
+    const fs::path source = home / "source";
+    fs::create_directories(source);
+    const fs::path result = source / "result.csv";
+    pelnatest::writeFile(result, "点名,X,Y,H\r\nT1,100.000,200.000,12.345\r\n");
+    ASSERT_NO_FATAL_FAILURE(registerByHand(KITEN_DATA_RESULT, result));
+    ASSERT_NE(first(KITEN_DATA_FILE), nullptr) << "the file is registered into the DATA result";
+    screenshot("survey-16-registered");
+
+    // The result's name by a double click on its list, its detail by F4.
+    clickInTree(first(KITEN_DATA_RESULT));
+    menu(Qt::Key_V, Qt::Key_X);
+    QTableWidget* grid = inputGrid(QStringLiteral("測量成果名称"));
+    ASSERT_NE(grid, nullptr) << "the DATA result's input view";
+    const QString name = pickFromList(grid, QStringLiteral("測量成果名称"), Opens::byDoubleClick, QString(),
+                                      "survey-17-result-names");
+    EXPECT_NE(recordOf(first(KITEN_DATA_RESULT)).getData("測量成果名称"), "") << name.toStdString();
+    if (rowNamed(grid, QStringLiteral("測量細区分情報")) >= 0 &&
+        recordOf(first(KITEN_DATA_RESULT)).getData("測量細区分情報").empty())
+        pickFromList(grid, QStringLiteral("測量細区分情報"), Opens::byF4, QString(), "survey-18-result-detail");
+    ASSERT_NO_FATAL_FAILURE(typeRows({{QStringLiteral("測量年月日"), QStringLiteral("2004-07-01")}}));
+    screenshot("survey-19-result-typed");
+
+    // The check on the survey folder: no error.
+    checkByHand(first(SURVEY_FOLDER_ID), "survey-20-checked");
+    EXPECT_EQ(checkErrors(), std::vector<std::string>{});
+
+    // File > Save as, closed, and opened again from the recent files.
+    const std::vector<std::string> rows = treeRows();
+    const std::string gradeCode = recordOf(first(KITEN_INFO)).getData("等級");
+    const fs::path project = userHome / "基準点測量.qds";
+    hands.inModal(QStringLiteral("名前を付けて保存"), [&](QWidget* dialog) { typePath(dialog, project); });
+    menu(Qt::Key_F, Qt::Key_A);
+    EXPECT_TRUE(hands.done()) << hands.pending();
+    ASSERT_TRUE(fs::exists(project));
+    closeByKeys();
+    screenshot("survey-22-closed");
+    UserHands::key(Qt::Key_F, Qt::AltModifier);
+    UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+    UserHands::key(Qt::Key_1);
+    settle();
+    ASSERT_NE(first(KITEN_DATA_FILE), nullptr) << "the recent file opens the project";
+    EXPECT_EQ(treeRows().size(), rows.size());
+    EXPECT_EQ(recordOf(first(AREA_RECORD)).getData("測量区域名"), "本町地区");
+    EXPECT_EQ(recordOf(first(KITEN_DATA_RESULT)).getData("測量成果名称"), name.toStdString());
+    EXPECT_EQ(recordOf(first(KITEN_INFO)).getData("等級"), gradeCode);
+    screenshot("survey-23-reopened");
 }
