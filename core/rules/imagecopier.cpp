@@ -138,7 +138,7 @@ bool ImageCopier::checkAgainst(const std::string& dtd)
         const std::string refused = invalidAgainstDtd(at->first);
         at = m_awaitingDtd.erase(at);
         if (!refused.empty()) {
-            m_failure = refused;
+            m_image.noteFailure(refused);
             return false;
         }
     }

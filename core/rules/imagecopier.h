@@ -39,8 +39,6 @@ public:
     // image did not write is taken out of the output folder's media folders (files the project
     // refers to stay). False when something could not be removed.
     bool finish();
-    // Why the last entry or `finish` failed, for the user; "" when nothing said why.
-    const std::string& failure() const { return m_failure; }
 
 protected:
     // What is being done, before it is done.
@@ -73,7 +71,7 @@ private:
     // Notes a folder or file this image writes, for `finish` over an earlier image.
     void written(const std::string& path);
     // Holds each management file written to the DTD its folder gets; once the DTD is there the
-    // file is loaded against it. False, with `m_failure` saying why, for a file it refuses.
+    // file is loaded against it. False for a file it refuses, the image operator's failure saying why.
     void awaitDtd(const std::string& file);
     bool checkAgainst(const std::string& dtd);
     bool checkAwaited();
@@ -94,7 +92,6 @@ private:
     std::set<std::string> m_written;
     // Management files written and the DTD each is checked against.
     std::vector<std::pair<std::string, std::string>> m_awaitingDtd;
-    std::string m_failure;
 };
 
 }  // namespace brisco

@@ -399,17 +399,11 @@ bool ImageOperator::imageFileCopy(ImageList list, std::string outputFolder, unsi
     if (!validCharCode(info))
         return false;
     ImageCopier copier(*this, info, &list, outputFolder, startMediaNo, result);
-    // The copy's reason (a management file its DTD refuses) is the run's.
-    const auto refused = [&] {
-        if (!copier.failure().empty())
-            noteFailure(copier.failure());
-        return false;
-    };
     for (const auto& [object, type] : list) {
         if (!copier.copyEntry(object, type))
-            return refused();
+            return false;
     }
-    return copier.finish() || refused();
+    return copier.finish();
 }
 
 }  // namespace brisco

@@ -165,7 +165,6 @@ bool ImageCreateReciver::action()
         worker->clearThread();
         worker->clearProgressWnd();
         const int result = worker->getResult();
-        const std::string failure = worker->getFailure();
         // The worker only points to what this run owns.
         worker->setOperator(nullptr);
         worker->setInfo(nullptr);
@@ -175,13 +174,9 @@ bool ImageCreateReciver::action()
             removeNewMedia(info.outputFolder, mediaBefore);
             deleteTempFiles(image.getTempPath());
             wait.close();
-            // The copy's reason (a management file its DTD refuses) before the operator's own.
-            std::string reason = failure;
-            if (reason.empty() && result == ImageCreateThread::FAILED)
-                reason = image.failure();
             std::string text = loadFrameworkString(NOT_COMPLETED);
-            if (!reason.empty())
-                text += "\n\n" + reason;
+            if (result == ImageCreateThread::FAILED && !image.failure().empty())
+                text += "\n\n" + image.failure();
             show(text, MB_OK | MB_ICONEXCLAMATION);
             return false;
         }

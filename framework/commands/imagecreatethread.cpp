@@ -87,7 +87,6 @@ unsigned ImageCreateThread::ThreadFunc()
     waitStart();
     Sleep(30);
     m_result = SUCCEEDED;
-    m_failure.clear();
     m_imageList.clear();
     try {
         // Both builds of a management file, the list's and the copy's, take the same memory.
@@ -139,17 +138,11 @@ bool ImageCreateThread::copyImageFile()
             m_result = CANCELLED;
             return false;
         }
-        if (!copier.copyEntry(object, type)) {
-            m_failure = copier.failure();
+        if (!copier.copyEntry(object, type))
             return false;
-        }
         stepIt(copier.lastMessage());
     }
-    if (!copier.finish()) {
-        m_failure = copier.failure();
-        return false;
-    }
-    return true;
+    return copier.finish();
 }
 
 }  // namespace veltro

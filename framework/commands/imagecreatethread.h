@@ -41,12 +41,9 @@ public:
     virtual bool copyImageFile();
 
     int getResult() const { return m_result; }
-    // Why the last run failed, naming the file; "" when nothing said why.
-    const std::string& getFailure() const { return m_failure; }
 
 private:
     int m_result = SUCCEEDED;
-    std::string m_failure;
     brisco::IMAGE_INFO* m_info = nullptr;
     brisco::ImageOperator* m_operator = nullptr;
     brisco::ImageList m_imageList;
