@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <list>
 #include <memory>
 
@@ -31,16 +31,25 @@ protected:
         return std::unique_ptr<IPelnaSequenceOperator>(getRules ? getRules()->createPelnaSequenceOperator() : nullptr);
     }
 
-    // The shortest of three listings, in seconds; the listed count into `listed`.
+    // This thread's processor time in seconds: on a machine running more tests than it has cores,
+    // the wall time of a listing also holds the time others ran while it waited.
+    static double threadSeconds()
+    {
+        timespec now{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    }
+
+    // The shortest of three listings, in processor seconds; the listed count into `listed`.
     double listingTime(unsigned& listed)
     {
         std::unique_ptr<IPelnaSequenceOperator> order = sequence();
         double best = 1e9;
         for (int run = 0; run < 3; ++run) {
             std::list<IPelna*> objects;
-            const auto start = std::chrono::steady_clock::now();
+            const double start = threadSeconds();
             listed = order->getSequenceList(objects);
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            best = std::min(best, threadSeconds() - start);
         }
         return best;
     }
