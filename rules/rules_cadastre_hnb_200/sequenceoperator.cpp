@@ -7,16 +7,11 @@
 #include "core/runtime/treenode.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
 #include "rules/rules_cadastre_hnb_200/kindtree.h"
-#include "rules/rules_survey_100/sequenceoperator.h"
 
 namespace rules_cadastre_hnb_200 {
 
 using brisco::IPelna;
 using brisco::TreeNode;
-
-SequenceOperator::SequenceOperator(brisco::IRule* rule) : IPelnaSequenceOperator(rule) {}
-
-SequenceOperator::~SequenceOperator() = default;
 
 unsigned SequenceOperator::getSpecFolderID()
 {
@@ -32,17 +27,16 @@ void SequenceOperator::getFindedId(std::set<unsigned>& ids)
     }
 }
 
-unsigned SequenceOperator::getSequenceList(std::list<IPelna*>& out)
+TreeNode* SequenceOperator::getStartNode()
 {
-    out.clear();
-    std::set<unsigned> ids;
-    getFindedId(ids);
     if (!m_kindFolder)
         m_kindFolder = findKindFolderNode();
-    if (!m_kindFolder)
-        return 0;
-    // The records' related entries shown below a survey-info record are passed over.
-    return rules_survey_100::listKindObjects(m_kindFolder, ids, SURVEY_INFO, out);
+    return m_kindFolder;
+}
+
+unsigned SequenceOperator::listObjects(TreeNode* start, const std::set<unsigned>& ids, std::list<IPelna*>& out)
+{
+    return rules_survey_100::listKindObjects(start, ids, SURVEY_INFO, out);
 }
 
 }  // namespace rules_cadastre_hnb_200

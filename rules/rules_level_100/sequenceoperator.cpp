@@ -9,16 +9,11 @@
 #include "core/runtime/treenode.h"
 #include "core/rules/irule.h"
 #include "rules/rules_level_100/leveltypes.h"
-#include "rules/rules_survey_100/sequenceoperator.h"
 
 namespace rules_level_100 {
 
 using brisco::IPelna;
 using brisco::TreeNode;
-
-SequenceOperator::SequenceOperator(brisco::IRule* rule) : IPelnaSequenceOperator(rule) {}
-
-SequenceOperator::~SequenceOperator() = default;
 
 unsigned SequenceOperator::getSpecFolderID()
 {
@@ -51,17 +46,16 @@ void SequenceOperator::getFindedId(std::set<unsigned>& ids)
     ids = {MANAGEMENT_FILE, WORK_ENTRY, WORK_FILE, DATA_ENTRY, DATA_FILE, OTHRS_ENTRY, OTHRS_FILE};
 }
 
-unsigned SequenceOperator::getSequenceList(std::list<IPelna*>& out)
+TreeNode* SequenceOperator::getStartNode()
 {
-    out.clear();
     TreeNode* start = nullptr;
     TreeNode* end = nullptr;
     getStartEndNodes(&start, &end);
-    if (!start || !end)
-        return 0;
-    std::set<unsigned> ids;
-    getFindedId(ids);
-    // A result entry shown again below its subdivision record is passed over.
+    return end ? start : nullptr;
+}
+
+unsigned SequenceOperator::listObjects(TreeNode* start, const std::set<unsigned>& ids, std::list<IPelna*>& out)
+{
     return rules_survey_100::listKindObjects(start, ids, SUBDIVISION_FILE, out);
 }
 

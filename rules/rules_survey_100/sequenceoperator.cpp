@@ -63,6 +63,21 @@ bool SequenceOperator::checkIncluded(std::list<brisco::IPelna*> list, brisco::IP
     return false;
 }
 
+KindSequenceOperator::KindSequenceOperator(brisco::IRule* rule) : IPelnaSequenceOperator(rule) {}
+
+KindSequenceOperator::~KindSequenceOperator() = default;
+
+unsigned KindSequenceOperator::getSequenceList(std::list<brisco::IPelna*>& out)
+{
+    out.clear();
+    TreeNode* start = getStartNode();
+    if (!start)
+        return 0;
+    std::set<unsigned> ids;
+    getFindedId(ids);
+    return listObjects(start, ids, out);
+}
+
 unsigned listKindObjects(TreeNode* start, const std::set<unsigned>& types, unsigned shownBelow,
                          std::list<brisco::IPelna*>& out)
 {

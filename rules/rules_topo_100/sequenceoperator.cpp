@@ -6,7 +6,6 @@
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
-#include "rules/rules_survey_100/sequenceoperator.h"
 #include "rules/rules_topo_100/topotypes.h"
 
 namespace rules_topo_100 {
@@ -21,10 +20,6 @@ TreeNode* findKindFolder(unsigned kindFolderType)
     NodeIterator walk(hierarchy->getRoot(), true, &filter);
     return walk.getNext();
 }
-
-SequenceOperator::SequenceOperator(brisco::IRule* rule) : IPelnaSequenceOperator(rule) {}
-
-SequenceOperator::~SequenceOperator() = default;
 
 unsigned SequenceOperator::getSpecFolderID()
 {
@@ -41,22 +36,16 @@ void SequenceOperator::getFindedId(std::set<unsigned>& ids)
     }
 }
 
-TreeNode* SequenceOperator::getBaseNode()
+TreeNode* SequenceOperator::getStartNode()
 {
     if (!m_baseNode)
         m_baseNode = findKindFolder(kindOf(getIRule()).folder);
     return m_baseNode;
 }
 
-unsigned SequenceOperator::getSequenceList(std::list<brisco::IPelna*>& out)
+unsigned SequenceOperator::listObjects(TreeNode* start, const std::set<unsigned>& ids, std::list<brisco::IPelna*>& out)
 {
-    out.clear();
-    TreeNode* base = getBaseNode();
-    if (!base)
-        return 0;
-    std::set<unsigned> ids;
-    getFindedId(ids);
-    return rules_survey_100::listKindObjects(base, ids, kindOf(getIRule()).subdivision, out);
+    return rules_survey_100::listKindObjects(start, ids, kindOf(getIRule()).subdivision, out);
 }
 
 }  // namespace rules_topo_100

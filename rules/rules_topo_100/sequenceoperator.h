@@ -3,30 +3,23 @@
 // the kind folder in tree order, each object once, nothing that hangs directly in a subdivision
 // folder.
 
-#include <list>
-#include <set>
-
-#include "core/rules/ipelnasequenceoperator.h"
-
-namespace brisco {
-class TreeNode;
-}
+#include "rules/rules_survey_100/sequenceoperator.h"
 
 namespace rules_topo_100 {
 
-class SequenceOperator : public brisco::IPelnaSequenceOperator {
+class SequenceOperator : public rules_survey_100::KindSequenceOperator {
 public:
-    explicit SequenceOperator(brisco::IRule* rule);
-    ~SequenceOperator() override;
+    using rules_survey_100::KindSequenceOperator::KindSequenceOperator;
 
-    unsigned getSequenceList(std::list<brisco::IPelna*>& out) override;
     unsigned getSpecFolderID() override;
+    // The listed types: the management file, each class's records and files, DATA and OTHRS.
+    void getFindedId(std::set<unsigned>& ids) override;
 
 protected:
-    // The listed types: the management file, each class's records and files, DATA and OTHRS.
-    virtual void getFindedId(std::set<unsigned>& ids);
-    // The kind folder's node, found once; null while the project has none.
-    brisco::TreeNode* getBaseNode();
+    // Found once.
+    brisco::TreeNode* getStartNode() override;
+    unsigned listObjects(brisco::TreeNode* start, const std::set<unsigned>& ids,
+                         std::list<brisco::IPelna*>& out) override;
 
 private:
     brisco::TreeNode* m_baseNode = nullptr;

@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brisco {
@@ -66,6 +67,18 @@ struct KindModel {
     // The types of the kind's management data, in the order of the sequence list's filter.
     std::set<unsigned> sequenceTypes() const;
 };
+
+// A folder's type with the type that follows it in the layout: WORK and DATA with their first
+// sub-folder type, OTHRS with its result-entry type.
+using FolderTypes = std::pair<unsigned, unsigned>;
+
+// A kind laid out as the control-point kind of 1.10: the management file followed by its DTD and
+// the subdivision entry, each sub-folder type of WORK and DATA by its result entry and result file,
+// the OTHRS result entry by its file; the bag keys that keep a new sub-folder's place; the section
+// "SURV_DATA" with the records "測量成果情報" and "成果ファイル情報".
+KindModel layoutOf110(std::string folderName, unsigned kindFolder, unsigned managementFile, FolderTypes work,
+                      FolderTypes data, FolderTypes othrs, unsigned nextKindFolder, unsigned schemaType,
+                      std::vector<unsigned> moreWorkSubFolders = {}, std::vector<unsigned> moreDataSubFolders = {});
 
 // What a kind rule holds besides its factory: the model it names, and the module-wide request
 // that the edit follow-up leaves for the naming rule: build the next result-file name afresh.

@@ -15,10 +15,6 @@ using brisco::IPelna;
 using brisco::NodeIterator;
 using brisco::TreeNode;
 
-SequenceOperator::SequenceOperator(brisco::IRule* rule) : IPelnaSequenceOperator(rule) {}
-
-SequenceOperator::~SequenceOperator() = default;
-
 unsigned SequenceOperator::getSpecFolderID()
 {
     return kindOf(getIRule()).managementFile;
@@ -61,32 +57,25 @@ void SequenceOperator::getStartEndNodes(TreeNode** start, TreeNode** end)
     }
 }
 
-bool SequenceOperator::checkIncluded(const std::set<unsigned>& listed, IPelna* object)
+TreeNode* SequenceOperator::getStartNode()
 {
-    return listed.count(object->getID()) != 0;
-}
-
-unsigned SequenceOperator::getSequenceList(std::list<IPelna*>& list)
-{
-    list.clear();
     TreeNode* start = nullptr;
     TreeNode* end = nullptr;
     getStartEndNodes(&start, &end);
-    if (!start || !end)
-        return 0;
-    std::set<unsigned> ids;
-    getFindedId(ids);
-    // Each object at its main node: a result entry related to its subdivision entry also stands
-    // below that entry, ahead of its files.
+    return start && end ? getBaseNode() : nullptr;
+}
+
+unsigned SequenceOperator::listObjects(TreeNode* start, const std::set<unsigned>& ids, std::list<IPelna*>& list)
+{
+    // The ids of the list are kept beside it, so that each node of a large kind folder asks one
+    // look-up, not a walk of the list.
     brisco::PelnaIdSetMainNodeFilter filter(ids);
-    NodeIterator walk(getBaseNode(), true, &filter);
+    NodeIterator walk(start, true, &filter);
     std::set<unsigned> listed;
     for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
         IPelna* object = node->getReference();
-        if (object && !checkIncluded(listed, object)) {
+        if (object && listed.insert(object->getID()).second)
             list.push_back(object);
-            listed.insert(object->getID());
-        }
     }
     return static_cast<unsigned>(list.size());
 }
