@@ -110,18 +110,4 @@ std::string NamingRule::getSaikubunFileName(IPelna* file)
     return stored;
 }
 
-std::string NamingRule::getManualName(IPelna* object)
-{
-    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    if (!classes)
-        return {};
-    const std::string pattern =
-        classes->findRegulationNameByParentPath(folderPath(parentObject(object)), SurveyClassMasterOperator::SVY_LEVEL_4);
-    const std::string name =
-        getRegulationString(pattern, static_cast<unsigned>(DesignCommonFunction::getSiblingNumber(object)));
-    if (name.empty() || !object->hasRole(brisco::ROLE_REALFILE))
-        return {};
-    return name + "." + getExtString(object);
-}
-
 }  // namespace rules_cadastre_hnb_200

@@ -15,8 +15,6 @@ public:
     std::string getImageFileName(brisco::IPelna* object) override;
     std::string getSaikubunVirtualFileName(brisco::IPelna* record) override;
     std::string getSaikubunFileName(brisco::IPelna* file) override;
-    // The name from the first result class of the object's folder.
-    std::string getManualName(brisco::IPelna* object) override;
 };
 
 }  // namespace rules_cadastre_hnb_200

@@ -126,20 +126,4 @@ std::string NamingRule::getSaikubunFileName(IPelna* file)
     return getRegulationString(pattern + "." + extensionOf(file), number > 0 ? static_cast<unsigned>(number) : 0);
 }
 
-std::string NamingRule::getManualName(IPelna* file)
-{
-    if (!file->hasRole(brisco::ROLE_REALFILE))
-        return {};
-    auto classes = rules_survey_100::openClassMaster();
-    IPelna* parent = parentOf(file);
-    if (!classes || !parent)
-        return {};
-    const std::string regulation =
-        classes->findRegulationNameByParentPath(folderPathOf(parent), SurveyClassMasterOperator::SVY_LEVEL_4);
-    if (regulation.empty())
-        return {};
-    const int number = DesignCommonFunction::getSiblingNumber(file);
-    return getRegulationString(regulation, number > 0 ? static_cast<unsigned>(number) : 0) + "." + extensionOf(file);
-}
-
 }  // namespace rules_level_100

@@ -15,7 +15,6 @@ public:
     std::string getSaikubunVirtualFileName(brisco::IPelna* record) override;
     // The result name's regulation with the subdivision code and the file's number.
     std::string getSaikubunFileName(brisco::IPelna* file) override;
-    std::string getManualName(brisco::IPelna* file) override;
 };
 
 }  // namespace rules_level_100

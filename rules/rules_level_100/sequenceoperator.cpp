@@ -15,9 +15,10 @@ namespace rules_level_100 {
 using brisco::IPelna;
 using brisco::TreeNode;
 
-unsigned SequenceOperator::getSpecFolderID()
+rules_survey_100::KindSequence SequenceOperator::sequence()
 {
-    return MANAGEMENT_FILE;
+    // A result entry shown again below its subdivision record is passed over.
+    return {KIND_FOLDER, MANAGEMENT_FILE, SUBDIVISION_FILE};
 }
 
 void SequenceOperator::getStartEndNodes(TreeNode** start, TreeNode** end)
@@ -52,11 +53,6 @@ TreeNode* SequenceOperator::getStartNode()
     TreeNode* end = nullptr;
     getStartEndNodes(&start, &end);
     return end ? start : nullptr;
-}
-
-unsigned SequenceOperator::listObjects(TreeNode* start, const std::set<unsigned>& ids, std::list<IPelna*>& out)
-{
-    return rules_survey_100::listKindObjects(start, ids, SUBDIVISION_FILE, out);
 }
 
 }  // namespace rules_level_100

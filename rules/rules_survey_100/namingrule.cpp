@@ -70,6 +70,24 @@ bool KindNamingRule::setImageFileName(IPelna*, std::string)
     return true;
 }
 
+std::string KindNamingRule::getManualName(IPelna* object)
+{
+    std::unique_ptr<SurveyClassMasterOperator> classes = openClassMaster();
+    brisco::TreeNode* node = object->getTreeMainRef();
+    brisco::TreeNode* parentNode = node ? node->getParentNode() : nullptr;
+    IPelna* parent = parentNode ? parentNode->getReference() : nullptr;
+    if (!classes || !parent || !parent->hasRole(brisco::ROLE_FOLDER))
+        return {};
+    const std::string pattern = classes->findRegulationNameByParentPath(
+        dynamic_cast<brisco::PelnaFolder&>(parent->getRole(brisco::ROLE_FOLDER)).getPath(),
+        SurveyClassMasterOperator::SVY_LEVEL_4);
+    const int number = DesignCommonFunction::getSiblingNumber(object);
+    const std::string name = getRegulationString(pattern, static_cast<unsigned>(number < 0 ? 0 : number));
+    if (name.empty() || !object->hasRole(brisco::ROLE_REALFILE))
+        return {};
+    return name + "." + extensionOf(object);
+}
+
 std::string KindNamingRule::getRegulationString(std::string pattern, unsigned number)
 {
     const auto first = pattern.find('#');

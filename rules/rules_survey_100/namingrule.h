@@ -21,8 +21,9 @@ public:
 
     virtual std::string getSaikubunVirtualFileName(brisco::IPelna* entry) = 0;
     virtual std::string getSaikubunFileName(brisco::IPelna* file) = 0;
-    // A file named by the level-4 pattern of its parent folder.
-    virtual std::string getManualName(brisco::IPelna* object) = 0;
+    // A file named by the level-4 pattern of its parent folder, numbered by its place; empty for
+    // an object that is no file or whose parent is no folder.
+    virtual std::string getManualName(brisco::IPelna* object);
     // The pattern with its run of "#" (first to last) replaced by the number, zero-padded to the
     // run's width (a wider number in full); empty without "#".
     virtual std::string getRegulationString(std::string pattern, unsigned number);

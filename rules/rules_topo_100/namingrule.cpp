@@ -143,20 +143,4 @@ std::string NamingRule::getSaikubunFileName(brisco::IPelna* file)
     return getRegulationString(pattern, number);
 }
 
-std::string NamingRule::getManualName(brisco::IPelna* object)
-{
-    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    if (!classes)
-        return {};
-    const std::string regulation =
-        classes->findRegulationNameByParentPath(folderPathOf(parentOf(object)), SurveyClassMasterOperator::SVY_LEVEL_4);
-    std::string name =
-        getRegulationString(regulation, static_cast<unsigned>(DesignCommonFunction::getSiblingNumber(object)));
-    if (name.empty())
-        return name;
-    if (!object->hasRole(brisco::ROLE_REALFILE))
-        return {};
-    return name + "." + extensionOf(object);
-}
-
 }  // namespace rules_topo_100

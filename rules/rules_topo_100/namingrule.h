@@ -17,8 +17,6 @@ public:
     std::string getSaikubunVirtualFileName(brisco::IPelna* subFolder) override;
     // Reads and resets the rule's global flag.
     std::string getSaikubunFileName(brisco::IPelna* file) override;
-    // The level-4 regulation of the parent folder, numbered by the object's place.
-    std::string getManualName(brisco::IPelna* object) override;
 
 protected:
     // A record named "新規..." (not named by the user yet) gives its files no name (1.00, 2.00).

@@ -122,23 +122,6 @@ std::string NamingRule::getSaikubunFileName(IPelna* file)
     return getRegulationString(pattern + "." + extensionOf(file), static_cast<unsigned>(number < 0 ? 0 : number));
 }
 
-std::string NamingRule::getManualName(IPelna* object)
-{
-    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    IPelna* parent = parentOf(object);
-    if (!classes || !parent || !parent->hasRole(brisco::ROLE_FOLDER))
-        return {};
-    const std::string pattern =
-        classes->findRegulationNameByParentPath(folderPathOf(parent), SurveyClassMasterOperator::SVY_LEVEL_4);
-    const int number = DesignCommonFunction::getSiblingNumber(object);
-    const std::string name = getRegulationString(pattern, static_cast<unsigned>(number < 0 ? 0 : number));
-    if (name.empty())
-        return name;
-    if (!object->hasRole(brisco::ROLE_REALFILE))
-        return {};
-    return name + "." + extensionOf(object);
-}
-
 bool NamingRule::leavesNewResultsUnnamed() const
 {
     return false;

@@ -14,7 +14,6 @@ public:
     std::string getImageFileName(brisco::IPelna* object) override;
     std::string getSaikubunVirtualFileName(brisco::IPelna* entry) override;
     std::string getSaikubunFileName(brisco::IPelna* file) override;
-    std::string getManualName(brisco::IPelna* object) override;
 
 protected:
     // Whether a file of a result entry that still has its new name ("新規...") goes unnamed.

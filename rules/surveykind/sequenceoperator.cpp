@@ -15,26 +15,16 @@ using brisco::IPelna;
 using brisco::NodeIterator;
 using brisco::TreeNode;
 
-unsigned SequenceOperator::getSpecFolderID()
+rules_survey_100::KindSequence SequenceOperator::sequence()
 {
-    return kindOf(getIRule()).managementFile;
+    const KindModel& kind = kindOf(getIRule());
+    return {kind.kindFolder, kind.managementFile, kind.subdivisionEntry};
 }
 
 void SequenceOperator::getFindedId(std::set<unsigned>& ids)
 {
     const std::set<unsigned> types = kindOf(getIRule()).sequenceTypes();
     ids.insert(types.begin(), types.end());
-}
-
-TreeNode* SequenceOperator::getBaseNode()
-{
-    if (!m_baseNode) {
-        auto* hierarchy = managerOf<brisco::HierarchyManager>();
-        brisco::PelnaIDFilter filter(kindOf(getIRule()).kindFolder, true);
-        NodeIterator walk(hierarchy->getRoot(), true, &filter);
-        m_baseNode = walk.getNext();
-    }
-    return m_baseNode;
 }
 
 void SequenceOperator::getStartEndNodes(TreeNode** start, TreeNode** end)
@@ -62,7 +52,7 @@ TreeNode* SequenceOperator::getStartNode()
     TreeNode* start = nullptr;
     TreeNode* end = nullptr;
     getStartEndNodes(&start, &end);
-    return start && end ? getBaseNode() : nullptr;
+    return start && end ? KindSequenceOperator::getStartNode() : nullptr;
 }
 
 unsigned SequenceOperator::listObjects(TreeNode* start, const std::set<unsigned>& ids, std::list<IPelna*>& list)

@@ -10,10 +10,10 @@ class SequenceOperator : public rules_survey_100::KindSequenceOperator {
 public:
     using rules_survey_100::KindSequenceOperator::KindSequenceOperator;
 
-    unsigned getSpecFolderID() override;
     void getFindedId(std::set<unsigned>& ids) override;
 
 protected:
+    rules_survey_100::KindSequence sequence() override;
     // The kind folder's main node while the kind's stretch of the tree has a last node.
     brisco::TreeNode* getStartNode() override;
     // Each object at its main node: a result entry related to its subdivision entry also stands
@@ -22,10 +22,6 @@ protected:
                          std::list<brisco::IPelna*>& out) override;
     // The kind folder's node and the last node before the next kind folder (or the tree's end).
     void getStartEndNodes(brisco::TreeNode** start, brisco::TreeNode** end);
-    brisco::TreeNode* getBaseNode();
-
-private:
-    brisco::TreeNode* m_baseNode = nullptr;
 };
 
 }  // namespace surveykind
