@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "rules/rules_survey_100/surveytypes.h"
+
 namespace brisco {
 class IRule;
 }
@@ -101,24 +103,25 @@ KindModelSource& kindRuleOf(brisco::IRule* rule);
 // The model of the rule; raises PelnaCoreException for a rule that names none.
 const KindModel& kindOf(brisco::IRule* rule);
 
-// Special-data ids of the kind's records.
+// Special-data ids of the kind's records: the survey base's, some by the kind operators' names.
+using rules_survey_100::OTHRS_PATH;
+using rules_survey_100::RESULT_FILE_NAME;
+using rules_survey_100::RESULT_NAME;
+using rules_survey_100::SUBDIVISION;
 enum KindSpecial : unsigned {
-    SURVEY_CATEGORY = 1072,
-    SUBDIVISION = 1073,
-    WORK_PATH = 1074,
-    DATA_PATH = 1075,
-    AREA_NUMBER = 1076,
-    AREA_OF_LOCATION = 1071,
-    KIND_FOLDER_NAME = 1086,
-    RESULT_FOLDER_NAME = 1087,
-    SUBDIVISION_FOLDER = 1088,
-    RESULT_NAME = 1089,
-    RESULT_FILE_NAME = 1090,
-    SUBDIVISION_INFO = 1091,
-    OTHRS_PATH = 1103,
+    AREA_OF_LOCATION = rules_survey_100::AREA_NUMBER,
+    SURVEY_CATEGORY = rules_survey_100::SURVEY_CLASS,
+    WORK_PATH = rules_survey_100::FOLDER_PATH,
+    DATA_PATH = rules_survey_100::RESULT_FOLDER_PATH,
+    // The area number a subdivision entry refers to.
+    AREA_NUMBER = rules_survey_100::AREA_REFERENCE,
+    KIND_FOLDER_NAME = rules_survey_100::RESULT_KIND_FOLDER,
+    RESULT_FOLDER_NAME = rules_survey_100::RESULT_CLASS_FOLDER,
+    SUBDIVISION_FOLDER = rules_survey_100::VIRTUAL_SUBDIVISION_FOLDER,
+    SUBDIVISION_INFO = rules_survey_100::VIRTUAL_SUBDIVISION,
 };
 
-inline constexpr unsigned LOCATION_RECORD = 6003;
+using rules_survey_100::LOCATION_RECORD;
 
 // The control-point kind (KITEN) of 1.10 and 2.00, and of 1.00.
 extern const KindModel KITEN;
