@@ -392,4 +392,38 @@ TEST(TreeCtrl, TheDefaultPaintingDrawsIntoTheGivenContext) {
   settle();
 }
 
+// A tree that counts its paintings, as an owner-drawn tree draws its rows from its own records.
+class CountingTree : public CTreeCtrl {
+ public:
+  int paints = 0;
+
+ protected:
+  void OnPaint() override {
+    CPaintDC dc(this);
+    ++paints;
+    DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(dc.m_hDC), 0);
+  }
+};
+
+TEST(TreeCtrl, InvalidatingTheControlPaintsItsRowsAgain) {
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 200, 120, nullptr, nullptr));
+  CountingTree tree;
+  ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 120), &parent, treeId));
+  tree.InsertItem("新規場所情報");
+  parent.ShowWindow(SW_SHOW);
+  settle();
+  for (BOOL now : {FALSE, TRUE}) {
+    tree.paints = 0;
+    if (now)
+      tree.UpdateWindow();
+    else
+      tree.Invalidate(FALSE);
+    settle();
+    EXPECT_GT(tree.paints, 0) << (now ? "UpdateWindow" : "Invalidate");
+  }
+  parent.DestroyWindow();
+  settle();
+}
+
 }  // namespace
