@@ -56,12 +56,14 @@ protected:
 
     bool addArea(const Texts& values)
     {
+        // Registered under the area's name, which its name element takes.
         auto* bag = new veltro::CommandParameter({PRODUCT, VIRTUAL_REGISTER, 1});
         bag->setTarget(new unsigned(first(SURVEY_FOLDER)->getID()));
+        bag->setParameter("Rename", new std::string(values[0]), nullptr);
         if (!veltro::processCommandWithParameter(VIRTUAL_REGISTER, bag))
             return false;
         PelnaXmlData& record = reporttest::recordOf(all(LOCATION_RECORD).back());
-        for (std::size_t i = 1; i < AREA_ELEMENTS.size(); ++i)
+        for (std::size_t i = 2; i < AREA_ELEMENTS.size(); ++i)
             record.setData(AREA_ELEMENTS[i], values[i - 1]);
         return true;
     }
