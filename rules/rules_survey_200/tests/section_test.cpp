@@ -137,6 +137,17 @@ TEST_F(SurveySection, theSurveySectionRoundTripsThroughTheProjectFile)
     EXPECT_EQ(base(), baseBefore);
 }
 
+TEST_F(SurveySection, anAreaNameKeepsItsSmallLettersInTheRecordAndTheProjectFile)
+{
+    ASSERT_TRUE(addArea({"Aoba地区", "1393000", "1394500", "0354500", "0353000"}));
+    const std::string project = (root / "project.qds").string();
+    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
+    EXPECT_EQ(reporttest::recordOf(all(LOCATION_RECORD).front()).getData("測量区域名"), "Aoba地区");
+    const std::string written = reporttest::readFile(project);
+    EXPECT_NE(written.find("Aoba"), std::string::npos);
+    EXPECT_EQ(written.find("AOBA"), std::string::npos) << "the name is written as typed, not as a delivery name";
+}
+
 TEST_F(SurveySection, readingFollowsTheSectionsRootNamesAndNumbers)
 {
     Reader reader(rules_survey_200::Rule::getInstance());
