@@ -116,6 +116,12 @@ TEST_F(SurveyProgram, theAreaNameTypedIntoALocationRecordNamesTheRecordAndItsTre
     settle();
     EXPECT_EQ(area->getName(), "本町地区");
     EXPECT_EQ(rowsNamed("本町地区"), 1u);
+    // A full stop in an area's name is part of the name, not an extension that may not change.
+    ASSERT_TRUE(edit(area, "測量区域名", "No.1地区"));
+    EXPECT_EQ(recordOf(area).getData("測量区域名"), "No.1地区");
+    EXPECT_EQ(area->getName(), "No.1地区");
+    ASSERT_TRUE(edit(area, "測量区域名", "第2工区"));
+    EXPECT_EQ(area->getName(), "第2工区");
 }
 
 }  // namespace
