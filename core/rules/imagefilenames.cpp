@@ -26,7 +26,8 @@ struct NameElement {
 
 NameElement fileNameElement(SchemaMasterOperator& schema, unsigned section)
 {
-    NameElement element{schema.getElementName(section, FILE_NAME_CODE)};
+    NameElement element;
+    element.name = schema.getElementName(section, FILE_NAME_CODE);
     if (element.name.empty())
         return element;
     MasterData item = schema.getElement(element.name);
