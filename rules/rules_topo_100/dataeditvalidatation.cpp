@@ -576,18 +576,8 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* file, const std::string&, 
         return false;
     if (!file->hasRole(brisco::ROLE_VIRTUALFILE))
         return true;
-    const std::vector<IPelna*> owners = surveykind::relatedOfType(file, kind.subdivision);
-    if (!owners.empty())
-        surveykind::unRelateFile(owners.front(), file);
-    TreeNode* node = file->getTreeMainRef()->getParentNode();
-    while (node && !(node->getReference() && node->getReference()->getType().pelnaID == kind.folder))
-        node = node->getParentNode();
-    if (!node)
-        return true;
     const unsigned type = file->getType().pelnaID;
-    for (IPelna* folder : surveykind::siblingsOfType(node->getFirstChild(), kind.subdivision)) {
-        if (folder->getName() != value)
-            continue;
+    if (IPelna* folder = surveykind::leaveForNamedEntry(file, value, kind.subdivision, kind.folder)) {
         surveykind::relateFile(folder, file);
         if (!updateFileName(file))
             return false;
@@ -607,7 +597,6 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* file, const std::string&, 
             if (!checkDuplicationSeikaFile(file))
                 return false;
         }
-        break;
     }
     return true;
 }

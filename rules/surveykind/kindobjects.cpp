@@ -139,6 +139,23 @@ bool unRelateFile(IPelna* target, IPelna* other)
     return relation(UNRELATE_FILE, target, other);
 }
 
+IPelna* leaveForNamedEntry(IPelna* result, const std::string& name, unsigned entryType, unsigned kindFolderType)
+{
+    const std::vector<IPelna*> owners = relatedOfType(result, entryType);
+    if (!owners.empty())
+        unRelateFile(owners.front(), result);
+    brisco::TreeNode* node = result->getTreeMainRef()->getParentNode();
+    while (node && !(node->getReference() && node->getReference()->getType().pelnaID == kindFolderType))
+        node = node->getParentNode();
+    if (!node)
+        return nullptr;
+    for (IPelna* entry : siblingsOfType(node->getFirstChild(), entryType)) {
+        if (entry->getName() == name)
+            return entry;
+    }
+    return nullptr;
+}
+
 bool updateElement(IPelna* object, const std::string& element, const std::string& value)
 {
     veltro::CommandParameter* bag = newBag(XML_UPDATE);

@@ -86,6 +86,11 @@ bool runInProcess(unsigned commandId, veltro::CommandParameter* bag);
 // Relates `other` to `target` (32772), or takes the relation back (32773); always true.
 bool relateFile(brisco::IPelna* target, brisco::IPelna* other);
 bool unRelateFile(brisco::IPelna* target, brisco::IPelna* other);
+// A result whose subdivision information was edited to `name` leaves the subdivision entry it was
+// related to; answers the entry of that name among those of the kind folder above the result,
+// null when there is none or the result lies in no kind folder.
+brisco::IPelna* leaveForNamedEntry(brisco::IPelna* result, const std::string& name, unsigned entryType,
+                                   unsigned kindFolderType);
 // Sets one element through the XML update (whose follow-up runs again); always true.
 bool updateElement(brisco::IPelna* object, const std::string& element, const std::string& value);
 
