@@ -24,7 +24,8 @@ protected:
 
     unsigned setComboSaikubun(brisco::IPelna* record, std::list<brisco::SelectListItem>& list);
     unsigned setComboDataFolder(brisco::IPelna* record, std::list<brisco::SelectListItem>& list);
-    unsigned setComboSaikubunInfo(brisco::IPelna* record, std::string element, std::list<brisco::SelectListItem>& list);
+    unsigned setComboSaikubunInfo(brisco::IPelna* record, std::string element,
+                                  std::list<brisco::SelectListItem>& list) override;
     // 1 + the subdivision entries before this one that are related to an object of the type.
     unsigned getSiblingNumberRelateEx(brisco::IPelna* entry, unsigned typeId);
 };

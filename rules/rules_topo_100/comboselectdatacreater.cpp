@@ -67,12 +67,6 @@ std::optional<unsigned> ComboSelectDataCreater::entryChoices(IPelna* object, con
     return std::nullopt;
 }
 
-unsigned ComboSelectDataCreater::resultSubdivisions(IPelna* file, const std::string& element,
-                                                    std::list<SelectListItem>& out)
-{
-    return setComboSaikubunInfo(file, element, out);
-}
-
 bool ComboSelectDataCreater::judgeSaikubun(std::string name)
 {
     std::unique_ptr<SurveyClassMasterOperator> classes = openClasses();

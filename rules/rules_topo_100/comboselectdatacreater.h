@@ -25,8 +25,6 @@ protected:
     bool isResultEntry(unsigned type) override;
     std::optional<unsigned> entryChoices(brisco::IPelna* folder, const std::string& element,
                                          std::list<brisco::SelectListItem>& out) override;
-    unsigned resultSubdivisions(brisco::IPelna* file, const std::string& element,
-                                std::list<brisco::SelectListItem>& out) override;
 
     // Whether the name holds the class name of one of the kind's subdivision classes; false when
     // the class master cannot be read.
@@ -39,7 +37,8 @@ protected:
     // The path of the folder of that type (DATA, 2.00 also OTHRS), and none.
     virtual unsigned setComboDataFolder(brisco::IPelna* subFolder, std::string element,
                                         std::list<brisco::SelectListItem>& out, unsigned folderType);
-    unsigned setComboSaikubunInfo(brisco::IPelna* file, std::string element, std::list<brisco::SelectListItem>& out);
+    unsigned setComboSaikubunInfo(brisco::IPelna* file, std::string element,
+                                  std::list<brisco::SelectListItem>& out) override;
     // 1 plus the subdivision folders before this one among its siblings that are related to an
     // object of the type.
     unsigned getSiblingNumberRelateEx(brisco::IPelna* folder, unsigned typeId);

@@ -47,12 +47,6 @@ std::optional<unsigned> ComboSelectDataCreater::entryChoices(IPelna* record, con
     return std::nullopt;
 }
 
-unsigned ComboSelectDataCreater::resultSubdivisions(IPelna* record, const std::string& element,
-                                                    std::list<SelectListItem>& list)
-{
-    return setComboSaikubunInfo(record, element, list);
-}
-
 bool ComboSelectDataCreater::entryList(IPelna*, const std::string&, std::list<SelectListItem>&)
 {
     return false;

@@ -22,8 +22,6 @@ protected:
     bool isResultEntry(unsigned type) override;
     std::optional<unsigned> entryChoices(brisco::IPelna* record, const std::string& element,
                                          std::list<brisco::SelectListItem>& list) override;
-    unsigned resultSubdivisions(brisco::IPelna* record, const std::string& element,
-                                std::list<brisco::SelectListItem>& list) override;
 
     // The list of an element of a subdivision entry, after the three shared ones; false when the
     // element is none of the edition's own.
@@ -35,7 +33,8 @@ protected:
     // The DATA sub-folder of the entry (for the DATA folder type), or the folder's own path.
     unsigned setComboDataFolder(brisco::IPelna* record, std::string element, std::list<brisco::SelectListItem>& list,
                                 unsigned folderType);
-    unsigned setComboSaikubunInfo(brisco::IPelna* record, std::string element, std::list<brisco::SelectListItem>& list);
+    unsigned setComboSaikubunInfo(brisco::IPelna* record, std::string element,
+                                  std::list<brisco::SelectListItem>& list) override;
 };
 
 }  // namespace surveykind

@@ -38,7 +38,7 @@ public:
                 return *count;
         } else if (isResultEntry(type)) {
             if (element == vanto::DesignCommonFunction::getXMLSpecialElement(object, SUBDIVISION_INFO))
-                return resultSubdivisions(object, element, out);
+                return setComboSaikubunInfo(object, element, out);
             if (element == vanto::DesignCommonFunction::getXMLSpecialElement(object, RESULT_NAME))
                 return setComboSeikaName(object, element, out);
         }
@@ -55,8 +55,8 @@ protected:
     virtual std::optional<unsigned> entryChoices(brisco::IPelna* entry, const std::string& element,
                                                  std::list<brisco::SelectListItem>& out) = 0;
     // The list of a result entry's subdivision information.
-    virtual unsigned resultSubdivisions(brisco::IPelna* result, const std::string& element,
-                                        std::list<brisco::SelectListItem>& out) = 0;
+    virtual unsigned setComboSaikubunInfo(brisco::IPelna* result, std::string element,
+                                          std::list<brisco::SelectListItem>& out) = 0;
 
     // The area numbers of the location records beside the entry's kind folder.
     unsigned setComboKuikiNo(brisco::IPelna* entry, std::string, std::list<brisco::SelectListItem>& out)
