@@ -170,21 +170,11 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* result, const std::string&
         return false;
     if (!result->hasRole(brisco::ROLE_VIRTUALFILE))
         return true;
-    const std::vector<IPelna*> owners = relatedOfType(result, kind.subdivisionEntry);
-    if (!owners.empty())
-        unRelateFile(owners.front(), result);
-    TreeNode* node = result->getTreeMainRef()->getParentNode();
-    while (node && !(node->getReference() && node->getReference()->getType().pelnaID == kind.kindFolder))
-        node = node->getParentNode();
-    if (!node)
+    IPelna* entry = leaveForNamedEntry(result, value, kind.subdivisionEntry, kind.kindFolder);
+    if (!entry)
         return true;
-    for (IPelna* entry : siblingsOfType(node->getFirstChild(), kind.subdivisionEntry)) {
-        if (entry->getName() == value) {
-            relateFile(entry, result);
-            return actionSeikaName(result, element, value) && afterSubdivisionChosen(result, entry);
-        }
-    }
-    return true;
+    relateFile(entry, result);
+    return actionSeikaName(result, element, value) && afterSubdivisionChosen(result, entry);
 }
 
 bool DataEditValidatation::actionSeikaName(IPelna* result, const std::string&, const std::string& value)
