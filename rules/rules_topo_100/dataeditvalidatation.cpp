@@ -26,6 +26,7 @@
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
+#include "rules/rules_topo_100/topocommands.h"
 #include "rules/rules_topo_100/topotree.h"
 #include "rules/rules_topo_100/topotypes.h"
 #include "rules/surveykind/kindobjects.h"
@@ -100,10 +101,7 @@ DataEditValidatation::~DataEditValidatation() = default;
 
 void DataEditValidatation::readBag(veltro::CommandParameter* parameter)
 {
-    if (!topoOf(getIRule()).topoVersion().oneHundred)
-        return;
-    if (const bool* read = veltro::getFirstParameter<bool>(parameter, "ReadImage"))
-        m_readImage = *read;
+    noteImageRead(getIRule(), parameter, m_readImage);
 }
 
 bool DataEditValidatation::isSubdivisionEntry(unsigned type)

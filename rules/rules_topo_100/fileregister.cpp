@@ -98,10 +98,7 @@ bool FileRegister::xmlDataUpdateForRead(IPelna* object, std::string element, std
 
 void FileRegister::readBag(veltro::CommandParameter* parameter)
 {
-    if (!topoOf(getIRule()).topoVersion().oneHundred)
-        return;
-    if (const bool* read = veltro::getFirstParameter<bool>(parameter, "ReadImage"))
-        m_readImage = *read;
+    noteImageRead(getIRule(), parameter, m_readImage);
 }
 
 bool FileRegister::afterRegistered(unsigned type)
