@@ -124,7 +124,7 @@ bool DataEditValidatation::actionSubdivisionEntry(IPelna* object, const std::str
         return actionKuikiNo(object, element, value);
     if (element == topoElementOf(object, rules_survey_100::RESULT_FOLDER_PATH))
         return actionSeikaFolderPath(object, element, value);
-    if (topoOf(getIRule()).topoVersion().twoHundred && element == topoElementOf(object, OTHER_DATA_PATH))
+    if (topoOf(getIRule()).topoVersion().twoHundred && element == topoElementOf(object, OTHRS_PATH))
         return !value.empty() || actionDeleteRegulationFolder(object, kindOf(getIRule()).othrsRecord);
     return true;
 }
@@ -527,7 +527,7 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* file, const std::string&, 
                 return false;
         }
         if (type == kind.othrsRecord && version.twoHundred)
-            surveykind::updateElement(folder, topoElementOf(folder, OTHER_DATA_PATH),
+            surveykind::updateElement(folder, topoElementOf(folder, OTHRS_PATH),
                                       pathElementOf(DesignCommonFunction::getFolderPelna(folder, kind.othrs)));
         if (version.oneHundred) {
             if (!m_readImage && !updateSeikaKindCount(type))

@@ -174,7 +174,12 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* result, const std::string&
     if (!entry)
         return true;
     relateFile(entry, result);
-    return actionSeikaName(result, element, value) && afterSubdivisionChosen(result, entry);
+    return nameRelatedResult(result, element, value) && afterSubdivisionChosen(result, entry);
+}
+
+bool DataEditValidatation::nameRelatedResult(IPelna* result, const std::string& element, const std::string& value)
+{
+    return actionSeikaName(result, element, value);
 }
 
 bool DataEditValidatation::actionSeikaName(IPelna* result, const std::string&, const std::string& value)

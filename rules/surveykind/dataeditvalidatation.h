@@ -32,6 +32,9 @@ protected:
     // Registers the sub-folder of the pass; `objectId` given (a redo) names it, else learns its id.
     virtual bool createRegulationRegisterFolder(brisco::IPelna* entry, const ResultFolder& pass, std::string name,
                                                 unsigned& objectId, unsigned insertId);
+    // The result entry's files named afresh once it is related to the subdivision entry it names:
+    // by default as after an edit of its result name.
+    virtual bool nameRelatedResult(brisco::IPelna* result, const std::string& element, const std::string& value);
     // The step after a result entry was related to the subdivision entry it names.
     virtual bool afterSubdivisionChosen(brisco::IPelna* result, brisco::IPelna* entry);
 

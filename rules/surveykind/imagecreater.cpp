@@ -29,6 +29,7 @@ namespace surveykind {
 
 using brisco::IPelna;
 using brisco::TreeNode;
+using rules_survey_100::charge;
 
 namespace {
 
@@ -306,16 +307,6 @@ bool ImageCreater::createImageList(std::list<IPelna*>& objects)
     }
 }
 
-template <class Open>
-void ImageCreater::charge(std::int64_t size, std::int64_t mediaSize, std::int64_t& rest, Open open)
-{
-    rest -= size;
-    if (rest < 0) {
-        rest = mediaSize - size;
-        open();
-    }
-}
-
 bool ImageCreater::placeFile(brisco::ImageList& list, IPelna* object, std::int64_t mediaSize, std::int64_t& rest,
                              brisco::IMAGE_INFO* info, bool& failed)
 {
@@ -397,9 +388,14 @@ bool ImageCreater::checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO*)
     return true;
 }
 
-bool ImageCreater::checkMediaSizeForWorkSub(brisco::ImageList& list, IPelna* object, brisco::IMAGE_INFO* info)
+void ImageCreater::openResultMedium(brisco::ImageList& list, brisco::IMAGE_INFO* info)
 {
     checkMediaSize(list, info);
+}
+
+bool ImageCreater::checkMediaSizeForWorkSub(brisco::ImageList& list, IPelna* object, brisco::IMAGE_INFO* info)
+{
+    openResultMedium(list, info);
     list.emplace_back(findIPelna(getBaseNode(), kind().work.folder, 0), KIND_IMAGE_OBJECT);
     list.emplace_back(grandparentOf(object), KIND_IMAGE_OBJECT);
     return true;
@@ -407,7 +403,7 @@ bool ImageCreater::checkMediaSizeForWorkSub(brisco::ImageList& list, IPelna* obj
 
 bool ImageCreater::checkMediaSizeForDataSub(brisco::ImageList& list, IPelna* object, brisco::IMAGE_INFO* info)
 {
-    checkMediaSize(list, info);
+    openResultMedium(list, info);
     list.emplace_back(findIPelna(getBaseNode(), kind().data.folder, 0), KIND_IMAGE_OBJECT);
     list.emplace_back(grandparentOf(object), KIND_IMAGE_OBJECT);
     return true;
@@ -415,7 +411,7 @@ bool ImageCreater::checkMediaSizeForDataSub(brisco::ImageList& list, IPelna* obj
 
 bool ImageCreater::checkMediaSizeForOthrs(brisco::ImageList& list, brisco::IMAGE_INFO* info)
 {
-    checkMediaSize(list, info);
+    openResultMedium(list, info);
     list.emplace_back(findIPelna(getBaseNode(), kind().othrs.folder, 0), KIND_IMAGE_OBJECT);
     return true;
 }

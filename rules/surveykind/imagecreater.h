@@ -53,6 +53,9 @@ protected:
     virtual bool checkMediaSizeForWorkSub(brisco::ImageList& list, brisco::IPelna* object, brisco::IMAGE_INFO* info);
     virtual bool checkMediaSizeForDataSub(brisco::ImageList& list, brisco::IPelna* object, brisco::IMAGE_INFO* info);
     virtual bool checkMediaSizeForOthrs(brisco::ImageList& list, brisco::IMAGE_INFO* info);
+    // The new medium a file below WORK, DATA or OTHRS opens, ahead of the folders the file needs:
+    // by default that of the management file.
+    virtual void openResultMedium(brisco::ImageList& list, brisco::IMAGE_INFO* info);
 
     // The steps of createXMLData between the removal of the project-only elements and that of the
     // empty optional ones; false stops there (no result entry with files is left).
@@ -69,9 +72,6 @@ protected:
     static brisco::IPelna* grandparentOf(brisco::IPelna* object);
 
 private:
-    // rest − size; below zero the routine opens a new medium and the object starts it.
-    template <class Open>
-    static void charge(std::int64_t size, std::int64_t mediaSize, std::int64_t& rest, Open open);
     bool placeFile(brisco::ImageList& list, brisco::IPelna* object, std::int64_t mediaSize, std::int64_t& rest,
                    brisco::IMAGE_INFO* info, bool& failed);
 
