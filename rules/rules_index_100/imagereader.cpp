@@ -7,10 +7,10 @@
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
-#include "core/rules/assistfileoperator.h"
 #include "core/rules/checkresult.h"
 #include "core/rules/iassistfilereader.h"
 #include "core/rules/imagereaddatacreater.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/irule.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/managerfetch.h"
@@ -121,20 +121,8 @@ bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* 
 {
     // The project file names no DTD, so a validating load could never succeed.
     Document document(tarnel::XmlReadHelper::XmlNoneValidateRead(path));
-    try {
-        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
-        for (int i = 0; i < items.getLength(); ++i) {
-            XcsXmlNode item = items.item(i);
-            const std::string id = item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID);
-            if (std::atoi(id.c_str()) == static_cast<int>(INDEX_PELNAID))
-                return readAssistFile(info, item);
-        }
-        return false;
-    } catch (const brisco::PelnaCoreException& e) {
-        throw brisco::PelnaCoreException(e.what());
-    } catch (...) {
-        return false;
-    }
+    return brisco::imagereadfiles::readAssistItem(*document, INDEX_PELNAID,
+                                                  [&](XcsXmlNode& item) { return readAssistFile(info, item); });
 }
 
 bool ImageReader::readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode item)
