@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
 #include "core/rules/imagereadfiles.h"
 #include "core/rules/mediumfiles.h"
 #include "core/runtime/hierarchymanager.h"
