@@ -81,6 +81,12 @@ bool copySchemaFile(SchemaMaster* schema, const std::string& folder, bool replac
     return true;
 }
 
+std::string preparedCopy(const std::string& workRoot, const std::string& directory, const std::string& xmlName)
+{
+    const std::string work = pelna::path::join(pelna::path::join(workRoot, directory), xmlName);
+    return GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES ? std::string() : work;
+}
+
 std::unique_ptr<XcsXmlDOMDocument> loadAssistFile(const std::string& path)
 {
     std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());

@@ -36,6 +36,10 @@ std::string copyManagementFile(SchemaMaster* schema, const std::string& source, 
 // standing there already is kept unless `replace`.
 bool copySchemaFile(SchemaMaster* schema, const std::string& folder, bool replace = false);
 
+// The working copy of the management file `xmlName` that the preparation of a whole read made in
+// the folder `directory` of `workRoot`; "" when the medium holds none.
+std::string preparedCopy(const std::string& workRoot, const std::string& directory, const std::string& xmlName);
+
 // A project file, which names no DTD, loaded without validation; null when it cannot be.
 std::unique_ptr<XcsXmlDOMDocument> loadAssistFile(const std::string& path);
 // The item of kind `pelnaId` in a project file, its kind read as the project file's own read

@@ -121,6 +121,17 @@ TEST_F(ImageReadFiles, theDtdFromBesideTheSchemaIsKeptWhereOneStandsUnlessReplac
     EXPECT_FALSE(imagereadfiles::copySchemaFile(&elsewhere, (root / "work").string(), true));
 }
 
+TEST_F(ImageReadFiles, aWholeReadFindsThePreparedCopyOnlyWhereThePreparationMadeOne)
+{
+    fs::create_directories(root / "work" / "BORING");
+    write(root / "work" / "BORING" / "BORING.XML", "<BORING/>");
+
+    EXPECT_EQ(imagereadfiles::preparedCopy((root / "work").string(), "BORING", "BORING.XML"),
+              (root / "work" / "BORING" / "BORING.XML").string());
+    EXPECT_EQ(imagereadfiles::preparedCopy((root / "work").string(), "REPORT", "REPORT.XML"), "");
+    EXPECT_EQ(imagereadfiles::preparedCopy((root / "work").string(), "BORING", "REPORT.XML"), "");
+}
+
 TEST_F(ImageReadFiles, theItemOfAKindIsTheFirstWhoseIdReadsAsThatKindAndItsSectionItsFirstElement)
 {
     struct Case {

@@ -15,7 +15,6 @@
 #include "design/xmlreadhelper.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
-#include "platform/win/files.h"
 #include "platform/win/path.h"
 #include "rules/rules_boring_100/assistfilereader.h"
 #include "rules/rules_boring_100/boringtypes.h"
@@ -129,9 +128,9 @@ bool ImageReader::readAllImage(std::string sourceRoot, std::string workRoot, bri
                                unsigned)
 {
     getHierarchy();
-    const std::string work = pelna::path::join(pelna::path::join(workRoot, BORING_DIRECTORY), getXMLName());
+    const std::string work = brisco::imagereadfiles::preparedCopy(workRoot, BORING_DIRECTORY, getXMLName());
     // A medium without BORING.XML holds no boring data: nothing to read.
-    if (GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES)
+    if (work.empty())
         return false;
     copyDTD(workRoot);
     const std::string relative = pelna::path::join(BORING_DIRECTORY, getXMLName());

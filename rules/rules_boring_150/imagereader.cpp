@@ -9,7 +9,6 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
-#include "platform/win/files.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/path.h"
 #include "rules/rules_boring_100/boringtypes.h"
@@ -135,9 +134,9 @@ bool ImageReader::readAllImage(std::string, std::string workRoot, brisco::ReadFi
 {
     getHierarchy();
     copyDTD(workRoot);
-    const std::string work = pelna::path::join(pelna::path::join(workRoot, BORING_DIRECTORY), getXMLName());
+    const std::string work = brisco::imagereadfiles::preparedCopy(workRoot, BORING_DIRECTORY, getXMLName());
     // A medium without BORING.XML holds no boring data: nothing to read.
-    if (GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES)
+    if (work.empty())
         return false;
     std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
     try {

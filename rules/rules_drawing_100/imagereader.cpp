@@ -16,7 +16,6 @@
 #include "core/runtime/treenode.h"
 #include "design/xmlreadhelper.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
-#include "platform/win/files.h"
 #include "platform/win/path.h"
 #include "rules/rules_drawing_100/assistfilereader.h"
 #include "rules/rules_drawing_100/drawingnames.h"
@@ -188,9 +187,9 @@ bool ImageReader::readAllImage(std::string sourceRoot, std::string workRoot, bri
                                unsigned)
 {
     getHierarchy();
-    const std::string work = pelna::path::join(pelna::path::join(workRoot, DRAWING_DIRECTORY), getXMLName());
+    const std::string work = brisco::imagereadfiles::preparedCopy(workRoot, DRAWING_DIRECTORY, getXMLName());
     // A medium without DRAWING.XML holds no drawing data: nothing to read.
-    if (GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES)
+    if (work.empty())
         return false;
     copyDTDOf(work, workRoot);
     const std::string relative = pelna::path::join(DRAWING_DIRECTORY, getXMLName());

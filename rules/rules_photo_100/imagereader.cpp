@@ -13,7 +13,6 @@
 #include "design/xmlreadhelper.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
-#include "platform/win/files.h"
 #include "platform/win/path.h"
 #include "rules/rules_photo_100/assistfilereader.h"
 #include "rules/rules_photo_100/photocommands.h"
@@ -193,10 +192,9 @@ bool ImageReader::readAllImage(std::string mediumFolder, std::string copyFolder,
                                unsigned mediumNumber, unsigned)
 {
     getHierarchy();
-    const std::string work =
-        pelna::path::join(pelna::path::join(copyFolder, photoxml::PHOTO_FOLDER_NAME), getXMLName());
+    const std::string work = brisco::imagereadfiles::preparedCopy(copyFolder, photoxml::PHOTO_FOLDER_NAME, getXMLName());
     // A medium without PHOTO.XML holds no photo data: nothing to read.
-    if (GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES)
+    if (work.empty())
         return false;
     copyDTD(copyFolder);
     const std::string relative = pelna::path::join(photoxml::PHOTO_FOLDER_NAME, getXMLName());

@@ -11,7 +11,6 @@
 #include "design/xmlreadhelper.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "platform/text/cp932.h"
-#include "platform/win/files.h"
 #include "platform/win/path.h"
 #include "rules/rules_photo_300/assistfilereader.h"
 #include "rules/rules_photo_300/libraryids.h"
@@ -270,9 +269,9 @@ bool ImageReader::readAllImage(std::string sourceRoot, std::string workRoot, bri
                                unsigned)
 {
     getHierarchy();
-    const std::string work = pelna::path::join(pelna::path::join(workRoot, PHOTO_DIRECTORY), getXMLName());
+    const std::string work = brisco::imagereadfiles::preparedCopy(workRoot, PHOTO_DIRECTORY, getXMLName());
     // A medium without PHOTO.XML holds no photo data: nothing to read.
-    if (getXMLName().empty() || GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES)
+    if (getXMLName().empty() || work.empty())
         return false;
     copyDTD(workRoot);
     std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));

@@ -19,7 +19,6 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlelementwalk.h"
 #include "platform/text/cp932.h"
-#include "platform/win/files.h"
 #include "platform/win/path.h"
 #include "rules/rules_report_100/assistfilereader.h"
 #include "rules/rules_report_100/registercommand.h"
@@ -163,9 +162,9 @@ bool ImageReader::readAllImage(std::string sourceRoot, std::string workRoot, bri
                                unsigned)
 {
     getHierarchy();
-    const std::string work = pelna::path::join(pelna::path::join(workRoot, REPORT_DIRECTORY), getXMLName());
+    const std::string work = brisco::imagereadfiles::preparedCopy(workRoot, REPORT_DIRECTORY, getXMLName());
     // A medium without REPORT.XML holds no report data: nothing to read.
-    if (GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES)
+    if (work.empty())
         return false;
     copyDTD(workRoot);
     const std::string relative = pelna::path::join(REPORT_DIRECTORY, getXMLName());

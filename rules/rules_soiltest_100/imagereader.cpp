@@ -134,11 +134,11 @@ bool ImageReader::readAllImage(std::string sourceRoot, std::string workRoot, bri
                                unsigned)
 {
     getHierarchy();
-    const std::string relative = pelna::path::join(TEST_DIRECTORY, getXMLName());
-    const std::string work = pelna::path::join(workRoot, relative);
+    const std::string work = brisco::imagereadfiles::preparedCopy(workRoot, TEST_DIRECTORY, getXMLName());
     // A medium without GRNDTST.XML holds no soil tests: nothing to read.
-    if (GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES)
+    if (work.empty())
         return false;
+    const std::string relative = pelna::path::join(TEST_DIRECTORY, getXMLName());
     copyDTD(workRoot);
     const std::string source = brisco::mediumfiles::folderOrName(sourceRoot, relative);
     const brisco::imagereadfiles::WholeReadFiles during(m_files, &files);
