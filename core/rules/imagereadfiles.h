@@ -1,7 +1,8 @@
 #pragma once
-// The file steps every guideline's image reader takes: the working copies of its management
-// file and DTD in the read folder, its own item of the project file written beside the image,
-// and the files of a whole read looked up by their path on the medium.
+// The file steps every guideline's image reader takes: the schema version it reads by, the
+// working copies of its management file and DTD in the read folder, its own item of the project
+// file written beside the image, and the files of a whole read looked up by their path on the
+// medium, with the medium numbers of the objects read from them.
 
 #include <functional>
 #include <initializer_list>
