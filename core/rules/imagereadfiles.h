@@ -26,8 +26,8 @@ namespace brisco::imagereadfiles {
 // no schema masters.
 SchemaMaster* schemaVersion(unsigned schemaType, const std::string& version);
 
-// The read folder, its sub-folder `directory` made when missing; "" when there is none (a copy
-// would otherwise land in the working folder).
+// The read folder, made when missing with its sub-folder `directory` (none when empty); "" when
+// there is none (a copy would otherwise land in the working folder).
 std::string readFolder(const std::string& directory);
 
 // The management file `source` copied into `folder` under the schema's XML name: its path, ""

@@ -16,7 +16,9 @@
 #include <string>
 
 #include "core/masters/schemamaster.h"
+#include "core/rules/imagereaddatacreater.h"
 #include "core/rules/imagereadfiles.h"
+#include "core/rules/readfolder.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnamedia.h"
@@ -264,6 +266,17 @@ TEST_F(ImageReadMedia, theSchemaAReaderCopiesByIsTheLoadedVersionOfItsType)
     EXPECT_EQ(version->getXMLName(), "CHK.XML");
     EXPECT_EQ(imagereadfiles::schemaVersion(1, "9.99"), nullptr);
     EXPECT_EQ(imagereadfiles::schemaVersion(42, "1.00"), nullptr);
+}
+
+TEST_F(ImageReadMedia, theReadFolderIsThePreparationsWithTheReadersFolderMadeInIt)
+{
+    const std::string temp = ImageReadDataCreater(PRODUCT).getTemporaryPath();
+    ASSERT_FALSE(temp.empty());
+
+    EXPECT_EQ(imagereadfiles::readFolder("BORING/TEST"), temp);
+    EXPECT_TRUE(fs::is_directory(fs::path(temp) / "BORING" / "TEST"));
+    EXPECT_EQ(imagereadfiles::readFolder(""), temp);
+    EXPECT_TRUE(readfolder::remove(temp));
 }
 
 TEST_F(ImageReadMedia, anObjectTakesTheMediumOfItsFileOnceOrAsOftenAsAsked)

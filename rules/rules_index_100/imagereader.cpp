@@ -96,12 +96,9 @@ bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* inf
 {
     getHierarchy();
     checkDTDVer(INDEX_PELNAID, path);
-    brisco::ImageReadDataCreater creater(brisco::CoreMain::getActiveProductID());
-    const std::string folder = creater.getTemporaryPath();
-    // Without a read folder the copy would land in the working folder.
+    const std::string folder = brisco::imagereadfiles::readFolder("");
     if (folder.empty())
         return false;
-    creater.createDirectoryForce(folder, true);
     const std::string copy = copyXML(path, folder);
     copyDTD(folder);
     Document document(tarnel::XmlReadHelper::XmlValidateRead(copy));
@@ -214,12 +211,9 @@ unsigned ImageReader::getSchemaType()
 bool ImageReader::createConvertList(std::string path, ConvertList& list)
 {
     getHierarchy();
-    brisco::ImageReadDataCreater creater(brisco::CoreMain::getActiveProductID());
-    const std::string folder = creater.getTemporaryPath();
-    // Without a read folder the copy would land in the working folder.
+    const std::string folder = brisco::imagereadfiles::readFolder("");
     if (folder.empty())
         return false;
-    creater.createDirectoryForce(folder, true);
     const std::string copy = copyXML(path, folder);
     copyDTD(folder);
     Document source(tarnel::XmlReadHelper::XmlValidateRead(copy));
