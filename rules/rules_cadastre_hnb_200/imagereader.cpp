@@ -11,8 +11,8 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
-#include "core/rules/imagefiles.h"
 #include "core/rules/imagereaddatacreater.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/mediumfiles.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
@@ -107,12 +107,12 @@ std::string ImageReader::kindFolderIn(const std::string& root)
 
 std::string ImageReader::copyXML(std::string source, std::string root)
 {
-    return brisco::imagefiles::copyManagementFile(getSchemaMaster(), source, kindFolderIn(root));
+    return brisco::imagereadfiles::copyManagementFile(getSchemaMaster(), source, kindFolderIn(root));
 }
 
 bool ImageReader::copyDTD(std::string root)
 {
-    return brisco::imagefiles::copySchemaFile(getSchemaMaster(), kindFolderIn(root));
+    return brisco::imagereadfiles::copySchemaFile(getSchemaMaster(), kindFolderIn(root));
 }
 
 std::string ImageReader::getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool report)
@@ -294,7 +294,7 @@ bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* 
     try {
         std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlNoneValidateRead(path));
         XcsXmlNode section;
-        if (!brisco::imagefiles::findAssistSection(*document, KIND_FOLDER, section))
+        if (!brisco::imagereadfiles::findAssistSection(*document, KIND_FOLDER, section))
             return false;
         return AssistFileReader(getIRule()).action(section, info && info->flag);
     } catch (...) {

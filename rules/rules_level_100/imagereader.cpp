@@ -11,8 +11,8 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
-#include "core/rules/imagefiles.h"
 #include "core/rules/imagereaddatacreater.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/mediumfiles.h"
 #include "core/rules/sectiondocuments.h"
 #include "core/runtime/coremain.h"
@@ -205,12 +205,12 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
 
 std::string ImageReader::copyXML(std::string source, std::string tempFolder)
 {
-    return brisco::imagefiles::copyManagementFile(getSchemaMaster(), source, pelna::path::join(tempFolder, kindPart()));
+    return brisco::imagereadfiles::copyManagementFile(getSchemaMaster(), source, pelna::path::join(tempFolder, kindPart()));
 }
 
 bool ImageReader::copyDTD(std::string tempFolder)
 {
-    return brisco::imagefiles::copySchemaFile(getSchemaMaster(), pelna::path::join(tempFolder, kindPart()));
+    return brisco::imagereadfiles::copySchemaFile(getSchemaMaster(), pelna::path::join(tempFolder, kindPart()));
 }
 
 std::string ImageReader::getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool report)
@@ -469,7 +469,7 @@ bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* 
         if (!document->load(path, errors, false))
             throw brisco::PelnaCoreException();
         XcsXmlNode section;
-        if (!brisco::imagefiles::findAssistSection(*document, KIND_FOLDER, section))
+        if (!brisco::imagereadfiles::findAssistSection(*document, KIND_FOLDER, section))
             return false;
         return AssistFileReader(getIRule()).action(section, info && info->flag);
     } catch (...) {

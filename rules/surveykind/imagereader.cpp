@@ -11,8 +11,8 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
-#include "core/rules/imagefiles.h"
 #include "core/rules/imagereaddatacreater.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/irule.h"
 #include "core/rules/mediumfiles.h"
 #include "core/runtime/coremain.h"
@@ -139,12 +139,12 @@ std::string ImageReader::kindFolderIn(const std::string& workFolder)
 
 std::string ImageReader::copyXML(std::string xmlPath, std::string workFolder)
 {
-    return brisco::imagefiles::copyManagementFile(getSchemaMaster(), xmlPath, kindFolderIn(workFolder));
+    return brisco::imagereadfiles::copyManagementFile(getSchemaMaster(), xmlPath, kindFolderIn(workFolder));
 }
 
 bool ImageReader::copyDTD(std::string workFolder)
 {
-    return brisco::imagefiles::copySchemaFile(getSchemaMaster(), kindFolderIn(workFolder));
+    return brisco::imagereadfiles::copySchemaFile(getSchemaMaster(), kindFolderIn(workFolder));
 }
 
 XcsXmlDOMDocument* ImageReader::readWorkingCopy(const std::string& path)
@@ -212,10 +212,8 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, brisco::ReadFileMap& files)
         const std::string name = getElementTextByTagName(file, FILE_NAME_ELEMENT, true);
         std::string path;
         if (plain && !name.empty() && isOneName(name)) {
-            // The list's keys are upper case, and a medium's names are found in any case.
-            const auto found = files.find(cp932::toUpper(relative + name));
-            path = found != files.end() && found->second ? found->second->path
-                                                         : unlistedPath(files, relative, category, subdivision, name);
+            const brisco::READFILE_INFO* listed = brisco::imagereadfiles::findReadFile(&files, relative + name);
+            path = listed ? listed->path : unlistedPath(files, relative, category, subdivision, name);
         }
         rules_survey_100::putPathElement(file, PATH_TAG, path, false);
     }
@@ -341,7 +339,7 @@ bool ImageReader::readAssistSection(XcsXmlDOMDocument& document, brisco::READIMA
     try {
         const unsigned kindFolder = kindOf(getIRule()).kindFolder;
         XcsXmlNode section;
-        if (!brisco::imagefiles::findAssistSection(document, kindFolder, section))
+        if (!brisco::imagereadfiles::findAssistSection(document, kindFolder, section))
             return false;
         std::unique_ptr<AssistFileReader> reader(createSectionReader());
         return reader->action(section, info && info->flag);
