@@ -1871,6 +1871,105 @@ TEST_F(AcceptanceRun, aControlPointImageWithoutAnIndexFileIsWrittenFromTheDialog
         EXPECT_EQ(testsupport::runProgram({"xmllint", "--valid", "--noout", (out / file).string()}), 0) << file;
 }
 
+// A survey image made without an index file reads back whole from its SURVEY.XML.
+TEST_F(AcceptanceRun, aControlPointImageWithoutAnIndexFileReadsBackFromItsSurveyFile)
+{
+    Road road =
+        kitenRoad("SURVEY_KITEN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "KITEN03", true);
+    road.selection.erase(std::remove_if(road.selection.begin(), road.selection.end(),
+                                        [](const SpecDefItem& item) { return item.id == INDEX_FOLDER; }),
+                         road.selection.end());
+    ASSERT_TRUE(newProject(road.selection));
+    road.prepare(*this);
+    ASSERT_TRUE(registerFiles(road));
+    road.fill(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    const Snapshot delivered = snapshot(true);
+    const fs::path out = home / "out" / "no-index";
+    ASSERT_TRUE(writeImage({0, SURVEY_FOLDER_ID, KITEN_FOLDER_ID}, out));
+
+    closeProject();
+    chosenFile = (out / "DISK01" / "SURVEY" / "SURVEY.XML").string();
+    pelna::ScriptedMessageBox reading;
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
+        menuCommand(24584);
+    }
+    for (const auto& box : reading.shown())
+        std::cerr << "BOX " << box.text << "\n";
+    for (const auto& d : otherDialogs)
+        std::cerr << "DIALOG " << d << "\n";
+    ASSERT_NE(treeObserver(), nullptr) << "the read makes a new project";
+    EXPECT_EQ(snapshot(true), delivered);
+    const fs::path again = home / "out" / "again";
+    ASSERT_TRUE(writeImage({0, SURVEY_FOLDER_ID, KITEN_FOLDER_ID}, again));
+    expectSameImage(out, again);
+}
+
+// The findings with a mark, as the check-result tab shows them.
+std::vector<std::string> markedRows(const std::vector<brisco::CheckResult>& findings)
+{
+    std::vector<std::string> rows;
+    for (const brisco::CheckResult& finding : findings) {
+        if (!finding.mark.empty())
+            rows.push_back(finding.mark + " " + finding.kind + " | " + finding.item + " | " + finding.message);
+    }
+    return rows;
+}
+
+// The survey project of a control-point delivery as a user makes it without an index file: the
+// data check run alone with the SURVEY folder selected finds what the check before the image
+// finds, in the kind's folder too.
+TEST_F(AcceptanceRun, theCheckOfTheSelectedSurveyFolderFindsWhatTheImagesCheckFinds)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::string> findings;
+    };
+    const std::vector<Case> cases = {
+        {"a DATA result entry left at its default name, with its file",
+         [this] {
+             IPelna* unnamed = registerRecord(first(KITEN_KIND.dataSub), "");
+             ASSERT_NE(unnamed, nullptr);
+             ASSERT_TRUE(registerFileInto(unnamed, home / "source" / "result.csv"));
+         },
+         {"× 入力必須 | 測量成果名称 | 必須項目に入力されていません。"}},
+        // The image writes the name the file is delivered under: the value the program fills
+        // in is no finding while the file has that name.
+        {"a result file's recorded file name emptied",
+         [this] { edit(first(KITEN_KIND.dataResult + 1), "測量成果ファイル名", ""); },
+         {}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Road road = kitenRoad("SURVEY_KITEN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03",
+                              "KITEN03", true);
+        road.selection.erase(std::remove_if(road.selection.begin(), road.selection.end(),
+                                            [](const SpecDefItem& item) { return item.id == INDEX_FOLDER; }),
+                             road.selection.end());
+        ASSERT_TRUE(newProject(road.selection));
+        road.prepare(*this);
+        ASSERT_TRUE(registerFiles(road));
+        road.fill(*this);
+        ASSERT_NO_FATAL_FAILURE(row.change());
+        ASSERT_FALSE(HasFatalFailure());
+
+        const std::vector<std::string> alone = markedRows(findingsOf([&] {
+            selectInTree(first(SURVEY_FOLDER_ID));
+            pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
+            menuCommand(24877);
+        }));
+        // The image dialog's ids for a project without an index file.
+        const std::vector<std::string> beforeImage = markedRows(findingsOf([&] {
+            writeImage({0, SURVEY_FOLDER_ID, KITEN_FOLDER_ID}, home / "out" / "checked", 0, nullptr, true);
+        }));
+        EXPECT_EQ(beforeImage, row.findings);
+        EXPECT_EQ(alone, beforeImage) << "the check of the selected SURVEY folder";
+        closeProject();
+    }
+}
+
 TEST_F(AcceptanceRun, aControlPointProjectFileOpensInANewProgramRunAsItWasSaved)
 {
     const Road road =
