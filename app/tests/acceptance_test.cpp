@@ -59,6 +59,7 @@
 #include "core/rules/rulesfactory.h"
 #include "framework/commands/guidelinelookup.h"
 #include "framework/dialogs/imagecreatedlg.h"
+#include "framework/dialogs/insertfromdlg.h"
 #include "framework/kernel/commandparameter.h"
 #include "core/runtime/managerfetch.h"
 #include "framework/kernel/subjectfilter.h"
@@ -1871,7 +1872,9 @@ TEST_F(AcceptanceRun, aControlPointImageWithoutAnIndexFileIsWrittenFromTheDialog
         EXPECT_EQ(testsupport::runProgram({"xmllint", "--valid", "--noout", (out / file).string()}), 0) << file;
 }
 
-// A survey image made without an index file reads back whole from its SURVEY.XML.
+// A survey image made without an index file reads back whole from its SURVEY.XML: the file is
+// offered once, the kind's management file below it is read with it, and the project read back
+// writes the same image again.
 TEST_F(AcceptanceRun, aControlPointImageWithoutAnIndexFileReadsBackFromItsSurveyFile)
 {
     Road road =
@@ -1885,24 +1888,29 @@ TEST_F(AcceptanceRun, aControlPointImageWithoutAnIndexFileReadsBackFromItsSurvey
     road.fill(*this);
     ASSERT_FALSE(HasFatalFailure());
     const Snapshot delivered = snapshot(true);
+    const std::vector<unsigned> ids = {0, SURVEY_FOLDER_ID, KITEN_FOLDER_ID};
     const fs::path out = home / "out" / "no-index";
-    ASSERT_TRUE(writeImage({0, SURVEY_FOLDER_ID, KITEN_FOLDER_ID}, out));
+    ASSERT_TRUE(writeImage(ids, out));
 
     closeProject();
     chosenFile = (out / "DISK01" / "SURVEY" / "SURVEY.XML").string();
+    std::vector<std::pair<std::string, int>> offered;
     pelna::ScriptedMessageBox reading;
     {
-        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+            if (shown.GetDlgItem(veltro::InsertFromDlg::IDC_LIST_SELECTFOLDER))
+                offered = dialogtest::checks(shown, veltro::InsertFromDlg::IDC_LIST_SELECTFOLDER);
+            answerDialogs(shown);
+        });
         menuCommand(24584);
     }
+    EXPECT_EQ(offered, (std::vector<std::pair<std::string, int>>{{"SURVEY.XML (測量)", 1}}));
     for (const auto& box : reading.shown())
-        std::cerr << "BOX " << box.text << "\n";
-    for (const auto& d : otherDialogs)
-        std::cerr << "DIALOG " << d << "\n";
+        EXPECT_EQ(box.text.find("読込イメージは、以下の要領(案)を使用しています"), 0u) << box.text;
     ASSERT_NE(treeObserver(), nullptr) << "the read makes a new project";
     EXPECT_EQ(snapshot(true), delivered);
     const fs::path again = home / "out" / "again";
-    ASSERT_TRUE(writeImage({0, SURVEY_FOLDER_ID, KITEN_FOLDER_ID}, again));
+    ASSERT_TRUE(writeImage(ids, again));
     expectSameImage(out, again);
 }
 
