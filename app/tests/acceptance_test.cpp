@@ -1842,6 +1842,17 @@ TEST_F(AcceptanceRun, aControlPointImageOverTwoMediaReadsBackWhole)
         EXPECT_NE(finding.mark, "×") << finding.kind << " " << finding.item << " " << finding.message;
 }
 
+// The control-point row of 2.00 as a user makes it who ticks no index file.
+Road kiten200WithoutIndex()
+{
+    Road road =
+        kitenRoad("SURVEY_KITEN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "KITEN03", true);
+    road.selection.erase(std::remove_if(road.selection.begin(), road.selection.end(),
+                                        [](const SpecDefItem& item) { return item.id == INDEX_FOLDER; }),
+                         road.selection.end());
+    return road;
+}
+
 // A control-point project saved by this program opens in a second program run, with nothing the
 // first run keeps in memory: the child run writes what it shows into a file, which must equal what
 // this run showed before saving.
@@ -1849,11 +1860,7 @@ TEST_F(AcceptanceRun, aControlPointImageOverTwoMediaReadsBackWhole)
 // the guideline folders, and the image of the survey is written with its management files.
 TEST_F(AcceptanceRun, aControlPointImageWithoutAnIndexFileIsWrittenFromTheDialogsIds)
 {
-    Road road =
-        kitenRoad("SURVEY_KITEN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "KITEN03", true);
-    road.selection.erase(std::remove_if(road.selection.begin(), road.selection.end(),
-                                        [](const SpecDefItem& item) { return item.id == INDEX_FOLDER; }),
-                         road.selection.end());
+    const Road road = kiten200WithoutIndex();
     ASSERT_TRUE(newProject(road.selection));
     ASSERT_EQ(first(INDEX_FOLDER), nullptr);
     road.prepare(*this);
@@ -1877,11 +1884,7 @@ TEST_F(AcceptanceRun, aControlPointImageWithoutAnIndexFileIsWrittenFromTheDialog
 // writes the same image again.
 TEST_F(AcceptanceRun, aControlPointImageWithoutAnIndexFileReadsBackFromItsSurveyFile)
 {
-    Road road =
-        kitenRoad("SURVEY_KITEN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "KITEN03", true);
-    road.selection.erase(std::remove_if(road.selection.begin(), road.selection.end(),
-                                        [](const SpecDefItem& item) { return item.id == INDEX_FOLDER; }),
-                         road.selection.end());
+    const Road road = kiten200WithoutIndex();
     ASSERT_TRUE(newProject(road.selection));
     road.prepare(*this);
     ASSERT_TRUE(registerFiles(road));
@@ -1951,11 +1954,7 @@ TEST_F(AcceptanceRun, theCheckOfTheSelectedSurveyFolderFindsWhatTheImagesCheckFi
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        Road road = kitenRoad("SURVEY_KITEN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03",
-                              "KITEN03", true);
-        road.selection.erase(std::remove_if(road.selection.begin(), road.selection.end(),
-                                            [](const SpecDefItem& item) { return item.id == INDEX_FOLDER; }),
-                             road.selection.end());
+        const Road road = kiten200WithoutIndex();
         ASSERT_TRUE(newProject(road.selection));
         road.prepare(*this);
         ASSERT_TRUE(registerFiles(road));
