@@ -2404,10 +2404,22 @@ TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedWrittenAndReadBac
     hands.inModal(QStringLiteral("要領"), [&](QWidget* dialog) {
         tickGuidelines(dialog, {SURVEY_FOLDER_ID, KITEN_FOLDER}, "DEF_2004_6", "survey-26-medium");
     });
+    // Each file read says which guideline it was written to.
+    std::vector<std::string> said;
+    for (int box = 0; box < 2; ++box) {
+        hands.inModal(QStringLiteral("イメージ読込"), [&](QWidget* shown) {
+            said.push_back(textOf(shown).toStdString());
+            screenshot(("survey-26-read-said-" + std::to_string(box)).c_str());
+            UserHands::key(Qt::Key_Return);
+        });
+    }
     menu(Qt::Key_F, Qt::Key_R);
     UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 60000);
     EXPECT_TRUE(hands.done()) << hands.pending();
     EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_NE(said[0].find("測量 : SURVEY 2.00"), std::string::npos) << said[0];
+    EXPECT_NE(said[1].find("基準点測量 : KITEN 2.00"), std::string::npos) << said[1];
     ASSERT_NE(first(KITEN_DATA_FILE), nullptr) << "the medium is read into a project";
     EXPECT_EQ(recordOf(first(KITEN_DATA_RESULT)).getData("測量成果名称"), name.toStdString());
     EXPECT_EQ(recordOf(first(AREA_RECORD)).getData("測量区域名"), "本町地区");
