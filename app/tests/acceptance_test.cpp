@@ -2012,7 +2012,8 @@ TEST_F(AcceptanceRun, aFolderOfTheNameOfTheSubdivisionsClassFolderIsNotRegistere
          }},
     };
     for (const Register& folderRegister : registers) {
-        for (const std::string name : {"KITEN_A", "kiten_a"}) {
+        for (const char* taken : {"KITEN_A", "kiten_a"}) {
+            const std::string name = taken;
             SCOPED_TRACE(std::string(folderRegister.name) + " " + name);
             auto* bag = new veltro::CommandParameter({PRODUCT, folderRegister.command, 0});
             bag->setTarget(new unsigned(work->getID()));
