@@ -120,11 +120,14 @@ void DataChecker::checkResultFileName(IPelna* file)
         return;
     brisco::TreeNode* parent = file->getTreeMainRef() ? file->getTreeMainRef()->getParentNode() : nullptr;
     IPelna* entry = parent ? parent->getReference() : nullptr;
-    const std::string name = entry ? DesignCommonFunction::getXMLSpecialElement(entry, RESULT_NAME) : "";
+    // The name comes from the entry's own name, one of the class master's result names, and from
+    // the letter of its subdivision.
+    const std::string entryName = entry ? entry->getName() : "";
     const std::string subdivision = entry ? DesignCommonFunction::getXMLSpecialElement(entry, SUBDIVISION_INFO) : "";
     setCheckResults(FILE_NAME_KIND,
-                    "ファイル名を作成できません。成果の「" + name + "」と「" + subdivision + "」を確かめてください。", MARK,
-                    DesignCommonFunction::getXMLSpecialElement(file, RESULT_FILE_NAME));
+                    "ファイル名を作成できません。成果「" + entryName + "」の名前を成果名称の一覧にある名前にし、「" +
+                        subdivision + "」を選んでください。",
+                    MARK, DesignCommonFunction::getXMLSpecialElement(file, RESULT_FILE_NAME));
 }
 
 bool DataChecker::checkXmlData(IPelna* object)

@@ -30,8 +30,8 @@ protected:
     virtual bool check();
     // The kind's checks of one object before its elements; false for a type it does not examine.
     virtual bool checkObject(brisco::IPelna* object);
-    // A result file that the program could not name (its entry's result name or subdivision gives
-    // no code) would stop the image: the finding names the entry's elements the name comes from.
+    // A result file that the program could not name (its entry's name or subdivision gives no
+    // code) would stop the image: the finding says what its name comes from.
     virtual void checkResultFileName(brisco::IPelna* file);
     // True for an empty text or a real calendar date (year, month and day read from their places).
     virtual bool CheckDateTime(const std::string& date, std::string& message);
