@@ -1917,6 +1917,35 @@ TEST_F(AcceptanceRun, aControlPointImageWithoutAnIndexFileReadsBackFromItsSurvey
     expectSameImage(out, again);
 }
 
+// Read into an open project of the survey guideline alone, the same SURVEY.XML brings its own
+// records, and the kind that the project does not hold is no part of the read.
+TEST_F(AcceptanceRun, aSurveyFileReadIntoAProjectWithoutTheKindReadsTheSurveyAlone)
+{
+    const Road road = kiten200WithoutIndex();
+    ASSERT_TRUE(newProject(road.selection));
+    road.prepare(*this);
+    ASSERT_TRUE(registerFiles(road));
+    road.fill(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    const fs::path out = home / "out" / "no-index";
+    ASSERT_TRUE(writeImage({0, SURVEY_FOLDER_ID, KITEN_FOLDER_ID}, out));
+    closeProject();
+
+    ASSERT_TRUE(newProject({{0, "DEFAULT"}, {SURVEY_FOLDER_ID, "DEF_2004_6"}}));
+    ASSERT_EQ(first(KITEN_FOLDER_ID), nullptr);
+    chosenFile = (out / "DISK01" / "SURVEY" / "SURVEY.XML").string();
+    pelna::ScriptedMessageBox reading;
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
+        menuCommand(24584);
+    }
+    for (const auto& box : reading.shown())
+        EXPECT_EQ(box.text.find("読込イメージは、以下の要領(案)を使用しています"), 0u) << box.text;
+    EXPECT_EQ(first(KITEN_FOLDER_ID), nullptr);
+    ASSERT_NE(first(6003), nullptr) << "the survey's area record is read";
+    EXPECT_EQ(recordOf(first(6003)).getData("測量区域名"), "本町地区");
+}
+
 // The findings with a mark, as the check-result tab shows them.
 std::vector<std::string> markedRows(const std::vector<brisco::CheckResult>& findings)
 {
