@@ -1917,6 +1917,35 @@ TEST_F(AcceptanceRun, aControlPointImageWithoutAnIndexFileReadsBackFromItsSurvey
     expectSameImage(out, again);
 }
 
+// Read into an open project of the survey guideline alone, the same SURVEY.XML brings its own
+// records, and the kind that the project does not hold is no part of the read.
+TEST_F(AcceptanceRun, aSurveyFileReadIntoAProjectWithoutTheKindReadsTheSurveyAlone)
+{
+    const Road road = kiten200WithoutIndex();
+    ASSERT_TRUE(newProject(road.selection));
+    road.prepare(*this);
+    ASSERT_TRUE(registerFiles(road));
+    road.fill(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    const fs::path out = home / "out" / "no-index";
+    ASSERT_TRUE(writeImage({0, SURVEY_FOLDER_ID, KITEN_FOLDER_ID}, out));
+    closeProject();
+
+    ASSERT_TRUE(newProject({{0, "DEFAULT"}, {SURVEY_FOLDER_ID, "DEF_2004_6"}}));
+    ASSERT_EQ(first(KITEN_FOLDER_ID), nullptr);
+    chosenFile = (out / "DISK01" / "SURVEY" / "SURVEY.XML").string();
+    pelna::ScriptedMessageBox reading;
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
+        menuCommand(24584);
+    }
+    for (const auto& box : reading.shown())
+        EXPECT_EQ(box.text.find("読込イメージは、以下の要領(案)を使用しています"), 0u) << box.text;
+    EXPECT_EQ(first(KITEN_FOLDER_ID), nullptr);
+    ASSERT_NE(first(6003), nullptr) << "the survey's area record is read";
+    EXPECT_EQ(recordOf(first(6003)).getData("測量区域名"), "本町地区");
+}
+
 // The findings with a mark, as the check-result tab shows them.
 std::vector<std::string> markedRows(const std::vector<brisco::CheckResult>& findings)
 {
@@ -1945,7 +1974,17 @@ TEST_F(AcceptanceRun, theCheckOfTheSelectedSurveyFolderFindsWhatTheImagesCheckFi
              ASSERT_NE(unnamed, nullptr);
              ASSERT_TRUE(registerFileInto(unnamed, home / "source" / "result.csv"));
          },
-         {"× 入力必須 | 測量成果名称 | 必須項目に入力されていません。"}},
+         {"× 入力必須 | 測量成果名称 | 必須項目に入力されていません。",
+          "× ファイル名 | 測量成果ファイル名 | ファイル名を作成できません。成果「新規DATA成果」の名前を成果名称の一覧にある名前にし、「測量細区分情報」を選んでください。"}},
+        // A name the program makes no file name of leaves the file unnamed: the image stops there.
+        {"a DATA result entry named outside the list, with its file",
+         [this] {
+             IPelna* entry = registerRecord(first(KITEN_KIND.dataSub), "");
+             ASSERT_NE(entry, nullptr);
+             ASSERT_TRUE(registerFileInto(entry, home / "source" / "result.csv"));
+             edit(entry, "測量成果名称", "独自の成果");
+         },
+         {"× ファイル名 | 測量成果ファイル名 | ファイル名を作成できません。成果「新規DATA成果」の名前を成果名称の一覧にある名前にし、「測量細区分情報」を選んでください。"}},
         // The image writes the name the file is delivered under: the value the program fills
         // in is no finding while the file has that name.
         {"a result file's recorded file name emptied",
@@ -2012,7 +2051,8 @@ TEST_F(AcceptanceRun, aFolderOfTheNameOfTheSubdivisionsClassFolderIsNotRegistere
          }},
     };
     for (const Register& folderRegister : registers) {
-        for (const std::string name : {"KITEN_A", "kiten_a"}) {
+        for (const char* taken : {"KITEN_A", "kiten_a"}) {
+            const std::string name = taken;
             SCOPED_TRACE(std::string(folderRegister.name) + " " + name);
             auto* bag = new veltro::CommandParameter({PRODUCT, folderRegister.command, 0});
             bag->setTarget(new unsigned(work->getID()));

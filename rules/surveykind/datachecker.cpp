@@ -10,8 +10,10 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
 #include "core/rules/ipelnasequenceoperator.h"
 #include "core/rules/irule.h"
+#include "interfaces/designbase/designcommonfunction.h"
 #include "rules/surveykind/kindmodel.h"
 #include "rules/surveykind/kindobjects.h"
 
@@ -19,6 +21,7 @@ namespace surveykind {
 
 using brisco::IPelna;
 using brisco::SchemaMasterOperator;
+using vanto::DesignCommonFunction;
 
 namespace {
 
@@ -26,6 +29,7 @@ constexpr const char* MARK = "×";
 constexpr const char* REQUIRED_KIND = "入力必須";
 constexpr const char* REQUIRED_MESSAGE = "必須項目に入力されていません。";
 constexpr const char* SUBDIVISION_INFO_ELEMENT = "測量細区分情報";
+constexpr const char* FILE_NAME_KIND = "ファイル名";
 constexpr unsigned DATE_TYPE = 3;
 
 unsigned number(const brisco::MasterData& row, const char* name)
@@ -103,9 +107,27 @@ bool DataChecker::checkObject(IPelna* object)
         checkOverLapFileName(object);
         checkOverLapFile(object);
         checkFileExist(object);
+        checkResultFileName(object);
         return true;
     }
     return false;
+}
+
+void DataChecker::checkResultFileName(IPelna* file)
+{
+    // A file read from a medium keeps the name it was delivered under.
+    if (file->hasRole(brisco::ROLE_MEDIA) || !file->getImageName().empty())
+        return;
+    brisco::TreeNode* parent = file->getTreeMainRef() ? file->getTreeMainRef()->getParentNode() : nullptr;
+    IPelna* entry = parent ? parent->getReference() : nullptr;
+    // The name comes from the entry's own name, one of the class master's result names, and from
+    // the letter of its subdivision.
+    const std::string entryName = entry ? entry->getName() : "";
+    const std::string subdivision = entry ? DesignCommonFunction::getXMLSpecialElement(entry, SUBDIVISION_INFO) : "";
+    setCheckResults(FILE_NAME_KIND,
+                    "ファイル名を作成できません。成果「" + entryName + "」の名前を成果名称の一覧にある名前にし、「" +
+                        subdivision + "」を選んでください。",
+                    MARK, DesignCommonFunction::getXMLSpecialElement(file, RESULT_FILE_NAME));
 }
 
 bool DataChecker::checkXmlData(IPelna* object)
