@@ -2349,12 +2349,9 @@ TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedWrittenAndReadBac
     ASSERT_NO_FATAL_FAILURE(typeRows({{QStringLiteral("測量年月日"), QStringLiteral("2004-07-01")}}));
     screenshot("survey-19-result-typed");
 
-    // The check on the survey folder. The result keeps the name it was registered under, which
-    // gives its file no name: the image would stop there, and the check says so.
+    // The check on the survey folder: no error.
     checkByHand(first(SURVEY_FOLDER_ID), "survey-20-checked");
-    EXPECT_EQ(checkErrors(), std::vector<std::string>{"DATA成果ファイル|result.csv|ファイル名|測量成果ファイル名|"
-                                                      "ファイル名を作成できません。成果「新規DATA成果」の名前を成果名称の"
-                                                      "一覧にある名前にし、「測量細区分情報」を選んでください。|×|||"});
+    EXPECT_EQ(checkErrors(), std::vector<std::string>{});
 
     // File > Save as, closed, and opened again from the recent files.
     const std::vector<std::string> rows = treeRows();
