@@ -2016,66 +2016,6 @@ TEST_F(AcceptanceRun, theCheckOfTheSelectedSurveyFolderFindsWhatTheImagesCheckFi
     }
 }
 
-// The subdivision's registration made the class folder KITEN_A in WORK: neither folder register
-// makes a second folder of that name (in any letter case) beside it, and the project stays as
-// it was.
-TEST_F(AcceptanceRun, aFolderOfTheNameOfTheSubdivisionsClassFolderIsNotRegisteredBesideIt)
-{
-    const Road road =
-        kitenRoad("SURVEY_KITEN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "KITEN03", true);
-    ASSERT_TRUE(newProject(road.selection));
-    road.prepare(*this);
-    ASSERT_FALSE(HasFatalFailure());
-    IPelna* classFolder = first(KITEN_KIND.workSub);
-    ASSERT_NE(classFolder, nullptr);
-    ASSERT_EQ(classFolder->getName(), "KITEN_A");
-    IPelna* work = classFolder->getTreeMainRef()->getParentNode()->getReference();
-    const Snapshot before = snapshot();
-    const std::vector<IPelna*> objectsBefore = objects();
-
-    struct Register {
-        const char* name;
-        unsigned command;
-        std::function<void(veltro::CommandParameter&, const std::string&)> fill;
-    };
-    const std::vector<Register> registers = {
-        {"user folder register", 24683,
-         [](veltro::CommandParameter& bag, const std::string& name) {
-             bag.setParameter("Rename", new std::string(name), nullptr);
-         }},
-        {"class folder register", 32872,
-         [&](veltro::CommandParameter& bag, const std::string& name) {
-             bag.setParameter("PelnaID", new unsigned(KITEN_KIND.workSub), nullptr);
-             bag.setParameter("name", new std::string(name), nullptr);
-             bag.setParameter("insertID", new unsigned(0), nullptr);
-         }},
-    };
-    for (const Register& folderRegister : registers) {
-        for (const char* taken : {"KITEN_A", "kiten_a"}) {
-            const std::string name = taken;
-            SCOPED_TRACE(std::string(folderRegister.name) + " " + name);
-            auto* bag = new veltro::CommandParameter({PRODUCT, folderRegister.command, 0});
-            bag->setTarget(new unsigned(work->getID()));
-            folderRegister.fill(*bag, name);
-            pelna::ScriptedMessageBox boxes;
-            EXPECT_FALSE(veltro::processCommandWithParameter(folderRegister.command, bag));
-            settle();
-            ASSERT_EQ(boxes.shown().size(), 1u);
-            EXPECT_EQ(boxes.shown().front().text, "フォルダ「" + name +
-                                                      "」を登録できません。\n同じ名前のフォルダまたはファイルが既に登録されています。");
-            EXPECT_EQ(snapshot(), before);
-            EXPECT_EQ(objects(), objectsBefore);
-        }
-    }
-    // A free name is registered as before.
-    auto* bag = new veltro::CommandParameter({PRODUCT, 24683, 0});
-    bag->setTarget(new unsigned(work->getID()));
-    bag->setParameter("Rename", new std::string("KITEN_X"), nullptr);
-    EXPECT_TRUE(veltro::processCommandWithParameter(24683, bag));
-    settle();
-    EXPECT_NE(snapshot(), before);
-}
-
 TEST_F(AcceptanceRun, aControlPointProjectFileOpensInANewProgramRunAsItWasSaved)
 {
     const Road road =

@@ -45,8 +45,6 @@ bool RegulationFolderRegistReciver::action()
     IPelna* before = insertId ? objects->getIPelna(insertId) : nullptr;
     if (!parent || !parent->getTreeMainRef())
         return false;
-    if (refuseTakenFolderName(parent->getTreeMainRef(), getFolderName()))
-        return false;
     IPelna* folder = getNewFolder();
     if (!folder)
         return false;

@@ -15,7 +15,6 @@
 #include "framework/commands/renamereceiver.h"
 #include "framework/commands/targetcommand.h"
 #include "framework/kernel/commandparameter.h"
-#include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/frameworkids.h"
 
@@ -46,16 +45,6 @@ IPelna* createFolderOfRow(unsigned productId, const MasterData& row, CommandPara
     return folder;
 }
 
-bool refuseTakenFolderName(TreeNode* parent, const std::string& name)
-{
-    if (!holdsChildNamed(parent, name))
-        return false;
-    frameworkMessageBox(formatString("フォルダ「%s」を登録できません。\n同じ名前のフォルダまたはファイルが既に登録されています。",
-                                     name.c_str()),
-                        MB_OK | MB_ICONWARNING);
-    return true;
-}
-
 bool UserFolderRegistReciver::action()
 {
     const unsigned productId = getProductID();
@@ -65,9 +54,6 @@ bool UserFolderRegistReciver::action()
     const unsigned* targetId = getFirstParameter<unsigned>(bag, "Target");
     IPelna* target = targetId ? objects->getIPelna(*targetId) : nullptr;
     if (!target || !target->getTreeMainRef())
-        return false;
-    const std::string* given = getFirstParameter<std::string>(bag, "Rename");
-    if (given && !given->empty() && refuseTakenFolderName(target->getTreeMainRef(), *given))
         return false;
     IPelna* folder = getNewFolder();
     if (!folder)

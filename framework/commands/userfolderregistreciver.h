@@ -22,10 +22,6 @@ class CommandParameter;
 brisco::IPelna* createFolderOfRow(unsigned productId, const brisco::MasterData& row, CommandParameter* bag,
                                   unsigned role);
 
-// True, after telling the user, when an object below `parent` already bears `name` (letter case
-// aside, as a rename compares): a folder of that name is not registered beside it.
-bool refuseTakenFolderName(brisco::TreeNode* parent, const std::string& name);
-
 // Makes a user folder below the folder of "Target": named by "Rename" or by
 // the type name and a running number, and kept under one id for redo.
 class UserFolderRegistReciver : public Reciver {
