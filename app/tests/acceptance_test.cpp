@@ -1974,8 +1974,8 @@ TEST_F(AcceptanceRun, theCheckOfTheSelectedSurveyFolderFindsWhatTheImagesCheckFi
              ASSERT_NE(unnamed, nullptr);
              ASSERT_TRUE(registerFileInto(unnamed, home / "source" / "result.csv"));
          },
-         {"× 入力必須 | 測量成果名称 | 必須項目に入力されていません。",
-          "× ファイル名 | 測量成果ファイル名 | ファイル名を作成できません。成果「新規DATA成果」の名前を成果名称の一覧にある名前にし、「測量細区分情報」を選んでください。"}},
+         // The entry's result name is the name it was registered under until one is picked.
+         {"× ファイル名 | 測量成果ファイル名 | ファイル名を作成できません。成果「新規DATA成果」の名前を成果名称の一覧にある名前にし、「測量細区分情報」を選んでください。"}},
         // A name the program makes no file name of leaves the file unnamed: the image stops there.
         {"a DATA result entry named outside the list, with its file",
          [this] {
@@ -1984,7 +1984,7 @@ TEST_F(AcceptanceRun, theCheckOfTheSelectedSurveyFolderFindsWhatTheImagesCheckFi
              ASSERT_TRUE(registerFileInto(entry, home / "source" / "result.csv"));
              edit(entry, "測量成果名称", "独自の成果");
          },
-         {"× ファイル名 | 測量成果ファイル名 | ファイル名を作成できません。成果「新規DATA成果」の名前を成果名称の一覧にある名前にし、「測量細区分情報」を選んでください。"}},
+         {"× ファイル名 | 測量成果ファイル名 | ファイル名を作成できません。成果「独自の成果」の名前を成果名称の一覧にある名前にし、「測量細区分情報」を選んでください。"}},
         // The image writes the name the file is delivered under: the value the program fills
         // in is no finding while the file has that name.
         {"a result file's recorded file name emptied",
