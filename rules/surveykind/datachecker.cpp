@@ -2,11 +2,14 @@
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
+#include "core/runtime/treenode.h"
+#include "interfaces/designbase/designcommonfunction.h"
 #include "rules/surveykind/kindmodel.h"
 
 namespace surveykind {
 
 using brisco::IPelna;
+using vanto::DesignCommonFunction;
 
 DataChecker::DataChecker(brisco::IRule* rule) : KindDataChecker(rule) {}
 
@@ -35,9 +38,27 @@ bool DataChecker::checkObject(IPelna* object)
         checkOverLapFileName(object);
         checkOverLapFile(object);
         checkFileExist(object);
+        checkResultFileName(object);
         return true;
     }
     return false;
+}
+
+void DataChecker::checkResultFileName(IPelna* file)
+{
+    // A file read from a medium keeps the name it was delivered under.
+    if (file->hasRole(brisco::ROLE_MEDIA) || !file->getImageName().empty())
+        return;
+    brisco::TreeNode* parent = file->getTreeMainRef() ? file->getTreeMainRef()->getParentNode() : nullptr;
+    IPelna* entry = parent ? parent->getReference() : nullptr;
+    // The name comes from the entry's own name, one of the class master's result names, and from
+    // the letter of its subdivision.
+    const std::string entryName = entry ? entry->getName() : "";
+    const std::string subdivision = entry ? DesignCommonFunction::getXMLSpecialElement(entry, SUBDIVISION_INFO) : "";
+    setCheckResults("ファイル名",
+                    "ファイル名を作成できません。成果「" + entryName + "」の名前を成果名称の一覧にある名前にし、「" +
+                        subdivision + "」を選んでください。",
+                    "×", DesignCommonFunction::getXMLSpecialElement(file, RESULT_FILE_NAME));
 }
 
 bool DataChecker::neverMissing(IPelna* object, const std::string& element)

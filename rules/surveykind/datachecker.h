@@ -1,7 +1,7 @@
 #pragma once
 // Data check of the kind: the survey base's walk over the kind's sequence list and its element
 // check. Result entries are checked against the class master, result files for duplicate names
-// and paths and for their file.
+// and paths, for their file and for a name to be delivered under.
 
 #include <map>
 #include <string>
@@ -24,6 +24,9 @@ protected:
     void clearMaps() override;
     // The subdivision information of an OTHRS result.
     bool neverMissing(brisco::IPelna* object, const std::string& element) override;
+    // A result file that the program could not name (its entry's name or subdivision gives no
+    // code) would stop the image: the finding says what its name comes from.
+    virtual void checkResultFileName(brisco::IPelna* file);
 
 private:
     // Maps of each result-file type (others share the OTHRS file's).
