@@ -139,13 +139,18 @@ bool runCommandInProcess(unsigned command, veltro::CommandParameter* bag)
 
 }  // namespace
 
-ImageReader::ImageReader(brisco::IRule* rule) : IImageReader(rule) {}
+ImageReader::ImageReader(brisco::IRule* rule) : KindImageReader(rule) {}
 
 ImageReader::~ImageReader() = default;
 
 unsigned ImageReader::getSchemaType()
 {
     return SCHEMA_TYPE;
+}
+
+std::string ImageReader::schemaVersion() const
+{
+    return "1.0";
 }
 
 const char* ImageReader::entryElement() const
@@ -158,76 +163,49 @@ const char* ImageReader::fileElement() const
     return FILE_RECORD_ELEMENT_100;
 }
 
-std::string ImageReader::getRegFolder()
-{
-    return SURVEY_FOLDER_NAME;
-}
-
 unsigned ImageReader::getRegPelnaID()
 {
     return KIND_FOLDER;
 }
 
-bool ImageReader::IsXMLorDTD(unsigned pelnaId)
+std::string ImageReader::kindFolderName()
 {
-    return pelnaId == MANAGEMENT_FILE || pelnaId == MANAGEMENT_DTD;
+    return KIND_FOLDER_NAME;
 }
 
-void ImageReader::setPelnaID(std::set<unsigned>& ids)
+unsigned ImageReader::managementType()
 {
-    ids.clear();
-    ids.insert({MANAGEMENT_FILE, MANAGEMENT_DTD, WORK_FILE, DATA_FILE, OTHRS_FILE});
+    return MANAGEMENT_FILE;
 }
 
-TreeNode* ImageReader::getBaseNode()
+unsigned ImageReader::managementDtdType()
 {
-    if (!m_baseNode) {
-        brisco::PelnaIDFilter filter(KIND_FOLDER, true);
-        brisco::NodeIterator walk(getHierarchy()->getRoot(), true, &filter);
-        m_baseNode = walk.getNext();
-    }
-    return m_baseNode;
+    return MANAGEMENT_DTD;
 }
 
-brisco::SchemaMaster* ImageReader::schemaOfVersion(const char* version)
+std::set<unsigned> ImageReader::resultFileTypes()
 {
-    auto* schemas = brisco::CoreMain::getSchemaMasterManager(brisco::CoreMain::getActiveProductID());
-    if (!schemas)
-        throw brisco::PelnaCoreException();
-    brisco::SchemaVersions* versions = schemas->getSchema(SCHEMA_TYPE);
-    return versions ? versions->getSchemaVersion(version) : nullptr;
+    return {WORK_FILE, DATA_FILE, OTHRS_FILE};
 }
 
-brisco::SchemaMaster* ImageReader::getSchemaMaster()
+bool ImageReader::isResultEntryType(unsigned type)
 {
-    return schemaOfVersion("1.0");
+    return isResultEntry(type);
 }
 
-std::string ImageReader::copyXML(std::string source, std::string tempFolder)
+bool ImageReader::isResultFileType(unsigned type)
 {
-    return brisco::imagefiles::copyManagementFile(getSchemaMaster(), source, pelna::path::join(tempFolder, kindPart()));
+    return isResultFile(type);
 }
 
-bool ImageReader::copyDTD(std::string tempFolder)
+bool ImageReader::readSection(XcsXmlNode& section, bool overwrite)
 {
-    return brisco::imagefiles::copySchemaFile(getSchemaMaster(), pelna::path::join(tempFolder, kindPart()));
+    return AssistFileReader(getIRule()).action(section, overwrite);
 }
 
-std::string ImageReader::getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool report)
+std::string ImageReader::kindFolderIn(const std::string& root)
 {
-    XcsXmlNodeList found = node.getElementsByTagName(tag);
-    if (found.getLength() == 0 || found.item(0).getFirstChild().isNull()) {
-        if (report)
-            tarnel::XmlReadHelper::ReadXmlElementError(tag);
-        return {};
-    }
-    return found.item(0).getFirstChild().getValue();
-}
-
-XcsXmlNode ImageReader::getFirstElementByTagName(XcsXmlNode& node, std::string tag)
-{
-    XcsXmlNodeList found = node.getElementsByTagName(tag);
-    return found.getLength() > 0 ? found.item(0) : XcsXmlNode();
+    return pelna::path::join(root, kindPart());
 }
 
 std::vector<XcsXmlNode> ImageReader::entriesOf(XcsXmlDOMDocument* document)
@@ -331,20 +309,6 @@ void ImageReader::addSaikubunTag(TreeNode* entryNode)
     }
 }
 
-void ImageReader::addSaikubunTags()
-{
-    TreeNode* base = getBaseNode();
-    if (!base)
-        return;
-    brisco::PelnaIDFilter filter(OTHRS_ENTRY, true);
-    brisco::NodeIterator walk(base, true, &filter);
-    std::vector<TreeNode*> entries;
-    for (TreeNode* node = walk.getNext(); node; node = walk.getNext())
-        entries.push_back(node);
-    for (TreeNode* node : entries)
-        addSaikubunTag(node);
-}
-
 void ImageReader::registManualFiles(const std::string& mediumFolder)
 {
     TreeNode* base = getBaseNode();
@@ -410,8 +374,8 @@ bool ImageReader::readDocument(XcsXmlDOMDocument* document, const std::string& f
         for (XcsXmlNode& entry : entries)
             addFilePathTag(document, entry, folder, FILE_PATH_ELEMENT);
         XcsXmlNode root = document->getDocument().getDocumentElement();
-        AssistFileReader(getIRule()).action(root, flag);
-        addSaikubunTags();
+        readSection(root, flag);
+        addSaikubunTags(OTHRS_ENTRY, true);
         return true;
     } catch (...) {
         return false;
@@ -451,8 +415,8 @@ bool ImageReader::readAllImage(std::string mediaFolder, std::string tempFolder, 
         for (XcsXmlNode& entry : entries)
             addFilePathTag(document.get(), entry, files);
         XcsXmlNode root = document->getDocument().getDocumentElement();
-        AssistFileReader(getIRule()).action(root, true);
-        addSaikubunTags();
+        readSection(root, true);
+        addSaikubunTags(OTHRS_ENTRY, true);
         registManualFiles(mediaFolder);
         addMediaRole(files);
         return true;
@@ -468,10 +432,7 @@ bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* 
         std::list<std::string> errors;
         if (!document->load(path, errors, false))
             throw brisco::PelnaCoreException();
-        XcsXmlNode section;
-        if (!brisco::imagefiles::findAssistSection(*document, KIND_FOLDER, section))
-            return false;
-        return AssistFileReader(getIRule()).action(section, info && info->flag);
+        return readAssistSection(*document, info);
     } catch (...) {
         return false;
     }
