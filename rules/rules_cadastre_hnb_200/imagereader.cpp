@@ -58,19 +58,9 @@ ImageReader::ImageReader(brisco::IRule* rule) : KindImageReader(rule) {}
 
 ImageReader::~ImageReader() = default;
 
-unsigned ImageReader::getSchemaType()
-{
-    return KIND_SCHEMA;
-}
-
 std::string ImageReader::schemaVersion() const
 {
     return KIND_VERSION;
-}
-
-unsigned ImageReader::getRegPelnaID()
-{
-    return KIND_FOLDER;
 }
 
 TreeNode* ImageReader::getBaseNode()
@@ -78,37 +68,14 @@ TreeNode* ImageReader::getBaseNode()
     return findKindFolderNode();
 }
 
-std::string ImageReader::kindFolderName()
+rules_survey_100::KindImageReader::ReadKind ImageReader::readKind()
 {
-    return KIND_FOLDER_NAME;
-}
-
-unsigned ImageReader::managementType()
-{
-    return KIND_XML;
-}
-
-unsigned ImageReader::managementDtdType()
-{
-    return KIND_DTD;
-}
-
-std::set<unsigned> ImageReader::resultFileTypes()
-{
-    std::set<unsigned> types;
-    for (unsigned k = 0; k < RESULT_KINDS; ++k)
-        types.insert(resultFileOf(k));
-    return types;
-}
-
-bool ImageReader::isResultEntryType(unsigned type)
-{
-    return isResultRecord(type);
-}
-
-bool ImageReader::isResultFileType(unsigned type)
-{
-    return isResultFile(type);
+    ReadKind kind{KIND_SCHEMA, KIND_FOLDER, KIND_FOLDER_NAME, KIND_XML, KIND_DTD, {}, {}};
+    for (unsigned k = 0; k < RESULT_KINDS; ++k) {
+        kind.resultEntries.insert(resultRecordOf(k));
+        kind.resultFiles.insert(resultFileOf(k));
+    }
+    return kind;
 }
 
 bool ImageReader::readSection(XcsXmlNode& root, bool overwrite)

@@ -20,20 +20,13 @@ public:
     bool readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info) override;
     bool readAllImage(std::string imageRoot, std::string xmlRoot, brisco::ReadFileMap& files, unsigned mediaNum,
                       unsigned mediaCount) override;
-    unsigned getSchemaType() override;
     bool readConvertFile(ConvertList& pieces, std::string path, bool flag) override;
-    unsigned getRegPelnaID() override;
     // Looked up on every call.
     brisco::TreeNode* getBaseNode() override;
 
 protected:
     std::string schemaVersion() const override;
-    std::string kindFolderName() override;
-    unsigned managementType() override;
-    unsigned managementDtdType() override;
-    std::set<unsigned> resultFileTypes() override;
-    bool isResultEntryType(unsigned type) override;
-    bool isResultFileType(unsigned type) override;
+    ReadKind readKind() override;
     bool readSection(XcsXmlNode& section, bool overwrite) override;
     // The OTHRS record's subdivision, from its numbered class and its first file's name.
     void addSaikubunTag(brisco::TreeNode* record) override;

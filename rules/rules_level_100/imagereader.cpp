@@ -143,11 +143,6 @@ ImageReader::ImageReader(brisco::IRule* rule) : KindImageReader(rule) {}
 
 ImageReader::~ImageReader() = default;
 
-unsigned ImageReader::getSchemaType()
-{
-    return SCHEMA_TYPE;
-}
-
 std::string ImageReader::schemaVersion() const
 {
     return "1.0";
@@ -163,39 +158,15 @@ const char* ImageReader::fileElement() const
     return FILE_RECORD_ELEMENT_100;
 }
 
-unsigned ImageReader::getRegPelnaID()
+rules_survey_100::KindImageReader::ReadKind ImageReader::readKind()
 {
-    return KIND_FOLDER;
-}
-
-std::string ImageReader::kindFolderName()
-{
-    return KIND_FOLDER_NAME;
-}
-
-unsigned ImageReader::managementType()
-{
-    return MANAGEMENT_FILE;
-}
-
-unsigned ImageReader::managementDtdType()
-{
-    return MANAGEMENT_DTD;
-}
-
-std::set<unsigned> ImageReader::resultFileTypes()
-{
-    return {WORK_FILE, DATA_FILE, OTHRS_FILE};
-}
-
-bool ImageReader::isResultEntryType(unsigned type)
-{
-    return isResultEntry(type);
-}
-
-bool ImageReader::isResultFileType(unsigned type)
-{
-    return isResultFile(type);
+    return {SCHEMA_TYPE,
+            KIND_FOLDER,
+            KIND_FOLDER_NAME,
+            MANAGEMENT_FILE,
+            MANAGEMENT_DTD,
+            {WORK_ENTRY, DATA_ENTRY, OTHRS_ENTRY},
+            {WORK_FILE, DATA_FILE, OTHRS_FILE}};
 }
 
 bool ImageReader::readSection(XcsXmlNode& section, bool overwrite)

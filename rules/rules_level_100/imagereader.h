@@ -22,9 +22,7 @@ public:
     bool readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info) override;
     bool readAllImage(std::string mediaFolder, std::string tempFolder, brisco::ReadFileMap& files, unsigned first,
                       unsigned second) override;
-    unsigned getSchemaType() override;
     bool createConvertList(std::string path, ConvertList& list) override;
-    unsigned getRegPelnaID() override;
 
     // The types a division folder name gives its result entry and files; false (types left)
     // for a division that is no levelling folder, true (types left) for another element.
@@ -36,12 +34,7 @@ public:
 protected:
     // "1.0"; the 1.10 and 2.00 readers name their schema masters.
     std::string schemaVersion() const override;
-    std::string kindFolderName() override;
-    unsigned managementType() override;
-    unsigned managementDtdType() override;
-    std::set<unsigned> resultFileTypes() override;
-    bool isResultEntryType(unsigned type) override;
-    bool isResultFileType(unsigned type) override;
+    ReadKind readKind() override;
     bool readSection(XcsXmlNode& section, bool overwrite) override;
     // The OTHRS result entry's subdivision information from the class master and its first file.
     void addSaikubunTag(brisco::TreeNode* entry) override;

@@ -39,6 +39,23 @@ KindImageReader::KindImageReader(brisco::IRule* rule) : IImageReader(rule) {}
 
 KindImageReader::~KindImageReader() = default;
 
+const KindImageReader::ReadKind& KindImageReader::readingKind()
+{
+    if (!m_kind)
+        m_kind = readKind();
+    return *m_kind;
+}
+
+unsigned KindImageReader::getSchemaType()
+{
+    return readingKind().schemaType;
+}
+
+unsigned KindImageReader::getRegPelnaID()
+{
+    return readingKind().kindFolder;
+}
+
 std::string KindImageReader::getRegFolder()
 {
     return READER_SURVEY_FOLDER;
@@ -70,18 +87,18 @@ brisco::SchemaMaster* KindImageReader::getSchemaMaster()
 
 bool KindImageReader::IsXMLorDTD(unsigned pelnaId)
 {
-    return pelnaId == managementType() || pelnaId == managementDtdType();
+    return pelnaId == readingKind().managementFile || pelnaId == readingKind().managementDtd;
 }
 
 void KindImageReader::setPelnaID(std::set<unsigned>& ids)
 {
-    ids = resultFileTypes();
-    ids.insert({managementType(), managementDtdType()});
+    ids = readingKind().resultFiles;
+    ids.insert({readingKind().managementFile, readingKind().managementDtd});
 }
 
 std::string KindImageReader::kindFolderIn(const std::string& root)
 {
-    return folderOrName(folderOrName(root, READER_SURVEY_FOLDER), kindFolderName());
+    return folderOrName(folderOrName(root, READER_SURVEY_FOLDER), readingKind().folderName);
 }
 
 std::string KindImageReader::copyXML(std::string source, std::string root)
@@ -122,7 +139,7 @@ void KindImageReader::addListedPaths(XcsXmlNode& entry, brisco::ReadFileMap& fil
     const std::string category = getElementTextByTagName(entry, elements.category, true);
     const std::string subdivision = getElementTextByTagName(entry, elements.subdivision, false);
     const bool plain = isOneName(category) && isOneName(subdivision);
-    std::string relative = std::string(READER_SURVEY_FOLDER) + "/" + kindFolderName() + "/" + category + "/";
+    std::string relative = std::string(READER_SURVEY_FOLDER) + "/" + readingKind().folderName + "/" + category + "/";
     if (!subdivision.empty())
         relative += subdivision + "/";
     for (XcsXmlNode file : elementsBelow(entry, elements.file)) {
@@ -160,17 +177,17 @@ void KindImageReader::joinPieces(ConvertList& pieces, XcsXmlDocument& document)
         if (!piece)
             continue;
         XcsXmlNode pieceRoot = piece->getDocument().getDocumentElement();
-        if (type == managementType()) {
+        if (type == readingKind().managementFile) {
             root.setAttribute(READER_VERSION_ATTRIBUTE, pieceRoot.getAttribute(READER_VERSION_ATTRIBUTE));
             for (XcsXmlNode child = pieceRoot.getFirstChild(); !child.isNull(); child = child.getNextSibling())
                 root.appendChild(document.importNode(child, true));
-        } else if (isResultEntryType(type)) {
+        } else if (readingKind().resultEntries.count(type)) {
             XcsXmlNodeList others = root.getElementsByTagName(READER_OTHER_ELEMENT);
             // Without "その他" there is no place for the entries: the rest is left out.
             if (others.getLength() == 0)
                 break;
             current = root.insertBefore(document.importNode(pieceRoot, true), others.item(0));
-        } else if (isResultFileType(type) && !current.isNull()) {
+        } else if (readingKind().resultFiles.count(type) && !current.isNull()) {
             // A file before any entry has none to belong to.
             current.appendChild(document.importNode(pieceRoot, true));
         }

@@ -6,6 +6,7 @@
 // pieces of another version, and the kind's section of a project file. A kind answers its types,
 // folder and element names and reads the section with its own reader.
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -27,7 +28,9 @@ public:
     explicit KindImageReader(brisco::IRule* rule);
     ~KindImageReader() override;
 
+    unsigned getSchemaType() override;
     std::string getRegFolder() override;
+    unsigned getRegPelnaID() override;
     // The kind folder node, found once.
     brisco::TreeNode* getBaseNode() override;
     brisco::SchemaMaster* getSchemaMaster() override;
@@ -48,14 +51,21 @@ protected:
         std::string name;
     };
 
-    // The kind's names and types.
-    virtual std::string kindFolderName() = 0;
+    // The kind as the reader's steps know it.
+    struct ReadKind {
+        unsigned schemaType = 0;
+        unsigned kindFolder = 0;
+        std::string folderName;
+        unsigned managementFile = 0;
+        unsigned managementDtd = 0;
+        // The result-entry and result-file types of every folder.
+        std::set<unsigned> resultEntries;
+        std::set<unsigned> resultFiles;
+    };
+
+    virtual ReadKind readKind() = 0;
+    // The version of the kind's schema this module reads.
     virtual std::string schemaVersion() const = 0;
-    virtual unsigned managementType() = 0;
-    virtual unsigned managementDtdType() = 0;
-    virtual std::set<unsigned> resultFileTypes() = 0;
-    virtual bool isResultEntryType(unsigned type) = 0;
-    virtual bool isResultFileType(unsigned type) = 0;
     // Reads the kind's section (of a project file or a joined document) with the kind's reader.
     virtual bool readSection(XcsXmlNode& section, bool overwrite) = 0;
     // The OTHRS result's subdivision entry, from its numbered class and its first file's name.
@@ -66,6 +76,8 @@ protected:
 
     // The kind folder below SURVEY of the root as the medium writes it (the names joined when missing).
     virtual std::string kindFolderIn(const std::string& root);
+    // readKind(), asked once.
+    const ReadKind& readingKind();
     // The schema master of the version of the kind's schema type; null when there is none.
     brisco::SchemaMaster* schemaOfVersion(const std::string& version);
 
@@ -86,6 +98,7 @@ protected:
 
 private:
     brisco::TreeNode* m_baseNode = nullptr;
+    std::optional<ReadKind> m_kind;
 };
 
 }  // namespace rules_survey_100

@@ -75,49 +75,16 @@ ImageReader::ImageReader(brisco::IRule* rule) : KindImageReader(rule) {}
 
 ImageReader::~ImageReader() = default;
 
-unsigned ImageReader::getSchemaType()
-{
-    return kindOf(getIRule()).schemaType;
-}
-
 std::string ImageReader::schemaVersion() const
 {
     return "1.1";
 }
 
-unsigned ImageReader::getRegPelnaID()
+rules_survey_100::KindImageReader::ReadKind ImageReader::readKind()
 {
-    return kindOf(getIRule()).kindFolder;
-}
-
-std::string ImageReader::kindFolderName()
-{
-    return kindOf(getIRule()).folderName;
-}
-
-unsigned ImageReader::managementType()
-{
-    return kindOf(getIRule()).managementFile;
-}
-
-unsigned ImageReader::managementDtdType()
-{
-    return kindOf(getIRule()).managementDtd;
-}
-
-std::set<unsigned> ImageReader::resultFileTypes()
-{
-    return kindOf(getIRule()).resultFiles();
-}
-
-bool ImageReader::isResultEntryType(unsigned type)
-{
-    return kindOf(getIRule()).isResultEntry(type);
-}
-
-bool ImageReader::isResultFileType(unsigned type)
-{
-    return kindOf(getIRule()).isResultFile(type);
+    const KindModel& kind = kindOf(getIRule());
+    return {kind.schemaType,    kind.kindFolder,      kind.folderName, kind.managementFile,
+            kind.managementDtd, kind.resultEntries(), kind.resultFiles()};
 }
 
 std::string ImageReader::kindFolderIn(const std::string& workFolder)

@@ -26,20 +26,13 @@ public:
     bool readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info) override;
     bool readAllImage(std::string imageFolder, std::string workFolder, brisco::ReadFileMap& files, unsigned mediaNum,
                       unsigned mediaCount) override;
-    unsigned getSchemaType() override;
     bool createConvertList(std::string path, ConvertList& pieces) override;
     bool readConvertFile(ConvertList& pieces, std::string path, bool overwrite) override;
-    unsigned getRegPelnaID() override;
 
 protected:
     // The version of the kind's schema this module reads ("1.1").
     std::string schemaVersion() const override;
-    std::string kindFolderName() override;
-    unsigned managementType() override;
-    unsigned managementDtdType() override;
-    std::set<unsigned> resultFileTypes() override;
-    bool isResultEntryType(unsigned type) override;
-    bool isResultFileType(unsigned type) override;
+    ReadKind readKind() override;
     bool readSection(XcsXmlNode& section, bool overwrite) override;
     void addSaikubunTag(brisco::TreeNode* node) override;
     // Made when missing.
