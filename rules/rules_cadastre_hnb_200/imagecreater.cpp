@@ -108,16 +108,6 @@ TreeNode* ImageCreater::getBaseNode()
     return m_baseNode;
 }
 
-bool ImageCreater::hasSeikaFile(TreeNode* node)
-{
-    for (TreeNode* child = node ? node->getFirstChild() : nullptr; child; child = child->getNextSibling()) {
-        IPelna* object = child->getReference();
-        if ((object && isResultFile(object->getType().pelnaID)) || hasSeikaFile(child))
-            return true;
-    }
-    return false;
-}
-
 TreeNode* ImageCreater::getDataNode(TreeNode* workFolder)
 {
     std::string path = folderPath(workFolder->getReference());

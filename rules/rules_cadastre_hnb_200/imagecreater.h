@@ -38,8 +38,6 @@ protected:
     virtual bool checkMediaSizeForDataSub(brisco::ImageList& list, brisco::IPelna* file, brisco::IMAGE_INFO* info);
     virtual bool checkMediaSizeForOthrs(brisco::ImageList& list, brisco::IMAGE_INFO* info);
 
-    // A result file below the node (the node itself not counted).
-    bool hasSeikaFile(brisco::TreeNode* node);
     // Whether the OTHRS folder holds results of the WORK result folder's subdivision.
     bool hasOtherFile(brisco::TreeNode* node, unsigned folderType, unsigned recordType);
     bool hasDataOtherFile(brisco::TreeNode* node, unsigned folderType, unsigned recordType);

@@ -122,24 +122,16 @@ void ImageReader::addSaikubunTag(TreeNode* node)
     const std::string resultName = elementValue(record, section::RESULT_NAME);
     const std::string classFolder = elementValue(record, section::RESULT_CLASS);
     const std::string division = elementValue(record, section::DIVISION);
-    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    if (!classes)
-        return;
-    std::vector<brisco::MasterData> items;
-    classes->getMasterData(division + "/" + classFolder, SurveyClassMasterOperator::SVY_LEVEL_4, items);
-    for (const brisco::MasterData& item : items) {
-        const std::string regulation = itemText(item, SurveyClassMasterOperator::SVY_REGULATION);
-        const auto question = regulation.find('?');
-        if (question == std::string::npos || itemText(item, SurveyClassMasterOperator::SVY_CLASSNAME) != resultName)
-            continue;
+    eachNumberedClass(division + "/" + classFolder, resultName, [&](SurveyClassMasterOperator& classes,
+                                                                    const std::string& regulation, std::size_t question) {
         if (!elementValue(record, section::SUBDIVISION_INFO).empty())
-            return;
-        std::string subdivision = classes->findClassName(
-            classes->findFirstParentPathByRegulation(regulation.substr(0, question + 1)), SurveyClassMasterOperator::SVY_LEVEL_3);
+            return false;
+        std::string subdivision = classes.findClassName(
+            classes.findFirstParentPathByRegulation(regulation.substr(0, question + 1)), SurveyClassMasterOperator::SVY_LEVEL_3);
         TreeNode* first = node->getFirstChild();
         const std::string fileName = first ? elementValue(first->getReference(), section::FILE_NAME) : std::string();
         if (fileName.empty())
-            return;
+            return false;
         if (question < fileName.size())
             subdivision += fileName.substr(question, 1);
         TreeNode* kind = getBaseNode();
@@ -153,7 +145,8 @@ void ImageReader::addSaikubunTag(TreeNode* node)
             runInProcess(XML_UPDATE_COMMAND, bag);
             break;
         }
-    }
+        return true;
+    });
 }
 
 bool ImageReader::readDocument(XcsXmlNode root, const std::string& folder, bool flag, bool mainNodesOnly)

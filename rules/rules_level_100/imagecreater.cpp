@@ -85,17 +85,6 @@ IPelna* ImageCreater::findIPelna(TreeNode* node, unsigned type, int n)
     return nullptr;
 }
 
-bool ImageCreater::hasSeikaFile(TreeNode* node)
-{
-    for (TreeNode* child = node ? node->getFirstChild() : nullptr; child; child = child->getNextSibling()) {
-        if (child->getReference() && isResultFile(child->getReference()->getType().pelnaID))
-            return true;
-        if (hasSeikaFile(child))
-            return true;
-    }
-    return false;
-}
-
 TreeNode* ImageCreater::getDataNode(TreeNode* workSubfolder)
 {
     std::string path = folderPathOf(workSubfolder->getReference());

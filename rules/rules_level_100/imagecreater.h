@@ -33,8 +33,6 @@ protected:
     bool checkMediaSizeForWorkSub(brisco::ImageList& list, brisco::IPelna* file, brisco::IMAGE_INFO* info);
     bool checkMediaSizeForDataSub(brisco::ImageList& list, brisco::IPelna* file, brisco::IMAGE_INFO* info);
     bool checkMediaSizeForOthrs(brisco::ImageList& list, brisco::IMAGE_INFO* info);
-    // Whether a result file lies anywhere below the node.
-    bool hasSeikaFile(brisco::TreeNode* node);
     brisco::TreeNode* getBaseNode();
     brisco::SchemaVersions* getSchemaVers() override;
     // The DATA subdivision folder of the same path as a WORK one.

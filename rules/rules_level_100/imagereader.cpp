@@ -258,26 +258,17 @@ void ImageReader::addSaikubunTag(TreeNode* entryNode)
         return;
     const std::string name = data->getData(RESULT_NAME_ELEMENT);
     const std::string parentPath = data->getData(GROUP_FOLDER_ELEMENT) + "/" + data->getData(DIVISION_FOLDER_ELEMENT);
-    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    if (!classes)
-        return;
-    std::vector<brisco::MasterData> items;
-    classes->getMasterData(parentPath, SurveyClassMasterOperator::SVY_LEVEL_4, items);
-    for (const brisco::MasterData& item : items) {
-        const std::string pattern = item.getParam(SurveyClassMasterOperator::SVY_REGULATION).toString();
-        const std::size_t position = pattern.find('?');
-        if (position == std::string::npos ||
-            item.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() != name)
-            continue;
+    eachNumberedClass(parentPath, name, [&](SurveyClassMasterOperator&, const std::string&, std::size_t position) {
         TreeNode* first = entryNode->getFirstChild();
         const std::string firstName = first && first->getReference() ? first->getReference()->getName() : std::string();
         const char character = position < firstName.size() ? firstName[position] : '\0';
         const unsigned index = SurveyClassMasterOperator::getQuestionIndex(character);
         if (index == 0)
-            continue;
+            return true;
         if (IPelna* subdivision = subdivisionAt(getBaseNode(), index))
             runCommandInProcess(XML_UPDATE_COMMAND, newUpdateBag(entry, SUBDIVISION_INFO_ELEMENT, subdivision->getName()));
-    }
+        return true;
+    });
 }
 
 void ImageReader::registManualFiles(const std::string& mediumFolder)

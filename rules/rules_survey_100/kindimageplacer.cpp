@@ -3,6 +3,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnatype.h"
+#include "core/runtime/treenode.h"
 
 namespace rules_survey_100 {
 
@@ -37,6 +38,16 @@ unsigned KindImagePlacer::getSchemaType()
 
 bool KindImagePlacer::remakeXMLFile(XcsXmlDOMDocument*, IPelna*, unsigned, unsigned)
 {
+    return false;
+}
+
+bool KindImagePlacer::hasSeikaFile(brisco::TreeNode* node)
+{
+    for (brisco::TreeNode* child = node ? node->getFirstChild() : nullptr; child; child = child->getNextSibling()) {
+        IPelna* object = child->getReference();
+        if ((object && kindPlaced().resultFiles.count(object->getType().pelnaID)) || hasSeikaFile(child))
+            return true;
+    }
     return false;
 }
 

@@ -12,6 +12,10 @@
 
 #include "rules/rules_survey_100/imagecreater.h"
 
+namespace brisco {
+class TreeNode;
+}
+
 namespace rules_survey_100 {
 
 class KindImagePlacer : public KindImageCreater {
@@ -23,6 +27,8 @@ public:
     // The kinds deliver their management file as it is written.
     bool remakeXMLFile(XcsXmlDOMDocument* document, brisco::IPelna* object, unsigned mediaNo,
                        unsigned lastMediaNo) override;
+    // Whether a result file lies anywhere below the node; a null node holds none.
+    bool hasSeikaFile(brisco::TreeNode* node);
 
 protected:
     explicit KindImagePlacer(brisco::IRule* rule);

@@ -1,7 +1,9 @@
 #include "rules/rules_survey_100/kindimagereader.h"
 
+#include <memory>
 #include <vector>
 
+#include "core/masters/masterdata.h"
 #include "core/masters/schemamaster.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
@@ -18,6 +20,7 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/text/cp932.h"
+#include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/sectionentries.h"
 
 namespace rules_survey_100 {
@@ -152,6 +155,25 @@ void KindImageReader::addListedPaths(XcsXmlNode& entry, brisco::ReadFileMap& fil
                                                          : unlistedPath(files, relative, category, subdivision, name);
         }
         putPathElement(file, READER_PATH_TAG, path, false);
+    }
+}
+
+void KindImageReader::eachNumberedClass(const std::string& folders, const std::string& resultName,
+                                        const NumberedClassStep& step)
+{
+    std::unique_ptr<SurveyClassMasterOperator> classes = openClassMaster();
+    if (!classes)
+        return;
+    std::vector<brisco::MasterData> items;
+    classes->getMasterData(folders, SurveyClassMasterOperator::SVY_LEVEL_4, items);
+    for (const brisco::MasterData& item : items) {
+        const std::string regulation = item.getParam(SurveyClassMasterOperator::SVY_REGULATION).toString();
+        const std::size_t question = regulation.find('?');
+        if (question == std::string::npos ||
+            item.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() != resultName)
+            continue;
+        if (!step(*classes, regulation, question))
+            return;
     }
 }
 

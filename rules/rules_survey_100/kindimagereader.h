@@ -6,6 +6,8 @@
 // pieces of another version, and the kind's section of a project file. A kind answers its types,
 // folder and element names and reads the section with its own reader.
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -22,6 +24,8 @@ class TreeNode;
 }  // namespace brisco
 
 namespace rules_survey_100 {
+
+class SurveyClassMasterOperator;
 
 class KindImageReader : public brisco::IImageReader {
 public:
@@ -88,6 +92,12 @@ protected:
     // keys "SURVEY/<kind>/<category>/<subdivision>/<name>"); a name that would leave its folder an
     // empty one.
     void addListedPaths(XcsXmlNode& entry, brisco::ReadFileMap& files, const FileElements& elements);
+    // Each level-4 class of the folders ("<division>/<category>") named `resultName` whose
+    // regulation numbers its results with a "?": `step` gets the class master, the regulation and
+    // the place of its "?", and answers whether to go on. Nothing without a class master.
+    using NumberedClassStep =
+        std::function<bool(SurveyClassMasterOperator& classes, const std::string& regulation, std::size_t question)>;
+    void eachNumberedClass(const std::string& folders, const std::string& resultName, const NumberedClassStep& step);
     // addSaikubunTag for each result entry of the type below the kind folder.
     void addSaikubunTags(unsigned entryType, bool mainNodesOnly);
     // The converted pieces put together below the document's root: the management file's

@@ -164,19 +164,6 @@ brisco::SchemaVersions* ImageCreater::getSchemaVers()
     return record ? record->getSchemaMaster() : nullptr;
 }
 
-bool ImageCreater::hasSeikaFile(TreeNode* node)
-{
-    if (!node)
-        return false;
-    const KindModel& model = kind();
-    for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
-        IPelna* object = child->getReference();
-        if ((object && model.isResultFile(object->getType().pelnaID)) || hasSeikaFile(child))
-            return true;
-    }
-    return false;
-}
-
 TreeNode* ImageCreater::getDataNode(TreeNode* node)
 {
     TreeNode* kindNode = grandparentNodeOf(node);

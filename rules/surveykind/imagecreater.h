@@ -30,8 +30,6 @@ public:
     brisco::IPelna* findIPelna(brisco::TreeNode* node, unsigned typeId, int n);
     brisco::PelnaXmlData* findPelnaXmlData(brisco::TreeNode* node, unsigned typeId, int n);
     brisco::SchemaVersions* getSchemaVers() override;
-    // Whether a result file lies anywhere below the node; a null node holds none.
-    bool hasSeikaFile(brisco::TreeNode* node);
     // The DATA twin of a WORK sub-folder; null when there is none.
     brisco::TreeNode* getDataNode(brisco::TreeNode* node);
     // Whether the WORK sub-folder is needed for results kept in the kind's OTHRS folder.

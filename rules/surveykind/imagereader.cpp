@@ -159,35 +159,27 @@ void ImageReader::addSaikubunTag(TreeNode* node)
         return;
     const std::string resultName = valueOf(entry, RESULT_NAME_ELEMENT);
     const std::string folders = valueOf(entry, DIVISION_ELEMENT) + "/" + valueOf(entry, CATEGORY_ELEMENT);
-    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    if (!classes)
-        return;
-    std::vector<brisco::MasterData> items;
-    classes->getMasterData(folders, SurveyClassMasterOperator::SVY_LEVEL_4, items);
-    for (const brisco::MasterData& item : items) {
-        const std::string regulation = item.getParam(SurveyClassMasterOperator::SVY_REGULATION).toString();
-        const std::size_t question = regulation.find('?');
-        if (question == std::string::npos ||
-            item.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() != resultName)
-            continue;
+    eachNumberedClass(folders, resultName, [&](SurveyClassMasterOperator& classes, const std::string& regulation,
+                                               std::size_t question) {
         if (!valueOf(entry, INFO_ELEMENT).empty())
-            return;
-        std::string subdivision = classes->findClassName(
-            classes->findFirstParentPathByRegulation(regulation.substr(0, question + 1)), SurveyClassMasterOperator::SVY_LEVEL_3);
+            return false;
+        std::string subdivision = classes.findClassName(
+            classes.findFirstParentPathByRegulation(regulation.substr(0, question + 1)), SurveyClassMasterOperator::SVY_LEVEL_3);
         TreeNode* first = node->getFirstChild();
         const std::string fileName = first ? valueOf(first->getReference(), FILE_NAME_ELEMENT) : std::string();
         // Without the byte at the code's place no entry can bear the name.
         if (fileName.size() <= question)
-            return;
+            return false;
         subdivision += fileName.substr(question, 1);
         TreeNode* kind = getBaseNode();
         if (!kind || !kind->getFirstChild())
-            return;
+            return false;
         brisco::ExistNameFilter named(subdivision);
         brisco::NodeIterator walk(kind->getFirstChild(), false, &named);
         if (TreeNode* owner = walk.getNext(); owner && owner->getReference())
             updateElement(entry, INFO_ELEMENT, owner->getReference()->getName());
-    }
+        return true;
+    });
 }
 
 bool ImageReader::readDocument(XcsXmlNode root, const std::string& folder, bool overwrite)
