@@ -5,17 +5,14 @@
 
 #include <string>
 
-#include "rules/rules_survey_100/surveydatachecker.h"
+#include "rules/rules_survey_100/kinddatachecker.h"
 
 namespace rules_level_100 {
 
-class DataChecker : public rules_survey_100::SurveyDataChecker {
+class DataChecker : public rules_survey_100::KindDataChecker {
 public:
     explicit DataChecker(brisco::IRule* rule);
     ~DataChecker() override;
-
-    bool checkData() override;
-    bool checkNextData() override;
     // An OTHRS entry's subdivision information is never required.
     bool checkRequired(brisco::IPelna* object, std::string value, std::string element, unsigned required,
                        unsigned inputForm) override;
@@ -26,18 +23,9 @@ public:
     KeyMap& getFileNameMap(unsigned typeId) override;
 
 protected:
-    // Findings of the objects after the current one, up to the first that has some.
-    virtual bool check();
-    // Whether the value (CCYY-MM-DD or CCYYMMDD, read leniently) names a real day.
-    virtual bool CheckDateTime(const std::string& value, std::string& message);
-    // 1.00 and 1.10 read dates with CheckDateTime above.
+    bool checkObject(brisco::IPelna* object) override;
+    // 1.00 and 1.10 read dates with the base's CheckDateTime.
     bool checkDateValue(const std::string& value, std::string& message) override;
-
-private:
-    void checkObject(brisco::IPelna* object);
-
-    KeyMap m_names[3];
-    KeyMap m_paths[3];
 };
 
 }  // namespace rules_level_100

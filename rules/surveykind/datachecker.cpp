@@ -33,58 +33,11 @@ unsigned number(const brisco::MasterData& row, const char* name)
     return static_cast<unsigned>(std::atoi(row.getParam(name).toString().c_str()));
 }
 
-bool isRealDate(int year, int month, int day)
-{
-    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1)
-        return false;
-    static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return day <= DAYS[month - 1] + (month == 2 && leap ? 1 : 0);
-}
-
 }  // namespace
 
-DataChecker::DataChecker(brisco::IRule* rule) : SurveyDataChecker(rule) {}
+DataChecker::DataChecker(brisco::IRule* rule) : KindDataChecker(rule) {}
 
 DataChecker::~DataChecker() = default;
-
-bool DataChecker::checkData()
-{
-    m_targets.clear();
-    std::unique_ptr<brisco::IPelnaSequenceOperator> sequence(getIRule()->createPelnaSequenceOperator());
-    if (sequence)
-        sequence->getSequenceList(m_targets);
-    m_fileNames.clear();
-    m_files.clear();
-    m_currentObject = nullptr;
-    return check();
-}
-
-bool DataChecker::checkNextData()
-{
-    return check();
-}
-
-bool DataChecker::check()
-{
-    getCheckResults().clear();
-    auto entry = m_targets.begin();
-    if (m_currentObject) {
-        while (entry != m_targets.end() && *entry != m_currentObject)
-            ++entry;
-        if (entry != m_targets.end())
-            ++entry;
-    }
-    for (; entry != m_targets.end(); ++entry) {
-        m_currentObject = *entry;
-        if (!*entry || !checkObject(*entry))
-            continue;
-        checkXmlData(*entry);
-        if (isResultFalse())
-            return true;
-    }
-    return false;
-}
 
 bool DataChecker::checkObject(IPelna* object)
 {
@@ -170,22 +123,6 @@ bool DataChecker::checkRequired(IPelna* object, std::string value, std::string e
     return false;
 }
 
-bool DataChecker::CheckDateTime(const std::string& date, std::string& message)
-{
-    if (date.empty())
-        return true;
-    const std::size_t monthAt = date.find('-') != std::string::npos ? 5 : 4;
-    const int year = std::atoi(date.substr(0, 4).c_str());
-    const int month = monthAt < date.size() ? std::atoi(date.substr(monthAt, 2).c_str()) : 0;
-    const int day = std::atoi(date.substr(date.size() < 2 ? 0 : date.size() - 2).c_str());
-    if (isRealDate(year, month, day)) {
-        message = "実際に存在する日付です。";
-        return true;
-    }
-    message = "実際に存在する日付ではありません。";
-    return false;
-}
-
 unsigned DataChecker::slotOf(unsigned typeId)
 {
     const KindModel& kind = kindOf(getIRule());
@@ -199,12 +136,12 @@ DataChecker::KeyMap& DataChecker::getSerialMap(unsigned)
 
 DataChecker::KeyMap& DataChecker::getFileMap(unsigned typeId)
 {
-    return m_files[slotOf(typeId)];
+    return fileTable(slotOf(typeId));
 }
 
 DataChecker::KeyMap& DataChecker::getFileNameMap(unsigned typeId)
 {
-    return m_fileNames[slotOf(typeId)];
+    return fileNameTable(slotOf(typeId));
 }
 
 }  // namespace surveykind

@@ -4,20 +4,16 @@
 // files for duplicate names and paths and for their file, and every record's elements for their
 // required values, real dates and characters.
 
-#include <map>
 #include <string>
 
-#include "rules/rules_survey_100/surveydatachecker.h"
+#include "rules/rules_survey_100/kinddatachecker.h"
 
 namespace surveykind {
 
-class DataChecker : public rules_survey_100::SurveyDataChecker {
+class DataChecker : public rules_survey_100::KindDataChecker {
 public:
     explicit DataChecker(brisco::IRule* rule);
     ~DataChecker() override;
-
-    bool checkData() override;
-    bool checkNextData() override;
 
 protected:
     bool checkXmlData(brisco::IPelna* object) override;
@@ -26,18 +22,11 @@ protected:
     KeyMap& getSerialMap(unsigned typeId) override;
     KeyMap& getFileMap(unsigned typeId) override;
     KeyMap& getFileNameMap(unsigned typeId) override;
-
-    virtual bool check();
-    // The kind's checks of one object before its elements; false for a type it does not examine.
-    virtual bool checkObject(brisco::IPelna* object);
-    // True for an empty text or a real calendar date (year, month and day read from their places).
-    virtual bool CheckDateTime(const std::string& date, std::string& message);
+    bool checkObject(brisco::IPelna* object) override;
 
 private:
-    // Maps of each result-file type (others share the OTHRS file's).
-    std::map<unsigned, KeyMap> m_fileNames;
-    std::map<unsigned, KeyMap> m_files;
     KeyMap m_serials;
+    // The table slot of a type: a result-file type its own, others the OTHRS file's.
     unsigned slotOf(unsigned typeId);
 };
 
