@@ -55,31 +55,12 @@ std::string lastPart(const std::string& path)
 
 }  // namespace
 
-DataEditValidatation::DataEditValidatation(brisco::IRule* rule) : IDataEditValidatation(rule) {}
+DataEditValidatation::DataEditValidatation(brisco::IRule* rule) : KindDataEditValidatation(rule) {}
 
 DataEditValidatation::~DataEditValidatation() = default;
 
-const rules_survey_100::SurveyEdition& DataEditValidatation::edition()
+bool DataEditValidatation::followEdit(IPelna* object, const std::string& element, const std::string& value)
 {
-    return rules_survey_100::editionOf(getIRule());
-}
-
-bool DataEditValidatation::action(IPelna*, const std::string&, veltro::CommandParameter*)
-{
-    return true;
-}
-
-bool DataEditValidatation::action(IPelna* object, const std::string& element, const std::string& value,
-                                  veltro::CommandParameter* parameter)
-{
-    m_bag = parameter;
-    // An undo replays the value the element held before, in the same step as the undo records of
-    // what followed the edit up: the replay is taken as it is. Following it up again would make
-    // objects no undo takes back, and a refused replay would be undone by replaying the newer value,
-    // and so on without end.
-    const bool* replay = veltro::getFirstParameter<bool>(parameter, "GeneralBool");
-    if (replay && *replay)
-        return true;
     const KindModel& kind = kindOf(getIRule());
     const unsigned type = object->getType().pelnaID;
     if (type == kind.subdivisionEntry)

@@ -9,28 +9,23 @@
 #include <list>
 #include <string>
 
-#include "core/rules/idataeditvalidatation.h"
+#include "rules/rules_survey_100/kinddataeditvalidatation.h"
 
 namespace veltro {
 class ICommand;
 }
-#include "rules/rules_survey_100/surveyfilebase.h"
 
 namespace surveykind {
 
 struct ResultFolder;
 
-class DataEditValidatation : public brisco::IDataEditValidatation, public rules_survey_100::SurveyFileBase {
+class DataEditValidatation : public rules_survey_100::KindDataEditValidatation {
 public:
     explicit DataEditValidatation(brisco::IRule* rule);
     ~DataEditValidatation() override;
 
-    bool action(brisco::IPelna* object, const std::string& element, veltro::CommandParameter* parameter) override;
-    bool action(brisco::IPelna* object, const std::string& element, const std::string& value,
-                veltro::CommandParameter* parameter) override;
-
 protected:
-    const rules_survey_100::SurveyEdition& edition() override;
+    bool followEdit(brisco::IPelna* object, const std::string& element, const std::string& value) override;
 
     // The entry's element of the subdivision entry, and the value, by the edited element.
     virtual bool actionSubdivisionEntry(brisco::IPelna* entry, const std::string& element, const std::string& value);
@@ -60,8 +55,6 @@ protected:
     // The first sub-folder below `folder` of the entry or of a later entry.
     brisco::IPelna* getNextRegulationPelna(brisco::IPelna* entry, brisco::IPelna* folder);
     bool collectChild(brisco::IPelna* object, std::list<brisco::IPelna*>& out);
-
-    veltro::CommandParameter* m_bag = nullptr;
 };
 
 }  // namespace surveykind
