@@ -39,28 +39,19 @@ std::vector<std::string> pathParts(std::string path)
 
 }  // namespace
 
-FileRegister::FileRegister(brisco::IRule* rule) : SurveyFileRegister(rule) {}
+FileRegister::FileRegister(brisco::IRule* rule) : KindFileRegister(rule) {}
 
 FileRegister::~FileRegister() = default;
 
-bool FileRegister::action(IPelna*, veltro::CommandParameter*)
+rules_survey_100::KindFileRegister::Registered FileRegister::registeredAs(unsigned type)
 {
-    return true;
-}
-
-bool FileRegister::afterAction(IPelna* object, veltro::CommandParameter* parameter)
-{
-    m_parameter = parameter;
-    const unsigned type = object->getType().pelnaID;
-    if (type == SURVEY_INFO && object->hasRole(brisco::ROLE_VIRTUALFILE))
-        actionVirtualFileRegister(object);
-    else if (isResultFolder(type) && object->hasRole(brisco::ROLE_REGULATIONFOLDER))
-        actionRelateRegulationFolderRegister(object);
-    else if (isResultRecord(type) && object->hasRole(brisco::ROLE_VIRTUALFILE))
-        actionVirtualFileKanriRegister(object);
-    else if (isResultFile(type) && object->hasRole(brisco::ROLE_REALFILE))
-        actionFileRegister(object);
-    return true;
+    if (type == SURVEY_INFO)
+        return Registered::SubdivisionEntry;
+    if (isResultFolder(type))
+        return Registered::SubFolder;
+    if (isResultRecord(type))
+        return Registered::ResultEntry;
+    return isResultFile(type) ? Registered::ResultFile : Registered::Other;
 }
 
 bool FileRegister::actionVirtualFileRegister(IPelna* record)
@@ -151,16 +142,6 @@ bool FileRegister::actionRelateRegulationFolderRegister(IPelna* folder)
             continue;
         relateInProcess(record, folder);
         break;
-    }
-    return true;
-}
-
-bool FileRegister::actionFileRegister(IPelna* file)
-{
-    const std::string element = DesignCommonFunction::getXMLSpecialElement(file, RESULT_FILE_NAME);
-    for (TreeNode* node = file->getTreeMainRef()->getNextSibling(); node; node = node->getNextSibling()) {
-        if (IPelna* next = node->getReference())
-            xmlDataUpdate(next, element, next->getImageName());
     }
     return true;
 }

@@ -56,27 +56,23 @@ std::vector<IPelna*> subdivisionsBelow(TreeNode* node)
 
 }  // namespace
 
-FileRegister::FileRegister(brisco::IRule* rule) : SurveyFileRegister(rule) {}
+FileRegister::FileRegister(brisco::IRule* rule) : KindFileRegister(rule) {}
 
 FileRegister::~FileRegister() = default;
 
-bool FileRegister::action(IPelna*, veltro::CommandParameter*)
+rules_survey_100::KindFileRegister::Registered FileRegister::registeredAs(unsigned type)
 {
-    return true;
+    if (type == SUBDIVISION_FILE)
+        return Registered::SubdivisionEntry;
+    if (type == WORK_SUBFOLDER || type == DATA_SUBFOLDER)
+        return Registered::SubFolder;
+    if (isResultEntry(type))
+        return Registered::ResultEntry;
+    return isResultFile(type) ? Registered::ResultFile : Registered::Other;
 }
 
-bool FileRegister::afterAction(IPelna* object, veltro::CommandParameter* parameter)
+bool FileRegister::afterFollowUp(unsigned type)
 {
-    m_parameter = parameter;
-    const unsigned type = object->getType().pelnaID;
-    if (type == SUBDIVISION_FILE && object->hasRole(brisco::ROLE_VIRTUALFILE))
-        actionVirtualFileRegister(object);
-    else if ((type == WORK_SUBFOLDER || type == DATA_SUBFOLDER) && object->hasRole(brisco::ROLE_REGULATIONFOLDER))
-        actionRelateRegulationFolderRegister(object);
-    else if (isResultEntry(type) && object->hasRole(brisco::ROLE_VIRTUALFILE))
-        actionVirtualFileKanriRegister(object);
-    else if (isResultFile(type) && object->hasRole(brisco::ROLE_REALFILE))
-        actionFileRegister(object);
     if (levelVersionOf(getIRule()) == LevelVersion::V100)
         return updateSeikaKindCount(type);
     return true;
@@ -195,17 +191,8 @@ bool FileRegister::actionRelateRegulationFolderRegister(IPelna* folder)
 
 bool FileRegister::actionFileRegister(IPelna* file)
 {
-    TreeNode* main = file->getTreeMainRef();
-    if (!main)
-        return true;
-    if (levelVersionOf(getIRule()) != LevelVersion::V100) {
-        const std::string element = special(file, RESULT_FILE_NAME);
-        for (TreeNode* next = main->getNextSibling(); next; next = next->getNextSibling()) {
-            if (IPelna* other = next->getReference())
-                xmlDataUpdate(other, element, other->getImageName());
-        }
-        return true;
-    }
+    if (!file->getTreeMainRef() || levelVersionOf(getIRule()) != LevelVersion::V100)
+        return KindFileRegister::actionFileRegister(file);
     IPelna* entry = parentOf(file);
     if (!entry)
         return true;
