@@ -192,13 +192,8 @@ PelnaXmlData* AssistFileReader::findOtherVirtualFile(IPelna* folder, std::string
         std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
         if (!classes)
             return nullptr;
-        std::vector<brisco::MasterData> items;
-        classes->getMasterData(path, SurveyClassMasterOperator::SVY_LEVEL_4, items);
-        for (const brisco::MasterData& item : items) {
-            if (itemText(item, SurveyClassMasterOperator::SVY_CLASSNAME) == name &&
-                itemText(item, SurveyClassMasterOperator::SVY_REGULATION).find('?') != std::string::npos)
-                return nullptr;
-        }
+        if (rules_survey_100::isNumberedClass(*classes, path, name))
+            return nullptr;
         if (object->getName() == name && object->hasRole(brisco::ROLE_XMLDATA))
             return dynamic_cast<PelnaXmlData*>(&object->getRole(brisco::ROLE_XMLDATA));
     }

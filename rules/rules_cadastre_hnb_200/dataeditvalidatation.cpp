@@ -490,16 +490,7 @@ bool DataEditValidatation::collectChild(IPelna* object, std::list<IPelna*>& chil
 bool DataEditValidatation::IsRelateName(IPelna* object, std::string resultName)
 {
     std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    if (!classes)
-        return false;
-    std::vector<brisco::MasterData> items;
-    classes->getMasterData(folderPath(parentObject(object)), SurveyClassMasterOperator::SVY_LEVEL_4, items);
-    for (const brisco::MasterData& item : items) {
-        if (itemText(item, SurveyClassMasterOperator::SVY_CLASSNAME) == resultName &&
-            itemText(item, SurveyClassMasterOperator::SVY_REGULATION).find('?') != std::string::npos)
-            return true;
-    }
-    return false;
+    return classes && rules_survey_100::isNumberedClass(*classes, folderPath(parentObject(object)), resultName);
 }
 
 bool DataEditValidatation::IsNoneSeikaName(IPelna* record, std::string subdivision, std::string resultName)

@@ -410,16 +410,7 @@ bool DataEditValidatation::IsNoneSeikaName(IPelna* entry, std::string subdivisio
 bool DataEditValidatation::IsRelateName(IPelna* entry, std::string name)
 {
     auto classes = rules_survey_100::openClassMaster();
-    if (!classes)
-        return false;
-    std::vector<brisco::MasterData> items;
-    classes->getMasterData(folderPathOf(parentOf(entry)), SurveyClassMasterOperator::SVY_LEVEL_4, items);
-    for (const brisco::MasterData& item : items) {
-        if (item.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() == name &&
-            item.getParam(SurveyClassMasterOperator::SVY_REGULATION).toString().find('?') != std::string::npos)
-            return true;
-    }
-    return false;
+    return classes && rules_survey_100::isNumberedClass(*classes, folderPathOf(parentOf(entry)), name);
 }
 
 IPelna* DataEditValidatation::getNextRegulationPelna(IPelna* record, IPelna* folder)

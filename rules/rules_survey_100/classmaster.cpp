@@ -1,6 +1,9 @@
 #include "rules/rules_survey_100/classmaster.h"
 
+#include <vector>
+
 #include "core/masters/commonmastermanager.h"
+#include "core/masters/masterdata.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
@@ -28,6 +31,18 @@ std::unique_ptr<SurveyClassMasterOperator> openClassMaster()
     if (!classes->initData())
         return nullptr;
     return classes;
+}
+
+bool isNumberedClass(SurveyClassMasterOperator& classes, const std::string& folderPath, const std::string& className)
+{
+    std::vector<brisco::MasterData> items;
+    classes.getMasterData(folderPath, SurveyClassMasterOperator::SVY_LEVEL_4, items);
+    for (const brisco::MasterData& item : items) {
+        if (item.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() == className &&
+            item.getParam(SurveyClassMasterOperator::SVY_REGULATION).toString().find('?') != std::string::npos)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace rules_survey_100

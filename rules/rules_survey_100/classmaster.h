@@ -20,4 +20,8 @@ std::string classPathOf(brisco::IPelna* folder);
 // no entries. Raises PelnaCoreException without common-master manager or without the master.
 std::unique_ptr<SurveyClassMasterOperator> openClassMaster();
 
+// Whether a level-4 class of the folder path ("/SURVEY/KITEN/OTHRS") of that name numbers its
+// results: its regulation holds a "?".
+bool isNumberedClass(SurveyClassMasterOperator& classes, const std::string& folderPath, const std::string& className);
+
 }  // namespace rules_survey_100

@@ -200,13 +200,8 @@ PelnaXmlData* AssistFileReader::findOtherVirtualFile(IPelna* folder, std::string
         std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
         if (!classes)
             return nullptr;
-        std::vector<brisco::MasterData> results;
-        classes->getMasterData(path, SurveyClassMasterOperator::SVY_LEVEL_4, results);
-        for (const brisco::MasterData& item : results) {
-            if (item.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() == name &&
-                item.getParam(SurveyClassMasterOperator::SVY_REGULATION).toString().find('?') != std::string::npos)
-                return nullptr;
-        }
+        if (rules_survey_100::isNumberedClass(*classes, path, name))
+            return nullptr;
         if (object->getName() == name)
             return recordOf(object);
     }

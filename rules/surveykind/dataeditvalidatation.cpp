@@ -286,16 +286,7 @@ bool DataEditValidatation::IsRelateName(IPelna* object, std::string name)
     TreeNode* parent = object->getTreeMainRef()->getParentNode();
     const std::string path = folderPathOf(parent ? parent->getReference() : nullptr);
     std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    if (!classes || path.empty())
-        return false;
-    std::vector<brisco::MasterData> results;
-    classes->getMasterData(path, SurveyClassMasterOperator::SVY_LEVEL_4, results);
-    for (const brisco::MasterData& item : results) {
-        if (item.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() == name &&
-            item.getParam(SurveyClassMasterOperator::SVY_REGULATION).toString().find('?') != std::string::npos)
-            return true;
-    }
-    return false;
+    return classes && !path.empty() && rules_survey_100::isNumberedClass(*classes, path, name);
 }
 
 bool DataEditValidatation::createRegulationRegisterFolder(IPelna* entry, const ResultFolder& pass, std::string name,
