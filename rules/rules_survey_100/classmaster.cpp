@@ -9,6 +9,8 @@
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnafolder.h"
 #include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
 #include "rules/rules_survey_100/surveytypes.h"
 
 namespace rules_survey_100 {
@@ -43,6 +45,24 @@ bool isNumberedClass(SurveyClassMasterOperator& classes, const std::string& fold
             return true;
     }
     return false;
+}
+
+brisco::PelnaXmlData* unnumberedRecordNamed(brisco::IPelna* folder, const std::string& folderPath, const std::string& name)
+{
+    std::unique_ptr<SurveyClassMasterOperator> classes;
+    for (brisco::TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
+        brisco::IPelna* object = child->getReference();
+        if (!object || !object->hasRole(brisco::ROLE_VIRTUALFILE))
+            continue;
+        if (!classes) {
+            classes = openClassMaster();
+            if (!classes || isNumberedClass(*classes, folderPath, name))
+                return nullptr;
+        }
+        if (object->getName() == name && object->hasRole(brisco::ROLE_XMLDATA))
+            return dynamic_cast<brisco::PelnaXmlData*>(&object->getRole(brisco::ROLE_XMLDATA));
+    }
+    return nullptr;
 }
 
 }  // namespace rules_survey_100
