@@ -41,19 +41,6 @@ TreeNode* ancestorNode(IPelna* object, int levels)
     return node;
 }
 
-// The subdivision records among the children of the node, in tree order.
-std::vector<IPelna*> subdivisionsBelow(TreeNode* node)
-{
-    std::vector<IPelna*> found;
-    if (!node || !node->getFirstChild())
-        return found;
-    brisco::PelnaIDFilter filter(SUBDIVISION_FILE, true);
-    brisco::NodeIterator walk(node->getFirstChild(), false, &filter);
-    for (TreeNode* at = walk.getNext(); at; at = walk.getNext())
-        found.push_back(at->getReference());
-    return found;
-}
-
 }  // namespace
 
 FileRegister::FileRegister(brisco::IRule* rule) : KindFileRegister(rule) {}
@@ -162,7 +149,7 @@ bool FileRegister::actionVirtualFileKanriRegister(IPelna* entry)
     const unsigned type = entry->getType().pelnaID;
     if ((type == WORK_ENTRY || type == DATA_ENTRY) && parent && parent->hasRole(brisco::ROLE_REGULATIONFOLDER) &&
         !registersUnrelated(m_parameter)) {
-        for (IPelna* subdivision : subdivisionsBelow(ancestorNode(entry, 3))) {
+        for (IPelna* subdivision : objectsFrom(ancestorNode(entry, 3), SUBDIVISION_FILE)) {
             TreeNode* first = subdivision->getTreeMainRef() ? subdivision->getTreeMainRef()->getFirstChild() : nullptr;
             if (first && first->getReference() && first->getReference()->getName() == parent->getName()) {
                 xmlDataUpdate(entry, special(entry, SUBDIVISION_INFO), subdivision->getName());
@@ -177,7 +164,7 @@ bool FileRegister::actionRelateRegulationFolderRegister(IPelna* folder)
 {
     std::string path = folderPathOf(folder);
     path = path.empty() ? path : path.substr(1);
-    for (IPelna* subdivision : subdivisionsBelow(ancestorNode(folder, 2))) {
+    for (IPelna* subdivision : objectsFrom(ancestorNode(folder, 2), SUBDIVISION_FILE)) {
         if (!recordOf(subdivision))
             continue;
         if (DesignCommonFunction::getXMLSpecialData(subdivision, rules_survey_100::FOLDER_PATH) == path ||

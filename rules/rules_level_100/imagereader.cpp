@@ -104,14 +104,8 @@ void writeChildren(const XcsXmlNode& parent, XcsXmlDOMDocument& section)
 // The n-th (from 1) subdivision record directly below the kind folder; null when there are fewer.
 IPelna* subdivisionAt(TreeNode* kind, unsigned index)
 {
-    brisco::PelnaIDFilter filter(SUBDIVISION_FILE, true);
-    brisco::NodeIterator walk(kind ? kind->getFirstChild() : nullptr, false, &filter);
-    unsigned n = 0;
-    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-        if (++n == index)
-            return node->getReference();
-    }
-    return nullptr;
+    const std::vector<IPelna*> subdivisions = objectsFrom(kind, SUBDIVISION_FILE);
+    return index >= 1 && index <= subdivisions.size() ? subdivisions[index - 1] : nullptr;
 }
 
 // The first folder or file name of the document's entries that would lead out of its folder;
