@@ -114,7 +114,7 @@ bool FileRegister::actionVirtualFileKanriRegister(IPelna* record)
     IPelna* folder = parentObject(record);
     std::vector<std::string> parts = pathParts(folderPath(folder));
     parts.resize(std::max<std::size_t>(parts.size(), 4));
-    xmlDataUpdate(record, DesignCommonFunction::getXMLSpecialElement(record, DIVISION_FOLDER), parts[1]);
+    xmlDataUpdate(record, DesignCommonFunction::getXMLSpecialElement(record, RESULT_KIND_FOLDER), parts[1]);
     xmlDataUpdate(record, DesignCommonFunction::getXMLSpecialElement(record, RESULT_CLASS_FOLDER), parts[2]);
     if (!parts[3].empty())
         xmlDataUpdate(record, DesignCommonFunction::getXMLSpecialElement(record, SUBDIVISION_FOLDER), parts[3]);

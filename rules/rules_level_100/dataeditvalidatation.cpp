@@ -193,7 +193,7 @@ bool DataEditValidatation::actionFolderPath(IPelna* record, const std::string& e
             actionRenameRegulationFolder(record, folder->getType().pelnaID, name);
             if (folder->hasRole(brisco::ROLE_VIRTUALFILE)) {
                 const std::string folderElement =
-                    DesignCommonFunction::getXMLSpecialElement(folder, SUBDIVISION_FOLDER_PART);
+                    DesignCommonFunction::getXMLSpecialElement(folder, VIRTUAL_SUBDIVISION_FOLDER);
                 if (!folderElement.empty())
                     xmlDataUpdate(folder, folderElement, name);
             }

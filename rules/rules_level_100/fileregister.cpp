@@ -141,10 +141,10 @@ bool FileRegister::actionVirtualFileKanriRegister(IPelna* entry)
     for (std::size_t from = 0, slash; (slash = path.find('/', from)) != std::string::npos; from = slash + 1)
         parts.push_back(path.substr(from, slash - from));
     const auto part = [&](std::size_t i) { return i < parts.size() ? parts[i] : std::string(); };
-    xmlDataUpdate(entry, special(entry, KIND_FOLDER_PART), part(1));
-    xmlDataUpdate(entry, special(entry, DIVISION_FOLDER_PART), part(2));
+    xmlDataUpdate(entry, special(entry, RESULT_KIND_FOLDER), part(1));
+    xmlDataUpdate(entry, special(entry, RESULT_CLASS_FOLDER), part(2));
     if (!part(3).empty())
-        xmlDataUpdate(entry, special(entry, SUBDIVISION_FOLDER_PART), part(3));
+        xmlDataUpdate(entry, special(entry, VIRTUAL_SUBDIVISION_FOLDER), part(3));
 
     const unsigned type = entry->getType().pelnaID;
     if ((type == WORK_ENTRY || type == DATA_ENTRY) && parent && parent->hasRole(brisco::ROLE_REGULATIONFOLDER) &&

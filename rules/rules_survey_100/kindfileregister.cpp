@@ -4,17 +4,11 @@
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
 #include "interfaces/designbase/designcommonfunction.h"
+#include "rules/rules_survey_100/surveytypes.h"
 
 namespace rules_survey_100 {
 
 using brisco::IPelna;
-
-namespace {
-
-// The special-data id of a result file's name element.
-constexpr unsigned REGISTERED_FILE_NAME = 1090;
-
-}  // namespace
 
 KindFileRegister::KindFileRegister(brisco::IRule* rule) : SurveyFileRegister(rule) {}
 
@@ -61,7 +55,7 @@ bool KindFileRegister::actionFileRegister(IPelna* file)
     brisco::TreeNode* main = file->getTreeMainRef();
     if (!main)
         return true;
-    const std::string element = vanto::DesignCommonFunction::getXMLSpecialElement(file, REGISTERED_FILE_NAME);
+    const std::string element = vanto::DesignCommonFunction::getXMLSpecialElement(file, RESULT_FILE_NAME);
     for (brisco::TreeNode* node = main->getNextSibling(); node; node = node->getNextSibling()) {
         if (IPelna* next = node->getReference())
             xmlDataUpdate(next, element, next->getImageName());

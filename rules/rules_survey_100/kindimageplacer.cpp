@@ -56,16 +56,6 @@ bool KindImagePlacer::checkMediaSize(brisco::ImageList&)
     return true;
 }
 
-template <class Open>
-void KindImagePlacer::charge(std::int64_t size, std::int64_t mediaSize, std::int64_t& rest, Open open)
-{
-    rest -= size;
-    if (rest < 0) {
-        rest = mediaSize - size;
-        open();
-    }
-}
-
 bool KindImagePlacer::setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
                                    brisco::IMAGE_INFO* info)
 {

@@ -56,10 +56,6 @@ protected:
 
 private:
     std::optional<PlacedKind> m_kind;
-
-    // rest − size; below zero `open` opens a new medium and the object starts it.
-    template <class Open>
-    static void charge(std::int64_t size, std::int64_t mediaSize, std::int64_t& rest, Open open);
 };
 
 }  // namespace rules_survey_100

@@ -78,7 +78,7 @@ unsigned ComboSelectDataCreater::getSelectList(IPelna* object, const std::string
         if (element == DesignCommonFunction::getXMLSpecialElement(object, rules_survey_100::RESULT_FOLDER_PATH))
             return setComboDataFolder(object, element, out, version.kind->data);
         if (version.twoHundred) {
-            if (element == DesignCommonFunction::getXMLSpecialElement(object, OTHER_DATA_PATH))
+            if (element == DesignCommonFunction::getXMLSpecialElement(object, OTHRS_PATH))
                 return setComboDataFolder(object, element, out, version.kind->othrs);
             // The grade is typed, not chosen.
             if (element == DesignCommonFunction::getXMLSpecialElement(object, rules_survey_100::GRADE))

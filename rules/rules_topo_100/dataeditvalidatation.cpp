@@ -139,7 +139,7 @@ bool DataEditValidatation::action(IPelna* object, const std::string& element, co
             return actionKuikiNo(object, element, value);
         if (element == topoElementOf(object, rules_survey_100::RESULT_FOLDER_PATH))
             return actionSeikaFolderPath(object, element, value);
-        if (version.twoHundred && element == topoElementOf(object, OTHER_DATA_PATH))
+        if (version.twoHundred && element == topoElementOf(object, OTHRS_PATH))
             return !value.empty() || actionDeleteRegulationFolder(object, kindOf(getIRule()).othrsRecord);
         return true;
     }
@@ -599,7 +599,7 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* file, const std::string&, 
                 return false;
         }
         if (type == kind.othrsRecord && version.twoHundred)
-            surveykind::updateElement(folder, topoElementOf(folder, OTHER_DATA_PATH),
+            surveykind::updateElement(folder, topoElementOf(folder, OTHRS_PATH),
                                       pathElementOf(DesignCommonFunction::getFolderPelna(folder, kind.othrs)));
         if (version.oneHundred) {
             if (!m_readImage && !updateSeikaKindCount(type))

@@ -26,12 +26,14 @@ protected:
     // Whether the subdivision is no longer offered once the entry has its WORK sub-folder path.
     virtual bool withholdsSubdivisionWithWorkPath() const;
 
-    unsigned setComboSaikubun(brisco::IPelna* record, std::string element, std::list<brisco::SelectListItem>& list);
+    virtual unsigned setComboSaikubun(brisco::IPelna* record, std::string element,
+                                      std::list<brisco::SelectListItem>& list);
     unsigned setComboKuikiNo(brisco::IPelna* record, std::string element, std::list<brisco::SelectListItem>& list);
     // The DATA sub-folder of the entry (for the DATA folder type), or the folder's own path.
-    unsigned setComboDataFolder(brisco::IPelna* record, std::string element, std::list<brisco::SelectListItem>& list,
-                                unsigned folderType);
-    unsigned setComboSaikubunInfo(brisco::IPelna* record, std::string element, std::list<brisco::SelectListItem>& list);
+    virtual unsigned setComboDataFolder(brisco::IPelna* record, std::string element,
+                                        std::list<brisco::SelectListItem>& list, unsigned folderType);
+    virtual unsigned setComboSaikubunInfo(brisco::IPelna* record, std::string element,
+                                          std::list<brisco::SelectListItem>& list);
     unsigned setComboSeikaName(brisco::IPelna* record, std::string element, std::list<brisco::SelectListItem>& list);
 };
 

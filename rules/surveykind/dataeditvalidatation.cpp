@@ -221,10 +221,15 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* result, const std::string&
     for (IPelna* entry : siblingsOfType(node->getFirstChild(), kind.subdivisionEntry)) {
         if (entry->getName() == value) {
             relateFile(entry, result);
-            return actionSeikaName(result, element, value) && afterSubdivisionChosen(result, entry);
+            return nameRelatedResult(result, element, value) && afterSubdivisionChosen(result, entry);
         }
     }
     return true;
+}
+
+bool DataEditValidatation::nameRelatedResult(IPelna* result, const std::string& element, const std::string& value)
+{
+    return actionSeikaName(result, element, value);
 }
 
 bool DataEditValidatation::actionSeikaName(IPelna* result, const std::string&, const std::string& value)

@@ -46,6 +46,9 @@ protected:
     virtual bool IsNoneSeikaName(brisco::IPelna* result, std::string info, std::string name);
     // Whether the name is a numbered result class of the object's folder, which may repeat.
     virtual bool IsRelateName(brisco::IPelna* object, std::string name);
+    // The result entry's files named afresh once it is related to the subdivision entry it names:
+    // by default as after an edit of its result name.
+    virtual bool nameRelatedResult(brisco::IPelna* result, const std::string& element, const std::string& value);
     // The step after a result entry was related to the subdivision entry it names.
     virtual bool afterSubdivisionChosen(brisco::IPelna* result, brisco::IPelna* entry);
 

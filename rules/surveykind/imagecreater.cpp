@@ -312,9 +312,14 @@ bool ImageCreater::checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO*)
     return true;
 }
 
-bool ImageCreater::checkMediaSizeForWorkSub(brisco::ImageList& list, IPelna* object, brisco::IMAGE_INFO* info)
+void ImageCreater::openResultMedium(brisco::ImageList& list, brisco::IMAGE_INFO* info)
 {
     checkMediaSize(list, info);
+}
+
+bool ImageCreater::checkMediaSizeForWorkSub(brisco::ImageList& list, IPelna* object, brisco::IMAGE_INFO* info)
+{
+    openResultMedium(list, info);
     list.emplace_back(findIPelna(getBaseNode(), kind().work.folder, 0), KIND_IMAGE_OBJECT);
     list.emplace_back(grandparentOf(object), KIND_IMAGE_OBJECT);
     return true;
@@ -322,7 +327,7 @@ bool ImageCreater::checkMediaSizeForWorkSub(brisco::ImageList& list, IPelna* obj
 
 bool ImageCreater::checkMediaSizeForDataSub(brisco::ImageList& list, IPelna* object, brisco::IMAGE_INFO* info)
 {
-    checkMediaSize(list, info);
+    openResultMedium(list, info);
     list.emplace_back(findIPelna(getBaseNode(), kind().data.folder, 0), KIND_IMAGE_OBJECT);
     list.emplace_back(grandparentOf(object), KIND_IMAGE_OBJECT);
     return true;
@@ -330,7 +335,7 @@ bool ImageCreater::checkMediaSizeForDataSub(brisco::ImageList& list, IPelna* obj
 
 bool ImageCreater::checkMediaSizeForOthrs(brisco::ImageList& list, brisco::IMAGE_INFO* info)
 {
-    checkMediaSize(list, info);
+    openResultMedium(list, info);
     list.emplace_back(findIPelna(getBaseNode(), kind().othrs.folder, 0), KIND_IMAGE_OBJECT);
     return true;
 }

@@ -47,6 +47,9 @@ protected:
     virtual bool checkMediaSizeForWorkSub(brisco::ImageList& list, brisco::IPelna* object, brisco::IMAGE_INFO* info);
     virtual bool checkMediaSizeForDataSub(brisco::ImageList& list, brisco::IPelna* object, brisco::IMAGE_INFO* info);
     virtual bool checkMediaSizeForOthrs(brisco::ImageList& list, brisco::IMAGE_INFO* info);
+    // The new medium a file below WORK, DATA or OTHRS opens, ahead of the folders the file needs:
+    // by default that of the management file.
+    virtual void openResultMedium(brisco::ImageList& list, brisco::IMAGE_INFO* info);
 
     // The steps of createXMLData between the removal of the project-only elements and that of the
     // empty optional ones; false stops there (no result entry with files is left).

@@ -41,10 +41,6 @@ IPelna* parentOf(IPelna* object)
 
 }  // namespace
 
-NamingRule::NamingRule(brisco::IRule* rule) : INamingRule(rule) {}
-
-NamingRule::~NamingRule() = default;
-
 std::string NamingRule::getImageFileName(IPelna* object)
 {
     try {
@@ -60,11 +56,6 @@ std::string NamingRule::getImageFileName(IPelna* object)
     } catch (...) {
         return {};
     }
-}
-
-bool NamingRule::setImageFileName(IPelna*, std::string)
-{
-    return true;
 }
 
 std::string NamingRule::getSaikubunVirtualFileName(IPelna* entry)
@@ -131,39 +122,9 @@ std::string NamingRule::getSaikubunFileName(IPelna* file)
     return getRegulationString(pattern + "." + extensionOf(file), static_cast<unsigned>(number < 0 ? 0 : number));
 }
 
-std::string NamingRule::getManualName(IPelna* object)
-{
-    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    IPelna* parent = parentOf(object);
-    if (!classes || !parent || !parent->hasRole(brisco::ROLE_FOLDER))
-        return {};
-    const std::string pattern =
-        classes->findRegulationNameByParentPath(folderPathOf(parent), SurveyClassMasterOperator::SVY_LEVEL_4);
-    const int number = DesignCommonFunction::getSiblingNumber(object);
-    const std::string name = getRegulationString(pattern, static_cast<unsigned>(number < 0 ? 0 : number));
-    if (name.empty())
-        return name;
-    if (!object->hasRole(brisco::ROLE_REALFILE))
-        return {};
-    return name + "." + extensionOf(object);
-}
-
 bool NamingRule::leavesNewResultsUnnamed() const
 {
     return false;
-}
-
-std::string NamingRule::getRegulationString(std::string pattern, unsigned number)
-{
-    const std::size_t first = pattern.find('#');
-    if (first == std::string::npos)
-        return {};
-    const std::size_t last = pattern.rfind('#');
-    std::string digits = std::to_string(number);
-    const std::size_t width = last - first + 1;
-    if (digits.size() < width)
-        digits.insert(0, width - digits.size(), '0');
-    return pattern.substr(0, first) + digits + pattern.substr(last + 1);
 }
 
 }  // namespace surveykind
