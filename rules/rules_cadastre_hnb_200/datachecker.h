@@ -3,17 +3,20 @@
 // checks of the result-information records, the duplicate and existence checks of the result
 // files (one table of each per result-file type) and the element checks of all three.
 
+#include <map>
 #include <string>
 
-#include "rules/rules_survey_100/kinddatachecker.h"
+#include "rules/rules_survey_100/surveydatachecker.h"
 
 namespace rules_cadastre_hnb_200 {
 
-class DataChecker : public rules_survey_100::KindDataChecker {
+class DataChecker : public rules_survey_100::SurveyDataChecker {
 public:
     explicit DataChecker(brisco::IRule* rule);
     ~DataChecker() override;
 
+    bool checkData() override;
+    bool checkNextData() override;
     // The OTHRS record's subdivision information is checked by its own rule, not as required.
     bool checkRequired(brisco::IPelna* object, std::string value, std::string element, unsigned required,
                        unsigned kind) override;
@@ -24,7 +27,15 @@ public:
     KeyMap& getFileNameMap(unsigned typeId) override;
 
 protected:
-    bool checkObject(brisco::IPelna* object) override;
+    // True when it stopped at an object with findings; false after the last object.
+    virtual bool check();
+    // Whether the text names a real calendar date (YYYYMMDD or YYYY-MM-DD; empty passes).
+    virtual bool CheckDateTime(const std::string& date, std::string& message);
+
+private:
+    std::map<unsigned, KeyMap> m_fileMaps;
+    std::map<unsigned, KeyMap> m_fileNameMaps;
+    KeyMap m_spare;
 };
 
 }  // namespace rules_cadastre_hnb_200

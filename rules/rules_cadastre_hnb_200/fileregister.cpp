@@ -43,15 +43,24 @@ FileRegister::FileRegister(brisco::IRule* rule) : KindFileRegister(rule) {}
 
 FileRegister::~FileRegister() = default;
 
-rules_survey_100::KindFileRegister::Registered FileRegister::registeredAs(unsigned type)
+bool FileRegister::isSubdivisionEntry(unsigned type)
 {
-    if (type == SURVEY_INFO)
-        return Registered::SubdivisionEntry;
-    if (isResultFolder(type))
-        return Registered::SubFolder;
-    if (isResultRecord(type))
-        return Registered::ResultEntry;
-    return isResultFile(type) ? Registered::ResultFile : Registered::Other;
+    return type == SURVEY_INFO;
+}
+
+bool FileRegister::isSubFolder(unsigned type)
+{
+    return isResultFolder(type);
+}
+
+bool FileRegister::isResultEntry(unsigned type)
+{
+    return isResultRecord(type);
+}
+
+bool FileRegister::isResultFile(unsigned type)
+{
+    return rules_cadastre_hnb_200::isResultFile(type);
 }
 
 bool FileRegister::actionVirtualFileRegister(IPelna* record)

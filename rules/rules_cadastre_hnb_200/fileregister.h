@@ -4,11 +4,11 @@
 // folder names and subdivision, a new subdivision folder its relation to its record, and the
 // result files after a new one their renumbered names.
 
-#include "rules/rules_survey_100/kindfileregister.h"
+#include "rules/surveykind/kindfileregister.h"
 
 namespace rules_cadastre_hnb_200 {
 
-class FileRegister : public rules_survey_100::KindFileRegister {
+class FileRegister : public surveykind::KindFileRegister {
 public:
     explicit FileRegister(brisco::IRule* rule);
     ~FileRegister() override;
@@ -18,7 +18,10 @@ public:
     bool actionRelateRegulationFolderRegister(brisco::IPelna* folder) override;
 
 protected:
-    Registered registeredAs(unsigned type) override;
+    bool isSubdivisionEntry(unsigned type) override;
+    bool isSubFolder(unsigned type) override;
+    bool isResultEntry(unsigned type) override;
+    bool isResultFile(unsigned type) override;
 };
 
 }  // namespace rules_cadastre_hnb_200

@@ -11,7 +11,7 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
-#include "core/rules/imagefiles.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/mediumfiles.h"
 #include "core/runtime/coremain.h"

@@ -5,14 +5,17 @@
 
 #include <string>
 
-#include "rules/rules_survey_100/kinddatachecker.h"
+#include "rules/rules_survey_100/surveydatachecker.h"
 
 namespace rules_level_100 {
 
-class DataChecker : public rules_survey_100::KindDataChecker {
+class DataChecker : public rules_survey_100::SurveyDataChecker {
 public:
     explicit DataChecker(brisco::IRule* rule);
     ~DataChecker() override;
+
+    bool checkData() override;
+    bool checkNextData() override;
     // An OTHRS entry's subdivision information is never required.
     bool checkRequired(brisco::IPelna* object, std::string value, std::string element, unsigned required,
                        unsigned inputForm) override;
@@ -23,9 +26,18 @@ public:
     KeyMap& getFileNameMap(unsigned typeId) override;
 
 protected:
-    bool checkObject(brisco::IPelna* object) override;
-    // 1.00 and 1.10 read dates with the base's CheckDateTime.
+    // Findings of the objects after the current one, up to the first that has some.
+    virtual bool check();
+    // Whether the value (CCYY-MM-DD or CCYYMMDD, read leniently) names a real day.
+    virtual bool CheckDateTime(const std::string& value, std::string& message);
+    // 1.00 and 1.10 read dates with CheckDateTime above.
     bool checkDateValue(const std::string& value, std::string& message) override;
+
+private:
+    void checkObject(brisco::IPelna* object);
+
+    KeyMap m_names[3];
+    KeyMap m_paths[3];
 };
 
 }  // namespace rules_level_100

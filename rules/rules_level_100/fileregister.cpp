@@ -47,18 +47,27 @@ FileRegister::FileRegister(brisco::IRule* rule) : KindFileRegister(rule) {}
 
 FileRegister::~FileRegister() = default;
 
-rules_survey_100::KindFileRegister::Registered FileRegister::registeredAs(unsigned type)
+bool FileRegister::isSubdivisionEntry(unsigned type)
 {
-    if (type == SUBDIVISION_FILE)
-        return Registered::SubdivisionEntry;
-    if (type == WORK_SUBFOLDER || type == DATA_SUBFOLDER)
-        return Registered::SubFolder;
-    if (isResultEntry(type))
-        return Registered::ResultEntry;
-    return isResultFile(type) ? Registered::ResultFile : Registered::Other;
+    return type == SUBDIVISION_FILE;
 }
 
-bool FileRegister::afterFollowUp(unsigned type)
+bool FileRegister::isSubFolder(unsigned type)
+{
+    return type == WORK_SUBFOLDER || type == DATA_SUBFOLDER;
+}
+
+bool FileRegister::isResultEntry(unsigned type)
+{
+    return rules_level_100::isResultEntry(type);
+}
+
+bool FileRegister::isResultFile(unsigned type)
+{
+    return rules_level_100::isResultFile(type);
+}
+
+bool FileRegister::afterRegistered(unsigned type)
 {
     if (levelVersionOf(getIRule()) == LevelVersion::V100)
         return updateSeikaKindCount(type);
@@ -179,7 +188,7 @@ bool FileRegister::actionRelateRegulationFolderRegister(IPelna* folder)
 bool FileRegister::actionFileRegister(IPelna* file)
 {
     if (!file->getTreeMainRef() || levelVersionOf(getIRule()) != LevelVersion::V100)
-        return KindFileRegister::actionFileRegister(file);
+        return surveykind::KindFileRegister::actionFileRegister(file);
     IPelna* entry = parentOf(file);
     if (!entry)
         return true;

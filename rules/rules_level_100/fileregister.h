@@ -5,11 +5,11 @@
 // names (1.10 on) or the count (1.00) of its entry's files. The folder ids stay in the
 // registration's parameter, so a redo makes the folders again alike.
 
-#include "rules/rules_survey_100/kindfileregister.h"
+#include "rules/surveykind/kindfileregister.h"
 
 namespace rules_level_100 {
 
-class FileRegister : public rules_survey_100::KindFileRegister {
+class FileRegister : public surveykind::KindFileRegister {
 public:
     explicit FileRegister(brisco::IRule* rule);
     ~FileRegister() override;
@@ -21,9 +21,12 @@ public:
     bool actionFileRegister(brisco::IPelna* file) override;
 
 protected:
-    Registered registeredAs(unsigned type) override;
+    bool isSubdivisionEntry(unsigned type) override;
+    bool isSubFolder(unsigned type) override;
+    bool isResultEntry(unsigned type) override;
+    bool isResultFile(unsigned type) override;
     // 1.00: the registration answers the update of the kind count.
-    bool afterFollowUp(unsigned type) override;
+    bool afterRegistered(unsigned type) override;
 };
 
 }  // namespace rules_level_100

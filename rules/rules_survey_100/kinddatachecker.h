@@ -1,10 +1,9 @@
 #pragma once
-// What the survey kinds' data checks share: a run over the kind's objects in the order of its
-// sequence list, one object a step, each getting the kind's checks of its type and then the
-// element checks, the run pausing at an object with findings; the tables of the duplicate checks
-// by result-file type, empty at the start of a run; and the date test of the kinds' element checks.
+// The data check of a survey kind folder: one object at a time in the order of the kind's
+// sequence list, each step leaving the findings of one object. The kind says which checks an
+// object gets before its elements; every record's elements are then checked here for their
+// required values, real dates and characters.
 
-#include <map>
 #include <string>
 
 #include "rules/rules_survey_100/surveydatachecker.h"
@@ -21,23 +20,22 @@ public:
 protected:
     explicit KindDataChecker(brisco::IRule* rule);
 
-    // True when it stopped at an object with findings; false after the last object.
+    bool checkXmlData(brisco::IPelna* object) override;
+    bool checkRequired(brisco::IPelna* object, std::string value, std::string element, unsigned required,
+                       unsigned inputForm) override;
+
     virtual bool check();
     // The kind's checks of one object before its elements; false for a type it does not examine.
     virtual bool checkObject(brisco::IPelna* object) = 0;
-    // True for an empty text or a real calendar date (CCYY-MM-DD or CCYYMMDD: year, month and
-    // day read from their places), years 100 to 9999.
+    // The duplicate maps emptied when a run starts.
+    virtual void clearMaps() = 0;
+    // An element the kind never finds missing in the object (the subdivision information of a
+    // result outside the subdivision folders).
+    virtual bool neverMissing(brisco::IPelna* object, const std::string& element);
+    // True for an empty text or a real calendar date (year, month and day read from their places,
+    // the year not before `firstYear`).
     virtual bool CheckDateTime(const std::string& date, std::string& message);
-
-    // The tables of the duplicate checks of a slot (a result-file type), and one for anything else.
-    KeyMap& fileTable(unsigned slot);
-    KeyMap& fileNameTable(unsigned slot);
-    KeyMap& spareTable();
-
-private:
-    std::map<unsigned, KeyMap> m_files;
-    std::map<unsigned, KeyMap> m_fileNames;
-    KeyMap m_spare;
+    virtual int firstYear() const;
 };
 
 }  // namespace rules_survey_100

@@ -7,7 +7,7 @@
 #include "core/masters/schemamaster.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
-#include "core/rules/imagefiles.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/mediumfiles.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
@@ -106,12 +106,12 @@ std::string KindImageReader::kindFolderIn(const std::string& root)
 
 std::string KindImageReader::copyXML(std::string source, std::string root)
 {
-    return brisco::imagefiles::copyManagementFile(getSchemaMaster(), source, kindFolderIn(root));
+    return brisco::imagereadfiles::copyManagementFile(getSchemaMaster(), source, kindFolderIn(root));
 }
 
 bool KindImageReader::copyDTD(std::string root)
 {
-    return brisco::imagefiles::copySchemaFile(getSchemaMaster(), kindFolderIn(root));
+    return brisco::imagereadfiles::copySchemaFile(getSchemaMaster(), kindFolderIn(root));
 }
 
 std::string KindImageReader::getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool reportMissing)
@@ -149,10 +149,8 @@ void KindImageReader::addListedPaths(XcsXmlNode& entry, brisco::ReadFileMap& fil
         const std::string name = getElementTextByTagName(file, elements.name, true);
         std::string path;
         if (plain && !name.empty() && isOneName(name)) {
-            // The list's keys are upper case, and a medium's names are found in any case.
-            const auto found = files.find(cp932::toUpper(relative + name));
-            path = found != files.end() && found->second ? found->second->path
-                                                         : unlistedPath(files, relative, category, subdivision, name);
+            const brisco::READFILE_INFO* listed = brisco::imagereadfiles::findReadFile(&files, relative + name);
+            path = listed ? listed->path : unlistedPath(files, relative, category, subdivision, name);
         }
         putPathElement(file, READER_PATH_TAG, path, false);
     }
@@ -220,7 +218,7 @@ bool KindImageReader::readAssistSection(XcsXmlDOMDocument& document, brisco::REA
 {
     try {
         XcsXmlNode section;
-        if (!brisco::imagefiles::findAssistSection(document, getRegPelnaID(), section))
+        if (!brisco::imagereadfiles::findAssistSection(document, getRegPelnaID(), section))
             return false;
         return readSection(section, info && info->flag);
     } catch (...) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/rules_survey_100/globalflagsource.h"
 #include "rules/rules_survey_100/surveytypes.h"
 
 namespace brisco {
@@ -96,20 +97,12 @@ struct TopoVersion {
     bool isFile(unsigned type) const;
 };
 
-// What a topographic rule holds besides its operators: its version and the one-shot flag that the
-// result-name follow-up raises for the naming rule.
-class TopoVersionSource {
+// What a topographic rule holds besides its operators: its version, and the survey base's
+// one-shot flag that the result-name follow-up raises for the naming rule.
+class TopoVersionSource : public virtual rules_survey_100::GlobalFlagSource {
 public:
-    virtual ~TopoVersionSource();
+    ~TopoVersionSource() override;
     virtual const TopoVersion& topoVersion() const = 0;
-
-    // Virtual so that a rule of two families (the land kind) keeps one flag for both.
-    virtual bool getGlobalFlag() const { return m_globalFlag; }
-    // Answers the previous value.
-    virtual bool setGlobalFlag(bool flag);
-
-private:
-    bool m_globalFlag = false;
 };
 
 extern const TopoVersion VERSION_100;

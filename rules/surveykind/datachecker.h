@@ -1,9 +1,9 @@
 #pragma once
-// Data check of the kind: one object at a time in the order of the kind's sequence list, each step
-// leaving the findings of one object. Result entries are checked against the class master, result
-// files for duplicate names and paths and for their file, and every record's elements for their
-// required values, real dates and characters.
+// Data check of the kind: the survey base's walk over the kind's sequence list and its element
+// check. Result entries are checked against the class master, result files for duplicate names
+// and paths and for their file.
 
+#include <map>
 #include <string>
 
 #include "rules/rules_survey_100/kinddatachecker.h"
@@ -16,17 +16,20 @@ public:
     ~DataChecker() override;
 
 protected:
-    bool checkXmlData(brisco::IPelna* object) override;
-    bool checkRequired(brisco::IPelna* object, std::string value, std::string element, unsigned required,
-                       unsigned inputForm) override;
     KeyMap& getSerialMap(unsigned typeId) override;
     KeyMap& getFileMap(unsigned typeId) override;
     KeyMap& getFileNameMap(unsigned typeId) override;
+
     bool checkObject(brisco::IPelna* object) override;
+    void clearMaps() override;
+    // The subdivision information of an OTHRS result.
+    bool neverMissing(brisco::IPelna* object, const std::string& element) override;
 
 private:
+    // Maps of each result-file type (others share the OTHRS file's).
+    std::map<unsigned, KeyMap> m_fileNames;
+    std::map<unsigned, KeyMap> m_files;
     KeyMap m_serials;
-    // The table slot of a type: a result-file type its own, others the OTHRS file's.
     unsigned slotOf(unsigned typeId);
 };
 

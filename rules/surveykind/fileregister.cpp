@@ -23,16 +23,24 @@ FileRegister::FileRegister(brisco::IRule* rule) : KindFileRegister(rule) {}
 
 FileRegister::~FileRegister() = default;
 
-rules_survey_100::KindFileRegister::Registered FileRegister::registeredAs(unsigned type)
+bool FileRegister::isSubdivisionEntry(unsigned type)
 {
-    const KindModel& kind = kindOf(getIRule());
-    if (type == kind.subdivisionEntry)
-        return Registered::SubdivisionEntry;
-    if (kind.isSubFolder(type))
-        return Registered::SubFolder;
-    if (kind.isResultEntry(type))
-        return Registered::ResultEntry;
-    return kind.isResultFile(type) ? Registered::ResultFile : Registered::Other;
+    return type == kindOf(getIRule()).subdivisionEntry;
+}
+
+bool FileRegister::isSubFolder(unsigned type)
+{
+    return kindOf(getIRule()).isSubFolder(type);
+}
+
+bool FileRegister::isResultEntry(unsigned type)
+{
+    return kindOf(getIRule()).isResultEntry(type);
+}
+
+bool FileRegister::isResultFile(unsigned type)
+{
+    return kindOf(getIRule()).isResultFile(type);
 }
 
 bool FileRegister::actionVirtualFileRegister(IPelna* entry)

@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "rules/rules_survey_100/kindfileregister.h"
+#include "rules/surveykind/kindfileregister.h"
 
 namespace surveykind {
 
-class FileRegister : public rules_survey_100::KindFileRegister {
+class FileRegister : public KindFileRegister {
 public:
     explicit FileRegister(brisco::IRule* rule);
     ~FileRegister() override;
@@ -20,7 +20,10 @@ public:
     bool actionRelateRegulationFolderRegister(brisco::IPelna* folder) override;
 
 protected:
-    Registered registeredAs(unsigned type) override;
+    bool isSubdivisionEntry(unsigned type) override;
+    bool isSubFolder(unsigned type) override;
+    bool isResultEntry(unsigned type) override;
+    bool isResultFile(unsigned type) override;
     // The subdivision of the entries after a new one, from their delivery names; the answer of the
     // entry's registration.
     virtual bool refreshSiblings(brisco::IPelna* entry);

@@ -137,13 +137,6 @@ std::set<unsigned> KindModel::sequenceTypes() const
     return types;
 }
 
-bool KindModelSource::setGlobalFlag(bool value)
-{
-    const bool previous = m_globalFlag;
-    m_globalFlag = value;
-    return previous;
-}
-
 KindModelSource& kindRuleOf(brisco::IRule* rule)
 {
     auto* source = dynamic_cast<KindModelSource*>(rule);

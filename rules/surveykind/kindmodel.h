@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "rules/rules_survey_100/globalflagsource.h"
 #include "rules/rules_survey_100/surveytypes.h"
 
 namespace brisco {
@@ -83,20 +84,11 @@ KindModel layoutOf110(std::string folderName, unsigned kindFolder, unsigned mana
                       FolderTypes data, FolderTypes othrs, unsigned nextKindFolder, unsigned schemaType,
                       std::vector<unsigned> moreWorkSubFolders = {}, std::vector<unsigned> moreDataSubFolders = {});
 
-// What a kind rule holds besides its factory: the model it names, and the module-wide request
-// that the edit follow-up leaves for the naming rule: build the next result-file name afresh.
-class KindModelSource {
+// What a kind rule holds besides its factory: the model it names, and the survey base's
+// module-wide request of the edit follow-up to the naming rule.
+class KindModelSource : public virtual rules_survey_100::GlobalFlagSource {
 public:
-    virtual ~KindModelSource() = default;
     virtual const KindModel& kindModel() const = 0;
-
-    // Virtual so that a rule of two families (the land kind) keeps one flag for both.
-    virtual bool getGlobalFlag() const { return m_globalFlag; }
-    // Answers the previous value.
-    virtual bool setGlobalFlag(bool value);
-
-private:
-    bool m_globalFlag = false;
 };
 
 // The kind rule; raises PelnaCoreException for a rule that is none.

@@ -2361,3 +2361,40 @@ TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedSavedAndReopenedB
     EXPECT_EQ(recordOf(first(KITEN_INFO)).getData("等級"), gradeCode);
     screenshot("survey-23-reopened");
 }
+
+// A location registered by the Edit menu and named in the XML input grid: the tree shows the
+// name as it is typed, and Ctrl+Z gives the old name back.
+TEST_F(SurveyDeliveryByHand, theAreaNameTypedInTheInputGridNamesTheLocationInTheTreeAndUndoGivesTheOldName)
+{
+    ASSERT_NO_FATAL_FAILURE(newProjectByMouse({SURVEY_FOLDER_ID}, "DEF_2004_6", "area"));
+    ASSERT_NO_FATAL_FAILURE(registerRecordByHand(first(SURVEY_FOLDER_ID), QStringLiteral("場所情報の登録")));
+    brisco::IPelna* area = first(AREA_RECORD);
+    ASSERT_NE(area, nullptr) << "the Edit menu made the location";
+    const std::string made = area->getName();
+    EXPECT_EQ(recordOf(area).getData("測量区域名"), made) << "the new location's name element holds its name";
+    const auto shown = [this](const std::string& name) {
+        const std::vector<std::string> rows = treeRows();
+        return std::count_if(rows.begin(), rows.end(), [&](const std::string& row) {
+            return row.size() >= name.size() && row.compare(row.size() - name.size(), name.size(), name) == 0;
+        });
+    };
+    EXPECT_EQ(shown(made), 1);
+
+    clickInTree(area);
+    menu(Qt::Key_V, Qt::Key_X);
+    ASSERT_NE(inputGrid(QStringLiteral("測量区域名")), nullptr) << "the location's input view";
+    ASSERT_NO_FATAL_FAILURE(typeRows({{QStringLiteral("測量区域名"), QStringLiteral("本町地区")}}));
+    screenshot("area-01-named");
+    EXPECT_EQ(area->getName(), "本町地区");
+    EXPECT_EQ(shown("本町地区"), 1) << "the tree names the location as typed";
+    EXPECT_EQ(shown(made), 0);
+
+    clickInTree(area);
+    UserHands::key(Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    screenshot("area-02-undone");
+    EXPECT_EQ(area->getName(), made);
+    EXPECT_EQ(recordOf(area).getData("測量区域名"), made);
+    EXPECT_EQ(shown(made), 1) << "undo gives the tree row its old name back";
+    EXPECT_EQ(shown("本町地区"), 0);
+}

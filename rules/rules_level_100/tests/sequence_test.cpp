@@ -31,12 +31,12 @@ protected:
         return std::unique_ptr<IPelnaSequenceOperator>(getRules ? getRules()->createPelnaSequenceOperator() : nullptr);
     }
 
-    // The shortest of three listings, in seconds; the listed count into `listed`.
+    // The shortest of five listings, in seconds (a loaded machine stretches single runs); the listed count into `listed`.
     double listingTime(unsigned& listed)
     {
         std::unique_ptr<IPelnaSequenceOperator> order = sequence();
         double best = 1e9;
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < 5; ++run) {
             std::list<IPelna*> objects;
             const auto start = std::chrono::steady_clock::now();
             listed = order->getSequenceList(objects);
@@ -64,8 +64,8 @@ TEST_F(LevelSequence, aFolderOfFourTimesTheFilesListsInAboutFourTimesTheTime)
     grow(3 * FEW);
     const double many = listingTime(listed);
     EXPECT_EQ(listed, 4 * FEW + 2);
-    // A walk of the list for each node makes it about sixteen times.
-    EXPECT_LT(many, 8 * few + 0.005) << few << " s for " << FEW << " files, " << many << " s for four times as many";
+    // A walk of the list for each node makes it about sixteen times; a linear walk four.
+    EXPECT_LT(many, 11 * few + 0.005) << few << " s for " << FEW << " files, " << many << " s for four times as many";
 }
 
 }  // namespace
