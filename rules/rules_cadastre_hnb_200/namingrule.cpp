@@ -31,20 +31,13 @@ std::string withoutSubdivisionLetter(std::string path)
 
 }  // namespace
 
-std::string NamingRule::getImageFileName(IPelna* object)
+rules_survey_100::KindNamingRule::Named NamingRule::namedAs(unsigned type)
 {
-    try {
-        const unsigned type = object->getType().pelnaID;
-        if (type == KIND_XML || type == KIND_DTD)
-            return getRegulationName(object);
-        if (type == SURVEY_INFO)
-            return getSaikubunVirtualFileName(object);
-        if (isResultFile(type))
-            return getSaikubunFileName(object);
-        return object->getName();
-    } catch (...) {
-        return {};
-    }
+    if (type == KIND_XML || type == KIND_DTD)
+        return Named::Management;
+    if (type == SURVEY_INFO)
+        return Named::SubdivisionEntry;
+    return isResultFile(type) ? Named::ResultFile : Named::Own;
 }
 
 std::string NamingRule::getSaikubunVirtualFileName(IPelna* record)

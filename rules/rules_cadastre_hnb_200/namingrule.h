@@ -11,10 +11,11 @@ class NamingRule : public rules_survey_100::KindNamingRule {
 public:
     using rules_survey_100::KindNamingRule::KindNamingRule;
 
-    // Empty when the name cannot be made, whatever went wrong.
-    std::string getImageFileName(brisco::IPelna* object) override;
     std::string getSaikubunVirtualFileName(brisco::IPelna* record) override;
     std::string getSaikubunFileName(brisco::IPelna* file) override;
+
+protected:
+    Named namedAs(unsigned type) override;
 };
 
 }  // namespace rules_cadastre_hnb_200

@@ -39,20 +39,13 @@ std::string headOf(const std::string& text)
 
 }  // namespace
 
-std::string NamingRule::getImageFileName(IPelna* object)
+rules_survey_100::KindNamingRule::Named NamingRule::namedAs(unsigned type)
 {
-    try {
-        const unsigned type = object->getType().pelnaID;
-        if (type == MANAGEMENT_FILE || type == MANAGEMENT_DTD)
-            return getRegulationName(object);
-        if (type == SUBDIVISION_FILE)
-            return getSaikubunVirtualFileName(object);
-        if (isResultFile(type))
-            return getSaikubunFileName(object);
-        return object->getName();
-    } catch (...) {
-        return {};
-    }
+    if (type == MANAGEMENT_FILE || type == MANAGEMENT_DTD)
+        return Named::Management;
+    if (type == SUBDIVISION_FILE)
+        return Named::SubdivisionEntry;
+    return isResultFile(type) ? Named::ResultFile : Named::Own;
 }
 
 std::string NamingRule::getSaikubunVirtualFileName(IPelna* record)

@@ -65,6 +65,26 @@ KindNamingRule::KindNamingRule(brisco::IRule* rule) : INamingRule(rule) {}
 
 KindNamingRule::~KindNamingRule() = default;
 
+std::string KindNamingRule::getImageFileName(IPelna* object)
+{
+    try {
+        switch (namedAs(object->getType().pelnaID)) {
+        case Named::Management: return getRegulationName(object);
+        case Named::SubdivisionEntry: return getSaikubunVirtualFileName(object);
+        case Named::ResultFile: return getSaikubunFileName(object);
+        case Named::Own: break;
+        }
+        return object->getName();
+    } catch (...) {
+        return {};
+    }
+}
+
+KindNamingRule::Named KindNamingRule::namedAs(unsigned)
+{
+    return Named::Own;
+}
+
 bool KindNamingRule::setImageFileName(IPelna*, std::string)
 {
     return true;

@@ -17,6 +17,9 @@ public:
     explicit KindNamingRule(brisco::IRule* rule);
     ~KindNamingRule() override;
 
+    // The management file and its DTD by the regulation, a subdivision entry and a result file by
+    // the class master, anything else by its own name; empty when the name cannot be made.
+    std::string getImageFileName(brisco::IPelna* object) override;
     bool setImageFileName(brisco::IPelna* object, std::string name) override;
 
     virtual std::string getSaikubunVirtualFileName(brisco::IPelna* entry) = 0;
@@ -27,6 +30,11 @@ public:
     // The pattern with its run of "#" (first to last) replaced by the number, zero-padded to the
     // run's width (a wider number in full); empty without "#".
     virtual std::string getRegulationString(std::string pattern, unsigned number);
+
+protected:
+    enum class Named { Own, Management, SubdivisionEntry, ResultFile };
+    // What an object of the type is to the kind's names (its own name here).
+    virtual Named namedAs(unsigned type);
 };
 
 class NamingRule : public brisco::INamingRule {

@@ -170,25 +170,7 @@ PelnaXmlData* AssistFileReader::findOtherVirtualFile(IPelna* folder, std::string
 {
     if (!folder || folder->getName() != OTHRS)
         return nullptr;
-    const std::string path = folderPathOf(folder);
-    for (TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
-        IPelna* object = child->getReference();
-        if (!object || !object->hasRole(brisco::ROLE_VIRTUALFILE))
-            continue;
-        std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-        if (!classes)
-            return nullptr;
-        std::vector<brisco::MasterData> results;
-        classes->getMasterData(path, SurveyClassMasterOperator::SVY_LEVEL_4, results);
-        for (const brisco::MasterData& item : results) {
-            if (item.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() == name &&
-                item.getParam(SurveyClassMasterOperator::SVY_REGULATION).toString().find('?') != std::string::npos)
-                return nullptr;
-        }
-        if (object->getName() == name)
-            return recordOf(object);
-    }
-    return nullptr;
+    return rules_survey_100::unnumberedRecordNamed(folder, folderPathOf(folder), name);
 }
 
 PelnaXmlData* AssistFileReader::doFileRegister(IPelna* parent, const std::string& path)

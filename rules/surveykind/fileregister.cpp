@@ -169,14 +169,4 @@ bool FileRegister::actionRelateRegulationFolderRegister(IPelna* folder)
     return true;
 }
 
-bool FileRegister::actionFileRegister(IPelna* file)
-{
-    const std::string element = DesignCommonFunction::getXMLSpecialElement(file, RESULT_FILE_NAME);
-    for (TreeNode* node = file->getTreeMainRef()->getNextSibling(); node; node = node->getNextSibling()) {
-        if (IPelna* sibling = node->getReference())
-            xmlDataUpdate(sibling, element, sibling->getImageName());
-    }
-    return true;
-}
-
 }  // namespace surveykind

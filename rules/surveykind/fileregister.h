@@ -18,7 +18,6 @@ public:
     bool actionVirtualFileRegister(brisco::IPelna* entry) override;
     bool actionVirtualFileKanriRegister(brisco::IPelna* entry) override;
     bool actionRelateRegulationFolderRegister(brisco::IPelna* folder) override;
-    bool actionFileRegister(brisco::IPelna* file) override;
 
 protected:
     bool isSubdivisionEntry(unsigned type) override;

@@ -3,11 +3,14 @@
 // the kinds of this folder and the topographic family each build it, and a process holding both
 // (the land kind) keeps one copy. What was just registered into the kind goes to the kind's step
 // for it: a subdivision entry, a sub-folder, a result entry, a result file; the kind says which
-// types those are.
+// types those are. A result file renames the files after it unless the kind says otherwise.
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
+#include "core/runtime/treenode.h"
+#include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/surveyfileregister.h"
+#include "rules/rules_survey_100/surveytypes.h"
 
 namespace veltro {
 class CommandParameter;
@@ -38,7 +41,20 @@ public:
     virtual bool actionVirtualFileRegister(brisco::IPelna* entry) = 0;
     virtual bool actionVirtualFileKanriRegister(brisco::IPelna* entry) = 0;
     virtual bool actionRelateRegulationFolderRegister(brisco::IPelna* folder) = 0;
-    virtual bool actionFileRegister(brisco::IPelna* file) = 0;
+    // A result file makes the names of the files after it current.
+    virtual bool actionFileRegister(brisco::IPelna* file)
+    {
+        brisco::TreeNode* main = file->getTreeMainRef();
+        if (!main)
+            return true;
+        const std::string element =
+            vanto::DesignCommonFunction::getXMLSpecialElement(file, rules_survey_100::RESULT_FILE_NAME);
+        for (brisco::TreeNode* node = main->getNextSibling(); node; node = node->getNextSibling()) {
+            if (brisco::IPelna* next = node->getReference())
+                xmlDataUpdate(next, element, next->getImageName());
+        }
+        return true;
+    }
 
 protected:
     explicit KindFileRegister(brisco::IRule* rule) : SurveyFileRegister(rule) {}

@@ -58,6 +58,16 @@ bool oneOf(const std::vector<unsigned>& subFolders, unsigned type, unsigned offs
     return false;
 }
 
+// The type of each folder and of each further sub-folder kind (its sub-folder type + offset).
+std::set<unsigned> kindResultTypes(const KindModel& kind, unsigned ResultFolder::*member, unsigned offset)
+{
+    std::set<unsigned> types = {kind.work.*member, kind.data.*member, kind.othrs.*member};
+    for (const std::vector<unsigned>* more : {&kind.moreWorkSubFolders, &kind.moreDataSubFolders})
+        for (unsigned subFolder : *more)
+            types.insert(subFolder + offset);
+    return types;
+}
+
 }  // namespace
 
 bool KindModel::isWorkSubFolder(unsigned type) const
@@ -108,13 +118,14 @@ ResultFolder KindModel::withSubFolder(const ResultFolder& folder, unsigned subFo
     return kind;
 }
 
+std::set<unsigned> KindModel::resultEntries() const
+{
+    return kindResultTypes(*this, &ResultFolder::entry, 1);
+}
+
 std::set<unsigned> KindModel::resultFiles() const
 {
-    std::set<unsigned> types = {work.file, data.file, othrs.file};
-    for (const std::vector<unsigned>* more : {&moreWorkSubFolders, &moreDataSubFolders})
-        for (unsigned subFolder : *more)
-            types.insert(subFolder + 2);
-    return types;
+    return kindResultTypes(*this, &ResultFolder::file, 2);
 }
 
 std::set<unsigned> KindModel::sequenceTypes() const

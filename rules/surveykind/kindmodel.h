@@ -65,7 +65,8 @@ struct KindModel {
     const ResultFolder* folderOf(unsigned type) const;
     // The WORK or DATA folder with the ids of one of its sub-folder kinds.
     ResultFolder withSubFolder(const ResultFolder& folder, unsigned subFolderType) const;
-    // The result-file types of every folder and sub-folder kind.
+    // The result-entry and result-file types of every folder and sub-folder kind.
+    std::set<unsigned> resultEntries() const;
     std::set<unsigned> resultFiles() const;
     // The types of the kind's management data, in the order of the sequence list's filter.
     std::set<unsigned> sequenceTypes() const;

@@ -41,21 +41,14 @@ IPelna* parentOf(IPelna* object)
 
 }  // namespace
 
-std::string NamingRule::getImageFileName(IPelna* object)
+rules_survey_100::KindNamingRule::Named NamingRule::namedAs(unsigned type)
 {
-    try {
-        const KindModel& kind = kindOf(getIRule());
-        const unsigned type = object->getType().pelnaID;
-        if (type == kind.subdivisionEntry)
-            return getSaikubunVirtualFileName(object);
-        if (kind.isResultFile(type))
-            return getSaikubunFileName(object);
-        if (type == kind.managementFile || type == kind.managementDtd)
-            return getRegulationName(object);
-        return object->getName();
-    } catch (...) {
-        return {};
-    }
+    const KindModel& kind = kindOf(getIRule());
+    if (type == kind.subdivisionEntry)
+        return Named::SubdivisionEntry;
+    if (kind.isResultFile(type))
+        return Named::ResultFile;
+    return type == kind.managementFile || type == kind.managementDtd ? Named::Management : Named::Own;
 }
 
 std::string NamingRule::getSaikubunVirtualFileName(IPelna* entry)

@@ -11,11 +11,11 @@ class NamingRule : public rules_survey_100::KindNamingRule {
 public:
     using rules_survey_100::KindNamingRule::KindNamingRule;
 
-    std::string getImageFileName(brisco::IPelna* object) override;
     std::string getSaikubunVirtualFileName(brisco::IPelna* entry) override;
     std::string getSaikubunFileName(brisco::IPelna* file) override;
 
 protected:
+    Named namedAs(unsigned type) override;
     // Whether a file of a result entry that still has its new name ("新規...") goes unnamed.
     virtual bool leavesNewResultsUnnamed() const;
 };
