@@ -59,6 +59,7 @@
 #include "core/rules/rulesfactory.h"
 #include "framework/commands/guidelinelookup.h"
 #include "framework/dialogs/imagecreatedlg.h"
+#include "framework/dialogs/insertfromdlg.h"
 #include "framework/kernel/commandparameter.h"
 #include "core/runtime/managerfetch.h"
 #include "framework/kernel/subjectfilter.h"
@@ -1841,6 +1842,17 @@ TEST_F(AcceptanceRun, aControlPointImageOverTwoMediaReadsBackWhole)
         EXPECT_NE(finding.mark, "×") << finding.kind << " " << finding.item << " " << finding.message;
 }
 
+// The control-point row of 2.00 as a user makes it who ticks no index file.
+Road kiten200WithoutIndex()
+{
+    Road road =
+        kitenRoad("SURVEY_KITEN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "KITEN03", true);
+    road.selection.erase(std::remove_if(road.selection.begin(), road.selection.end(),
+                                        [](const SpecDefItem& item) { return item.id == INDEX_FOLDER; }),
+                         road.selection.end());
+    return road;
+}
+
 // A control-point project saved by this program opens in a second program run, with nothing the
 // first run keeps in memory: the child run writes what it shows into a file, which must equal what
 // this run showed before saving.
@@ -1848,11 +1860,7 @@ TEST_F(AcceptanceRun, aControlPointImageOverTwoMediaReadsBackWhole)
 // the guideline folders, and the image of the survey is written with its management files.
 TEST_F(AcceptanceRun, aControlPointImageWithoutAnIndexFileIsWrittenFromTheDialogsIds)
 {
-    Road road =
-        kitenRoad("SURVEY_KITEN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "KITEN03", true);
-    road.selection.erase(std::remove_if(road.selection.begin(), road.selection.end(),
-                                        [](const SpecDefItem& item) { return item.id == INDEX_FOLDER; }),
-                         road.selection.end());
+    const Road road = kiten200WithoutIndex();
     ASSERT_TRUE(newProject(road.selection));
     ASSERT_EQ(first(INDEX_FOLDER), nullptr);
     road.prepare(*this);
@@ -1869,6 +1877,143 @@ TEST_F(AcceptanceRun, aControlPointImageWithoutAnIndexFileIsWrittenFromTheDialog
     EXPECT_EQ(filesOf(out), expected);
     for (const char* file : {"DISK01/SURVEY/SURVEY.XML", "DISK01/SURVEY/KITEN/KITEN.XML"})
         EXPECT_EQ(testsupport::runProgram({"xmllint", "--valid", "--noout", (out / file).string()}), 0) << file;
+}
+
+// A survey image made without an index file reads back whole from its SURVEY.XML: the file is
+// offered once, the kind's management file below it is read with it, and the project read back
+// writes the same image again.
+TEST_F(AcceptanceRun, aControlPointImageWithoutAnIndexFileReadsBackFromItsSurveyFile)
+{
+    const Road road = kiten200WithoutIndex();
+    ASSERT_TRUE(newProject(road.selection));
+    road.prepare(*this);
+    ASSERT_TRUE(registerFiles(road));
+    road.fill(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    const Snapshot delivered = snapshot(true);
+    const std::vector<unsigned> ids = {0, SURVEY_FOLDER_ID, KITEN_FOLDER_ID};
+    const fs::path out = home / "out" / "no-index";
+    ASSERT_TRUE(writeImage(ids, out));
+
+    closeProject();
+    chosenFile = (out / "DISK01" / "SURVEY" / "SURVEY.XML").string();
+    std::vector<std::pair<std::string, int>> offered;
+    pelna::ScriptedMessageBox reading;
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+            if (shown.GetDlgItem(veltro::InsertFromDlg::IDC_LIST_SELECTFOLDER))
+                offered = dialogtest::checks(shown, veltro::InsertFromDlg::IDC_LIST_SELECTFOLDER);
+            answerDialogs(shown);
+        });
+        menuCommand(24584);
+    }
+    EXPECT_EQ(offered, (std::vector<std::pair<std::string, int>>{{"SURVEY.XML (測量)", 1}}));
+    for (const auto& box : reading.shown())
+        EXPECT_EQ(box.text.find("読込イメージは、以下の要領(案)を使用しています"), 0u) << box.text;
+    ASSERT_NE(treeObserver(), nullptr) << "the read makes a new project";
+    EXPECT_EQ(snapshot(true), delivered);
+    const fs::path again = home / "out" / "again";
+    ASSERT_TRUE(writeImage(ids, again));
+    expectSameImage(out, again);
+}
+
+// Read into an open project of the survey guideline alone, the same SURVEY.XML brings its own
+// records, and the kind that the project does not hold is no part of the read.
+TEST_F(AcceptanceRun, aSurveyFileReadIntoAProjectWithoutTheKindReadsTheSurveyAlone)
+{
+    const Road road = kiten200WithoutIndex();
+    ASSERT_TRUE(newProject(road.selection));
+    road.prepare(*this);
+    ASSERT_TRUE(registerFiles(road));
+    road.fill(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    const fs::path out = home / "out" / "no-index";
+    ASSERT_TRUE(writeImage({0, SURVEY_FOLDER_ID, KITEN_FOLDER_ID}, out));
+    closeProject();
+
+    ASSERT_TRUE(newProject({{0, "DEFAULT"}, {SURVEY_FOLDER_ID, "DEF_2004_6"}}));
+    ASSERT_EQ(first(KITEN_FOLDER_ID), nullptr);
+    chosenFile = (out / "DISK01" / "SURVEY" / "SURVEY.XML").string();
+    pelna::ScriptedMessageBox reading;
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
+        menuCommand(24584);
+    }
+    for (const auto& box : reading.shown())
+        EXPECT_EQ(box.text.find("読込イメージは、以下の要領(案)を使用しています"), 0u) << box.text;
+    EXPECT_EQ(first(KITEN_FOLDER_ID), nullptr);
+    ASSERT_NE(first(6003), nullptr) << "the survey's area record is read";
+    EXPECT_EQ(recordOf(first(6003)).getData("測量区域名"), "本町地区");
+}
+
+// The findings with a mark, as the check-result tab shows them.
+std::vector<std::string> markedRows(const std::vector<brisco::CheckResult>& findings)
+{
+    std::vector<std::string> rows;
+    for (const brisco::CheckResult& finding : findings) {
+        if (!finding.mark.empty())
+            rows.push_back(finding.mark + " " + finding.kind + " | " + finding.item + " | " + finding.message);
+    }
+    return rows;
+}
+
+// The survey project of a control-point delivery as a user makes it without an index file: the
+// data check run alone with the SURVEY folder selected finds what the check before the image
+// finds, in the kind's folder too.
+TEST_F(AcceptanceRun, theCheckOfTheSelectedSurveyFolderFindsWhatTheImagesCheckFinds)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::string> findings;
+    };
+    const std::vector<Case> cases = {
+        {"a DATA result entry left at its default name, with its file",
+         [this] {
+             IPelna* unnamed = registerRecord(first(KITEN_KIND.dataSub), "");
+             ASSERT_NE(unnamed, nullptr);
+             ASSERT_TRUE(registerFileInto(unnamed, home / "source" / "result.csv"));
+         },
+         // The entry's result name is the name it was registered under until one is picked.
+         {"× ファイル名 | 測量成果ファイル名 | ファイル名を作成できません。成果「新規DATA成果」の名前を成果名称の一覧にある名前にし、「測量細区分情報」を選んでください。"}},
+        // A name the program makes no file name of leaves the file unnamed: the image stops there.
+        {"a DATA result entry named outside the list, with its file",
+         [this] {
+             IPelna* entry = registerRecord(first(KITEN_KIND.dataSub), "");
+             ASSERT_NE(entry, nullptr);
+             ASSERT_TRUE(registerFileInto(entry, home / "source" / "result.csv"));
+             edit(entry, "測量成果名称", "独自の成果");
+         },
+         {"× ファイル名 | 測量成果ファイル名 | ファイル名を作成できません。成果「独自の成果」の名前を成果名称の一覧にある名前にし、「測量細区分情報」を選んでください。"}},
+        // The image writes the name the file is delivered under: the value the program fills
+        // in is no finding while the file has that name.
+        {"a result file's recorded file name emptied",
+         [this] { edit(first(KITEN_KIND.dataResult + 1), "測量成果ファイル名", ""); },
+         {}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const Road road = kiten200WithoutIndex();
+        ASSERT_TRUE(newProject(road.selection));
+        road.prepare(*this);
+        ASSERT_TRUE(registerFiles(road));
+        road.fill(*this);
+        ASSERT_NO_FATAL_FAILURE(row.change());
+        ASSERT_FALSE(HasFatalFailure());
+
+        const std::vector<std::string> alone = markedRows(findingsOf([&] {
+            selectInTree(first(SURVEY_FOLDER_ID));
+            pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
+            menuCommand(24877);
+        }));
+        // The image dialog's ids for a project without an index file.
+        const std::vector<std::string> beforeImage = markedRows(findingsOf([&] {
+            writeImage({0, SURVEY_FOLDER_ID, KITEN_FOLDER_ID}, home / "out" / "checked", 0, nullptr, true);
+        }));
+        EXPECT_EQ(beforeImage, row.findings);
+        EXPECT_EQ(alone, beforeImage) << "the check of the selected SURVEY folder";
+        closeProject();
+    }
 }
 
 TEST_F(AcceptanceRun, aControlPointProjectFileOpensInANewProgramRunAsItWasSaved)

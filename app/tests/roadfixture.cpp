@@ -200,7 +200,7 @@ void RoadTest::edit(IPelna* object, const std::string& element, const std::strin
         << element;
 }
 
-std::vector<brisco::CheckResult> RoadTest::check(const std::vector<unsigned>& specIds)
+std::vector<brisco::CheckResult> RoadTest::findingsOf(const std::function<void()>& run)
 {
     // The change manager owns the subject; it collects the findings that the worker sends.
     auto* results = new veltro::DataCheckResultSubject(PRODUCT);
@@ -210,22 +210,29 @@ std::vector<brisco::CheckResult> RoadTest::check(const std::vector<unsigned>& sp
         ADD_FAILURE() << "no change manager";
         return {};
     }
-    auto* bag = new veltro::CommandParameter({PRODUCT, 24877, 0});
-    bag->setTarget(new unsigned(first(0)->getID()));
-    bag->setParameter("GeneralBool", new bool(true), nullptr);
-    for (unsigned spec : specIds) {
-        if (IPelna* guideline = first(spec))
-            bag->setParameter("ObjectID", new unsigned(guideline->getID()), nullptr);
-    }
-    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
-    EXPECT_TRUE(veltro::processCommandWithParameter(24877, bag));
+    run();
     std::vector<brisco::CheckResult> findings = results->getObjects();
     changes->removeSubject(results);
     return findings;
 }
 
+std::vector<brisco::CheckResult> RoadTest::check(const std::vector<unsigned>& specIds)
+{
+    return findingsOf([&] {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 24877, 0});
+        bag->setTarget(new unsigned(first(0)->getID()));
+        bag->setParameter("GeneralBool", new bool(true), nullptr);
+        for (unsigned spec : specIds) {
+            if (IPelna* guideline = first(spec))
+                bag->setParameter("ObjectID", new unsigned(guideline->getID()), nullptr);
+        }
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
+        EXPECT_TRUE(veltro::processCommandWithParameter(24877, bag));
+    });
+}
+
 bool RoadTest::writeImage(const std::vector<unsigned>& specIds, const fs::path& output, std::int64_t mediaSize,
-                          std::vector<std::string>* messages)
+                          std::vector<std::string>* messages, bool checkFirst)
 {
     fs::create_directories(output);
     brisco::IMAGE_INFO info;
@@ -235,6 +242,8 @@ bool RoadTest::writeImage(const std::vector<unsigned>& specIds, const fs::path& 
     info.specIDs.assign(specIds.begin(), specIds.end());
     info.startMediaNo = 1;
     info.optionIDs = {1, 2, 4};
+    if (checkFirst)
+        info.optionIDs.push_back(5);
     auto* image = new veltro::CommandParameter({PRODUCT, 24977, 0});
     image->setParameter("ImageInfomation", new brisco::IMAGE_INFO(info), veltro::CommandParameter::defaultDeleteFunc);
     pelna::ScriptedMessageBox boxes;

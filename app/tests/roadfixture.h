@@ -97,10 +97,14 @@ protected:
     bool registerFiles(const Road& road);
     // The data check (24877) of the guidelines; the findings it delivered.
     std::vector<brisco::CheckResult> check(const std::vector<unsigned>& specIds);
+    // The findings that reach the check-result tab while `run` runs.
+    std::vector<brisco::CheckResult> findingsOf(const std::function<void()>& run);
     // The delivery image (24977) with DTDs, style sheets and PelnaLog.CSV in Shift-JIS, on media of
     // the size (CD-R 650MB unless given); the texts of the message boxes it showed go to `messages`.
+    // With `checkFirst` the image runs the data check before it (option 5).
     bool writeImage(const std::vector<unsigned>& specIds, const std::filesystem::path& output,
-                    std::int64_t mediaSize = 0, std::vector<std::string>* messages = nullptr);
+                    std::int64_t mediaSize = 0, std::vector<std::string>* messages = nullptr,
+                    bool checkFirst = false);
     // The image holds the row's files and PelnaLog.CSV, the index file counts one medium, and
     // every management file is Shift-JIS and valid against the DTD beside it.
     void expectImage(const Road& road, const std::filesystem::path& output);

@@ -3,22 +3,15 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
-#include "core/masters/schemamaster.h"
-#include "core/rules/assistfileoperator.h"
 #include "core/runtime/fileinfogetter.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/pelnacoreexception.h"
-#include "interfaces/xmlshim/xcsxmldocument.h"
-#include "interfaces/xmlshim/xcsxmldomdocument.h"
-#include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/win/error.h"
 #include "platform/win/files.h"
 #include "platform/win/messagebox.h"
-#include "platform/win/path.h"
 
 namespace brisco::imagefiles {
 
@@ -42,14 +35,6 @@ mode_t currentUmask()
             return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8) & 0777);
     }
     return 022;
-}
-
-// A copy keeps the read-only mark of a file on a disc: the reader's working copy must not.
-void clearReadOnly(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributes(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
 }
 
 }  // namespace
@@ -144,47 +129,6 @@ int ask(const char* templ, const std::string& argument, unsigned extraFlags)
     std::string text;
     formatString(text, templ, argument.c_str());
     return MessageBox(nullptr, text.c_str(), CAPTION, MB_ABORTRETRYIGNORE | MB_ICONWARNING | extraFlags);
-}
-
-std::string copyManagementFile(SchemaMaster* schema, const std::string& source, const std::string& folder)
-{
-    if (!schema)
-        return {};
-    const std::string target = pelna::path::join(folder, schema->getXMLName());
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return {};
-    clearReadOnly(target);
-    return target;
-}
-
-bool copySchemaFile(SchemaMaster* schema, const std::string& folder)
-{
-    if (!schema)
-        return false;
-    const std::string name = schema->getSchemaName();
-    const std::string target = pelna::path::join(folder, name);
-    if (GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
-        return true;
-    const std::string source = pelna::path::join(pelna::path::parent(schema->getPath()), name);
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return false;
-    clearReadOnly(target);
-    return true;
-}
-
-bool findAssistSection(XcsXmlDOMDocument& document, unsigned pelnaId, XcsXmlNode& section)
-{
-    XcsXmlNodeList items = document.getDocument().getElementsByTagName(AssistFileOperator::TAG_ITEM);
-    for (int i = 0; i < items.getLength(); ++i) {
-        XcsXmlNode item = items.item(i);
-        if (std::strtoul(item.getAttribute(AssistFileOperator::ATTRI_PELNAID).c_str(), nullptr, 10) != pelnaId)
-            continue;
-        section = item.getFirstChild();
-        while (!section.isNull() && section.getNodeType() != XcsXmlNode::ELEMENT_NODE)
-            section = section.getNextSibling();
-        return true;
-    }
-    return false;
 }
 
 }  // namespace brisco::imagefiles

@@ -5,14 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "interfaces/xmlshim/xcsxmlnode.h"
-
-class XcsXmlDOMDocument;
-
-namespace brisco {
-class SchemaMaster;
-}
-
 namespace brisco::imagefiles {
 
 extern const char* const CAPTION;            // "Pelnaアシスト"
@@ -38,14 +30,6 @@ bool fileCopy(const std::string& source, const std::string& target);
 bool giveOrdinaryMode(const std::string& path);
 // The folder of a path up to its last separator.
 std::string folderOf(const std::string& path);
-// An image reader's working copies in `folder`: the management file `source` under the schema's
-// XML name (its path answered, "" when it fails), and the schema's DTD from beside the schema's
-// own file unless one stands there already. A copy of a read-only medium's file is writable.
-std::string copyManagementFile(SchemaMaster* schema, const std::string& source, const std::string& folder);
-bool copySchemaFile(SchemaMaster* schema, const std::string& folder);
-// The section of kind `pelnaId` in a project file an image reader has read: the first element of
-// that kind's item (null when the item holds none); false when no item is of that kind.
-bool findAssistSection(XcsXmlDOMDocument& document, unsigned pelnaId, XcsXmlNode& section);
 // Abort, retry or ignore; the text is the template filled with `argument`.
 int ask(const char* templ, const std::string& argument, unsigned extraFlags);
 

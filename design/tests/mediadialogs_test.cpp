@@ -337,10 +337,10 @@ TEST_F(FolderChoice, aManagementFileChosenByItselfListsOnlyTheFilesBesideItAndTh
         d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     });
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(shown, (std::vector<std::string>{"[x] REPORT.XML (報告書)", "[x] REPORT.XML (報告書)",
-                                               "[x] REPORT.XML (報告書)", "[x] REPORT.XML (報告書)"}));
+    // The master's four report versions name the same file: it is offered and read once.
+    EXPECT_EQ(shown, (std::vector<std::string>{"[x] REPORT.XML (報告書)"}));
     EXPECT_FALSE(dialog.m_info.flag) << "only data not yet entered";
-    ASSERT_EQ(dialog.m_info.files.size(), 4u);
+    ASSERT_EQ(dialog.m_info.files.size(), 1u);
     EXPECT_EQ(dialog.m_info.files.front(), std::make_pair(REPORT_FOLDER, dialog.m_path));
 }
 
@@ -393,27 +393,29 @@ TEST_F(FolderChoice, movingThroughTheListTicksNothingAndAClickOnABoxTogglesOnlyI
         ASSERT_NE(list, nullptr);
         first = lines(d);
         list->setFocus();
-        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
             key(list, k);
         moved = lines(d);
-        clickBox(list, 4);
         clickBox(list, 1);
-        clickBox(list, 4);
+        clickBox(list, 0);
+        clickBox(list, 1);
         clicked = lines(d);
-        list->setCurrentRow(0);
+        list->setCurrentRow(1);
         key(list, Qt::Key_Space);
         spaced = lines(d);
+        clickBox(list, 0);
         d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     });
     EXPECT_EQ(result, IDOK);
-    ASSERT_EQ(first.size(), 7u);
+    ASSERT_EQ(first, (std::vector<std::string>{"[x] INDEX_D.XML (業務管理ファイル)", "[x] REPORT.XML (報告書)"}));
     EXPECT_EQ(moved, first);
     std::vector<std::string> expected = first;
-    expected[1] = "INDEX_D.XML (業務管理ファイル)";
-    EXPECT_EQ(clicked, expected);
     expected[0] = "INDEX_D.XML (業務管理ファイル)";
+    EXPECT_EQ(clicked, expected);
+    expected[1] = "REPORT.XML (報告書)";
     EXPECT_EQ(spaced, expected) << "Space ticks the current line's box";
-    EXPECT_EQ(dialog.m_info.files.size(), 5u) << "unticked lines are not read";
+    EXPECT_EQ(dialog.m_info.files, (std::list<std::pair<unsigned, std::string>>{{INDEX_FOLDER, (medium / "INDEX_D.XML").string()}}))
+        << "unticked lines are not read";
 }
 
 // The design edition's file kinds, with a second index-file name in the code master.

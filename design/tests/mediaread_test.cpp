@@ -139,12 +139,10 @@ TEST_F(MediaReadTest, anIndexFileChosenWithAProjectOpenListsItsManagementFilesIn
     EXPECT_EQ(request(IMAGE_READ), 1);
 
     EXPECT_EQ(seen.fileTitle, "納品媒体読込");
-    // One line per image-load entry whose file is there: the master knows three index versions and
-    // four report versions by the same file names.
+    // One line per file that is there, though the master knows three index versions and four
+    // report versions by the same file names: a file read more than once doubles its records.
     EXPECT_EQ(seen.folderLines,
-              (std::vector<std::string>{"INDEX_D.XML (業務管理ファイル)", "INDEX_D.XML (業務管理ファイル)",
-                                        "INDEX_D.XML (業務管理ファイル)", "REPORT.XML (報告書)", "REPORT.XML (報告書)",
-                                        "REPORT.XML (報告書)", "REPORT.XML (報告書)"}));
+              (std::vector<std::string>{"INDEX_D.XML (業務管理ファイル)", "REPORT.XML (報告書)"}));
     for (const auto& box : boxes.shown())
         EXPECT_NE(box.text, READ_FAILED);
     EXPECT_NE(snapshot(), empty) << "the chosen kinds are read into the project";
@@ -160,9 +158,9 @@ TEST_F(MediaReadTest, theFolderChoiceListsTheFilesOfALowerCaseMediumAndNoneReach
     fs::rename(medium / "INDEX_D.XML", medium / "index_d.xml");
     fs::rename(medium / "REPORT" / "REPORT.XML", medium / "REPORT" / "report.xml");
     fs::rename(medium / "REPORT", medium / "report");
-    const std::vector<std::string> index(3, "INDEX_D.XML (業務管理ファイル)");
+    const std::vector<std::string> index(1, "INDEX_D.XML (業務管理ファイル)");
     std::vector<std::string> both = index;
-    both.insert(both.end(), 4, "REPORT.XML (報告書)");
+    both.push_back("REPORT.XML (報告書)");
     {
         pelna::mfc::ModalDriverScope driver(user(medium / "index_d.xml"));
         pelna::ScriptedMessageBox boxes;
@@ -378,8 +376,7 @@ TEST_F(ReportDependsOnIndexTest, anIndexFileListsOnlyItsOwnLinesWhenTheReportDep
     const fs::path medium = imageBesideAnEmptyProject();
     pelna::ScriptedMessageBox boxes;
     readPart(medium / "INDEX_D.XML");
-    EXPECT_EQ(seen.folderLines, (std::vector<std::string>{"INDEX_D.XML (業務管理ファイル)", "INDEX_D.XML (業務管理ファイル)",
-                                                          "INDEX_D.XML (業務管理ファイル)"}));
+    EXPECT_EQ(seen.folderLines, (std::vector<std::string>{"INDEX_D.XML (業務管理ファイル)"}));
 }
 
 TEST_F(ReportLoadableAloneTest, aReportFileLoadableAloneGetsTheFolderChoiceWithItsLines)
@@ -388,7 +385,7 @@ TEST_F(ReportLoadableAloneTest, aReportFileLoadableAloneGetsTheFolderChoiceWithI
     const fs::path medium = imageBesideAnEmptyProject();
     pelna::ScriptedMessageBox boxes;
     readPart(medium / "REPORT" / "REPORT.XML");
-    EXPECT_EQ(seen.folderLines, std::vector<std::string>(4, "REPORT.XML (報告書)"));
+    EXPECT_EQ(seen.folderLines, std::vector<std::string>(1, "REPORT.XML (報告書)"));
     for (const auto& box : boxes.shown())
         EXPECT_NE(box.text, "依存関係があるため、単独での読込みはできません。");
 }

@@ -158,7 +158,11 @@ bool XMLUpdateReciver::action()
         oldValue = record->getData(name);
         if (!before_ruleVisitor(object, oldValue))
             return false;
-        const bool fileName = itemKnown && schema.isIncludeSpecial(item, SPECIAL_FILE_NAME);
+        // A virtual file named by the element has no file whose kind an extension would name: a
+        // full stop in its name ("No.1地区") is part of the name.
+        const bool virtualName =
+            itemKnown && object->hasRole(ROLE_VIRTUALFILE) && schema.isIncludeSpecial(item, SPECIAL_RECORD_NAME);
+        const bool fileName = itemKnown && schema.isIncludeSpecial(item, SPECIAL_FILE_NAME) && !virtualName;
         if (fileName && !value.empty() && !oldValue.empty() &&
             FileInfoGetter::getExt(oldValue) != FileInfoGetter::getExt(value)) {
             keepOldValue(oldValue);

@@ -1,5 +1,6 @@
 #include "framework/dialogs/datacheckdlg.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -192,6 +193,29 @@ void DataCheckDlg::appendWithDependencies(unsigned objectId)
     }
 }
 
+void DataCheckDlg::appendGuidelinesInside(unsigned objectId)
+{
+    brisco::IPelna* object = objectOf(objectId);
+    // A walk from a node without children would go on with its siblings.
+    if (!object || !object->getTreeMainRef() || !object->getTreeMainRef()->getFirstChild())
+        return;
+    auto* masters =
+        brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
+    brisco::SpecDefMasterOperator specDef(
+        masters->getMaster({brisco::CoreMain::getActiveProductID(), brisco::MT_SPECDEF}), false);
+    if (!specDef.initData())
+        return;
+    brisco::NodeIterator walk(object->getTreeMainRef(), true, nullptr);
+    for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+        brisco::IPelna* inside = node->getReference();
+        if (!inside || inside == object || !inside->hasRole(brisco::ROLE_REGULATIONFOLDER) ||
+            specDef.getSpecDataByPelnaID(inside->getType().pelnaID).isNull())
+            continue;
+        if (std::find(m_targets.begin(), m_targets.end(), inside->getID()) == m_targets.end())
+            m_targets.push_back(inside->getID());
+    }
+}
+
 void DataCheckDlg::OnOK()
 {
     const unsigned product = brisco::CoreMain::getActiveProductID();
@@ -202,8 +226,11 @@ void DataCheckDlg::OnOK()
 
     m_targets.clear();
     for (int i = 0; i < m_targetList.GetCount(); ++i) {
-        if (m_targetList.GetCheck(i))
-            appendWithDependencies(static_cast<unsigned>(m_targetList.GetItemData(i)));
+        if (!m_targetList.GetCheck(i))
+            continue;
+        const auto id = static_cast<unsigned>(m_targetList.GetItemData(i));
+        appendWithDependencies(id);
+        appendGuidelinesInside(id);
     }
     if (brisco::IPelna* users = firstOfType(USER_FOLDER_TYPE, targetlist::hierarchy()->getRoot()))
         m_targets.push_back(users->getID());

@@ -36,6 +36,9 @@ private:
     void onSelectionChange();
     // The checked item's id followed by those of the guidelines it depends on.
     void appendWithDependencies(unsigned objectId);
+    // The folders of the guidelines that lie inside the checked folder (the survey kinds inside
+    // SURVEY), which the image delivers and checks with it; each once.
+    void appendGuidelinesInside(unsigned objectId);
 
     CButton m_selectAll;
     CCheckListBox m_targetList;

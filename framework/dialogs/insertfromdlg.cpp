@@ -1,7 +1,9 @@
 #include "framework/dialogs/insertfromdlg.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 #include "core/masters/commonfunction.h"
 #include "core/masters/commonmastermanager.h"
@@ -12,9 +14,14 @@
 #include "core/masters/structmasteroperator.h"
 #include "core/rules/mediumfiles.h"
 #include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
 #include "core/runtime/managerfetch.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/masterrows.h"
+#include "framework/kernel/windowmanager.h"
 #include "platform/mfc/controlstyles.h"
 #include "platform/mfc/dialogtemplate.h"
 #include "platform/win/messagebox.h"
@@ -130,6 +137,8 @@ bool InsertFromDlg::listupSelectFolder()
     if (!loads)
         return false;
     std::map<unsigned, std::string> found;
+    // The master holds an entry per version of a file: the file is listed, and read, once.
+    std::set<Entry> listed;
     for (unsigned id : ids) {
         std::vector<MasterData> entries;
         loads->getSpecs(entries, id);
@@ -145,7 +154,7 @@ bool InsertFromDlg::listupSelectFolder()
             if (!folderName.empty() && m_info.mode != 1)
                 relative = path::fromWindows(folderName);
             const std::string file = brisco::mediumfiles::locate(getFolderPath(), path::join(relative, fileName));
-            if (file.empty())
+            if (file.empty() || !listed.insert({id, file}).second)
                 continue;
             found[id] = file;
             const std::string name = field(specs->getSpecDataByPelnaID(id), SpecDefMasterOperator::MFM_NAME);
@@ -215,6 +224,41 @@ void InsertFromDlg::OnRadioInsert2()
     m_info.flag = false;
 }
 
+void InsertFromDlg::appendBeside(const std::string& parentFile, unsigned id, const MasterData& load)
+{
+    // The dependent's folder sits beside its parent's; only its last part counts.
+    const std::string folderName = path::fromWindows(field(load, ImageLoadMasterOperator::LOADMAP_FOLDERNAME));
+    const std::string candidate = brisco::mediumfiles::locate(
+        path::parent(parentFile), path::join(path::fileName(folderName), field(load, ImageLoadMasterOperator::LOADMAP_FILENAME)));
+    const Entry entry{id, candidate};
+    if (!candidate.empty() && std::find(m_info.files.begin(), m_info.files.end(), entry) == m_info.files.end())
+        m_info.files.push_back(entry);
+}
+
+void InsertFromDlg::appendKindsBelow(ImageLoadMasterOperator& loads)
+{
+    // A project read into keeps its guidelines: a kind it has no folder of is not read. A read
+    // without a project makes one with the guidelines of what it reads.
+    brisco::TreeNode* root = getManagerAs<WindowManager>(WindowManager::MANAGER_ID)->getMainTreeObserver()
+                                 ? getManagerAs<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID)->getRoot()
+                                 : nullptr;
+    const auto held = [root](unsigned id) {
+        brisco::PelnaIDFilter type(id, true);
+        return !root || brisco::NodeIterator(root, true, &type).getNext() != nullptr;
+    };
+    // The files read so far, each of which may have kinds below it; those appended here come
+    // after the file they depend on, so that each is read after its parent.
+    for (auto at = m_info.files.begin(); at != m_info.files.end(); ++at) {
+        const Entry parent = *at;
+        for (unsigned i = 1; i <= loads.getCount(); ++i) {
+            const MasterData load = loads.indexOf(i);
+            const unsigned id = number(load, ImageLoadMasterOperator::LOADMAP_ID);
+            if (number(load, ImageLoadMasterOperator::LOADMAP_DEPENDENCY) == parent.first && held(id))
+                appendBeside(parent.second, id, load);
+        }
+    }
+}
+
 void InsertFromDlg::OnOK()
 {
     auto specs = openMaster<SpecDefMasterOperator>(brisco::MT_SPECDEF);
@@ -250,16 +294,10 @@ void InsertFromDlg::OnOK()
             const int index = getIndexByPelnaID(dependent.id, getSpecTag(dependent.id));
             if (index < 0)
                 continue;
-            const MasterData load = loads->indexOf(static_cast<unsigned>(index));
-            // The dependent's folder sits beside its parent's; only its last part counts.
-            const std::string folderName = path::fromWindows(field(load, ImageLoadMasterOperator::LOADMAP_FOLDERNAME));
-            const std::string candidate =
-                brisco::mediumfiles::locate(path::parent(*parentPath),
-                         path::join(path::fileName(folderName), field(load, ImageLoadMasterOperator::LOADMAP_FILENAME)));
-            if (!candidate.empty())
-                m_info.files.emplace_back(dependent.id, candidate);
+            appendBeside(*parentPath, dependent.id, loads->indexOf(static_cast<unsigned>(index)));
         }
     }
+    appendKindsBelow(*loads);
     if (!checked) {
         ::MessageBox(m_hWnd, "読込むフォルダが選択されていません。", "", MB_ICONWARNING | MB_OK);
         return;

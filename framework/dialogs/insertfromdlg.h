@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/masters/imageloadmasteroperator.h"
 #include "core/masters/masterdata.h"
 #include "core/rules/readfileinfo.h"
 #include "platform/mfc/cdialog.h"
@@ -53,6 +54,13 @@ protected:
     CCheckListBox m_list;
 
 private:
+    // The dependent's file of the image-load entry, in its folder beside the parent's file,
+    // joins the request when it is there and not yet in it.
+    void appendBeside(const std::string& parentFile, unsigned id, const brisco::MasterData& load);
+    // The files of the guideline kinds below each requested file (the survey kinds below
+    // SURVEY.XML), which the master names by their dependency on its type.
+    void appendKindsBelow(brisco::ImageLoadMasterOperator& loads);
+
     // The (id, path) of each line; the lines' item data point here.
     std::vector<std::unique_ptr<Entry>> m_entries;
 };

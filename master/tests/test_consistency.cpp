@@ -580,6 +580,30 @@ TEST(MasterSetConsistency, PhotoFilePathsAreFilledByTheSystemAndNotShownInTheGri
     }
 }
 
+// A survey kind's result record is named by its result name: the element that holds it (1089)
+// is the record's name (1 with 16), so that picking a name renames the record at once, as the
+// naming of its files and the duplicate check take the record's name.
+TEST(MasterSetConsistency, EverySurveyResultNameIsTheNameOfItsRecord)
+{
+    for (const char* kind : {"KITEN", "KASEN", "ROSEN", "YOUCHI", "CHIKEI", "SUIJUN", "TISEKI"}) {
+        const auto versions = schemaVersions(kind);
+        ASSERT_FALSE(versions.empty()) << kind;
+        for (const SchemaVersion& v : versions) {
+            SCOPED_TRACE(std::string(kind) + " " + v.folder);
+            unsigned names = 0;
+            for (const SchemaRow& r : v.rows) {
+                if (std::find(r.specials.begin(), r.specials.end(), 1089u) == r.specials.end())
+                    continue;
+                ++names;
+                ASSERT_GE(r.specials.size(), 2u) << r.name << " of section " << r.section;
+                EXPECT_EQ(r.specials[0], 1u) << r.name << " of section " << r.section;
+                EXPECT_EQ(r.specials[1], 16u) << r.name << " of section " << r.section;
+            }
+            EXPECT_GE(names, 3u);
+        }
+    }
+}
+
 TEST(MasterSetConsistency, EnvironmentMasterOffersTheImageDialogChoices)
 {
     XmlFile codes(productSet() / "CODEMASTER.XML");

@@ -351,12 +351,18 @@ class QtWindowPeer : public WindowPeer {
     if (widget) widget->setFocus(Qt::OtherFocusReason);
   }
 
+  // A list or tree draws its rows in its viewport, which an update of the control alone leaves
+  // as it was.
   void invalidate(HWND, bool updateNow) override {
     if (!widget) return;
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget.data());
+    QWidget* rows = area ? area->viewport() : nullptr;
     if (updateNow) {
       widget->repaint();
+      if (rows) rows->repaint();
     } else {
       widget->update();
+      if (rows) rows->update();
     }
   }
 

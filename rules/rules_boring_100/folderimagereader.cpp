@@ -1,12 +1,12 @@
 #include "rules/rules_boring_100/folderimagereader.h"
 
 #include "core/masters/schemaversions.h"
+#include "core/rules/imagereadfiles.h"
 #include "design/xmlreadhelper.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
-#include "platform/text/cp932.h"
 #include "platform/win/files.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/path.h"
@@ -24,8 +24,8 @@ FolderImageReader::~FolderImageReader() = default;
 
 std::string FolderImageReader::mapped(const brisco::ReadFileMap& files, const std::string& key)
 {
-    const auto found = files.find(cp932::toUpper(key));
-    return found != files.end() && found->second ? found->second->path : std::string();
+    const brisco::READFILE_INFO* file = brisco::imagereadfiles::findReadFile(&files, key);
+    return file ? file->path : std::string();
 }
 
 std::string FolderImageReader::mappedManagementFile(const brisco::ReadFileMap& files)

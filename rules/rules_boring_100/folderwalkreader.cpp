@@ -6,6 +6,7 @@
 
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/sectiondocuments.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -17,7 +18,6 @@
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
-#include "platform/text/cp932.h"
 #include "platform/win/files.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/path.h"
@@ -150,11 +150,9 @@ bool FolderWalkReader::setRecord(XcsXmlNode& record, const std::string& xmlPath,
     }
     const std::string fileName = element.getFirstChild().getValue();
     std::string path;
-    if (files) {
-        const auto found = files->find(cp932::toUpper(pelna::path::join(reading().folder, fileName)));
-        if (found != files->end() && found->second)
-            path = found->second->path;
-    }
+    if (const brisco::READFILE_INFO* listed =
+            brisco::imagereadfiles::findReadFile(files, pelna::path::join(reading().folder, fileName)))
+        path = listed->path;
     // A name that leaves the folder registers nothing.
     if (path.empty())
         path = fileBeside(pelna::path::parent(xmlPath), "", fileName);

@@ -1,22 +1,13 @@
 #include "rules/rules_boring_100/imagereader.h"
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
 #include <vector>
 
-#include "core/masters/schemamastermanager.h"
-#include "core/masters/schemaversions.h"
-#include "core/rules/assistfileoperator.h"
-#include "core/rules/imagereaddatacreater.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/mediumfiles.h"
-#include "core/runtime/coremain.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/managerfetch.h"
-#include "core/runtime/pelnacoreexception.h"
-#include "core/runtime/pelnamedia.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
@@ -24,9 +15,6 @@
 #include "design/xmlreadhelper.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
-#include "interfaces/xmlshim/xmldocumentfactory.h"
-#include "platform/text/cp932.h"
-#include "platform/win/files.h"
 #include "platform/win/path.h"
 #include "rules/rules_boring_100/assistfilereader.h"
 #include "rules/rules_boring_100/boringtypes.h"
@@ -41,14 +29,6 @@ using sectionread::sameName;
 namespace {
 
 constexpr const char* BORING_DIRECTORY = "BORING";
-
-// A copy that an earlier read left read-only is writable again.
-void makeWritable(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributes(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-}
 
 // The folder BORING.XML stands in.
 std::string boringFolderOf(const std::string& xmlPath)
@@ -81,9 +61,7 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
 
 brisco::SchemaMaster* ImageReader::schemaOfVersion(const char* version)
 {
-    auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
-    brisco::SchemaVersions* schema = schemas->getSchema(BORING_SCHEMA);
-    return schema ? schema->getSchemaVersion(version) : nullptr;
+    return brisco::imagereadfiles::schemaVersion(BORING_SCHEMA, version);
 }
 
 IPelna* ImageReader::firstOfType(unsigned typeId)
@@ -99,40 +77,20 @@ PelnaXmlData* ImageReader::managementRecord()
 
 std::string ImageReader::copyXML(std::string folder, std::string xmlPath)
 {
-    brisco::SchemaMaster* version = getSchemaMaster();
-    if (!version)
-        return std::string();
-    const std::string target = pelna::path::join(pelna::path::join(folder, BORING_DIRECTORY), version->getXMLName());
-    if (!CopyFile(xmlPath.c_str(), target.c_str(), FALSE))
-        return std::string();
-    makeWritable(target);
-    return target;
+    return brisco::imagereadfiles::copyManagementFile(getSchemaMaster(), xmlPath,
+                                                      pelna::path::join(folder, BORING_DIRECTORY));
 }
 
 bool ImageReader::copyDTD(std::string folder)
 {
-    brisco::SchemaMaster* version = getSchemaMaster();
-    if (!version)
-        return false;
-    const std::string target = pelna::path::join(pelna::path::join(folder, BORING_DIRECTORY), version->getSchemaName());
-    if (GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
-        return true;
-    const std::string source = pelna::path::join(pelna::path::parent(version->getPath()), version->getSchemaName());
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return false;
-    makeWritable(target);
-    return true;
+    return brisco::imagereadfiles::copySchemaFile(getSchemaMaster(), pelna::path::join(folder, BORING_DIRECTORY));
 }
 
 bool ImageReader::readDocument(XcsXmlDOMDocument& document, bool overwrite, const std::string& xmlPath,
                                brisco::ReadFileMap* files)
 {
     // Each file is registered where it was read from, on whichever medium that was.
-    struct FilesOfRead {
-        brisco::ReadFileMap*& current;
-        ~FilesOfRead() { current = nullptr; }
-    } during{m_files};
-    m_files = files;
+    const brisco::imagereadfiles::WholeReadFiles during(m_files, files);
     bool ranOut = false;
     try {
         ranOut = walk(document.getDocument().getDocumentElement(), overwrite, xmlPath);
@@ -150,56 +108,41 @@ bool ImageReader::readDocument(XcsXmlDOMDocument& document, bool overwrite, cons
 bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
 {
     getHierarchy();
-    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
-    const std::string temp = preparation.getTemporaryPath();
-    // Without a read folder the copy would land in the working folder.
+    std::unique_ptr<XcsXmlDOMDocument> document = loadWorkCopy(path);
+    return document && readDocument(*document, info && info->flag, path, nullptr);
+}
+
+std::unique_ptr<XcsXmlDOMDocument> ImageReader::loadWorkCopy(const std::string& path)
+{
+    const std::string temp = brisco::imagereadfiles::readFolder(BORING_DIRECTORY);
     if (temp.empty())
-        return false;
-    std::error_code ignored;
-    std::filesystem::create_directories(pelna::path::join(temp, BORING_DIRECTORY), ignored);
+        return nullptr;
     const std::string work = copyXML(temp, path);
     if (work.empty())
-        return false;
+        return nullptr;
     copyDTD(temp);
-    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
-    return readDocument(*document, info && info->flag, path, nullptr);
+    return std::unique_ptr<XcsXmlDOMDocument>(tarnel::XmlReadHelper::XmlValidateRead(work));
 }
 
 bool ImageReader::readAllImage(std::string sourceRoot, std::string workRoot, brisco::ReadFileMap& files, unsigned,
                                unsigned)
 {
     getHierarchy();
-    const std::string work = pelna::path::join(pelna::path::join(workRoot, BORING_DIRECTORY), getXMLName());
+    const std::string work = brisco::imagereadfiles::preparedCopy(workRoot, BORING_DIRECTORY, getXMLName());
     // A medium without BORING.XML holds no boring data: nothing to read.
-    if (GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES)
+    if (work.empty())
         return false;
     copyDTD(workRoot);
     const std::string relative = pelna::path::join(BORING_DIRECTORY, getXMLName());
-    std::string source = brisco::mediumfiles::locate(sourceRoot, relative);
-    if (source.empty())
-        source = pelna::path::join(sourceRoot, relative);
+    const std::string source = brisco::mediumfiles::folderOrName(sourceRoot, relative);
     std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
     return readDocument(*document, true, source, &files);
 }
 
 bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)
 {
-    try {
-        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
-        if (!document->load(path, false))
-            return false;
-        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
-        for (int i = 0; i < items.getLength(); ++i) {
-            XcsXmlNode item = items.item(i);
-            if (item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID) == std::to_string(BORING_FOLDER))
-                return readAssistFile(info, item);
-        }
-        return false;
-    } catch (const brisco::PelnaCoreException&) {
-        throw;
-    } catch (...) {
-        return false;
-    }
+    return brisco::imagereadfiles::readAssistItem(path, BORING_FOLDER,
+                                                  [&](XcsXmlNode& item) { return readAssistFile(info, item); });
 }
 
 bool ImageReader::readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& item)
@@ -267,18 +210,11 @@ std::string ImageReader::namedFile(const std::string& xmlPath, const char* sub, 
     if (own.empty() || own.find('/') != std::string::npos)
         return std::string();
     const std::string relative = pelna::path::join(sub, own);
-    if (m_files) {
-        const auto found = m_files->find(cp932::toUpper(pelna::path::join(BORING_DIRECTORY, relative)));
-        if (found != m_files->end() && found->second)
-            return found->second->path;
-    }
-    const std::string folder = boringFolderOf(xmlPath);
-    const std::string located = brisco::mediumfiles::locate(folder, relative);
-    if (!located.empty())
-        return located;
-    // A file missing from the medium is registered as BORING.XML names it, and the check reports
-    // it; whatever else stands there (a link) is not taken.
-    return brisco::mediumfiles::missingPath(folder, relative);
+    if (const brisco::READFILE_INFO* listed =
+            brisco::imagereadfiles::findReadFile(m_files, pelna::path::join(BORING_DIRECTORY, relative)))
+        return listed->path;
+    // A file missing from the medium is registered as BORING.XML names it, and the check reports it.
+    return brisco::imagereadfiles::fileBeside(boringFolderOf(xmlPath), relative);
 }
 
 bool ImageReader::fileNameBelow(const XcsXmlNode& node, unsigned fileType, std::string& name)
@@ -445,16 +381,8 @@ void addMediaNumbers(brisco::TreeNode* node, brisco::Filter& filter, brisco::Rea
         if (filter.isMatch(*child) && object->hasRole(brisco::ROLE_REALFILE)) {
             const std::string path = dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath();
             const std::size_t at = path.rfind(std::string("/") + BORING_DIRECTORY + "/");
-            // The core's keys are upper case, whatever case the medium shows its names in.
-            const std::string key = cp932::toUpper(at == std::string::npos ? path : path.substr(at + 1));
-            const brisco::PELNA_TYPE type = object->getType();
-            auto* media = new brisco::PelnaMedia({type.productID, type.pelnaID, brisco::ROLE_MEDIA});
-            object->addRole(media);
-            const auto found = files.find(key);
-            if (found != files.end() && found->second && !found->second->taken) {
-                media->setMediaNum(static_cast<int>(found->second->mediaNum));
-                found->second->taken = true;
-            }
+            brisco::imagereadfiles::addMediumRole(*object, files, at == std::string::npos ? path : path.substr(at + 1),
+                                                  true);
         }
         addMediaNumbers(child, filter, files);
     }

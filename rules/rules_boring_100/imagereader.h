@@ -61,6 +61,9 @@ protected:
     virtual std::string copyXML(std::string folder, std::string xmlPath);
     // The version's DTD beside the working copy, unless one of that name is there.
     virtual bool copyDTD(std::string folder);
+    // The management file copied with its DTD into the read folder and read from there with
+    // validation; null when it cannot be copied.
+    std::unique_ptr<XcsXmlDOMDocument> loadWorkCopy(const std::string& path);
     // PIC and TEST, whose files BORING.XML does not name.
     virtual void readUnfixedFiles(const std::string& xmlPath);
     // The object types that take the number of their medium.

@@ -1,15 +1,12 @@
 #include "rules/rules_boring_140/imagereader.h"
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
 #include <vector>
 
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
-#include "core/rules/imagereaddatacreater.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/sectiondocuments.h"
-#include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnaxmldata.h"
@@ -123,12 +120,9 @@ void ImageReader::addBoringSections(brisco::SchemaMaster& schema, const XcsXmlNo
 bool ImageReader::createConvertList(std::string path, ConvertList& list)
 {
     getHierarchy();
-    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
-    const std::string work = preparation.getTemporaryPath();
-    // Without a read folder the copy would land in the working folder.
+    const std::string work = brisco::imagereadfiles::readFolder("BORING");
     if (work.empty())
         return false;
-    preparation.createDirectoryForce(pelna::path::join(work, "BORING"), true);
     const std::string copy = copyXML(work, path);
     copyDTD(work);
     std::unique_ptr<XcsXmlDOMDocument> source(tarnel::XmlReadHelper::XmlValidateRead(copy));

@@ -1,19 +1,14 @@
 #include "rules/rules_boring_150/imagereader.h"
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "core/masters/schemaversions.h"
-#include "core/rules/imagereaddatacreater.h"
-#include "core/runtime/coremain.h"
+#include "core/rules/imagereadfiles.h"
 #include "design/xmlreadhelper.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
-#include "platform/text/cp932.h"
-#include "platform/win/files.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/path.h"
 #include "rules/rules_boring_100/boringtypes.h"
@@ -72,15 +67,14 @@ std::string ImageReader::deliveredPath(const std::string& xmlPath, const brisco:
         return std::string();
     if (!files)
         return namedFile(xmlPath, sub, own);
-    const std::string key = cp932::toUpper(pelna::path::join(pelna::path::join(BORING_DIRECTORY, sub), own));
-    if (const auto found = files->find(key); found != files->end() && found->second)
-        return found->second->path;
+    if (const brisco::READFILE_INFO* listed = brisco::imagereadfiles::findReadFile(
+            files, pelna::path::join(pelna::path::join(BORING_DIRECTORY, sub), own)))
+        return listed->path;
     brisco::SchemaMaster* version = getSchemaMaster();
-    if (version) {
-        const std::string xmlKey = cp932::toUpper(pelna::path::join(BORING_DIRECTORY, version->getXMLName()));
-        if (const auto found = files->find(xmlKey); found != files->end() && found->second)
-            return namedFile(found->second->path, sub, own);
-    }
+    if (const brisco::READFILE_INFO* xml =
+            version ? brisco::imagereadfiles::findReadFile(files, pelna::path::join(BORING_DIRECTORY, version->getXMLName()))
+                    : nullptr)
+        return namedFile(xml->path, sub, own);
     return own;
 }
 
@@ -125,18 +119,9 @@ bool ImageReader::readBoringDocument(XcsXmlDOMDocument& document, bool overwrite
 bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
 {
     getHierarchy();
-    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
-    const std::string temp = preparation.getTemporaryPath();
-    // Without a read folder the copy would land in the working folder.
-    if (temp.empty())
+    std::unique_ptr<XcsXmlDOMDocument> document = loadWorkCopy(path);
+    if (!document)
         return false;
-    std::error_code ignored;
-    std::filesystem::create_directories(pelna::path::join(temp, BORING_DIRECTORY), ignored);
-    const std::string work = copyXML(temp, path);
-    if (work.empty())
-        return false;
-    copyDTD(temp);
-    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
     try {
         addPathElements(*document, path, nullptr);
         return readBoringDocument(*document, info && info->flag);
@@ -149,9 +134,9 @@ bool ImageReader::readAllImage(std::string, std::string workRoot, brisco::ReadFi
 {
     getHierarchy();
     copyDTD(workRoot);
-    const std::string work = pelna::path::join(pelna::path::join(workRoot, BORING_DIRECTORY), getXMLName());
+    const std::string work = brisco::imagereadfiles::preparedCopy(workRoot, BORING_DIRECTORY, getXMLName());
     // A medium without BORING.XML holds no boring data: nothing to read.
-    if (GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES)
+    if (work.empty())
         return false;
     std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
     try {

@@ -184,25 +184,7 @@ PelnaXmlData* AssistFileReader::findOtherVirtualFile(IPelna* folder, std::string
 {
     if (!folder || (folder->getName() != "OTHRS" && folder->getName() != "DATA"))
         return nullptr;
-    const std::string path = folderPath(folder);
-    for (TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
-        IPelna* object = child->getReference();
-        if (!object || !object->hasRole(brisco::ROLE_VIRTUALFILE))
-            continue;
-        std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-        if (!classes)
-            return nullptr;
-        std::vector<brisco::MasterData> items;
-        classes->getMasterData(path, SurveyClassMasterOperator::SVY_LEVEL_4, items);
-        for (const brisco::MasterData& item : items) {
-            if (itemText(item, SurveyClassMasterOperator::SVY_CLASSNAME) == name &&
-                itemText(item, SurveyClassMasterOperator::SVY_REGULATION).find('?') != std::string::npos)
-                return nullptr;
-        }
-        if (object->getName() == name && object->hasRole(brisco::ROLE_XMLDATA))
-            return dynamic_cast<PelnaXmlData*>(&object->getRole(brisco::ROLE_XMLDATA));
-    }
-    return nullptr;
+    return rules_survey_100::unnumberedRecordNamed(folder, folderPath(folder), name);
 }
 
 unsigned AssistFileReader::IsExistFile(IPelna* record, std::string path)

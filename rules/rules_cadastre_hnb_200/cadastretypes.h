@@ -3,6 +3,9 @@
 // result types form 25 triplets (folder, result-information record, result file) of one result
 // kind each: kinds 0-11 below WORK, 12-23 below DATA, 24 the OTHRS folder.
 
+#include "rules/rules_survey_100/surveytypes.h"
+#include "rules/surveykind/kindmodel.h"
+
 namespace rules_cadastre_hnb_200 {
 
 inline constexpr const char* KIND_FOLDER_NAME = "TISEKI";
@@ -12,7 +15,7 @@ inline constexpr unsigned WORK_FOLDER = 6501;
 inline constexpr unsigned DATA_FOLDER = 6502;
 inline constexpr unsigned KIND_XML = 6503;
 inline constexpr unsigned KIND_DTD = 6504;
-inline constexpr unsigned SURVEY_INFO = 6505;
+inline constexpr unsigned SURVEY_INFO = rules_survey_100::TISEKI_INFO;
 inline constexpr unsigned OTHRS_FOLDER = 6578;
 inline constexpr unsigned OTHRS_RECORD = 6579;
 inline constexpr unsigned OTHRS_FILE = 6580;
@@ -41,22 +44,21 @@ constexpr bool isDataFile(unsigned type) { return isResultFile(type) && type >= 
 constexpr bool isWorkResultFolder(unsigned type) { return isResultFolder(type) && type <= 6539; }
 constexpr bool isDataResultFolder(unsigned type) { return isResultFolder(type) && type >= 6542 && type <= 6575; }
 
-// Special-data ids of the kind's schemas.
-enum CadastreSpecial : unsigned {
-    AREA_NUMBER = 1071,
-    SURVEY_CLASS = 1072,
-    SUBDIVISION = 1073,
-    WORK_PATH = 1074,
-    DATA_PATH = 1075,
-    AREA_REFERENCE = 1076,
-    DIVISION_FOLDER = 1086,
-    RESULT_CLASS_FOLDER = 1087,
-    SUBDIVISION_FOLDER = 1088,
-    RESULT_NAME = 1089,
-    RESULT_FILE_NAME = 1090,
-    SUBDIVISION_INFO = 1091,
-    GRADE = 1094,
-    OTHRS_PATH = 1103,
-};
+// Special-data ids of the kind's schemas: the survey base's, the paths and the subdivision
+// fields by the kind operators' names.
+using rules_survey_100::AREA_NUMBER;
+using rules_survey_100::AREA_REFERENCE;
+using rules_survey_100::GRADE;
+using rules_survey_100::OTHRS_PATH;
+using rules_survey_100::RESULT_CLASS_FOLDER;
+using rules_survey_100::RESULT_FILE_NAME;
+using rules_survey_100::RESULT_KIND_FOLDER;
+using rules_survey_100::RESULT_NAME;
+using rules_survey_100::SUBDIVISION;
+using rules_survey_100::SURVEY_CLASS;
+using surveykind::DATA_PATH;
+using surveykind::SUBDIVISION_FOLDER;
+using surveykind::SUBDIVISION_INFO;
+using surveykind::WORK_PATH;
 
 }  // namespace rules_cadastre_hnb_200

@@ -92,28 +92,12 @@ FolderKeys keysOf(unsigned folderType)
 
 }  // namespace
 
-DataEditValidatation::DataEditValidatation(brisco::IRule* rule) : IDataEditValidatation(rule) {}
+DataEditValidatation::DataEditValidatation(brisco::IRule* rule) : KindDataEditValidatation(rule) {}
 
 DataEditValidatation::~DataEditValidatation() = default;
 
-const rules_survey_100::SurveyEdition& DataEditValidatation::edition()
+bool DataEditValidatation::followEdit(IPelna* object, const std::string& element, const std::string& value)
 {
-    return rules_survey_100::editionOf(getIRule());
-}
-
-bool DataEditValidatation::action(IPelna*, const std::string&, veltro::CommandParameter*)
-{
-    return true;
-}
-
-bool DataEditValidatation::action(IPelna* object, const std::string& element, const std::string& value,
-                                  veltro::CommandParameter* parameter)
-{
-    m_parameter = parameter;
-    // A replayed edit (undo and redo) takes the value as it is: the undo records of the first
-    // run's follow-ups put the tree back, and a follow-up run again would act twice.
-    if (const bool* replay = veltro::getFirstParameter<bool>(parameter, "GeneralBool"); replay && *replay)
-        return true;
     const unsigned type = object->getType().pelnaID;
     if (type == SURVEY_INFO) {
         if (is(element, object, SUBDIVISION))
@@ -258,18 +242,18 @@ bool DataEditValidatation::actionCreateRegulationFolder(IPelna* record, std::str
                                                         unsigned resultFolderType)
 {
     const FolderKeys keys = keysOf(folderType);
-    const unsigned* given = veltro::getFirstParameter<unsigned>(m_parameter, keys.folder);
-    const unsigned* givenInsert = veltro::getFirstParameter<unsigned>(m_parameter, keys.insert);
+    const unsigned* given = veltro::getFirstParameter<unsigned>(m_bag, keys.folder);
+    const unsigned* givenInsert = veltro::getFirstParameter<unsigned>(m_bag, keys.insert);
     unsigned objectId = given ? *given : 0;
     unsigned insertId = givenInsert ? *givenInsert : 0;
     const bool created =
         createRegulationRegisterFolder(record, folderType, resultFolderType, std::move(name), objectId, insertId);
-    if (m_parameter) {
+    if (m_bag) {
         if (!given) {
-            m_parameter->setParameter(keys.folder, new unsigned(objectId), nullptr);
-            m_parameter->setParameter(keys.insert, new unsigned(insertId), nullptr);
+            m_bag->setParameter(keys.folder, new unsigned(objectId), nullptr);
+            m_bag->setParameter(keys.insert, new unsigned(insertId), nullptr);
         }
-        m_parameter->transaction();
+        m_bag->transaction();
     }
     return created;
 }
@@ -466,20 +450,20 @@ bool DataEditValidatation::updatePath(IPelna* record, const std::string& element
     bag->setParameter("ElementName", new std::string(element), nullptr);
     bag->setParameter("ElementData", new std::string(value), nullptr);
     for (const char* key : {keys.folder, keys.insert}) {
-        if (const unsigned* id = veltro::getFirstParameter<unsigned>(m_parameter, key))
+        if (const unsigned* id = veltro::getFirstParameter<unsigned>(m_bag, key))
             bag->setParameter(key, new unsigned(*id), nullptr);
     }
     runInProcess(XML_UPDATE_COMMAND, bag, [&](veltro::CommandParameter& used) {
-        if (!m_parameter)
+        if (!m_bag)
             return;
         for (const char* key : {keys.folder, keys.insert}) {
             const unsigned* id = veltro::getFirstParameter<unsigned>(&used, key);
-            if (id && !m_parameter->isExistParameter(key))
-                m_parameter->setParameter(key, new unsigned(*id), nullptr);
+            if (id && !m_bag->isExistParameter(key))
+                m_bag->setParameter(key, new unsigned(*id), nullptr);
         }
     });
-    if (m_parameter)
-        m_parameter->transaction();
+    if (m_bag)
+        m_bag->transaction();
     return true;
 }
 
@@ -506,16 +490,7 @@ bool DataEditValidatation::collectChild(IPelna* object, std::list<IPelna*>& chil
 bool DataEditValidatation::IsRelateName(IPelna* object, std::string resultName)
 {
     std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    if (!classes)
-        return false;
-    std::vector<brisco::MasterData> items;
-    classes->getMasterData(folderPath(parentObject(object)), SurveyClassMasterOperator::SVY_LEVEL_4, items);
-    for (const brisco::MasterData& item : items) {
-        if (itemText(item, SurveyClassMasterOperator::SVY_CLASSNAME) == resultName &&
-            itemText(item, SurveyClassMasterOperator::SVY_REGULATION).find('?') != std::string::npos)
-            return true;
-    }
-    return false;
+    return classes && rules_survey_100::isNumberedClass(*classes, folderPath(parentObject(object)), resultName);
 }
 
 bool DataEditValidatation::IsNoneSeikaName(IPelna* record, std::string subdivision, std::string resultName)
@@ -539,7 +514,7 @@ bool DataEditValidatation::IsNoneSeikaName(IPelna* record, std::string subdivisi
             .loadMsg(NEW_RECORD_MESSAGE, newName, types.getName(record->getType().pelnaID), {}, {}, {});
         if (resultName == newName)
             continue;
-        if (const bool* general = veltro::getFirstParameter<bool>(m_parameter, "GeneralBool"); general && *general)
+        if (const bool* general = veltro::getFirstParameter<bool>(m_bag, "GeneralBool"); general && *general)
             return true;
         veltro::sendLogOutputItem(LogOutputItem{1, "成果品名称変更", "既に同種類の成果品名称が登録されています。",
                                                 "成果品名称を変更してください。", {}, {}});

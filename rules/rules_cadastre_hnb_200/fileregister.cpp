@@ -39,28 +39,28 @@ std::vector<std::string> pathParts(std::string path)
 
 }  // namespace
 
-FileRegister::FileRegister(brisco::IRule* rule) : SurveyFileRegister(rule) {}
+FileRegister::FileRegister(brisco::IRule* rule) : KindFileRegister(rule) {}
 
 FileRegister::~FileRegister() = default;
 
-bool FileRegister::action(IPelna*, veltro::CommandParameter*)
+bool FileRegister::isSubdivisionEntry(unsigned type)
 {
-    return true;
+    return type == SURVEY_INFO;
 }
 
-bool FileRegister::afterAction(IPelna* object, veltro::CommandParameter* parameter)
+bool FileRegister::isSubFolder(unsigned type)
 {
-    m_parameter = parameter;
-    const unsigned type = object->getType().pelnaID;
-    if (type == SURVEY_INFO && object->hasRole(brisco::ROLE_VIRTUALFILE))
-        actionVirtualFileRegister(object);
-    else if (isResultFolder(type) && object->hasRole(brisco::ROLE_REGULATIONFOLDER))
-        actionRelateRegulationFolderRegister(object);
-    else if (isResultRecord(type) && object->hasRole(brisco::ROLE_VIRTUALFILE))
-        actionVirtualFileKanriRegister(object);
-    else if (isResultFile(type) && object->hasRole(brisco::ROLE_REALFILE))
-        actionFileRegister(object);
-    return true;
+    return isResultFolder(type);
+}
+
+bool FileRegister::isResultEntry(unsigned type)
+{
+    return isResultRecord(type);
+}
+
+bool FileRegister::isResultFile(unsigned type)
+{
+    return rules_cadastre_hnb_200::isResultFile(type);
 }
 
 bool FileRegister::actionVirtualFileRegister(IPelna* record)
@@ -123,7 +123,7 @@ bool FileRegister::actionVirtualFileKanriRegister(IPelna* record)
     IPelna* folder = parentObject(record);
     std::vector<std::string> parts = pathParts(folderPath(folder));
     parts.resize(std::max<std::size_t>(parts.size(), 4));
-    xmlDataUpdate(record, DesignCommonFunction::getXMLSpecialElement(record, DIVISION_FOLDER), parts[1]);
+    xmlDataUpdate(record, DesignCommonFunction::getXMLSpecialElement(record, RESULT_KIND_FOLDER), parts[1]);
     xmlDataUpdate(record, DesignCommonFunction::getXMLSpecialElement(record, RESULT_CLASS_FOLDER), parts[2]);
     if (!parts[3].empty())
         xmlDataUpdate(record, DesignCommonFunction::getXMLSpecialElement(record, SUBDIVISION_FOLDER), parts[3]);
@@ -151,16 +151,6 @@ bool FileRegister::actionRelateRegulationFolderRegister(IPelna* folder)
             continue;
         relateInProcess(record, folder);
         break;
-    }
-    return true;
-}
-
-bool FileRegister::actionFileRegister(IPelna* file)
-{
-    const std::string element = DesignCommonFunction::getXMLSpecialElement(file, RESULT_FILE_NAME);
-    for (TreeNode* node = file->getTreeMainRef()->getNextSibling(); node; node = node->getNextSibling()) {
-        if (IPelna* next = node->getReference())
-            xmlDataUpdate(next, element, next->getImageName());
     }
     return true;
 }

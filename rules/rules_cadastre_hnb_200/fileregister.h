@@ -4,26 +4,24 @@
 // folder names and subdivision, a new subdivision folder its relation to its record, and the
 // result files after a new one their renumbered names.
 
-#include "rules/rules_survey_100/surveyfileregister.h"
+#include "rules/surveykind/kindfileregister.h"
 
 namespace rules_cadastre_hnb_200 {
 
-class FileRegister : public rules_survey_100::SurveyFileRegister {
+class FileRegister : public surveykind::KindFileRegister {
 public:
     explicit FileRegister(brisco::IRule* rule);
     ~FileRegister() override;
 
-    bool action(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
-    // True whatever the follow-up answered.
-    bool afterAction(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
+    bool actionVirtualFileRegister(brisco::IPelna* record) override;
+    bool actionVirtualFileKanriRegister(brisco::IPelna* record) override;
+    bool actionRelateRegulationFolderRegister(brisco::IPelna* folder) override;
 
-    virtual bool actionVirtualFileRegister(brisco::IPelna* record);
-    virtual bool actionVirtualFileKanriRegister(brisco::IPelna* record);
-    virtual bool actionRelateRegulationFolderRegister(brisco::IPelna* folder);
-    virtual bool actionFileRegister(brisco::IPelna* file);
-
-private:
-    veltro::CommandParameter* m_parameter = nullptr;
+protected:
+    bool isSubdivisionEntry(unsigned type) override;
+    bool isSubFolder(unsigned type) override;
+    bool isResultEntry(unsigned type) override;
+    bool isResultFile(unsigned type) override;
 };
 
 }  // namespace rules_cadastre_hnb_200

@@ -62,35 +62,8 @@ bool FileRemover::setSeikaFolderPath(std::list<IPelna*>&)
     return true;
 }
 
-void FileRemover::removeResultFiles(IPelna* record, veltro::CommandParameter* parameter)
-{
-    std::unique_ptr<veltro::MacroCommand> macro(veltro::createMacroCommandWithParameter(FILE_REMOVE_COMMAND, false));
-    if (!macro)
-        return;
-    for (TreeNode* child = record->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
-        IPelna* file = child->getReference();
-        if (!file || file->getTreeMainRef() != child || file->getType().pelnaID != record->getType().pelnaID + 1 ||
-            !file->hasRole(brisco::ROLE_REALFILE))
-            continue;
-        std::unique_ptr<veltro::CommandParameter> bag(newBag(FILE_REMOVE_COMMAND, file));
-        if (veltro::ICommand* remove = veltro::createCommandWithParameter(FILE_REMOVE_COMMAND, bag.get())) {
-            bag.release();
-            macro->appendCommand(remove);
-        }
-    }
-    if (macro->getCount() == 0)
-        return;
-    veltro::runInProcessCommand(macro.get());
-    if (veltro::ICommand* owner = veltro::CommandUtils::nestingCommand(); owner && owner != macro.get())
-        macro->releaseMement(*owner);
-    listupRemoveObject(macro.get(), parameter);
-    keep(parameter);
-}
-
 void FileRemover::removeRelated(IPelna* record, veltro::CommandParameter* parameter)
 {
-    // The removal, which the follow-ups' undo records join.
-    veltro::ICommand* owner = veltro::CommandUtils::nestingCommand();
     veltro::CommandParameter* undoBag = undoBagOf(parameter);
     for (IPelna* related : relatedObjects(record)) {
         const unsigned type = related->getType().pelnaID;
@@ -109,14 +82,8 @@ void FileRemover::removeRelated(IPelna* record, veltro::CommandParameter* parame
             if (!command)
                 continue;
             bag.release();
-            veltro::runInProcessCommand(command.get());
             // The folder comes back with the record's re-registration, not by itself.
-            for (int i = 0; i < 2; ++i)
-                delete command->getMement()->pop();
-            if (owner)
-                command->releaseMement(*owner);
-            listupRemoveObject(command.get(), parameter);
-            keep(parameter);
+            runNestedRemoval(*command, parameter, 2);
         } else if (type == OTHRS_RECORD) {
             std::unique_ptr<veltro::CommandParameter> bag(newBag(FILE_REMOVE_COMMAND, related));
             std::unique_ptr<veltro::ICommand> command(veltro::createCommandWithParameter(FILE_REMOVE_COMMAND, bag.get()));
@@ -124,11 +91,7 @@ void FileRemover::removeRelated(IPelna* record, veltro::CommandParameter* parame
                 continue;
             bag.release();
             // A failed removal leaves the record; the others are still removed.
-            veltro::runInProcessCommand(command.get());
-            if (owner)
-                command->releaseMement(*owner);
-            listupRemoveObject(command.get(), parameter);
-            keep(parameter);
+            runNestedRemoval(*command, parameter);
         }
     }
 }
@@ -141,7 +104,7 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
     if (isFolderRecord(type))
         noteUnrelated(object, SURVEY_INFO, parameter);
     if (isResultRecord(type) && object->getTreeMainRef() && object->getTreeMainRef()->getFirstChild())
-        removeResultFiles(object, parameter);
+        removeEntryFiles(object, parameter);
     try {
         if (type == SURVEY_INFO)
             removeRelated(object, parameter);

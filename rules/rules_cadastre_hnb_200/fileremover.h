@@ -28,7 +28,6 @@ public:
     virtual bool setSeikaFolderPath(std::list<brisco::IPelna*>& related);
 
 private:
-    void removeResultFiles(brisco::IPelna* record, veltro::CommandParameter* parameter);
     void removeRelated(brisco::IPelna* record, veltro::CommandParameter* parameter);
 };
 

@@ -63,23 +63,16 @@ IPelna* firstBelow(TreeNode* node, unsigned type)
 
 }  // namespace
 
-ImageCreater::ImageCreater(brisco::IRule* rule) : KindImageCreater(rule) {}
+ImageCreater::ImageCreater(brisco::IRule* rule) : KindImagePlacer(rule) {}
 
 ImageCreater::~ImageCreater() = default;
 
-unsigned ImageCreater::getXMLID()
+rules_survey_100::KindImagePlacer::PlacedKind ImageCreater::placedKind()
 {
-    return KIND_XML;
-}
-
-unsigned ImageCreater::getSchemaType()
-{
-    return KIND_SCHEMA;
-}
-
-bool ImageCreater::remakeXMLFile(XcsXmlDOMDocument*, IPelna*, unsigned, unsigned)
-{
-    return false;
+    PlacedKind kind{KIND_SCHEMA, KIND_XML, KIND_DTD, {}};
+    for (unsigned k = 0; k < RESULT_KINDS; ++k)
+        kind.resultFiles.insert(resultFileOf(k));
+    return kind;
 }
 
 bool ImageCreater::createXMLData(XcsXmlDOMDocument* document)
@@ -113,16 +106,6 @@ TreeNode* ImageCreater::getBaseNode()
         m_baseNodeSought = true;
     }
     return m_baseNode;
-}
-
-bool ImageCreater::hasSeikaFile(TreeNode* node)
-{
-    for (TreeNode* child = node ? node->getFirstChild() : nullptr; child; child = child->getNextSibling()) {
-        IPelna* object = child->getReference();
-        if ((object && isResultFile(object->getType().pelnaID)) || hasSeikaFile(child))
-            return true;
-    }
-    return false;
 }
 
 TreeNode* ImageCreater::getDataNode(TreeNode* workFolder)
@@ -228,11 +211,6 @@ bool ImageCreater::createImageList(std::list<IPelna*>& objects)
     }
 }
 
-bool ImageCreater::checkMediaSize(brisco::ImageList&)
-{
-    return true;
-}
-
 bool ImageCreater::checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO*)
 {
     list.emplace_back(nullptr, brisco::NEW_MEDIUM);
@@ -285,58 +263,20 @@ bool ImageCreater::checkMediaSizeForOthrs(brisco::ImageList& list, brisco::IMAGE
     return true;
 }
 
-bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
-                                brisco::IMAGE_INFO* info)
+bool ImageCreater::placesFile(IPelna* file, const std::string& path, brisco::IMAGE_INFO* info, bool&)
 {
-    std::list<IPelna*> objects;
-    if (!createImageList(objects))
-        return false;
-    // rest − size; below zero the break opens a new medium, which the object starts.
-    const auto charge = [&](std::int64_t size, const auto& open) {
-        rest -= size;
-        if (rest < 0) {
-            rest = mediaSize - size;
-            open();
-        }
-    };
-    for (IPelna* object : objects) {
-        const unsigned type = object->getType().pelnaID;
-        if (type == KIND_DTD) {
-            if (checkImageOption(info->optionIDs, OPTION_DTD)) {
-                charge(getSchemaFileSize(), [&] { checkMediaSize(list, info); });
-                list.emplace_back(object, OBJECT);
-            }
-            if (checkImageOption(info->optionIDs, OPTION_STYLESHEET)) {
-                charge(getStyleSheetSize(), [&] { checkMediaSize(list, info); });
-                list.emplace_back(nullptr, brisco::STYLE_SHEET);
-            }
-        } else if (type == KIND_XML) {
-            const std::int64_t size = getXMLFileSize();
-            if (!checkFileSize(object, mediaSize, size))
-                return false;
-            charge(size, [&] { checkMediaSize(list, info); });
-            list.emplace_back(object, OBJECT);
-        } else if (isResultFile(type)) {
-            const std::string path = object->hasRole(brisco::ROLE_REALFILE)
-                                         ? dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath()
-                                         : std::string();
-            if (type == OTHRS_FILE && !isFile(path, info->ignoreMissingFiles))
-                continue;
-            const std::int64_t size = getFileSize(path);
-            if (!checkFileSize(object, mediaSize, size))
-                return false;
-            if (type == OTHRS_FILE)
-                charge(size, [&] { checkMediaSizeForOthrs(list, info); });
-            else if (isWorkFile(type))
-                charge(size, [&] { checkMediaSizeForWorkSub(list, object, info); });
-            else
-                charge(size, [&] { checkMediaSizeForDataSub(list, object, info); });
-            list.emplace_back(object, OBJECT);
-        } else {
-            list.emplace_back(object, OBJECT);
-        }
-    }
-    return true;
+    return file->getType().pelnaID != OTHRS_FILE || isFile(path, info->ignoreMissingFiles);
+}
+
+void ImageCreater::openMediumFor(brisco::ImageList& list, IPelna* file, brisco::IMAGE_INFO* info)
+{
+    const unsigned type = file->getType().pelnaID;
+    if (type == OTHRS_FILE)
+        checkMediaSizeForOthrs(list, info);
+    else if (isWorkFile(type))
+        checkMediaSizeForWorkSub(list, file, info);
+    else
+        checkMediaSizeForDataSub(list, file, info);
 }
 
 brisco::SchemaVersions* ImageCreater::getSchemaVers()

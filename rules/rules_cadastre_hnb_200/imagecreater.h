@@ -6,8 +6,9 @@
 
 #include <cstdint>
 #include <list>
+#include <string>
 
-#include "rules/rules_survey_100/imagecreater.h"
+#include "rules/rules_survey_100/kindimageplacer.h"
 
 namespace brisco {
 class SchemaVersions;
@@ -16,33 +17,27 @@ class TreeNode;
 
 namespace rules_cadastre_hnb_200 {
 
-class ImageCreater : public rules_survey_100::KindImageCreater {
+class ImageCreater : public rules_survey_100::KindImagePlacer {
 public:
     explicit ImageCreater(brisco::IRule* rule);
     ~ImageCreater() override;
 
     // False, after telling the user, when no result entry with files is left.
     bool createXMLData(XcsXmlDOMDocument* document) override;
-    bool setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
-                      brisco::IMAGE_INFO* info) override;
-    unsigned getXMLID() override;
-    bool remakeXMLFile(XcsXmlDOMDocument* document, brisco::IPelna* object, unsigned mediaNo,
-                       unsigned lastMediaNo) override;
-    unsigned getSchemaType() override;
-
     brisco::SchemaVersions* getSchemaVers() override;
 
 protected:
+    PlacedKind placedKind() override;
     bool createImageList(std::list<brisco::IPelna*>& objects) override;
-    bool checkMediaSize(brisco::ImageList& list) override;
     // A new medium for the kind's own files: the kind folder again.
-    virtual bool checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO* info);
+    bool checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO* info) override;
+    void openMediumFor(brisco::ImageList& list, brisco::IPelna* file, brisco::IMAGE_INFO* info) override;
+    // A missing OTHRS file may be left out; the others are sized as they are.
+    bool placesFile(brisco::IPelna* file, const std::string& path, brisco::IMAGE_INFO* info, bool& ignore) override;
     virtual bool checkMediaSizeForWorkSub(brisco::ImageList& list, brisco::IPelna* file, brisco::IMAGE_INFO* info);
     virtual bool checkMediaSizeForDataSub(brisco::ImageList& list, brisco::IPelna* file, brisco::IMAGE_INFO* info);
     virtual bool checkMediaSizeForOthrs(brisco::ImageList& list, brisco::IMAGE_INFO* info);
 
-    // A result file below the node (the node itself not counted).
-    bool hasSeikaFile(brisco::TreeNode* node);
     // Whether the OTHRS folder holds results of the WORK result folder's subdivision.
     bool hasOtherFile(brisco::TreeNode* node, unsigned folderType, unsigned recordType);
     bool hasDataOtherFile(brisco::TreeNode* node, unsigned folderType, unsigned recordType);

@@ -11,7 +11,7 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
-#include "core/rules/imagefiles.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/mediumfiles.h"
 #include "core/runtime/coremain.h"
@@ -54,76 +54,33 @@ constexpr const char* KIND_VERSION = "2.0";
 
 }  // namespace
 
-ImageReader::ImageReader(brisco::IRule* rule) : IImageReader(rule) {}
+ImageReader::ImageReader(brisco::IRule* rule) : KindImageReader(rule) {}
 
 ImageReader::~ImageReader() = default;
 
-unsigned ImageReader::getSchemaType()
+std::string ImageReader::schemaVersion() const
 {
-    return KIND_SCHEMA;
+    return KIND_VERSION;
 }
 
-std::string ImageReader::getRegFolder()
+TreeNode* ImageReader::getBaseNode()
 {
-    return SURVEY_DIRECTORY;
+    return findKindFolderNode();
 }
 
-unsigned ImageReader::getRegPelnaID()
+rules_survey_100::KindImageReader::ReadKind ImageReader::readKind()
 {
-    return KIND_FOLDER;
-}
-
-bool ImageReader::IsXMLorDTD(unsigned pelnaId)
-{
-    return pelnaId == KIND_XML || pelnaId == KIND_DTD;
-}
-
-void ImageReader::setPelnaID(std::set<unsigned>& ids)
-{
-    ids.clear();
-    ids.insert({KIND_XML, KIND_DTD});
-    for (unsigned k = 0; k < RESULT_KINDS; ++k)
-        ids.insert(resultFileOf(k));
-}
-
-brisco::SchemaMaster* ImageReader::getSchemaMaster()
-{
-    auto* schemas = brisco::CoreMain::getSchemaMasterManager(brisco::CoreMain::getActiveProductID());
-    if (!schemas)
-        throw brisco::PelnaCoreException();
-    brisco::SchemaVersions* versions = schemas->getSchema(KIND_SCHEMA);
-    return versions ? versions->getSchemaVersion(KIND_VERSION) : nullptr;
-}
-
-bool ImageReader::createConvertList(std::string, ConvertList&)
-{
-    return true;
-}
-
-std::string ImageReader::kindFolderIn(const std::string& root)
-{
-    return folderOrName(folderOrName(root, SURVEY_DIRECTORY), KIND_FOLDER_NAME);
-}
-
-std::string ImageReader::copyXML(std::string source, std::string root)
-{
-    return brisco::imagefiles::copyManagementFile(getSchemaMaster(), source, kindFolderIn(root));
-}
-
-bool ImageReader::copyDTD(std::string root)
-{
-    return brisco::imagefiles::copySchemaFile(getSchemaMaster(), kindFolderIn(root));
-}
-
-std::string ImageReader::getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool report)
-{
-    XcsXmlNodeList found = node.getElementsByTagName(tag);
-    if (found.getLength() == 0 || found.item(0).getFirstChild().isNull()) {
-        if (report)
-            tarnel::XmlReadHelper::ReadXmlElementError(tag);
-        return std::string();
+    ReadKind kind{KIND_SCHEMA, KIND_FOLDER, KIND_FOLDER_NAME, KIND_XML, KIND_DTD, {}, {}};
+    for (unsigned k = 0; k < RESULT_KINDS; ++k) {
+        kind.resultEntries.insert(resultRecordOf(k));
+        kind.resultFiles.insert(resultFileOf(k));
     }
-    return found.item(0).getFirstChild().getValue();
+    return kind;
+}
+
+bool ImageReader::readSection(XcsXmlNode& root, bool overwrite)
+{
+    return AssistFileReader(getIRule()).action(root, overwrite);
 }
 
 void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, const std::string& tag)
@@ -142,36 +99,19 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, c
     }
 }
 
-void ImageReader::addFilePathTag(XcsXmlNode& entry, brisco::ReadFileMap& files)
+std::string ImageReader::unlistedPath(brisco::ReadFileMap& files, const std::string&, const std::string& category,
+                                      const std::string& subdivision, const std::string& name)
 {
-    const std::string classFolder = getElementTextByTagName(entry, section::RESULT_CLASS, true);
-    const std::string subFolder = getElementTextByTagName(entry, section::SUBDIVISION_FOLDER, false);
-    const bool plain = isOneName(classFolder) && isOneName(subFolder);
-    std::string relative = std::string(SURVEY_DIRECTORY) + "/" + KIND_FOLDER_NAME + "/" + classFolder + "/";
-    if (!subFolder.empty())
-        relative += subFolder + "/";
     brisco::SchemaMaster* version = getSchemaMaster();
     const std::string management =
         std::string(SURVEY_DIRECTORY) + "/" + KIND_FOLDER_NAME + "/" + (version ? version->getXMLName() : std::string());
-    for (XcsXmlNode file : rules_survey_100::elementsBelow(entry, section::FILE_ENTRY)) {
-        const std::string name = getElementTextByTagName(file, section::FILE_NAME, true);
-        std::string path;
-        if (plain && isOneName(name) && !name.empty()) {
-            const auto found = files.find(cp932::toUpper(relative + name));
-            const auto beside = files.find(cp932::toUpper(management));
-            if (found != files.end() && found->second) {
-                path = found->second->path;
-            } else if (beside != files.end() && beside->second) {
-                std::string folder = pelna::path::join(pelna::path::parent(beside->second->path), classFolder);
-                if (!subFolder.empty())
-                    folder = pelna::path::join(folder, subFolder);
-                path = pelna::path::join(folder, name);
-            } else {
-                path = name;
-            }
-        }
-        rules_survey_100::putPathElement(file, section::PATH, path, false);
-    }
+    const auto beside = files.find(cp932::toUpper(management));
+    if (beside == files.end() || !beside->second)
+        return name;
+    std::string folder = pelna::path::join(pelna::path::parent(beside->second->path), category);
+    if (!subdivision.empty())
+        folder = pelna::path::join(folder, subdivision);
+    return pelna::path::join(folder, name);
 }
 
 void ImageReader::addSaikubunTag(TreeNode* node)
@@ -182,27 +122,19 @@ void ImageReader::addSaikubunTag(TreeNode* node)
     const std::string resultName = elementValue(record, section::RESULT_NAME);
     const std::string classFolder = elementValue(record, section::RESULT_CLASS);
     const std::string division = elementValue(record, section::DIVISION);
-    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    if (!classes)
-        return;
-    std::vector<brisco::MasterData> items;
-    classes->getMasterData(division + "/" + classFolder, SurveyClassMasterOperator::SVY_LEVEL_4, items);
-    for (const brisco::MasterData& item : items) {
-        const std::string regulation = itemText(item, SurveyClassMasterOperator::SVY_REGULATION);
-        const auto question = regulation.find('?');
-        if (question == std::string::npos || itemText(item, SurveyClassMasterOperator::SVY_CLASSNAME) != resultName)
-            continue;
+    eachNumberedClass(division + "/" + classFolder, resultName, [&](SurveyClassMasterOperator& classes,
+                                                                    const std::string& regulation, std::size_t question) {
         if (!elementValue(record, section::SUBDIVISION_INFO).empty())
-            return;
-        std::string subdivision = classes->findClassName(
-            classes->findFirstParentPathByRegulation(regulation.substr(0, question + 1)), SurveyClassMasterOperator::SVY_LEVEL_3);
+            return false;
+        std::string subdivision = classes.findClassName(
+            classes.findFirstParentPathByRegulation(regulation.substr(0, question + 1)), SurveyClassMasterOperator::SVY_LEVEL_3);
         TreeNode* first = node->getFirstChild();
         const std::string fileName = first ? elementValue(first->getReference(), section::FILE_NAME) : std::string();
         if (fileName.empty())
-            return;
+            return false;
         if (question < fileName.size())
             subdivision += fileName.substr(question, 1);
-        TreeNode* kind = findKindFolderNode();
+        TreeNode* kind = getBaseNode();
         for (TreeNode* child = kind ? kind->getFirstChild() : nullptr; child; child = child->getNextSibling()) {
             IPelna* object = child->getReference();
             if (!object || object->getName() != subdivision)
@@ -213,21 +145,8 @@ void ImageReader::addSaikubunTag(TreeNode* node)
             runInProcess(XML_UPDATE_COMMAND, bag);
             break;
         }
-    }
-}
-
-void ImageReader::addSaikubunTags(bool mainNodesOnly)
-{
-    TreeNode* kind = findKindFolderNode();
-    if (!kind)
-        return;
-    brisco::PelnaIDFilter filter(OTHRS_RECORD, mainNodesOnly);
-    brisco::NodeIterator walk(kind, true, &filter);
-    std::vector<TreeNode*> nodes;
-    for (TreeNode* node = walk.getNext(); node; node = walk.getNext())
-        nodes.push_back(node);
-    for (TreeNode* node : nodes)
-        addSaikubunTag(node);
+        return true;
+    });
 }
 
 bool ImageReader::readDocument(XcsXmlNode root, const std::string& folder, bool flag, bool mainNodesOnly)
@@ -241,7 +160,7 @@ bool ImageReader::readDocument(XcsXmlNode root, const std::string& folder, bool 
         for (XcsXmlNode entry : rules_survey_100::elementsBelow(root, section::ENTRY))
             addFilePathTag(entry, folder, section::PATH);
         reader.action(root, flag);
-        addSaikubunTags(mainNodesOnly);
+        addSaikubunTags(OTHRS_RECORD, mainNodesOnly);
         return true;
     } catch (...) {
         return false;
@@ -279,9 +198,10 @@ bool ImageReader::readAllImage(std::string, std::string xmlRoot, brisco::ReadFil
     try {
         XcsXmlNode root = document->getDocument().getDocumentElement();
         for (XcsXmlNode entry : rules_survey_100::elementsBelow(root, section::ENTRY))
-            addFilePathTag(entry, files);
-        AssistFileReader(getIRule()).action(root, true);
-        addSaikubunTags(false);
+            addListedPaths(entry, files,
+                           {section::RESULT_CLASS, section::SUBDIVISION_FOLDER, section::FILE_ENTRY, section::FILE_NAME});
+        readSection(root, true);
+        addSaikubunTags(OTHRS_RECORD, false);
         addMediaRole(files);
         return true;
     } catch (...) {
@@ -293,10 +213,7 @@ bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* 
 {
     try {
         std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlNoneValidateRead(path));
-        XcsXmlNode section;
-        if (!brisco::imagefiles::findAssistSection(*document, KIND_FOLDER, section))
-            return false;
-        return AssistFileReader(getIRule()).action(section, info && info->flag);
+        return readAssistSection(*document, info);
     } catch (...) {
         return false;
     }
@@ -307,26 +224,8 @@ bool ImageReader::readConvertFile(ConvertList& pieces, std::string path, bool fl
     getHierarchy();
     std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
     XcsXmlDocument document = holder->createDocument(section::ROOT);
-    XcsXmlNode root = document.getDocumentElement();
-    XcsXmlNode current;
-    for (auto& [piece, type] : pieces) {
-        if (!piece)
-            continue;
-        XcsXmlNode pieceRoot = piece->getDocument().getDocumentElement();
-        if (type == KIND_XML) {
-            root.setAttribute(section::VERSION_ATTRIBUTE, pieceRoot.getAttribute(section::VERSION_ATTRIBUTE));
-            for (XcsXmlNode child = pieceRoot.getFirstChild(); !child.isNull(); child = child.getNextSibling())
-                root.appendChild(document.importNode(child, true));
-        } else if (isResultRecord(type)) {
-            XcsXmlNodeList others = root.getElementsByTagName(section::OTHER);
-            if (others.getLength() == 0)
-                break;
-            current = root.insertBefore(document.importNode(pieceRoot, true), others.item(0));
-        } else if (isResultFile(type) && !current.isNull()) {
-            current.appendChild(document.importNode(pieceRoot, true));
-        }
-    }
-    return readDocument(root, pelna::path::parent(path), flag, false);
+    joinPieces(pieces, document);
+    return readDocument(document.getDocumentElement(), pelna::path::parent(path), flag, false);
 }
 
 }  // namespace rules_cadastre_hnb_200

@@ -1,6 +1,5 @@
 #include "rules/rules_cadastre_hnb_200/namingrule.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "core/masters/masterdata.h"
@@ -32,42 +31,13 @@ std::string withoutSubdivisionLetter(std::string path)
 
 }  // namespace
 
-NamingRule::NamingRule(brisco::IRule* rule) : INamingRule(rule) {}
-
-NamingRule::~NamingRule() = default;
-
-std::string NamingRule::getImageFileName(IPelna* object)
+rules_survey_100::KindNamingRule::Named NamingRule::namedAs(unsigned type)
 {
-    try {
-        const unsigned type = object->getType().pelnaID;
-        if (type == KIND_XML || type == KIND_DTD)
-            return getRegulationName(object);
-        if (type == SURVEY_INFO)
-            return getSaikubunVirtualFileName(object);
-        if (isResultFile(type))
-            return getSaikubunFileName(object);
-        return object->getName();
-    } catch (...) {
-        return {};
-    }
-}
-
-bool NamingRule::setImageFileName(IPelna*, std::string)
-{
-    return true;
-}
-
-std::string NamingRule::getRegulationString(std::string pattern, unsigned number)
-{
-    const auto first = pattern.find('#');
-    if (first == std::string::npos)
-        return {};
-    const auto last = pattern.rfind('#');
-    char format[16];
-    std::snprintf(format, sizeof format, "%%0%dd", static_cast<int>(last - first + 1));
-    char digits[32];
-    std::snprintf(digits, sizeof digits, format, number);
-    return pattern.substr(0, first) + digits + pattern.substr(last + 1);
+    if (type == KIND_XML || type == KIND_DTD)
+        return Named::Management;
+    if (type == SURVEY_INFO)
+        return Named::SubdivisionEntry;
+    return isResultFile(type) ? Named::ResultFile : Named::Own;
 }
 
 std::string NamingRule::getSaikubunVirtualFileName(IPelna* record)
@@ -131,20 +101,6 @@ std::string NamingRule::getSaikubunFileName(IPelna* file)
         return getRegulationString(pattern, static_cast<unsigned>(number));
     }
     return stored;
-}
-
-std::string NamingRule::getManualName(IPelna* object)
-{
-    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    if (!classes)
-        return {};
-    const std::string pattern =
-        classes->findRegulationNameByParentPath(folderPath(parentObject(object)), SurveyClassMasterOperator::SVY_LEVEL_4);
-    const std::string name =
-        getRegulationString(pattern, static_cast<unsigned>(DesignCommonFunction::getSiblingNumber(object)));
-    if (name.empty() || !object->hasRole(brisco::ROLE_REALFILE))
-        return {};
-    return name + "." + getExtString(object);
 }
 
 }  // namespace rules_cadastre_hnb_200

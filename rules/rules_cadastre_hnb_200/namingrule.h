@@ -3,28 +3,19 @@
 // master's regulation, a survey-info record by its subdivision class and letter, a result file
 // by its result class's pattern in the survey class master, numbered by its place.
 
-#include <string>
-
-#include "core/rules/inamingrule.h"
+#include "rules/rules_survey_100/namingrule.h"
 
 namespace rules_cadastre_hnb_200 {
 
-class NamingRule : public brisco::INamingRule {
+class NamingRule : public rules_survey_100::KindNamingRule {
 public:
-    explicit NamingRule(brisco::IRule* rule);
-    ~NamingRule() override;
+    using rules_survey_100::KindNamingRule::KindNamingRule;
 
-    // Empty when the name cannot be made, whatever went wrong.
-    std::string getImageFileName(brisco::IPelna* object) override;
-    // Nothing is stored: the names are computed.
-    bool setImageFileName(brisco::IPelna* object, std::string name) override;
+    std::string getSaikubunVirtualFileName(brisco::IPelna* record) override;
+    std::string getSaikubunFileName(brisco::IPelna* file) override;
 
-    virtual std::string getSaikubunVirtualFileName(brisco::IPelna* record);
-    virtual std::string getSaikubunFileName(brisco::IPelna* file);
-    // The name from the first result class of the object's folder.
-    virtual std::string getManualName(brisco::IPelna* object);
-    // The pattern's run of '#' replaced by the number, zero-padded to the run; empty without '#'.
-    virtual std::string getRegulationString(std::string pattern, unsigned number);
+protected:
+    Named namedAs(unsigned type) override;
 };
 
 }  // namespace rules_cadastre_hnb_200

@@ -2,29 +2,19 @@
 // The cadastral kind's objects in tree order below the kind folder: the kind management file,
 // then per result folder its result-information records, each followed by its result files.
 
-#include <list>
-#include <set>
-
-#include "core/rules/ipelnasequenceoperator.h"
-
-namespace brisco {
-class TreeNode;
-}
+#include "rules/rules_survey_100/sequenceoperator.h"
 
 namespace rules_cadastre_hnb_200 {
 
-class SequenceOperator : public brisco::IPelnaSequenceOperator {
+class SequenceOperator : public rules_survey_100::KindSequenceOperator {
 public:
-    explicit SequenceOperator(brisco::IRule* rule);
-    ~SequenceOperator() override;
+    using rules_survey_100::KindSequenceOperator::KindSequenceOperator;
 
-    unsigned getSequenceList(std::list<brisco::IPelna*>& out) override;
-    unsigned getSpecFolderID() override;
     // The management file, the 25 record types and the 25 result-file types.
-    virtual void getFindedId(std::set<unsigned>& ids);
+    void getFindedId(std::set<unsigned>& ids) override;
 
-private:
-    brisco::TreeNode* m_kindFolder = nullptr;
+protected:
+    rules_survey_100::KindSequence sequence() override;
 };
 
 }  // namespace rules_cadastre_hnb_200

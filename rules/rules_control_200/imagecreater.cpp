@@ -83,7 +83,7 @@ IPelna* ImageCreater::guidelineFolder(bool& found)
     return root ? root->getReference() : nullptr;
 }
 
-void ImageCreater::openFullPath(brisco::ImageList& list, brisco::IMAGE_INFO* info)
+void ImageCreater::openResultMedium(brisco::ImageList& list, brisco::IMAGE_INFO* info)
 {
     list.emplace_back(nullptr, brisco::NEW_MEDIUM);
     const bool dtd = checkImageOption(info->optionIDs, 1);
@@ -106,29 +106,6 @@ void ImageCreater::openFullPath(brisco::ImageList& list, brisco::IMAGE_INFO* inf
         list.emplace_back(findIPelna(base, model.managementDtd, 0), CONTROL200_OBJECT);
     if (styleSheet)
         list.emplace_back(nullptr, brisco::STYLE_SHEET);
-}
-
-bool ImageCreater::checkMediaSizeForWorkSub(brisco::ImageList& list, IPelna* object, brisco::IMAGE_INFO* info)
-{
-    openFullPath(list, info);
-    list.emplace_back(findIPelna(getBaseNode(), kind().work.folder, 0), CONTROL200_OBJECT);
-    list.emplace_back(grandparentOf(object), CONTROL200_OBJECT);
-    return true;
-}
-
-bool ImageCreater::checkMediaSizeForDataSub(brisco::ImageList& list, IPelna* object, brisco::IMAGE_INFO* info)
-{
-    openFullPath(list, info);
-    list.emplace_back(findIPelna(getBaseNode(), kind().data.folder, 0), CONTROL200_OBJECT);
-    list.emplace_back(grandparentOf(object), CONTROL200_OBJECT);
-    return true;
-}
-
-bool ImageCreater::checkMediaSizeForOthrs(brisco::ImageList& list, brisco::IMAGE_INFO* info)
-{
-    openFullPath(list, info);
-    list.emplace_back(findIPelna(getBaseNode(), kind().othrs.folder, 0), CONTROL200_OBJECT);
-    return true;
 }
 
 }  // namespace rules_control_200

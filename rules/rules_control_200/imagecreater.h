@@ -14,14 +14,10 @@ protected:
     bool createImageList(std::list<brisco::IPelna*>& objects) override;
     bool placed(brisco::TreeNode* node, unsigned type, bool results) override;
     bool othrsNeedsMark() const override;
-    bool checkMediaSizeForWorkSub(brisco::ImageList& list, brisco::IPelna* object, brisco::IMAGE_INFO* info) override;
-    bool checkMediaSizeForDataSub(brisco::ImageList& list, brisco::IPelna* object, brisco::IMAGE_INFO* info) override;
-    bool checkMediaSizeForOthrs(brisco::ImageList& list, brisco::IMAGE_INFO* info) override;
+    // The new medium with the guideline folder, its management file and the kind's.
+    void openResultMedium(brisco::ImageList& list, brisco::IMAGE_INFO* info) override;
 
 private:
-    // The new medium with the guideline folder, its management file and the kind's; the caller
-    // appends the sub-folders the object needs.
-    void openFullPath(brisco::ImageList& list, brisco::IMAGE_INFO* info);
     // The guideline folder of the survey part; null when the masters name none below the root.
     brisco::IPelna* guidelineFolder(bool& found);
 };

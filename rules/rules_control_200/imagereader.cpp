@@ -1,7 +1,7 @@
 #include "rules/rules_control_200/imagereader.h"
 
 #include "core/masters/schemamaster.h"
-#include "platform/text/cp932.h"
+#include "core/rules/imagereadfiles.h"
 #include "platform/win/files.h"
 #include "platform/win/path.h"
 #include "rules/rules_control_200/assistfilereader.h"
@@ -48,11 +48,11 @@ std::string ImageReader::unlistedPath(brisco::ReadFileMap& files, const std::str
     brisco::SchemaMaster* version = getSchemaMaster();
     if (!version)
         return name;
-    const auto management =
-        files.find(cp932::toUpper("SURVEY/" + surveykind::kindOf(getIRule()).folderName + "/" + version->getXMLName()));
-    if (management == files.end() || !management->second)
+    const brisco::READFILE_INFO* management = brisco::imagereadfiles::findReadFile(
+        &files, "SURVEY/" + surveykind::kindOf(getIRule()).folderName + "/" + version->getXMLName());
+    if (!management)
         return name;
-    std::string folder = pelna::path::join(pelna::path::parent(management->second->path), category);
+    std::string folder = pelna::path::join(pelna::path::parent(management->path), category);
     if (!subdivision.empty())
         folder = pelna::path::join(folder, subdivision);
     return pelna::path::join(folder, name);

@@ -1,32 +1,21 @@
 #include "rules/rules_drawing_100/imagereader.h"
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
-#include "core/masters/schemamastermanager.h"
-#include "core/masters/schemaversions.h"
-#include "core/rules/assistfileoperator.h"
 #include "core/rules/checkresult.h"
-#include "core/rules/imagereaddatacreater.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/mediumfiles.h"
 #include "core/rules/xmlfileinforeader.h"
-#include "core/runtime/coremain.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnacoreexception.h"
-#include "core/runtime/pelnamedia.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "design/xmlreadhelper.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
-#include "interfaces/xmlshim/xmldocumentfactory.h"
-#include "platform/text/cp932.h"
-#include "platform/win/files.h"
 #include "platform/win/path.h"
 #include "rules/rules_drawing_100/assistfilereader.h"
 #include "rules/rules_drawing_100/drawingnames.h"
@@ -53,14 +42,6 @@ void reportFailure(unsigned pelnaId)
     tarnel::XmlReadHelper::ReadXmlSeriousError(key);
 }
 
-// A copy that an earlier read left read-only is writable again.
-void clearReadOnly(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributes(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-}
-
 }  // namespace
 
 ImageReader::ImageReader(brisco::IRule* rule) : IImageReader(rule) {}
@@ -79,20 +60,12 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
 
 brisco::SchemaMaster* ImageReader::schemaOfVersion(const char* version)
 {
-    auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
-    brisco::SchemaVersions* schema = schemas->getSchema(DRAWING_SCHEMA);
-    return schema ? schema->getSchemaVersion(version) : nullptr;
+    return brisco::imagereadfiles::schemaVersion(DRAWING_SCHEMA, version);
 }
 
 bool ImageReader::findRegFile(brisco::ReadFileMap& files, std::string)
 {
-    for (const std::string& name : {getXMLName(), getSchemaName(), getXSLName()}) {
-        if (name.empty())
-            continue;
-        const auto found = files.find(cp932::toUpper(pelna::path::join(DRAWING_DIRECTORY, name)));
-        if (found != files.end() && found->second)
-            found->second->taken = true;
-    }
+    brisco::imagereadfiles::takeFiles(files, DRAWING_DIRECTORY, {getXMLName(), getSchemaName(), getXSLName()});
     return true;
 }
 
@@ -143,35 +116,13 @@ IPelna* ImageReader::firstOfType(unsigned pelnaId)
 
 std::string ImageReader::copyXML(std::string source, std::string workRoot)
 {
-    brisco::SchemaMaster* version = getSchemaMaster();
-    if (!version)
-        return std::string();
-    const std::string target =
-        pelna::path::join(pelna::path::join(workRoot, DRAWING_DIRECTORY), version->getXMLName());
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return std::string();
-    clearReadOnly(target);
-    return target;
+    return brisco::imagereadfiles::copyManagementFile(getSchemaMaster(), source,
+                                                      pelna::path::join(workRoot, DRAWING_DIRECTORY));
 }
 
 bool ImageReader::copyDTD(std::string workRoot)
 {
-    return copySchemaFile(getSchemaMaster(), workRoot, false);
-}
-
-bool ImageReader::copySchemaFile(brisco::SchemaMaster* version, const std::string& workRoot, bool replace)
-{
-    if (!version)
-        return false;
-    const std::string target =
-        pelna::path::join(pelna::path::join(workRoot, DRAWING_DIRECTORY), version->getSchemaName());
-    if (!replace && GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
-        return true;
-    const std::string source = pelna::path::join(pelna::path::parent(version->getPath()), version->getSchemaName());
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return false;
-    clearReadOnly(target);
-    return true;
+    return brisco::imagereadfiles::copySchemaFile(getSchemaMaster(), pelna::path::join(workRoot, DRAWING_DIRECTORY));
 }
 
 bool ImageReader::copyDTDOf(const std::string& xmlPath, const std::string& workRoot)
@@ -186,7 +137,7 @@ bool ImageReader::copyDTDOf(const std::string& xmlPath, const std::string& workR
         return copyDTD(workRoot);
     // The other version this reader takes is validated against the DTD that fixes it, whatever
     // DTD of that name an earlier read left there.
-    return copySchemaFile(version, workRoot, true);
+    return brisco::imagereadfiles::copySchemaFile(version, pelna::path::join(workRoot, DRAWING_DIRECTORY), true);
 }
 
 void ImageReader::readElements(XcsXmlNode root, bool overwrite, const std::string& xmlPath)
@@ -204,13 +155,9 @@ void ImageReader::readElements(XcsXmlNode root, bool overwrite, const std::strin
 
 std::unique_ptr<XcsXmlDOMDocument> ImageReader::loadWorkCopy(const std::string& path)
 {
-    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
-    const std::string temp = preparation.getTemporaryPath();
-    // Without a read folder the copy would land in the working folder.
+    const std::string temp = brisco::imagereadfiles::readFolder(DRAWING_DIRECTORY);
     if (temp.empty())
         return nullptr;
-    std::error_code ignored;
-    std::filesystem::create_directories(pelna::path::join(temp, DRAWING_DIRECTORY), ignored);
     const std::string work = copyXML(path, temp);
     if (work.empty())
         return nullptr;
@@ -240,24 +187,18 @@ bool ImageReader::readAllImage(std::string sourceRoot, std::string workRoot, bri
                                unsigned)
 {
     getHierarchy();
-    const std::string work = pelna::path::join(pelna::path::join(workRoot, DRAWING_DIRECTORY), getXMLName());
+    const std::string work = brisco::imagereadfiles::preparedCopy(workRoot, DRAWING_DIRECTORY, getXMLName());
     // A medium without DRAWING.XML holds no drawing data: nothing to read.
-    if (GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES)
+    if (work.empty())
         return false;
     copyDTDOf(work, workRoot);
     const std::string relative = pelna::path::join(DRAWING_DIRECTORY, getXMLName());
-    std::string source = brisco::mediumfiles::locate(sourceRoot, relative);
-    if (source.empty())
-        source = pelna::path::join(sourceRoot, relative);
+    const std::string source = brisco::mediumfiles::folderOrName(sourceRoot, relative);
     std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
     if (!document)
         return false;
     // Each drawing is registered where it was read from, on whichever medium that was.
-    struct FilesOfRead {
-        brisco::ReadFileMap*& current;
-        ~FilesOfRead() { current = nullptr; }
-    } during{m_files};
-    m_files = &files;
+    const brisco::imagereadfiles::WholeReadFiles during(m_files, &files);
     try {
         readElements(document->getDocument().getDocumentElement(), true, source);
         return true;
@@ -273,41 +214,20 @@ std::string ImageReader::namedFile(const std::string& xmlPath, const std::string
     const std::string own = pelna::path::inside("", name);
     if (own.empty() || own.find('/') != std::string::npos)
         return std::string();
-    if (m_files) {
-        const auto found = m_files->find(cp932::toUpper(pelna::path::join(DRAWING_DIRECTORY, own)));
-        if (found != m_files->end() && found->second) {
-            medium = found->second->mediaNum;
-            found->second->taken = true;
-            return found->second->path;
-        }
+    if (brisco::READFILE_INFO* listed =
+            brisco::imagereadfiles::findReadFile(m_files, pelna::path::join(DRAWING_DIRECTORY, own))) {
+        medium = listed->mediaNum;
+        listed->taken = true;
+        return listed->path;
     }
-    const std::string folder = pelna::path::parent(xmlPath);
-    const std::string located = brisco::mediumfiles::locate(folder, own);
-    if (!located.empty())
-        return located;
-    // A file missing from the medium is registered as the record names it, and the check reports
-    // it; whatever else stands there (a link) is not taken.
-    return brisco::mediumfiles::missingPath(folder, own);
+    // A file missing from the medium is registered as the record names it, and the check reports it.
+    return brisco::imagereadfiles::fileBeside(pelna::path::parent(xmlPath), own);
 }
 
 bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)
 {
-    try {
-        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
-        if (!document->load(path, false))
-            return false;
-        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
-        for (int i = 0; i < items.getLength(); ++i) {
-            XcsXmlNode item = items.item(i);
-            if (item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID) == std::to_string(DRAWING_FOLDER))
-                return readAssistFile(info, item);
-        }
-        return false;
-    } catch (const brisco::PelnaCoreException&) {
-        throw;
-    } catch (...) {
-        return false;
-    }
+    return brisco::imagereadfiles::readAssistItem(path, DRAWING_FOLDER,
+                                                  [&](XcsXmlNode& item) { return readAssistFile(info, item); });
 }
 
 bool ImageReader::readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& item)
@@ -350,10 +270,7 @@ bool ImageReader::setDrawFileData(XcsXmlNode& element, std::string xmlPath)
         IPelna* object = getIPelna(id);
         if (!object)
             return false;
-        const brisco::PELNA_TYPE type = object->getType();
-        auto* media = new brisco::PelnaMedia({type.productID, type.pelnaID, brisco::ROLE_MEDIA});
-        object->addRole(media);
-        media->setMediaNum(static_cast<int>(medium));
+        brisco::imagereadfiles::addMediumRole(*object, medium);
     }
     return setDrawData(id, element);
 }

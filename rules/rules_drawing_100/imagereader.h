@@ -76,7 +76,6 @@ protected:
     std::unique_ptr<XcsXmlDOMDocument> loadWorkCopy(const std::string& path);
 
 private:
-    static bool copySchemaFile(brisco::SchemaMaster* version, const std::string& workRoot, bool replace);
     // The drawing a record names beside DRAWING.XML: in a whole read the file as it was found on
     // whichever medium holds it, otherwise beside the management file; "" when the name leaves
     // its folder or leads to a link.

@@ -3,10 +3,8 @@
 #include <memory>
 
 #include "core/masters/schemamaster.h"
-#include "core/masters/schemamastermanager.h"
-#include "core/masters/schemaversions.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/readfileinfo.h"
-#include "core/runtime/managerfetch.h"
 #include "core/rules/sectiondocuments.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnaxmldata.h"
@@ -23,9 +21,7 @@ namespace rules_drawing_200 {
 
 brisco::SchemaMaster* ImageReader::getSchemaMaster()
 {
-    auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
-    brisco::SchemaVersions* schema = schemas->getSchema(rules_drawing_100::DRAWING_SCHEMA);
-    return schema ? schema->getSchemaVersion("2.0") : nullptr;
+    return brisco::imagereadfiles::schemaVersion(rules_drawing_100::DRAWING_SCHEMA, "2.0");
 }
 
 bool ImageReader::isReadableVersion(const std::string& version)

@@ -1,28 +1,20 @@
 #include "rules/rules_drawing_300/imagereader.h"
 
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/schemamaster.h"
-#include "core/masters/schemamastermanager.h"
 #include "core/masters/schemamasteroperator.h"
-#include "core/masters/schemaversions.h"
-#include "core/rules/assistfileoperator.h"
-#include "core/rules/imagereaddatacreater.h"
-#include "core/rules/mediumfiles.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/xmlfileinforeader.h"
-#include "core/runtime/coremain.h"
 #include "core/runtime/formatstring.h"
-#include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "design/xmlreadhelper.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
-#include "platform/text/cp932.h"
 #include "platform/win/files.h"
 #include "platform/win/path.h"
 #include "rules/rules_drawing_100/drawingnames.h"
@@ -125,9 +117,7 @@ ImageReader::~ImageReader() = default;
 
 brisco::SchemaMaster* ImageReader::getSchemaMaster()
 {
-    auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
-    brisco::SchemaVersions* schema = schemas->getSchema(DRAWING_SCHEMA);
-    return schema ? schema->getSchemaVersion("3.0") : nullptr;
+    return brisco::imagereadfiles::schemaVersion(DRAWING_SCHEMA, "3.0");
 }
 
 bool ImageReader::checkDTDVer(unsigned, std::string path)
@@ -300,9 +290,7 @@ void ImageReader::addFilePathTag(XcsXmlDocument document, XcsXmlNode record, con
     const std::string relative = subfolder.empty() ? fileName : pelna::path::join(subfolder, fileName);
     // The file as it stands on disk whatever the case of its name; what is not there keeps the
     // name the record gives. A link is refused as a name that leaves the folder is.
-    std::string path = brisco::mediumfiles::locate(folder, relative);
-    if (path.empty())
-        path = brisco::mediumfiles::missingPath(folder, relative);
+    const std::string path = brisco::imagereadfiles::fileBeside(folder, relative);
     if (path.empty())
         return;
     completeRecord(document, record, path, fileName, tag);
@@ -317,16 +305,15 @@ void ImageReader::addFilePathTag(XcsXmlDocument document, XcsXmlNode record, bri
         return;
     const std::string relative = subfolder.empty() ? fileName : pelna::path::join(subfolder, fileName);
     std::string path;
-    const auto found = files.find(cp932::toUpper(pelna::path::join(DRAWING_DIRECTORY, relative)));
-    if (found != files.end() && found->second) {
-        path = found->second->path;
+    if (const brisco::READFILE_INFO* listed =
+            brisco::imagereadfiles::findReadFile(&files, pelna::path::join(DRAWING_DIRECTORY, relative))) {
+        path = listed->path;
     } else {
         brisco::SchemaMaster* schema = getSchemaMaster();
-        const auto xml = schema ? files.find(cp932::toUpper(pelna::path::join(DRAWING_DIRECTORY, schema->getXMLName())))
-                                : files.end();
-        path = xml != files.end() && xml->second
-                   ? pelna::path::join(pelna::path::parent(xml->second->path), relative)
-                   : fileName;
+        const brisco::READFILE_INFO* xml =
+            schema ? brisco::imagereadfiles::findReadFile(&files, pelna::path::join(DRAWING_DIRECTORY, schema->getXMLName()))
+                   : nullptr;
+        path = xml ? pelna::path::join(pelna::path::parent(xml->path), relative) : fileName;
     }
     completeRecord(document, record, path, fileName, tag);
 }
@@ -378,12 +365,9 @@ bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* inf
     getHierarchy();
     m_addedTypes.clear();
     checkDTDVer(DRAWING_XML, path);
-    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
-    const std::string work = preparation.getTemporaryPath();
-    // Without a read folder the copy would land in the working folder.
+    const std::string work = brisco::imagereadfiles::readFolder(DRAWING_DIRECTORY);
     if (work.empty())
         return false;
-    preparation.createDirectoryForce(pelna::path::join(work, DRAWING_DIRECTORY), true);
     const std::string copy = copyXML(path, work);
     if (copy.empty())
         return false;
@@ -408,22 +392,11 @@ bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* inf
 
 bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)
 {
-    // The project file names no DTD, so a validating load could never succeed.
+    // The project file names no DTD, so a validating load could never succeed; one that does not
+    // load is reported.
     std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlNoneValidateRead(path));
-    try {
-        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
-        for (int i = 0; i < items.getLength(); ++i) {
-            XcsXmlNode item = items.item(i);
-            if (std::atoi(item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID).c_str()) ==
-                static_cast<int>(DRAWING_FOLDER))
-                return readAssistFile(info, item);
-        }
-        return false;
-    } catch (const brisco::PelnaCoreException& e) {
-        throw brisco::PelnaCoreException(e.what());
-    } catch (...) {
-        return false;
-    }
+    return brisco::imagereadfiles::readAssistItem(*document, DRAWING_FOLDER,
+                                                  [&](XcsXmlNode& item) { return readAssistFile(info, item); });
 }
 
 bool ImageReader::readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& item)

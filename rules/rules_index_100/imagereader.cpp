@@ -7,10 +7,10 @@
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
-#include "core/rules/assistfileoperator.h"
 #include "core/rules/checkresult.h"
 #include "core/rules/iassistfilereader.h"
 #include "core/rules/imagereaddatacreater.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/irule.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/managerfetch.h"
@@ -96,12 +96,9 @@ bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* inf
 {
     getHierarchy();
     checkDTDVer(INDEX_PELNAID, path);
-    brisco::ImageReadDataCreater creater(brisco::CoreMain::getActiveProductID());
-    const std::string folder = creater.getTemporaryPath();
-    // Without a read folder the copy would land in the working folder.
+    const std::string folder = brisco::imagereadfiles::readFolder("");
     if (folder.empty())
         return false;
-    creater.createDirectoryForce(folder, true);
     const std::string copy = copyXML(path, folder);
     copyDTD(folder);
     Document document(tarnel::XmlReadHelper::XmlValidateRead(copy));
@@ -121,20 +118,8 @@ bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* 
 {
     // The project file names no DTD, so a validating load could never succeed.
     Document document(tarnel::XmlReadHelper::XmlNoneValidateRead(path));
-    try {
-        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
-        for (int i = 0; i < items.getLength(); ++i) {
-            XcsXmlNode item = items.item(i);
-            const std::string id = item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID);
-            if (std::atoi(id.c_str()) == static_cast<int>(INDEX_PELNAID))
-                return readAssistFile(info, item);
-        }
-        return false;
-    } catch (const brisco::PelnaCoreException& e) {
-        throw brisco::PelnaCoreException(e.what());
-    } catch (...) {
-        return false;
-    }
+    return brisco::imagereadfiles::readAssistItem(*document, INDEX_PELNAID,
+                                                  [&](XcsXmlNode& item) { return readAssistFile(info, item); });
 }
 
 bool ImageReader::readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode item)
@@ -226,12 +211,9 @@ unsigned ImageReader::getSchemaType()
 bool ImageReader::createConvertList(std::string path, ConvertList& list)
 {
     getHierarchy();
-    brisco::ImageReadDataCreater creater(brisco::CoreMain::getActiveProductID());
-    const std::string folder = creater.getTemporaryPath();
-    // Without a read folder the copy would land in the working folder.
+    const std::string folder = brisco::imagereadfiles::readFolder("");
     if (folder.empty())
         return false;
-    creater.createDirectoryForce(folder, true);
     const std::string copy = copyXML(path, folder);
     copyDTD(folder);
     Document source(tarnel::XmlReadHelper::XmlValidateRead(copy));

@@ -1,7 +1,7 @@
 #pragma once
 // The rule of a land module, one module of two families: the topographic frame reads the rule's
-// version, the river family's operators its kind model. Both families keep a one-shot flag for
-// the follow-up and the naming rule; a land rule has one, the topographic family's.
+// version, the river family's operators its kind model. Both families take the one-shot flag
+// for the follow-up and the naming rule from the survey base, virtually: a land rule has one.
 
 #include "rules/rules_topo_100/toporule.h"
 #include "rules/surveykind/kindmodel.h"
@@ -10,10 +10,6 @@ namespace rules_land_100 {
 
 template <class Ops>
 class LandRule : public rules_topo_100::TopoRule<Ops>, public surveykind::KindModelSource {
-public:
-    bool getGlobalFlag() const override { return rules_topo_100::TopoVersionSource::getGlobalFlag(); }
-    bool setGlobalFlag(bool flag) override { return rules_topo_100::TopoVersionSource::setGlobalFlag(flag); }
-
 protected:
     LandRule() = default;
 };

@@ -14,7 +14,7 @@ inline constexpr unsigned DATA_FOLDER = 6083;
 inline constexpr unsigned OTHRS_FOLDER = 6085;
 inline constexpr unsigned KIND_XML = 6156;
 inline constexpr unsigned KIND_SCHEMA = 6157;
-inline constexpr unsigned SUBDIVISION_FOLDER = 6158;
+inline constexpr unsigned SUBDIVISION_FOLDER = rules_survey_100::YOUCHI_INFO;
 inline constexpr unsigned OTHRS_RECORD = 6189;
 inline constexpr unsigned OTHRS_FILE = 6190;
 

@@ -44,20 +44,6 @@ TreeNode* grandparentNode(IPelna* record)
     return node ? node->getParentNode() : nullptr;
 }
 
-// The objects of the type met from the node's first child along its siblings and those of its
-// ancestors, main nodes only.
-std::vector<IPelna*> siblingsFrom(TreeNode* node, unsigned type)
-{
-    std::vector<IPelna*> found;
-    if (!node || !node->getFirstChild())
-        return found;
-    brisco::PelnaIDFilter filter(type, true);
-    brisco::NodeIterator walk(node->getFirstChild(), false, &filter);
-    for (TreeNode* at = walk.getNext(); at; at = walk.getNext())
-        found.push_back(at->getReference());
-    return found;
-}
-
 }  // namespace
 
 ComboSelectDataCreater::ComboSelectDataCreater(brisco::IRule* rule) : IComboSelectDataCreater(rule) {}
@@ -119,7 +105,7 @@ unsigned ComboSelectDataCreater::setComboSaikubun(IPelna* record, std::string el
 
 unsigned ComboSelectDataCreater::setComboKuikiNo(IPelna* record, std::string, std::list<SelectListItem>& out)
 {
-    for (IPelna* area : siblingsFrom(grandparentNode(record), rules_survey_100::LOCATION_RECORD)) {
+    for (IPelna* area : objectsFrom(grandparentNode(record), rules_survey_100::LOCATION_RECORD)) {
         const std::string number = DesignCommonFunction::getXMLSpecialData(area, rules_survey_100::AREA_NUMBER);
         out.push_back({number, number});
     }
@@ -156,7 +142,7 @@ unsigned ComboSelectDataCreater::setComboSaikubunInfo(IPelna* record, std::strin
         const std::string current = dataOf(record, element);
         out.push_back({current, current});
     } else if (type == OTHRS_ENTRY) {
-        for (IPelna* subdivision : siblingsFrom(grandparentNode(record), SUBDIVISION_FILE))
+        for (IPelna* subdivision : objectsFrom(grandparentNode(record), SUBDIVISION_FILE))
             out.push_back({subdivision->getName(), subdivision->getName()});
     }
     return sizeOf(out);

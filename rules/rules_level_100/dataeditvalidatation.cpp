@@ -84,28 +84,12 @@ void copyPair(veltro::CommandParameter* from, veltro::CommandParameter* to, cons
 
 }  // namespace
 
-DataEditValidatation::DataEditValidatation(brisco::IRule* rule) : IDataEditValidatation(rule) {}
+DataEditValidatation::DataEditValidatation(brisco::IRule* rule) : KindDataEditValidatation(rule) {}
 
 DataEditValidatation::~DataEditValidatation() = default;
 
-const rules_survey_100::SurveyEdition& DataEditValidatation::edition()
+bool DataEditValidatation::followEdit(IPelna* record, const std::string& element, const std::string& value)
 {
-    return rules_survey_100::editionOf(getIRule());
-}
-
-bool DataEditValidatation::action(IPelna*, const std::string&, veltro::CommandParameter*)
-{
-    return true;
-}
-
-bool DataEditValidatation::action(IPelna* record, const std::string& element, const std::string& value,
-                                  veltro::CommandParameter* parameter)
-{
-    m_parameter = parameter;
-    // An undo or redo replays the edit with "GeneralBool": what followed it is replayed by its
-    // own records.
-    if (const bool* replay = veltro::getFirstParameter<bool>(parameter, "GeneralBool"); replay && *replay)
-        return true;
     const unsigned type = record->getType().pelnaID;
     const auto special = [record](unsigned id) { return DesignCommonFunction::getXMLSpecialElement(record, id); };
     if (type == SUBDIVISION_FILE) {
@@ -143,8 +127,8 @@ bool DataEditValidatation::actionSaikubun(IPelna* record, const std::string&, co
     std::vector<Pass> passes = {WORK_PASS};
     if (relatedOfType(record, WORK_SUBFOLDER).empty() || !relatedOfType(record, DATA_SUBFOLDER).empty())
         passes.push_back(DATA_PASS);
-    const KnownIds work = readPair(m_parameter, WORK_PASS, !oneHundred);
-    const KnownIds data = readPair(m_parameter, DATA_PASS, !oneHundred);
+    const KnownIds work = readPair(m_bag, WORK_PASS, !oneHundred);
+    const KnownIds data = readPair(m_bag, DATA_PASS, !oneHundred);
 
     TreeNode* next = record->getTreeMainRef() ? record->getTreeMainRef()->getNextSibling() : nullptr;
     IPelna* neighbour = next && next->getReference() &&
@@ -181,12 +165,12 @@ bool DataEditValidatation::actionSaikubun(IPelna* record, const std::string&, co
             continue;
         runNested(command.get());
         // What the update made is kept for a redo of this edit.
-        if (m_parameter) {
+        if (m_bag) {
             if (workPass && !work.folder)
-                copyPair(bag, m_parameter, WORK_PASS, !oneHundred);
+                copyPair(bag, m_bag, WORK_PASS, !oneHundred);
             else if (!workPass && !data.folder)
-                copyPair(bag, m_parameter, DATA_PASS, !oneHundred);
-            m_parameter->transaction();
+                copyPair(bag, m_bag, DATA_PASS, !oneHundred);
+            m_bag->transaction();
         }
     }
     return true;
@@ -209,7 +193,7 @@ bool DataEditValidatation::actionFolderPath(IPelna* record, const std::string& e
             actionRenameRegulationFolder(record, folder->getType().pelnaID, name);
             if (folder->hasRole(brisco::ROLE_VIRTUALFILE)) {
                 const std::string folderElement =
-                    DesignCommonFunction::getXMLSpecialElement(folder, SUBDIVISION_FOLDER_PART);
+                    DesignCommonFunction::getXMLSpecialElement(folder, VIRTUAL_SUBDIVISION_FOLDER);
                 if (!folderElement.empty())
                     xmlDataUpdate(folder, folderElement, name);
             }
@@ -217,17 +201,17 @@ bool DataEditValidatation::actionFolderPath(IPelna* record, const std::string& e
         return true;
     }
     const bool oneHundred = levelVersionOf(getIRule()) == LevelVersion::V100;
-    KnownIds ids = readPair(m_parameter, pass, !oneHundred);
+    KnownIds ids = readPair(m_bag, pass, !oneHundred);
     const bool known = ids.folder != 0;
     const bool made =
         createRegulationRegisterFolder(record, pass.folderType, pass.subType, name, ids.folder, ids.insert);
     // 1.00 carries on whatever the creation answered.
     if (!made && !oneHundred)
         return false;
-    if (!known && m_parameter)
-        storePair(m_parameter, pass, ids, !oneHundred);
-    if (m_parameter)
-        m_parameter->transaction();
+    if (!known && m_bag)
+        storePair(m_bag, pass, ids, !oneHundred);
+    if (m_bag)
+        m_bag->transaction();
     return true;
 }
 
@@ -426,16 +410,7 @@ bool DataEditValidatation::IsNoneSeikaName(IPelna* entry, std::string subdivisio
 bool DataEditValidatation::IsRelateName(IPelna* entry, std::string name)
 {
     auto classes = rules_survey_100::openClassMaster();
-    if (!classes)
-        return false;
-    std::vector<brisco::MasterData> items;
-    classes->getMasterData(folderPathOf(parentOf(entry)), SurveyClassMasterOperator::SVY_LEVEL_4, items);
-    for (const brisco::MasterData& item : items) {
-        if (item.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() == name &&
-            item.getParam(SurveyClassMasterOperator::SVY_REGULATION).toString().find('?') != std::string::npos)
-            return true;
-    }
-    return false;
+    return classes && rules_survey_100::isNumberedClass(*classes, folderPathOf(parentOf(entry)), name);
 }
 
 IPelna* DataEditValidatation::getNextRegulationPelna(IPelna* record, IPelna* folder)

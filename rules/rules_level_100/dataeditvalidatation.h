@@ -8,22 +8,17 @@
 #include <list>
 #include <string>
 
-#include "core/rules/idataeditvalidatation.h"
-#include "rules/rules_survey_100/surveyfilebase.h"
+#include "rules/rules_survey_100/kinddataeditvalidatation.h"
 
 namespace rules_level_100 {
 
-class DataEditValidatation : public brisco::IDataEditValidatation, public rules_survey_100::SurveyFileBase {
+class DataEditValidatation : public rules_survey_100::KindDataEditValidatation {
 public:
     explicit DataEditValidatation(brisco::IRule* rule);
     ~DataEditValidatation() override;
 
-    bool action(brisco::IPelna* record, const std::string& element, veltro::CommandParameter* parameter) override;
-    bool action(brisco::IPelna* record, const std::string& element, const std::string& value,
-                veltro::CommandParameter* parameter) override;
-
 protected:
-    const rules_survey_100::SurveyEdition& edition() override;
+    bool followEdit(brisco::IPelna* record, const std::string& element, const std::string& value) override;
 
     virtual bool actionSaikubun(brisco::IPelna* record, const std::string& element, const std::string& value);
     virtual bool actionFolderPath(brisco::IPelna* record, const std::string& element, const std::string& value);
@@ -53,8 +48,6 @@ protected:
     brisco::IPelna* getNextRegulationPelna(brisco::IPelna* record, brisco::IPelna* folder);
     // 2.00: the OTHRS folder's path into the subdivision record's OTHRS path.
     bool setSeikaFolderPath(brisco::IPelna* subdivision);
-
-    veltro::CommandParameter* m_parameter = nullptr;
 };
 
 }  // namespace rules_level_100

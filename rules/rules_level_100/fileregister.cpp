@@ -41,42 +41,34 @@ TreeNode* ancestorNode(IPelna* object, int levels)
     return node;
 }
 
-// The subdivision records among the children of the node, in tree order.
-std::vector<IPelna*> subdivisionsBelow(TreeNode* node)
-{
-    std::vector<IPelna*> found;
-    if (!node || !node->getFirstChild())
-        return found;
-    brisco::PelnaIDFilter filter(SUBDIVISION_FILE, true);
-    brisco::NodeIterator walk(node->getFirstChild(), false, &filter);
-    for (TreeNode* at = walk.getNext(); at; at = walk.getNext())
-        found.push_back(at->getReference());
-    return found;
-}
-
 }  // namespace
 
-FileRegister::FileRegister(brisco::IRule* rule) : SurveyFileRegister(rule) {}
+FileRegister::FileRegister(brisco::IRule* rule) : KindFileRegister(rule) {}
 
 FileRegister::~FileRegister() = default;
 
-bool FileRegister::action(IPelna*, veltro::CommandParameter*)
+bool FileRegister::isSubdivisionEntry(unsigned type)
 {
-    return true;
+    return type == SUBDIVISION_FILE;
 }
 
-bool FileRegister::afterAction(IPelna* object, veltro::CommandParameter* parameter)
+bool FileRegister::isSubFolder(unsigned type)
 {
-    m_parameter = parameter;
-    const unsigned type = object->getType().pelnaID;
-    if (type == SUBDIVISION_FILE && object->hasRole(brisco::ROLE_VIRTUALFILE))
-        actionVirtualFileRegister(object);
-    else if ((type == WORK_SUBFOLDER || type == DATA_SUBFOLDER) && object->hasRole(brisco::ROLE_REGULATIONFOLDER))
-        actionRelateRegulationFolderRegister(object);
-    else if (isResultEntry(type) && object->hasRole(brisco::ROLE_VIRTUALFILE))
-        actionVirtualFileKanriRegister(object);
-    else if (isResultFile(type) && object->hasRole(brisco::ROLE_REALFILE))
-        actionFileRegister(object);
+    return type == WORK_SUBFOLDER || type == DATA_SUBFOLDER;
+}
+
+bool FileRegister::isResultEntry(unsigned type)
+{
+    return rules_level_100::isResultEntry(type);
+}
+
+bool FileRegister::isResultFile(unsigned type)
+{
+    return rules_level_100::isResultFile(type);
+}
+
+bool FileRegister::afterRegistered(unsigned type)
+{
     if (levelVersionOf(getIRule()) == LevelVersion::V100)
         return updateSeikaKindCount(type);
     return true;
@@ -158,15 +150,15 @@ bool FileRegister::actionVirtualFileKanriRegister(IPelna* entry)
     for (std::size_t from = 0, slash; (slash = path.find('/', from)) != std::string::npos; from = slash + 1)
         parts.push_back(path.substr(from, slash - from));
     const auto part = [&](std::size_t i) { return i < parts.size() ? parts[i] : std::string(); };
-    xmlDataUpdate(entry, special(entry, KIND_FOLDER_PART), part(1));
-    xmlDataUpdate(entry, special(entry, DIVISION_FOLDER_PART), part(2));
+    xmlDataUpdate(entry, special(entry, RESULT_KIND_FOLDER), part(1));
+    xmlDataUpdate(entry, special(entry, RESULT_CLASS_FOLDER), part(2));
     if (!part(3).empty())
-        xmlDataUpdate(entry, special(entry, SUBDIVISION_FOLDER_PART), part(3));
+        xmlDataUpdate(entry, special(entry, VIRTUAL_SUBDIVISION_FOLDER), part(3));
 
     const unsigned type = entry->getType().pelnaID;
     if ((type == WORK_ENTRY || type == DATA_ENTRY) && parent && parent->hasRole(brisco::ROLE_REGULATIONFOLDER) &&
         !registersUnrelated(m_parameter)) {
-        for (IPelna* subdivision : subdivisionsBelow(ancestorNode(entry, 3))) {
+        for (IPelna* subdivision : objectsFrom(ancestorNode(entry, 3), SUBDIVISION_FILE)) {
             TreeNode* first = subdivision->getTreeMainRef() ? subdivision->getTreeMainRef()->getFirstChild() : nullptr;
             if (first && first->getReference() && first->getReference()->getName() == parent->getName()) {
                 xmlDataUpdate(entry, special(entry, SUBDIVISION_INFO), subdivision->getName());
@@ -181,7 +173,7 @@ bool FileRegister::actionRelateRegulationFolderRegister(IPelna* folder)
 {
     std::string path = folderPathOf(folder);
     path = path.empty() ? path : path.substr(1);
-    for (IPelna* subdivision : subdivisionsBelow(ancestorNode(folder, 2))) {
+    for (IPelna* subdivision : objectsFrom(ancestorNode(folder, 2), SUBDIVISION_FILE)) {
         if (!recordOf(subdivision))
             continue;
         if (DesignCommonFunction::getXMLSpecialData(subdivision, rules_survey_100::FOLDER_PATH) == path ||
@@ -195,17 +187,8 @@ bool FileRegister::actionRelateRegulationFolderRegister(IPelna* folder)
 
 bool FileRegister::actionFileRegister(IPelna* file)
 {
-    TreeNode* main = file->getTreeMainRef();
-    if (!main)
-        return true;
-    if (levelVersionOf(getIRule()) != LevelVersion::V100) {
-        const std::string element = special(file, RESULT_FILE_NAME);
-        for (TreeNode* next = main->getNextSibling(); next; next = next->getNextSibling()) {
-            if (IPelna* other = next->getReference())
-                xmlDataUpdate(other, element, other->getImageName());
-        }
-        return true;
-    }
+    if (!file->getTreeMainRef() || levelVersionOf(getIRule()) != LevelVersion::V100)
+        return surveykind::KindFileRegister::actionFileRegister(file);
     IPelna* entry = parentOf(file);
     if (!entry)
         return true;

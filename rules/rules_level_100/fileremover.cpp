@@ -29,17 +29,6 @@ using brisco::IPelna;
 using brisco::TreeNode;
 using vanto::DesignCommonFunction;
 
-namespace {
-
-// Moves the nested command's undo records into the command it ran in, the removal.
-void handOver(veltro::ICommand& command)
-{
-    if (veltro::ICommand* removal = veltro::CommandUtils::nestingCommand(); removal && removal != &command)
-        command.releaseMement(*removal);
-}
-
-}  // namespace
-
 FileRemover::FileRemover(brisco::IRule* rule) : rules_survey_100::FileRemover(rule) {}
 
 FileRemover::~FileRemover() = default;
@@ -60,7 +49,8 @@ bool FileRemover::removeFollowers(IPelna* object, veltro::CommandParameter* para
         if (type == WORK_ENTRY || type == DATA_ENTRY)
             noteUnrelated(object, SUBDIVISION_FILE, parameter);
         if (object->getTreeMainRef() && object->getTreeMainRef()->getFirstChild())
-            removeResultFiles(object, parameter);
+            if (!removeEntryFiles(object, parameter))
+                std::fputs("failure : FileRemover::action()\n", stderr);
         return true;
     }
     if (type != SUBDIVISION_FILE)
@@ -78,26 +68,6 @@ bool FileRemover::removeFollowers(IPelna* object, veltro::CommandParameter* para
         return false;
     }
     return true;
-}
-
-void FileRemover::removeResultFiles(IPelna* entry, veltro::CommandParameter* parameter)
-{
-    std::unique_ptr<veltro::MacroCommand> macro(veltro::createMacroCommandWithParameter(FILE_REMOVE_COMMAND, false));
-    if (!macro)
-        return;
-    brisco::PelnaIDFilter files(entry->getType().pelnaID + 1, true);
-    brisco::NodeIterator walk(entry->getTreeMainRef()->getFirstChild(), false, &files);
-    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-        IPelna* file = node->getReference();
-        if (!file->hasRole(brisco::ROLE_REALFILE))
-            continue;
-        if (std::unique_ptr<veltro::ICommand> command = makeCommand(FILE_REMOVE_COMMAND, newBag(FILE_REMOVE_COMMAND, file)))
-            macro->appendCommand(command.release());
-    }
-    if (!veltro::runInProcessCommand(macro.get()))
-        std::fputs("failure : FileRemover::action()\n", stderr);
-    handOver(*macro);
-    listupRemoveObject(macro.get(), parameter);
 }
 
 void FileRemover::removeRelated(IPelna* related, veltro::CommandParameter* parameter)
@@ -120,24 +90,18 @@ void FileRemover::removeRelated(IPelna* related, veltro::CommandParameter* param
         std::unique_ptr<veltro::ICommand> command = makeCommand(FOLDER_REMOVE_COMMAND, bag);
         if (!command)
             return;
-        if (!veltro::runInProcessCommand(command.get()))
-            std::fputs("failure : FileRemover::ActionEx()\n", stderr);
         // The re-registration of the subdivision record on undo makes its folders again with
         // the ids above: the folder's own last two records would restore them twice.
-        for (int i = 0; i < 2; ++i)
-            delete command->getMement()->pop();
-        handOver(*command);
-        listupRemoveObject(command.get(), parameter);
+        if (!runNestedRemoval(*command, parameter, 2))
+            std::fputs("failure : FileRemover::ActionEx()\n", stderr);
         return;
     }
     if (type == OTHRS_ENTRY) {
         std::unique_ptr<veltro::ICommand> command = makeCommand(FILE_REMOVE_COMMAND, newBag(FILE_REMOVE_COMMAND, related));
         if (!command)
             return;
-        if (!veltro::runInProcessCommand(command.get()))
+        if (!runNestedRemoval(*command, parameter))
             std::fputs("failure : FileRemover::ActionEx()\n", stderr);
-        handOver(*command);
-        listupRemoveObject(command.get(), parameter);
     }
 }
 

@@ -24,7 +24,6 @@ protected:
 
 private:
     bool removeFollowers(brisco::IPelna* object, veltro::CommandParameter* parameter);
-    void removeResultFiles(brisco::IPelna* entry, veltro::CommandParameter* parameter);
     void removeRelated(brisco::IPelna* related, veltro::CommandParameter* parameter);
 };
 

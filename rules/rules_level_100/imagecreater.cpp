@@ -52,28 +52,13 @@ std::vector<XcsXmlNode> elementsNamed(XcsXmlDOMDocument* document, const std::st
 
 }  // namespace
 
-ImageCreater::ImageCreater(brisco::IRule* rule) : KindImageCreater(rule) {}
+ImageCreater::ImageCreater(brisco::IRule* rule) : KindImagePlacer(rule) {}
 
 ImageCreater::~ImageCreater() = default;
 
-unsigned ImageCreater::getXMLID()
+rules_survey_100::KindImagePlacer::PlacedKind ImageCreater::placedKind()
 {
-    return MANAGEMENT_FILE;
-}
-
-bool ImageCreater::remakeXMLFile(XcsXmlDOMDocument*, IPelna*, unsigned, unsigned)
-{
-    return false;
-}
-
-unsigned ImageCreater::getSchemaType()
-{
-    return SCHEMA_TYPE;
-}
-
-bool ImageCreater::checkMediaSize(brisco::ImageList&)
-{
-    return true;
+    return {SCHEMA_TYPE, MANAGEMENT_FILE, MANAGEMENT_DTD, {WORK_FILE, DATA_FILE, OTHRS_FILE}};
 }
 
 TreeNode* ImageCreater::getBaseNode()
@@ -98,17 +83,6 @@ IPelna* ImageCreater::findIPelna(TreeNode* node, unsigned type, int n)
             return at->getReference();
     }
     return nullptr;
-}
-
-bool ImageCreater::hasSeikaFile(TreeNode* node)
-{
-    for (TreeNode* child = node ? node->getFirstChild() : nullptr; child; child = child->getNextSibling()) {
-        if (child->getReference() && isResultFile(child->getReference()->getType().pelnaID))
-            return true;
-        if (hasSeikaFile(child))
-            return true;
-    }
-    return false;
 }
 
 TreeNode* ImageCreater::getDataNode(TreeNode* workSubfolder)
@@ -215,61 +189,20 @@ bool ImageCreater::createImageList(std::list<IPelna*>& objects)
     }
 }
 
-bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
-                                brisco::IMAGE_INFO* info)
+bool ImageCreater::placesFile(IPelna*, const std::string& path, brisco::IMAGE_INFO*, bool& ignore)
 {
-    std::list<IPelna*> objects;
-    if (!createImageList(objects))
-        return false;
-    const auto account = [&](std::int64_t size, auto step) {
-        rest -= size;
-        if (rest < 0) {
-            rest = mediaSize - size;
-            step();
-        }
-    };
-    bool skipMissing = false;
-    for (IPelna* object : objects) {
-        const unsigned type = object->getType().pelnaID;
-        if (type == MANAGEMENT_DTD) {
-            if (checkImageOption(info->optionIDs, OPTION_DTD)) {
-                account(getSchemaFileSize(), [&] { checkMediaSize(list, info); });
-                list.emplace_back(object, PLACED);
-            }
-            if (checkImageOption(info->optionIDs, OPTION_STYLESHEET)) {
-                account(getStyleSheetSize(), [&] { checkMediaSize(list, info); });
-                list.emplace_back(nullptr, brisco::STYLE_SHEET);
-            }
-        } else if (type == MANAGEMENT_FILE) {
-            const std::int64_t size = getXMLFileSize();
-            if (!checkFileSize(object, mediaSize, size))
-                return false;
-            account(size, [&] { checkMediaSize(list, info); });
-            list.emplace_back(object, PLACED);
-        } else if (isResultFile(type)) {
-            const std::string path =
-                object->hasRole(brisco::ROLE_REALFILE)
-                    ? dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath()
-                    : std::string();
-            if (!isFile(path, skipMissing))
-                continue;
-            const std::int64_t size = getFileSize(path);
-            if (!checkFileSize(object, mediaSize, size))
-                return false;
-            account(size, [&] {
-                if (type == WORK_FILE)
-                    checkMediaSizeForWorkSub(list, object, info);
-                else if (type == DATA_FILE)
-                    checkMediaSizeForDataSub(list, object, info);
-                else
-                    checkMediaSizeForOthrs(list, info);
-            });
-            list.emplace_back(object, PLACED);
-        } else {
-            list.emplace_back(object, PLACED);
-        }
-    }
-    return true;
+    return isFile(path, ignore);
+}
+
+void ImageCreater::openMediumFor(brisco::ImageList& list, IPelna* file, brisco::IMAGE_INFO* info)
+{
+    const unsigned type = file->getType().pelnaID;
+    if (type == WORK_FILE)
+        checkMediaSizeForWorkSub(list, file, info);
+    else if (type == DATA_FILE)
+        checkMediaSizeForDataSub(list, file, info);
+    else
+        checkMediaSizeForOthrs(list, info);
 }
 
 bool ImageCreater::checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO*)

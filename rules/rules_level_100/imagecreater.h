@@ -4,8 +4,9 @@
 // delivered form of its management file.
 
 #include <list>
+#include <string>
 
-#include "rules/rules_survey_100/imagecreater.h"
+#include "rules/rules_survey_100/kindimageplacer.h"
 
 namespace brisco {
 class SchemaVersions;
@@ -13,30 +14,25 @@ class SchemaVersions;
 
 namespace rules_level_100 {
 
-class ImageCreater : public rules_survey_100::KindImageCreater {
+class ImageCreater : public rules_survey_100::KindImagePlacer {
 public:
     explicit ImageCreater(brisco::IRule* rule);
     ~ImageCreater() override;
 
     bool createXMLData(XcsXmlDOMDocument* document) override;
-    bool setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
-                      brisco::IMAGE_INFO* info) override;
-    unsigned getXMLID() override;
-    bool remakeXMLFile(XcsXmlDOMDocument* document, brisco::IPelna* object, unsigned mediaNo,
-                       unsigned lastMediaNo) override;
-    unsigned getSchemaType() override;
 
 protected:
+    PlacedKind placedKind() override;
     bool createImageList(std::list<brisco::IPelna*>& objects) override;
-    bool checkMediaSize(brisco::ImageList& list) override;
 
     // The new-medium steps: a medium start and the folders an entry needs on it.
-    bool checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO* info);
+    bool checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO* info) override;
+    void openMediumFor(brisco::ImageList& list, brisco::IPelna* file, brisco::IMAGE_INFO* info) override;
+    // A missing file is asked about, the user's "ignore all" holding for the rest of the kind.
+    bool placesFile(brisco::IPelna* file, const std::string& path, brisco::IMAGE_INFO* info, bool& ignore) override;
     bool checkMediaSizeForWorkSub(brisco::ImageList& list, brisco::IPelna* file, brisco::IMAGE_INFO* info);
     bool checkMediaSizeForDataSub(brisco::ImageList& list, brisco::IPelna* file, brisco::IMAGE_INFO* info);
     bool checkMediaSizeForOthrs(brisco::ImageList& list, brisco::IMAGE_INFO* info);
-    // Whether a result file lies anywhere below the node.
-    bool hasSeikaFile(brisco::TreeNode* node);
     brisco::TreeNode* getBaseNode();
     brisco::SchemaVersions* getSchemaVers() override;
     // The DATA subdivision folder of the same path as a WORK one.

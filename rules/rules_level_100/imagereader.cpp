@@ -11,7 +11,7 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
-#include "core/rules/imagefiles.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/mediumfiles.h"
 #include "core/rules/sectiondocuments.h"
@@ -104,14 +104,8 @@ void writeChildren(const XcsXmlNode& parent, XcsXmlDOMDocument& section)
 // The n-th (from 1) subdivision record directly below the kind folder; null when there are fewer.
 IPelna* subdivisionAt(TreeNode* kind, unsigned index)
 {
-    brisco::PelnaIDFilter filter(SUBDIVISION_FILE, true);
-    brisco::NodeIterator walk(kind ? kind->getFirstChild() : nullptr, false, &filter);
-    unsigned n = 0;
-    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-        if (++n == index)
-            return node->getReference();
-    }
-    return nullptr;
+    const std::vector<IPelna*> subdivisions = objectsFrom(kind, SUBDIVISION_FILE);
+    return index >= 1 && index <= subdivisions.size() ? subdivisions[index - 1] : nullptr;
 }
 
 // The first folder or file name of the document's entries that would lead out of its folder;
@@ -139,13 +133,13 @@ bool runCommandInProcess(unsigned command, veltro::CommandParameter* bag)
 
 }  // namespace
 
-ImageReader::ImageReader(brisco::IRule* rule) : IImageReader(rule) {}
+ImageReader::ImageReader(brisco::IRule* rule) : KindImageReader(rule) {}
 
 ImageReader::~ImageReader() = default;
 
-unsigned ImageReader::getSchemaType()
+std::string ImageReader::schemaVersion() const
 {
-    return SCHEMA_TYPE;
+    return "1.0";
 }
 
 const char* ImageReader::entryElement() const
@@ -158,76 +152,25 @@ const char* ImageReader::fileElement() const
     return FILE_RECORD_ELEMENT_100;
 }
 
-std::string ImageReader::getRegFolder()
+rules_survey_100::KindImageReader::ReadKind ImageReader::readKind()
 {
-    return SURVEY_FOLDER_NAME;
+    return {SCHEMA_TYPE,
+            KIND_FOLDER,
+            KIND_FOLDER_NAME,
+            MANAGEMENT_FILE,
+            MANAGEMENT_DTD,
+            {WORK_ENTRY, DATA_ENTRY, OTHRS_ENTRY},
+            {WORK_FILE, DATA_FILE, OTHRS_FILE}};
 }
 
-unsigned ImageReader::getRegPelnaID()
+bool ImageReader::readSection(XcsXmlNode& section, bool overwrite)
 {
-    return KIND_FOLDER;
+    return AssistFileReader(getIRule()).action(section, overwrite);
 }
 
-bool ImageReader::IsXMLorDTD(unsigned pelnaId)
+std::string ImageReader::kindFolderIn(const std::string& root)
 {
-    return pelnaId == MANAGEMENT_FILE || pelnaId == MANAGEMENT_DTD;
-}
-
-void ImageReader::setPelnaID(std::set<unsigned>& ids)
-{
-    ids.clear();
-    ids.insert({MANAGEMENT_FILE, MANAGEMENT_DTD, WORK_FILE, DATA_FILE, OTHRS_FILE});
-}
-
-TreeNode* ImageReader::getBaseNode()
-{
-    if (!m_baseNode) {
-        brisco::PelnaIDFilter filter(KIND_FOLDER, true);
-        brisco::NodeIterator walk(getHierarchy()->getRoot(), true, &filter);
-        m_baseNode = walk.getNext();
-    }
-    return m_baseNode;
-}
-
-brisco::SchemaMaster* ImageReader::schemaOfVersion(const char* version)
-{
-    auto* schemas = brisco::CoreMain::getSchemaMasterManager(brisco::CoreMain::getActiveProductID());
-    if (!schemas)
-        throw brisco::PelnaCoreException();
-    brisco::SchemaVersions* versions = schemas->getSchema(SCHEMA_TYPE);
-    return versions ? versions->getSchemaVersion(version) : nullptr;
-}
-
-brisco::SchemaMaster* ImageReader::getSchemaMaster()
-{
-    return schemaOfVersion("1.0");
-}
-
-std::string ImageReader::copyXML(std::string source, std::string tempFolder)
-{
-    return brisco::imagefiles::copyManagementFile(getSchemaMaster(), source, pelna::path::join(tempFolder, kindPart()));
-}
-
-bool ImageReader::copyDTD(std::string tempFolder)
-{
-    return brisco::imagefiles::copySchemaFile(getSchemaMaster(), pelna::path::join(tempFolder, kindPart()));
-}
-
-std::string ImageReader::getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool report)
-{
-    XcsXmlNodeList found = node.getElementsByTagName(tag);
-    if (found.getLength() == 0 || found.item(0).getFirstChild().isNull()) {
-        if (report)
-            tarnel::XmlReadHelper::ReadXmlElementError(tag);
-        return {};
-    }
-    return found.item(0).getFirstChild().getValue();
-}
-
-XcsXmlNode ImageReader::getFirstElementByTagName(XcsXmlNode& node, std::string tag)
-{
-    XcsXmlNodeList found = node.getElementsByTagName(tag);
-    return found.getLength() > 0 ? found.item(0) : XcsXmlNode();
+    return pelna::path::join(root, kindPart());
 }
 
 std::vector<XcsXmlNode> ImageReader::entriesOf(XcsXmlDOMDocument* document)
@@ -309,40 +252,17 @@ void ImageReader::addSaikubunTag(TreeNode* entryNode)
         return;
     const std::string name = data->getData(RESULT_NAME_ELEMENT);
     const std::string parentPath = data->getData(GROUP_FOLDER_ELEMENT) + "/" + data->getData(DIVISION_FOLDER_ELEMENT);
-    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    if (!classes)
-        return;
-    std::vector<brisco::MasterData> items;
-    classes->getMasterData(parentPath, SurveyClassMasterOperator::SVY_LEVEL_4, items);
-    for (const brisco::MasterData& item : items) {
-        const std::string pattern = item.getParam(SurveyClassMasterOperator::SVY_REGULATION).toString();
-        const std::size_t position = pattern.find('?');
-        if (position == std::string::npos ||
-            item.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() != name)
-            continue;
+    eachNumberedClass(parentPath, name, [&](SurveyClassMasterOperator&, const std::string&, std::size_t position) {
         TreeNode* first = entryNode->getFirstChild();
         const std::string firstName = first && first->getReference() ? first->getReference()->getName() : std::string();
         const char character = position < firstName.size() ? firstName[position] : '\0';
         const unsigned index = SurveyClassMasterOperator::getQuestionIndex(character);
         if (index == 0)
-            continue;
+            return true;
         if (IPelna* subdivision = subdivisionAt(getBaseNode(), index))
             runCommandInProcess(XML_UPDATE_COMMAND, newUpdateBag(entry, SUBDIVISION_INFO_ELEMENT, subdivision->getName()));
-    }
-}
-
-void ImageReader::addSaikubunTags()
-{
-    TreeNode* base = getBaseNode();
-    if (!base)
-        return;
-    brisco::PelnaIDFilter filter(OTHRS_ENTRY, true);
-    brisco::NodeIterator walk(base, true, &filter);
-    std::vector<TreeNode*> entries;
-    for (TreeNode* node = walk.getNext(); node; node = walk.getNext())
-        entries.push_back(node);
-    for (TreeNode* node : entries)
-        addSaikubunTag(node);
+        return true;
+    });
 }
 
 void ImageReader::registManualFiles(const std::string& mediumFolder)
@@ -410,8 +330,8 @@ bool ImageReader::readDocument(XcsXmlDOMDocument* document, const std::string& f
         for (XcsXmlNode& entry : entries)
             addFilePathTag(document, entry, folder, FILE_PATH_ELEMENT);
         XcsXmlNode root = document->getDocument().getDocumentElement();
-        AssistFileReader(getIRule()).action(root, flag);
-        addSaikubunTags();
+        readSection(root, flag);
+        addSaikubunTags(OTHRS_ENTRY, true);
         return true;
     } catch (...) {
         return false;
@@ -451,8 +371,8 @@ bool ImageReader::readAllImage(std::string mediaFolder, std::string tempFolder, 
         for (XcsXmlNode& entry : entries)
             addFilePathTag(document.get(), entry, files);
         XcsXmlNode root = document->getDocument().getDocumentElement();
-        AssistFileReader(getIRule()).action(root, true);
-        addSaikubunTags();
+        readSection(root, true);
+        addSaikubunTags(OTHRS_ENTRY, true);
         registManualFiles(mediaFolder);
         addMediaRole(files);
         return true;
@@ -468,10 +388,7 @@ bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* 
         std::list<std::string> errors;
         if (!document->load(path, errors, false))
             throw brisco::PelnaCoreException();
-        XcsXmlNode section;
-        if (!brisco::imagefiles::findAssistSection(*document, KIND_FOLDER, section))
-            return false;
-        return AssistFileReader(getIRule()).action(section, info && info->flag);
+        return readAssistSection(*document, info);
     } catch (...) {
         return false;
     }

@@ -9,18 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/rules/iimagereader.h"
-#include "interfaces/xmlshim/xcsxmlnode.h"
-
-class XcsXmlDOMDocument;
-
-namespace brisco {
-class SchemaMaster;
-}
+#include "rules/rules_survey_100/kindimagereader.h"
 
 namespace rules_level_100 {
 
-class ImageReader : public brisco::IImageReader {
+class ImageReader : public rules_survey_100::KindImageReader {
 public:
     explicit ImageReader(brisco::IRule* rule);
     ~ImageReader() override;
@@ -29,20 +22,8 @@ public:
     bool readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info) override;
     bool readAllImage(std::string mediaFolder, std::string tempFolder, brisco::ReadFileMap& files, unsigned first,
                       unsigned second) override;
-    unsigned getSchemaType() override;
     bool createConvertList(std::string path, ConvertList& list) override;
-    void setPelnaID(std::set<unsigned>& ids) override;
-    bool IsXMLorDTD(unsigned pelnaId) override;
-    std::string getRegFolder() override;
-    unsigned getRegPelnaID() override;
-    // The kind folder node, found once.
-    brisco::TreeNode* getBaseNode() override;
-    brisco::SchemaMaster* getSchemaMaster() override;
 
-    // The copy of the management file in the temporary kind folder; empty when it cannot be made.
-    virtual std::string copyXML(std::string source, std::string tempFolder);
-    // The DTD in the temporary kind folder (an existing copy is kept); false when it cannot be put there.
-    virtual bool copyDTD(std::string tempFolder);
     // The types a division folder name gives its result entry and files; false (types left)
     // for a division that is no levelling folder, true (types left) for another element.
     virtual bool getPelnaID(std::string name, std::string value, unsigned& entryType, unsigned& fileType);
@@ -51,8 +32,15 @@ public:
     virtual bool exchangeTag(XcsXmlDOMDocument* document);
 
 protected:
-    // The schema master of the version ("1.0", "1.1", "2.0") of schema type 13.
-    brisco::SchemaMaster* schemaOfVersion(const char* version);
+    // "1.0"; the 1.10 and 2.00 readers name their schema masters.
+    std::string schemaVersion() const override;
+    ReadKind readKind() override;
+    bool readSection(XcsXmlNode& section, bool overwrite) override;
+    // The OTHRS result entry's subdivision information from the class master and its first file.
+    void addSaikubunTag(brisco::TreeNode* entry) override;
+    // The temporary kind folder "SURVEY/SUIJUN" joined to the root as named.
+    std::string kindFolderIn(const std::string& root) override;
+
     // The element names of this version's result entries and their file records.
     virtual const char* entryElement() const;
     virtual const char* fileElement() const;
@@ -66,14 +54,8 @@ protected:
     virtual std::string unlistedFilePath(brisco::ReadFileMap& files, const std::string& relative,
                                          const std::string& name);
 
-    // The OTHRS result entry's subdivision information from the class master and its first file.
-    virtual void addSaikubunTag(brisco::TreeNode* entry);
     // Every file directly in the medium's SURVEY/SUIJUN/WORK registered into the WORK folder.
     virtual void registManualFiles(const std::string& mediumFolder);
-    void addSaikubunTags();
-
-    std::string getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool report);
-    XcsXmlNode getFirstElementByTagName(XcsXmlNode& node, std::string tag);
 
     // The management file of `path` copied into a new temporary folder of the core and loaded
     // with validation; raises PelnaCoreException when it cannot be.
@@ -86,9 +68,6 @@ protected:
     bool refusesNames(const std::vector<XcsXmlNode>& entries);
     // The entries of the document, in document order.
     std::vector<XcsXmlNode> entriesOf(XcsXmlDOMDocument* document);
-
-private:
-    brisco::TreeNode* m_baseNode = nullptr;
 };
 
 }  // namespace rules_level_100

@@ -4,10 +4,12 @@
 
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnafolder.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
@@ -56,6 +58,18 @@ std::vector<IPelna*> relatedOfType(IPelna* object, unsigned type)
         if (other && other->getType().pelnaID == type)
             found.push_back(other);
     }
+    return found;
+}
+
+std::vector<IPelna*> objectsFrom(brisco::TreeNode* node, unsigned type)
+{
+    std::vector<IPelna*> found;
+    if (!node || !node->getFirstChild())
+        return found;
+    brisco::PelnaIDFilter filter(type, true);
+    brisco::NodeIterator walk(node->getFirstChild(), false, &filter);
+    for (brisco::TreeNode* at = walk.getNext(); at; at = walk.getNext())
+        found.push_back(at->getReference());
     return found;
 }
 

@@ -31,6 +31,9 @@ std::string folderPathOf(brisco::IPelna* folder);
 brisco::IPelna* parentOf(brisco::IPelna* object);
 // The objects related to the object whose type is the given one, in relation order.
 std::vector<brisco::IPelna*> relatedOfType(brisco::IPelna* object, unsigned type);
+// The objects of the type met from the node's first child along its siblings and those of its
+// ancestors, main nodes only; none for a node without children.
+std::vector<brisco::IPelna*> objectsFrom(brisco::TreeNode* node, unsigned type);
 
 // The first element of the name below the node; null when there is none.
 XcsXmlNode firstNamed(const XcsXmlNode& below, const std::string& name);

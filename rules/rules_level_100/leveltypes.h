@@ -4,6 +4,9 @@
 
 #include <set>
 
+#include "rules/rules_survey_100/surveytypes.h"
+#include "rules/surveykind/kindmodel.h"
+
 namespace rules_level_100 {
 
 inline constexpr const char* KIND_FOLDER_NAME = "SUIJUN";
@@ -11,7 +14,7 @@ inline constexpr const char* KIND_FOLDER_NAME = "SUIJUN";
 inline constexpr unsigned KIND_FOLDER = 6019;
 inline constexpr unsigned MANAGEMENT_FILE = 6020;
 inline constexpr unsigned MANAGEMENT_DTD = 6021;
-inline constexpr unsigned SUBDIVISION_FILE = 6022;
+inline constexpr unsigned SUBDIVISION_FILE = rules_survey_100::SUIJUN_INFO;
 inline constexpr unsigned WORK_FOLDER = 6023;
 inline constexpr unsigned WORK_SUBFOLDER = 6024;
 inline constexpr unsigned WORK_ENTRY = 6025;
@@ -43,16 +46,14 @@ constexpr bool isLevelObject(unsigned type)
     return type >= KIND_FOLDER && type <= OTHRS_FILE;
 }
 
-// Special-data ids of the levelling records (the others are those of surveytypes.h).
-enum LevelSpecial : unsigned {
-    KIND_FOLDER_PART = 1086,
-    DIVISION_FOLDER_PART = 1087,
-    SUBDIVISION_FOLDER_PART = 1088,
-    RESULT_NAME = 1089,
-    RESULT_FILE_NAME = 1090,
-    SUBDIVISION_INFO = 1091,
-    OTHRS_PATH = 1103,
-};
+// Special-data ids of the levelling records beyond those the modules take from surveytypes.h.
+using rules_survey_100::OTHRS_PATH;
+using rules_survey_100::RESULT_CLASS_FOLDER;
+using rules_survey_100::RESULT_FILE_NAME;
+using rules_survey_100::RESULT_KIND_FOLDER;
+using rules_survey_100::RESULT_NAME;
+using rules_survey_100::VIRTUAL_SUBDIVISION_FOLDER;
+using surveykind::SUBDIVISION_INFO;
 
 // Keys of the command parameters that carry the ids of the subdivision folders made for a
 // subdivision record, so that a redo makes them again with the same ids at the same place.

@@ -1,6 +1,5 @@
 #include "rules/rules_level_100/namingrule.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "core/runtime/ipelna.h"
@@ -40,29 +39,13 @@ std::string headOf(const std::string& text)
 
 }  // namespace
 
-NamingRule::NamingRule(brisco::IRule* rule) : INamingRule(rule) {}
-
-NamingRule::~NamingRule() = default;
-
-std::string NamingRule::getImageFileName(IPelna* object)
+rules_survey_100::KindNamingRule::Named NamingRule::namedAs(unsigned type)
 {
-    try {
-        const unsigned type = object->getType().pelnaID;
-        if (type == MANAGEMENT_FILE || type == MANAGEMENT_DTD)
-            return getRegulationName(object);
-        if (type == SUBDIVISION_FILE)
-            return getSaikubunVirtualFileName(object);
-        if (isResultFile(type))
-            return getSaikubunFileName(object);
-        return object->getName();
-    } catch (...) {
-        return {};
-    }
-}
-
-bool NamingRule::setImageFileName(IPelna*, std::string)
-{
-    return true;
+    if (type == MANAGEMENT_FILE || type == MANAGEMENT_DTD)
+        return Named::Management;
+    if (type == SUBDIVISION_FILE)
+        return Named::SubdivisionEntry;
+    return isResultFile(type) ? Named::ResultFile : Named::Own;
 }
 
 std::string NamingRule::getSaikubunVirtualFileName(IPelna* record)
@@ -134,34 +117,6 @@ std::string NamingRule::getSaikubunFileName(IPelna* file)
         return current;
     const int number = DesignCommonFunction::getSiblingNumber(file);
     return getRegulationString(pattern + "." + extensionOf(file), number > 0 ? static_cast<unsigned>(number) : 0);
-}
-
-std::string NamingRule::getManualName(IPelna* file)
-{
-    if (!file->hasRole(brisco::ROLE_REALFILE))
-        return {};
-    auto classes = rules_survey_100::openClassMaster();
-    IPelna* parent = parentOf(file);
-    if (!classes || !parent)
-        return {};
-    const std::string regulation =
-        classes->findRegulationNameByParentPath(folderPathOf(parent), SurveyClassMasterOperator::SVY_LEVEL_4);
-    if (regulation.empty())
-        return {};
-    const int number = DesignCommonFunction::getSiblingNumber(file);
-    return getRegulationString(regulation, number > 0 ? static_cast<unsigned>(number) : 0) + "." + extensionOf(file);
-}
-
-std::string NamingRule::getRegulationString(std::string pattern, unsigned number)
-{
-    const auto first = pattern.find('#');
-    if (first == std::string::npos)
-        return {};
-    const auto last = pattern.rfind('#');
-    // A number wider than the run is written in full.
-    char digits[64];
-    std::snprintf(digits, sizeof digits, "%0*u", static_cast<int>(last - first + 1), number);
-    return pattern.substr(0, first) + digits + pattern.substr(last + 1);
 }
 
 }  // namespace rules_level_100

@@ -9,20 +9,16 @@
 #include "core/runtime/treenode.h"
 #include "core/rules/irule.h"
 #include "rules/rules_level_100/leveltypes.h"
-#include "rules/rules_survey_100/sequenceoperator.h"
 
 namespace rules_level_100 {
 
 using brisco::IPelna;
 using brisco::TreeNode;
 
-SequenceOperator::SequenceOperator(brisco::IRule* rule) : IPelnaSequenceOperator(rule) {}
-
-SequenceOperator::~SequenceOperator() = default;
-
-unsigned SequenceOperator::getSpecFolderID()
+rules_survey_100::KindSequence SequenceOperator::sequence()
 {
-    return MANAGEMENT_FILE;
+    // A result entry shown again below its subdivision record is passed over.
+    return {KIND_FOLDER, MANAGEMENT_FILE, SUBDIVISION_FILE};
 }
 
 void SequenceOperator::getStartEndNodes(TreeNode** start, TreeNode** end)
@@ -51,18 +47,12 @@ void SequenceOperator::getFindedId(std::set<unsigned>& ids)
     ids = {MANAGEMENT_FILE, WORK_ENTRY, WORK_FILE, DATA_ENTRY, DATA_FILE, OTHRS_ENTRY, OTHRS_FILE};
 }
 
-unsigned SequenceOperator::getSequenceList(std::list<IPelna*>& out)
+TreeNode* SequenceOperator::getStartNode()
 {
-    out.clear();
     TreeNode* start = nullptr;
     TreeNode* end = nullptr;
     getStartEndNodes(&start, &end);
-    if (!start || !end)
-        return 0;
-    std::set<unsigned> ids;
-    getFindedId(ids);
-    // A result entry shown again below its subdivision record is passed over.
-    return rules_survey_100::listKindObjects(start, ids, SUBDIVISION_FILE, out);
+    return end ? start : nullptr;
 }
 
 }  // namespace rules_level_100

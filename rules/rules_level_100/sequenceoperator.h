@@ -2,29 +2,22 @@
 // The objects of the levelling management XML in tree order: the management file, the result
 // entries and the result files, each once.
 
-#include <list>
-#include <set>
-
-#include "core/rules/ipelnasequenceoperator.h"
-
-namespace brisco {
-class TreeNode;
-}
+#include "rules/rules_survey_100/sequenceoperator.h"
 
 namespace rules_level_100 {
 
-class SequenceOperator : public brisco::IPelnaSequenceOperator {
+class SequenceOperator : public rules_survey_100::KindSequenceOperator {
 public:
-    explicit SequenceOperator(brisco::IRule* rule);
-    ~SequenceOperator() override;
+    using rules_survey_100::KindSequenceOperator::KindSequenceOperator;
 
-    unsigned getSequenceList(std::list<brisco::IPelna*>& out) override;
-    unsigned getSpecFolderID() override;
+    void getFindedId(std::set<unsigned>& ids) override;
 
 protected:
+    rules_survey_100::KindSequence sequence() override;
+    // The kind folder while a last node is found, looked for at each call.
+    brisco::TreeNode* getStartNode() override;
     // The kind folder, and the last node before the next kind's folder.
     virtual void getStartEndNodes(brisco::TreeNode** start, brisco::TreeNode** end);
-    virtual void getFindedId(std::set<unsigned>& ids);
 };
 
 }  // namespace rules_level_100

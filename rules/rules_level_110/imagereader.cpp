@@ -182,27 +182,7 @@ bool ImageReader::readConvertFile(ConvertList& list, std::string path, bool flag
     std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
     try {
         XcsXmlDocument document = holder->createDocument(SECTION_ROOT);
-        XcsXmlNode root = document.getDocumentElement();
-        XcsXmlNode current;
-        for (auto& [section, type] : list) {
-            if (!section)
-                continue;
-            XcsXmlNode element = section->getDocument().getDocumentElement();
-            if (type == MANAGEMENT_FILE) {
-                root.setAttribute(VERSION_ATTRIBUTE, element.getAttribute(VERSION_ATTRIBUTE));
-                for (XcsXmlNode child = element.getFirstChild(); !child.isNull(); child = child.getNextSibling())
-                    root.appendChild(document.importNode(child, true));
-            } else if (isResultEntry(type)) {
-                XcsXmlNodeList others = root.getElementsByTagName(OTHER_ELEMENT);
-                // Without "その他" there is no place for the entries: the rest is left out.
-                if (others.getLength() == 0)
-                    break;
-                current = root.insertBefore(document.importNode(element, true), others.item(0));
-            } else if (isResultFile(type) && !current.isNull()) {
-                // A file before any entry has none to belong to.
-                current.appendChild(document.importNode(element, true));
-            }
-        }
+        joinPieces(list, document);
         return readDocument(holder.get(), pelna::path::parent(path), flag);
     } catch (...) {
         return false;

@@ -1,31 +1,18 @@
 #include "rules/rules_photo_100/imagereader.h"
 
-#include <sys/stat.h>
-
-#include <filesystem>
-#include <system_error>
-
 #include "core/masters/schemamasteroperator.h"
-#include "core/masters/schemamastermanager.h"
-#include "core/masters/schemaversions.h"
-#include "core/rules/assistfileoperator.h"
 #include "core/rules/checkermasters.h"
-#include "core/rules/imagereaddatacreater.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/mediumfiles.h"
 #include "core/rules/xmlfileinforeader.h"
-#include "core/runtime/coremain.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnamedia.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "design/xmlreadhelper.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
-#include "interfaces/xmlshim/xmldocumentfactory.h"
-#include "platform/text/cp932.h"
-#include "platform/win/files.h"
 #include "platform/win/path.h"
 #include "rules/rules_photo_100/assistfilereader.h"
 #include "rules/rules_photo_100/photocommands.h"
@@ -52,13 +39,6 @@ void reportFailure(unsigned pelnaId)
     std::string key;
     brisco::formatString(key, "%s%d", "PelnaID=", static_cast<int>(pelnaId));
     tarnel::XmlReadHelper::ReadXmlSeriousError(key);
-}
-
-void clearReadOnly(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributes(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
 }
 
 std::string drawingName(int number)
@@ -100,9 +80,7 @@ std::string ImageReader::dtdVersion()
 
 brisco::SchemaMaster* ImageReader::getSchemaMaster()
 {
-    auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
-    brisco::SchemaVersions* schema = schemas->getSchema(PHOTO_SCHEMA);
-    return schema ? schema->getSchemaVersion(schemaVersion()) : nullptr;
+    return brisco::imagereadfiles::schemaVersion(PHOTO_SCHEMA, schemaVersion());
 }
 
 bool ImageReader::checkDTDVer(unsigned, std::string path)
@@ -120,13 +98,7 @@ bool ImageReader::checkDTDVer(unsigned, std::string path)
 
 bool ImageReader::findRegFile(brisco::ReadFileMap& files, std::string)
 {
-    for (const std::string& name : {getXMLName(), getSchemaName(), getXSLName()}) {
-        if (name.empty())
-            continue;
-        const auto found = files.find(cp932::toUpper(pelna::path::join(photoxml::PHOTO_FOLDER_NAME, name)));
-        if (found != files.end() && found->second)
-            found->second->taken = true;
-    }
+    brisco::imagereadfiles::takeFiles(files, photoxml::PHOTO_FOLDER_NAME, {getXMLName(), getSchemaName(), getXSLName()});
     return true;
 }
 
@@ -161,42 +133,21 @@ bool ImageReader::checkStruct(std::vector<brisco::CheckResult>& results, std::st
 
 std::string ImageReader::copyXML(std::string source, std::string workRoot)
 {
-    brisco::SchemaMaster* version = getSchemaMaster();
-    if (!version)
-        return std::string();
-    const std::string target =
-        pelna::path::join(pelna::path::join(workRoot, photoxml::PHOTO_FOLDER_NAME), version->getXMLName());
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return std::string();
-    clearReadOnly(target);
-    return target;
+    return brisco::imagereadfiles::copyManagementFile(getSchemaMaster(), source,
+                                                      pelna::path::join(workRoot, photoxml::PHOTO_FOLDER_NAME));
 }
 
 bool ImageReader::copyDTD(std::string workRoot)
 {
-    brisco::SchemaMaster* version = getSchemaMaster();
-    if (!version)
-        return false;
-    const std::string target =
-        pelna::path::join(pelna::path::join(workRoot, photoxml::PHOTO_FOLDER_NAME), version->getSchemaName());
-    if (GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
-        return true;
-    const std::string source = pelna::path::join(pelna::path::parent(version->getPath()), version->getSchemaName());
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return false;
-    clearReadOnly(target);
-    return true;
+    return brisco::imagereadfiles::copySchemaFile(getSchemaMaster(),
+                                                  pelna::path::join(workRoot, photoxml::PHOTO_FOLDER_NAME));
 }
 
 std::unique_ptr<XcsXmlDOMDocument> ImageReader::loadWorkCopy(const std::string& path)
 {
-    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
-    const std::string temp = preparation.getTemporaryPath();
-    // Without a read folder the copy would land in the working folder.
+    const std::string temp = brisco::imagereadfiles::readFolder(photoxml::PHOTO_FOLDER_NAME);
     if (temp.empty())
         return nullptr;
-    std::error_code ignored;
-    std::filesystem::create_directories(pelna::path::join(temp, photoxml::PHOTO_FOLDER_NAME), ignored);
     const std::string work = copyXML(path, temp);
     if (work.empty())
         return nullptr;
@@ -241,24 +192,17 @@ bool ImageReader::readAllImage(std::string mediumFolder, std::string copyFolder,
                                unsigned mediumNumber, unsigned)
 {
     getHierarchy();
-    const std::string work =
-        pelna::path::join(pelna::path::join(copyFolder, photoxml::PHOTO_FOLDER_NAME), getXMLName());
+    const std::string work = brisco::imagereadfiles::preparedCopy(copyFolder, photoxml::PHOTO_FOLDER_NAME, getXMLName());
     // A medium without PHOTO.XML holds no photo data: nothing to read.
-    if (GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES)
+    if (work.empty())
         return false;
     copyDTD(copyFolder);
     const std::string relative = pelna::path::join(photoxml::PHOTO_FOLDER_NAME, getXMLName());
-    std::string source = brisco::mediumfiles::locate(mediumFolder, relative);
-    if (source.empty())
-        source = pelna::path::join(mediumFolder, relative);
+    const std::string source = brisco::mediumfiles::folderOrName(mediumFolder, relative);
     std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
     if (!document)
         return false;
-    struct FilesOfRead {
-        brisco::ReadFileMap*& current;
-        ~FilesOfRead() { current = nullptr; }
-    } during{m_files};
-    m_files = &files;
+    const brisco::imagereadfiles::WholeReadFiles during(m_files, &files);
     m_medium = mediumNumber;
     try {
         readElements(document->getDocument().getDocumentElement(), true, source);
@@ -271,22 +215,8 @@ bool ImageReader::readAllImage(std::string mediumFolder, std::string copyFolder,
 
 bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)
 {
-    try {
-        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
-        if (!document->load(path, false))
-            return false;
-        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
-        for (int i = 0; i < items.getLength(); ++i) {
-            XcsXmlNode item = items.item(i);
-            if (item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID) == std::to_string(PHOTO_FOLDER))
-                return readAssistFile(info, item);
-        }
-        return false;
-    } catch (const brisco::PelnaCoreException& e) {
-        throw brisco::PelnaCoreException(e.what());
-    } catch (...) {
-        return false;
-    }
+    return brisco::imagereadfiles::readAssistItem(path, PHOTO_FOLDER,
+                                                  [&](XcsXmlNode& item) { return readAssistFile(info, item); });
 }
 
 bool ImageReader::readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& section)
@@ -320,24 +250,14 @@ std::string ImageReader::namedFile(const std::string& xmlPath, const char* subfo
     if (own.empty() || own.find('/') != std::string::npos)
         return std::string();
     const std::string relative = pelna::path::join(subfolder, own);
-    if (m_files) {
-        const auto found =
-            m_files->find(cp932::toUpper(pelna::path::join(photoxml::PHOTO_FOLDER_NAME, relative)));
-        if (found != m_files->end() && found->second) {
-            medium = found->second->mediaNum;
-            found->second->taken = true;
-            return found->second->path;
-        }
+    if (brisco::READFILE_INFO* listed =
+            brisco::imagereadfiles::findReadFile(m_files, pelna::path::join(photoxml::PHOTO_FOLDER_NAME, relative))) {
+        medium = listed->mediaNum;
+        listed->taken = true;
+        return listed->path;
     }
-    const std::string folder = pelna::path::parent(xmlPath);
-    const std::string located = brisco::mediumfiles::locate(folder, relative);
-    if (!located.empty())
-        return located;
-    // A file missing beside PHOTO.XML is registered as named, and the data check reports it;
-    // whatever else stands there (a link) is not taken.
-    const std::string named = pelna::path::join(folder, relative);
-    struct stat status {};
-    return ::lstat(named.c_str(), &status) == 0 ? std::string() : named;
+    // A file missing beside PHOTO.XML is registered as named, and the data check reports it.
+    return brisco::imagereadfiles::fileBeside(pelna::path::parent(xmlPath), relative);
 }
 
 void ImageReader::setMediaNumber(unsigned objectId, unsigned medium)

@@ -1,26 +1,16 @@
 #include "rules/rules_photo_300/imagereader.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
-#include "core/masters/schemamastermanager.h"
-#include "core/masters/schemaversions.h"
-#include "core/rules/assistfileoperator.h"
 #include "core/rules/checkresult.h"
-#include "core/rules/imagereaddatacreater.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/mediumfiles.h"
 #include "core/rules/xmlfileinforeader.h"
-#include "core/runtime/coremain.h"
 #include "core/runtime/formatstring.h"
-#include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "design/xmlreadhelper.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
-#include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/text/cp932.h"
-#include "platform/win/files.h"
 #include "platform/win/path.h"
 #include "rules/rules_photo_300/assistfilereader.h"
 #include "rules/rules_photo_300/libraryids.h"
@@ -40,14 +30,6 @@ constexpr const char* DRAWING_PATH = "参考図filepath";
 constexpr const char* VERSION_MISMATCH =
     "現在設定中のDTDバージョンと読込んだXMLファイルのDTDバージョンが違います。\n"
     "使用するDTDバージョンを%sにして読込んでください。";
-
-// A copy that an earlier read left read-only is writable again.
-void clearReadOnly(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributes(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-}
 
 // The file that a record names in the sub-folder `sub` of `folder`, both found in any letter case;
 // "" when the name is empty or leaves the sub-folder. A file that is not there is named as the
@@ -111,9 +93,7 @@ unsigned ImageReader::getSchemaType()
 
 brisco::SchemaMaster* ImageReader::getSchemaMaster()
 {
-    auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
-    brisco::SchemaVersions* schema = schemas->getSchema(PHOTO_SCHEMA);
-    return schema ? schema->getSchemaVersion("3.0") : nullptr;
+    return brisco::imagereadfiles::schemaVersion(PHOTO_SCHEMA, "3.0");
 }
 
 void ImageReader::setPelnaID(std::set<unsigned>& ids)
@@ -162,40 +142,20 @@ bool ImageReader::readsVersion(const std::string& version)
 
 std::string ImageReader::copyXML(std::string source, std::string temporary)
 {
-    brisco::SchemaMaster* version = getSchemaMaster();
-    if (!version)
-        return std::string();
-    const std::string target = pelna::path::join(pelna::path::join(temporary, PHOTO_DIRECTORY), version->getXMLName());
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return std::string();
-    clearReadOnly(target);
-    return target;
+    return brisco::imagereadfiles::copyManagementFile(getSchemaMaster(), source,
+                                                      pelna::path::join(temporary, PHOTO_DIRECTORY));
 }
 
 bool ImageReader::copyDTD(std::string temporary)
 {
-    brisco::SchemaMaster* version = getSchemaMaster();
-    if (!version)
-        return false;
-    const std::string target =
-        pelna::path::join(pelna::path::join(temporary, PHOTO_DIRECTORY), version->getSchemaName());
-    if (GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
-        return true;
-    const std::string source = pelna::path::join(pelna::path::parent(version->getPath()), version->getSchemaName());
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return false;
-    clearReadOnly(target);
-    return true;
+    return brisco::imagereadfiles::copySchemaFile(getSchemaMaster(), pelna::path::join(temporary, PHOTO_DIRECTORY));
 }
 
 std::unique_ptr<XcsXmlDOMDocument> ImageReader::loadWorkCopy(const std::string& path)
 {
-    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
-    const std::string temporary = preparation.getTemporaryPath();
-    // Without a read folder the copy would land in the working folder.
+    const std::string temporary = brisco::imagereadfiles::readFolder(PHOTO_DIRECTORY);
     if (temporary.empty())
         throw brisco::PelnaCoreException();
-    preparation.createDirectoryForce(pelna::path::join(temporary, PHOTO_DIRECTORY), true);
     const std::string work = copyXML(path, temporary);
     copyDTD(temporary);
     return std::unique_ptr<XcsXmlDOMDocument>(tarnel::XmlReadHelper::XmlValidateRead(work));
@@ -227,12 +187,12 @@ std::string ImageReader::mediumFile(brisco::ReadFileMap& files, const char* sub,
     if (name.empty() || pelna::path::inside("", name).empty())
         return std::string();
     const std::string below = pelna::path::join(sub, name);
-    const auto found = files.find(cp932::toUpper(pelna::path::join(PHOTO_DIRECTORY, below)));
-    if (found != files.end() && found->second)
-        return found->second->path;
-    const auto xml = files.find(cp932::toUpper(pelna::path::join(PHOTO_DIRECTORY, getXMLName())));
-    if (xml != files.end() && xml->second)
-        return fileBelow(pelna::path::parent(xml->second->path), sub, name);
+    if (const brisco::READFILE_INFO* listed =
+            brisco::imagereadfiles::findReadFile(&files, pelna::path::join(PHOTO_DIRECTORY, below)))
+        return listed->path;
+    if (const brisco::READFILE_INFO* xml =
+            brisco::imagereadfiles::findReadFile(&files, pelna::path::join(PHOTO_DIRECTORY, getXMLName())))
+        return fileBelow(pelna::path::parent(xml->path), sub, name);
     return fileBelow(m_sourceRoot, pelna::path::join(PHOTO_DIRECTORY, sub), name);
 }
 
@@ -309,9 +269,9 @@ bool ImageReader::readAllImage(std::string sourceRoot, std::string workRoot, bri
                                unsigned)
 {
     getHierarchy();
-    const std::string work = pelna::path::join(pelna::path::join(workRoot, PHOTO_DIRECTORY), getXMLName());
+    const std::string work = brisco::imagereadfiles::preparedCopy(workRoot, PHOTO_DIRECTORY, getXMLName());
     // A medium without PHOTO.XML holds no photo data: nothing to read.
-    if (getXMLName().empty() || GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES)
+    if (getXMLName().empty() || work.empty())
         return false;
     copyDTD(workRoot);
     std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
@@ -334,26 +294,10 @@ bool ImageReader::readAllImage(std::string sourceRoot, std::string workRoot, bri
 
 bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)
 {
-    try {
-        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
-        if (!document->load(path, false))
-            return false;
-        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
-        for (int i = 0; i < items.getLength(); ++i) {
-            XcsXmlNode item = items.item(i);
-            if (std::atoi(item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID).c_str()) != PHOTO_FOLDER)
-                continue;
-            XcsXmlNode section = item.getFirstChild();
-            while (!section.isNull() && section.getNodeType() != XcsXmlNode::ELEMENT_NODE)
-                section = section.getNextSibling();
-            return readAssistFile(info, section);
-        }
-        return false;
-    } catch (const brisco::PelnaCoreException& e) {
-        throw brisco::PelnaCoreException(e.what());
-    } catch (...) {
-        return false;
-    }
+    return brisco::imagereadfiles::readAssistItem(path, PHOTO_FOLDER, [&](XcsXmlNode& item) {
+        XcsXmlNode section = brisco::imagereadfiles::sectionOf(item);
+        return readAssistFile(info, section);
+    });
 }
 
 bool ImageReader::readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& section)
@@ -364,13 +308,7 @@ bool ImageReader::readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& secti
 
 bool ImageReader::findRegFile(brisco::ReadFileMap& files, std::string)
 {
-    for (const std::string& name : {getXMLName(), getSchemaName(), getXSLName()}) {
-        if (name.empty())
-            continue;
-        const auto found = files.find(cp932::toUpper(pelna::path::join(PHOTO_DIRECTORY, name)));
-        if (found != files.end() && found->second)
-            found->second->taken = true;
-    }
+    brisco::imagereadfiles::takeFiles(files, PHOTO_DIRECTORY, {getXMLName(), getSchemaName(), getXSLName()});
     return true;
 }
 

@@ -1,8 +1,7 @@
 #include "rules/rules_photo_310/imagereader.h"
 
-#include "core/masters/schemamastermanager.h"
-#include "core/masters/schemaversions.h"
-#include "core/runtime/managerfetch.h"
+#include "core/masters/schemamaster.h"
+#include "core/rules/imagereadfiles.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_photo_300/phototypes.h"
 
@@ -10,9 +9,7 @@ namespace rules_photo_310 {
 
 brisco::SchemaMaster* ImageReader::getSchemaMaster()
 {
-    auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
-    brisco::SchemaVersions* schema = schemas->getSchema(rules_photo_300::PHOTO_SCHEMA);
-    return schema ? schema->getSchemaVersion("3.1") : nullptr;
+    return brisco::imagereadfiles::schemaVersion(rules_photo_300::PHOTO_SCHEMA, "3.1");
 }
 
 bool ImageReader::readsVersion(const std::string& version)

@@ -1,26 +1,16 @@
 #include "rules/rules_report_100/imagereader.h"
 
-#include <sys/stat.h>
-
-#include <filesystem>
 #include <memory>
 #include <string_view>
-#include <system_error>
 
-#include "core/masters/schemamastermanager.h"
-#include "core/masters/schemaversions.h"
-#include "core/rules/assistfileoperator.h"
-#include "core/rules/imagereaddatacreater.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/mediumfiles.h"
 #include "core/runtime/classcast.h"
-#include "core/runtime/coremain.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnacoreexception.h"
-#include "core/runtime/pelnamedia.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
@@ -28,9 +18,7 @@
 #include "design/xmlreadhelper.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlelementwalk.h"
-#include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/text/cp932.h"
-#include "platform/win/files.h"
 #include "platform/win/path.h"
 #include "rules/rules_report_100/assistfilereader.h"
 #include "rules/rules_report_100/registercommand.h"
@@ -54,14 +42,6 @@ void reportFailure(unsigned pelnaId)
     std::string key;
     brisco::formatString(key, "%s%d", "PelnaID=", static_cast<int>(pelnaId));
     tarnel::XmlReadHelper::ReadXmlSeriousError(key);
-}
-
-// A copy that an earlier read left read-only is writable again.
-void clearReadOnly(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributes(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
 }
 
 // The record's first element of that name.
@@ -91,9 +71,7 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
 
 brisco::SchemaMaster* ImageReader::schemaOfVersion(const char* version)
 {
-    auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
-    brisco::SchemaVersions* schema = schemas->getSchema(REPORT_SCHEMA);
-    return schema ? schema->getSchemaVersion(version) : nullptr;
+    return brisco::imagereadfiles::schemaVersion(REPORT_SCHEMA, version);
 }
 
 IPelna* ImageReader::firstOfType(unsigned pelnaId)
@@ -104,31 +82,13 @@ IPelna* ImageReader::firstOfType(unsigned pelnaId)
 
 std::string ImageReader::copyXML(std::string source, std::string workRoot)
 {
-    brisco::SchemaMaster* version = getSchemaMaster();
-    if (!version)
-        return std::string();
-    const std::string target =
-        pelna::path::join(pelna::path::join(workRoot, REPORT_DIRECTORY), version->getXMLName());
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return std::string();
-    clearReadOnly(target);
-    return target;
+    return brisco::imagereadfiles::copyManagementFile(getSchemaMaster(), source,
+                                                      pelna::path::join(workRoot, REPORT_DIRECTORY));
 }
 
 bool ImageReader::copyDTD(std::string workRoot)
 {
-    brisco::SchemaMaster* version = getSchemaMaster();
-    if (!version)
-        return false;
-    const std::string target =
-        pelna::path::join(pelna::path::join(workRoot, REPORT_DIRECTORY), version->getSchemaName());
-    if (GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
-        return true;
-    const std::string source = pelna::path::join(pelna::path::parent(version->getPath()), version->getSchemaName());
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return false;
-    clearReadOnly(target);
-    return true;
+    return brisco::imagereadfiles::copySchemaFile(getSchemaMaster(), pelna::path::join(workRoot, REPORT_DIRECTORY));
 }
 
 bool ImageReader::isBaseData(const XcsXmlNode& child)
@@ -175,13 +135,9 @@ void ImageReader::readElements(XcsXmlNode root, bool overwrite, const std::strin
 
 std::unique_ptr<XcsXmlDOMDocument> ImageReader::loadWorkCopy(const std::string& path)
 {
-    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
-    const std::string temp = preparation.getTemporaryPath();
-    // Without a read folder the copy would land in the working folder.
+    const std::string temp = brisco::imagereadfiles::readFolder(REPORT_DIRECTORY);
     if (temp.empty())
         return nullptr;
-    std::error_code ignored;
-    std::filesystem::create_directories(pelna::path::join(temp, REPORT_DIRECTORY), ignored);
     const std::string work = copyXML(path, temp);
     copyDTD(temp);
     return std::unique_ptr<XcsXmlDOMDocument>(tarnel::XmlReadHelper::XmlValidateRead(work));
@@ -206,22 +162,16 @@ bool ImageReader::readAllImage(std::string sourceRoot, std::string workRoot, bri
                                unsigned)
 {
     getHierarchy();
-    const std::string work = pelna::path::join(pelna::path::join(workRoot, REPORT_DIRECTORY), getXMLName());
+    const std::string work = brisco::imagereadfiles::preparedCopy(workRoot, REPORT_DIRECTORY, getXMLName());
     // A medium without REPORT.XML holds no report data: nothing to read.
-    if (GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES)
+    if (work.empty())
         return false;
     copyDTD(workRoot);
     const std::string relative = pelna::path::join(REPORT_DIRECTORY, getXMLName());
-    std::string source = brisco::mediumfiles::locate(sourceRoot, relative);
-    if (source.empty())
-        source = pelna::path::join(sourceRoot, relative);
+    const std::string source = brisco::mediumfiles::folderOrName(sourceRoot, relative);
     std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
     // Each file is registered where it was read from, on whichever medium that was.
-    struct FilesOfRead {
-        brisco::ReadFileMap*& current;
-        ~FilesOfRead() { current = nullptr; }
-    } during{m_files};
-    m_files = &files;
+    const brisco::imagereadfiles::WholeReadFiles during(m_files, &files);
     try {
         readElements(document->getDocument().getDocumentElement(), true, source);
         addMediaRoleToAll(files);
@@ -240,37 +190,19 @@ std::string ImageReader::namedFile(const std::string& xmlPath, const std::string
     if (own.empty())
         return std::string();
     const std::string below = pelna::path::join(subfolder, own);
-    if (m_files) {
-        std::string key = pelna::path::join(REPORT_DIRECTORY, below);
-        cp932::upperInPlace(key);
-        const auto found = m_files->find(key);
-        if (found != m_files->end() && found->second)
-            return found->second->path;
-    }
-    const std::string folder = pelna::path::parent(xmlPath);
-    const std::string located = brisco::mediumfiles::locate(folder, below);
-    if (!located.empty())
-        return located;
-    // A file missing from the medium is registered as the record names it, and the check reports
-    // it; whatever else stands there (a link) is not taken.
-    const std::string named = pelna::path::join(folder, below);
-    struct stat status {};
-    return ::lstat(named.c_str(), &status) == 0 ? std::string() : named;
+    if (const brisco::READFILE_INFO* listed =
+            brisco::imagereadfiles::findReadFile(m_files, pelna::path::join(REPORT_DIRECTORY, below)))
+        return listed->path;
+    // A file missing from the medium is registered as the record names it, and the check reports it.
+    return brisco::imagereadfiles::fileBeside(pelna::path::parent(xmlPath), below);
 }
 
 bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)
 {
+    // Whatever stops the section reader ends the read without a message.
     try {
-        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
-        if (!document->load(path, false))
-            return false;
-        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
-        for (int i = 0; i < items.getLength(); ++i) {
-            XcsXmlNode item = items.item(i);
-            if (item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID) == std::to_string(REPORT_FOLDER))
-                return readAssistFile(info, item);
-        }
-        return false;
+        return brisco::imagereadfiles::readAssistItem(path, REPORT_FOLDER,
+                                                      [&](XcsXmlNode& item) { return readAssistFile(info, item); });
     } catch (...) {
         return false;
     }
@@ -392,17 +324,8 @@ void ImageReader::addMediaRole(brisco::TreeNode* node, brisco::Filter& filter, b
                 brisco::classCast<brisco::PelnaRealFile>(object->getRole(brisco::ROLE_REALFILE)).getPath();
             cp932::upperInPlace(path);
             const std::size_t at = path.rfind(REPORT_IN_PATH);
-            const std::string key = at == std::string::npos ? path : path.substr(at + 1);
-            const brisco::PELNA_TYPE type = object->getType();
-            auto* media = new brisco::PelnaMedia({type.productID, type.pelnaID, brisco::ROLE_MEDIA});
-            object->addRole(media);
-            auto found = files.find(key);
-            if (found != files.end() && found->second && !found->second->taken) {
-                media->setMediaNum(static_cast<int>(found->second->mediaNum));
-                found->second->taken = true;
-            } else {
-                media->setMediaNum(0);
-            }
+            brisco::imagereadfiles::addMediumRole(*object, files, at == std::string::npos ? path : path.substr(at + 1),
+                                                  true);
         }
         addMediaRole(child, filter, files);
     }

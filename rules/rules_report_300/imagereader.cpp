@@ -8,6 +8,7 @@
 #include "core/masters/schemaversions.h"
 #include "core/rules/iassistfilereader.h"
 #include "core/rules/imagereaddatacreater.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/irule.h"
 #include "core/rules/readfileinfo.h"
 #include "core/runtime/coremain.h"
@@ -17,7 +18,6 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
-#include "platform/text/cp932.h"
 #include "platform/win/path.h"
 #include "rules/rules_report_100/reportnames.h"
 #include "rules/rules_report_100/reporttypes.h"
@@ -44,8 +44,9 @@ std::string filePath(const std::string& relative, const std::string& folder, con
     const std::string inside = pelna::path::inside(folder, relative);
     if (inside.empty() || !files)
         return inside;
-    const auto found = files->find(cp932::toUpper(pelna::path::join(REPORT_DIRECTORY, relative)));
-    return found != files->end() && found->second ? found->second->path : inside;
+    const brisco::READFILE_INFO* listed =
+        brisco::imagereadfiles::findReadFile(files, pelna::path::join(REPORT_DIRECTORY, relative));
+    return listed ? listed->path : inside;
 }
 
 // Puts `path` into the block's first element of `tag`, made as the block's first child when the

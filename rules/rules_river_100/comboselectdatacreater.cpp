@@ -52,28 +52,6 @@ brisco::TreeNode* kindNodeAbove(IPelna* record, unsigned kindFolder)
 
 }  // namespace
 
-unsigned ComboSelectDataCreater::getSelectList(IPelna* record, const std::string& element,
-                                               std::list<SelectListItem>& list)
-{
-    list.clear();
-    const surveykind::KindModel& kind = kindOf(getIRule());
-    const unsigned type = record ? record->getType().pelnaID : 0;
-    if (type == kind.subdivisionEntry) {
-        if (element == DesignCommonFunction::getXMLSpecialElement(record, surveykind::SUBDIVISION))
-            return setComboSaikubun(record, list);
-        if (element == DesignCommonFunction::getXMLSpecialElement(record, surveykind::AREA_NUMBER))
-            return setComboKuikiNo(record, element, list);
-        if (element == DesignCommonFunction::getXMLSpecialElement(record, surveykind::DATA_PATH))
-            return setComboDataFolder(record, list);
-    } else if (kind.isResultEntry(type)) {
-        if (element == DesignCommonFunction::getXMLSpecialElement(record, surveykind::SUBDIVISION_INFO))
-            return setComboSaikubunInfo(record, element, list);
-        if (element == DesignCommonFunction::getXMLSpecialElement(record, surveykind::RESULT_NAME))
-            return setComboSeikaName(record, element, list);
-    }
-    return IComboSelectDataCreater::getSelectList(record, element, list);
-}
-
 bool ComboSelectDataCreater::judgeSaikubun(std::string name)
 {
     std::unique_ptr<SurveyClassMasterOperator> classes = riverComboClasses();
@@ -90,7 +68,7 @@ bool ComboSelectDataCreater::judgeSaikubun(std::string name)
     return false;
 }
 
-unsigned ComboSelectDataCreater::setComboSaikubun(IPelna* record, std::list<SelectListItem>& list)
+unsigned ComboSelectDataCreater::setComboSaikubun(IPelna* record, std::string, std::list<SelectListItem>& list)
 {
     if (!DesignCommonFunction::getXMLSpecialData(record, surveykind::WORK_PATH).empty())
         return 0;
@@ -122,8 +100,11 @@ unsigned ComboSelectDataCreater::setComboSaikubun(IPelna* record, std::list<Sele
     return riverListSize(list);
 }
 
-unsigned ComboSelectDataCreater::setComboDataFolder(IPelna* record, std::list<SelectListItem>& list)
+unsigned ComboSelectDataCreater::setComboDataFolder(IPelna* record, std::string element, std::list<SelectListItem>& list,
+                                                    unsigned folderType)
 {
+    if (folderType != kindOf(getIRule()).data.folder)
+        return surveykind::ComboSelectDataCreater::setComboDataFolder(record, element, list, folderType);
     std::unique_ptr<SurveyClassMasterOperator> classes = riverComboClasses();
     if (!classes)
         return 0;

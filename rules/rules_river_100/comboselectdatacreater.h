@@ -15,16 +15,17 @@ class ComboSelectDataCreater : public surveykind::ComboSelectDataCreater {
 public:
     using surveykind::ComboSelectDataCreater::ComboSelectDataCreater;
 
-    unsigned getSelectList(brisco::IPelna* record, const std::string& element,
-                           std::list<brisco::SelectListItem>& list) override;
-
 protected:
     // Whether the name contains a subdivision class name of the kind (level 3 below its folder).
     virtual bool judgeSaikubun(std::string name);
 
-    unsigned setComboSaikubun(brisco::IPelna* record, std::list<brisco::SelectListItem>& list);
-    unsigned setComboDataFolder(brisco::IPelna* record, std::list<brisco::SelectListItem>& list);
-    unsigned setComboSaikubunInfo(brisco::IPelna* record, std::string element, std::list<brisco::SelectListItem>& list);
+    unsigned setComboSaikubun(brisco::IPelna* record, std::string element,
+                              std::list<brisco::SelectListItem>& list) override;
+    // The DATA sub-folder named after the WORK sub-folder; any other folder as the survey kinds offer it.
+    unsigned setComboDataFolder(brisco::IPelna* record, std::string element, std::list<brisco::SelectListItem>& list,
+                                unsigned folderType) override;
+    unsigned setComboSaikubunInfo(brisco::IPelna* record, std::string element,
+                                  std::list<brisco::SelectListItem>& list) override;
     // 1 + the subdivision entries before this one that are related to an object of the type.
     unsigned getSiblingNumberRelateEx(brisco::IPelna* entry, unsigned typeId);
 };

@@ -274,27 +274,9 @@ bool DataEditValidatation::deleteRegulationFolder(IPelna* folder)
     return true;
 }
 
-bool DataEditValidatation::actionSaikubunInfo(IPelna* result, const std::string&, const std::string& value)
+bool DataEditValidatation::nameRelatedResult(IPelna* result, const std::string&, const std::string&)
 {
-    const KindModel& kind = kindOf(getIRule());
-    if (!IsNoneSeikaName(result, value, DesignCommonFunction::getXMLSpecialData(result, surveykind::RESULT_NAME)))
-        return false;
-    if (!result->hasRole(brisco::ROLE_VIRTUALFILE))
-        return true;
-    const std::vector<IPelna*> owners = surveykind::relatedOfType(result, kind.subdivisionEntry);
-    if (!owners.empty())
-        surveykind::unRelateFile(owners.front(), result);
-    TreeNode* node = result->getTreeMainRef()->getParentNode();
-    while (node && !(node->getReference() && node->getReference()->getType().pelnaID == kind.kindFolder))
-        node = node->getParentNode();
-    if (!node)
-        return true;
-    for (IPelna* entry : surveykind::siblingsOfType(node->getFirstChild(), kind.subdivisionEntry)) {
-        if (entry->getName() == value)
-            return surveykind::relateFile(entry, result) && updateFileName(result) &&
-                   afterSubdivisionChosen(result, entry);
-    }
-    return true;
+    return updateFileName(result);
 }
 
 bool DataEditValidatation::actionSeikaName(IPelna* result, const std::string&, const std::string& value)

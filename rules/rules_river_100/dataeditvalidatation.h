@@ -18,11 +18,12 @@ public:
 protected:
     bool actionSaikubun(brisco::IPelna* entry, const std::string& element, const std::string& value) override;
     bool actionFolderPath(brisco::IPelna* entry, const std::string& element, const std::string& value) override;
-    bool actionSaikubunInfo(brisco::IPelna* result, const std::string& element, const std::string& value) override;
     bool actionSeikaName(brisco::IPelna* result, const std::string& element, const std::string& value) override;
     bool actionRenameRegulationFolder(brisco::IPelna* entry, unsigned type, std::string name) override;
     bool actionDeleteRegulationFolder(brisco::IPelna* entry, unsigned type) override;
     bool deleteRegulationFolder(brisco::IPelna* folder) override;
+    // The files named afresh, whatever the result name.
+    bool nameRelatedResult(brisco::IPelna* result, const std::string& element, const std::string& value) override;
 
     // Registers a sub-folder of the kind below the WORK or DATA folder and keeps its ids in the
     // update's bag on the first run.

@@ -172,17 +172,17 @@ bool DataEditValidatation::actionCreateRegulationFolder(IPelna* folder, std::str
                                                         unsigned regulationType)
 {
     const Side& side = sideOf(folderType);
-    const bool held = surveykind::holds(m_parameter, side.keys[0]);
-    unsigned folderId = held ? surveykind::idOf(m_parameter, side.keys[0]) : 0;
-    unsigned insertId = surveykind::holds(m_parameter, side.keys[1]) ? surveykind::idOf(m_parameter, side.keys[1]) : 0;
+    const bool held = surveykind::holds(m_bag, side.keys[0]);
+    unsigned folderId = held ? surveykind::idOf(m_bag, side.keys[0]) : 0;
+    unsigned insertId = surveykind::holds(m_bag, side.keys[1]) ? surveykind::idOf(m_bag, side.keys[1]) : 0;
     createRegulationRegisterFolder(folder, folderType, regulationType, name, folderId, insertId);
     // A later creation with this bag (a nested update, or a redo of the edit) names the same folder.
-    if (!held && m_parameter) {
-        surveykind::putId(m_parameter, side.keys[0], folderId);
-        surveykind::putId(m_parameter, side.keys[1], insertId);
+    if (!held && m_bag) {
+        surveykind::putId(m_bag, side.keys[0], folderId);
+        surveykind::putId(m_bag, side.keys[1], insertId);
     }
-    if (m_parameter)
-        m_parameter->transaction();
+    if (m_bag)
+        m_bag->transaction();
     return true;
 }
 

@@ -1,23 +1,16 @@
 #include "rules/rules_soiltest_100/imagereader.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <list>
 #include <memory>
-#include <system_error>
 
 #include "core/masters/schemamasteroperator.h"
-#include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
-#include "core/rules/assistfileoperator.h"
-#include "core/rules/imagereaddatacreater.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/mediumfiles.h"
-#include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
-#include "core/runtime/pelnamedia.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
@@ -25,8 +18,6 @@
 #include "design/xmlreadhelper.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
-#include "interfaces/xmlshim/xmldocumentfactory.h"
-#include "platform/text/cp932.h"
 #include "platform/win/files.h"
 #include "platform/win/path.h"
 #include "rules/rules_boring_100/imagereader.h"
@@ -52,13 +43,6 @@ constexpr unsigned SOIL_TEST_SCHEMA = 9;
 constexpr unsigned BORING_TOP_FOLDER = 5000;
 constexpr const char* TEST_DIRECTORY = "BORING/TEST";
 constexpr const char* EXCHANGE_NAME = "データシート交換用データのファイル名";
-
-void clearReadOnly(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributes(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-}
 
 // A single name of a file or folder; "" when it would lead elsewhere.
 std::string ownName(const std::string& name)
@@ -89,9 +73,7 @@ unsigned ImageReader::getSchemaType()
 
 brisco::SchemaMaster* ImageReader::getSchemaMaster()
 {
-    auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
-    brisco::SchemaVersions* schema = schemas->getSchema(SOIL_TEST_SCHEMA);
-    return schema ? schema->getSchemaVersion("1.00") : nullptr;
+    return brisco::imagereadfiles::schemaVersion(SOIL_TEST_SCHEMA, "1.00");
 }
 
 IPelna* ImageReader::firstOfType(unsigned typeId)
@@ -125,41 +107,20 @@ IPelna* ImageReader::getOrgIPelna(IPelna* folder)
 
 std::string ImageReader::copyXML(std::string source, std::string root)
 {
-    brisco::SchemaMaster* version = getSchemaMaster();
-    if (!version)
-        return std::string();
-    const std::string target = pelna::path::join(pelna::path::join(root, TEST_DIRECTORY), version->getXMLName());
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return std::string();
-    clearReadOnly(target);
-    return target;
+    return brisco::imagereadfiles::copyManagementFile(getSchemaMaster(), source, pelna::path::join(root, TEST_DIRECTORY));
 }
 
 bool ImageReader::copyDTD(std::string root)
 {
-    brisco::SchemaMaster* version = getSchemaMaster();
-    if (!version)
-        return false;
-    const std::string target = pelna::path::join(pelna::path::join(root, TEST_DIRECTORY), version->getSchemaName());
-    if (GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
-        return true;
-    const std::string source = pelna::path::join(pelna::path::parent(version->getPath()), version->getSchemaName());
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return false;
-    clearReadOnly(target);
-    return true;
+    return brisco::imagereadfiles::copySchemaFile(getSchemaMaster(), pelna::path::join(root, TEST_DIRECTORY));
 }
 
 bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
 {
     getHierarchy();
-    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
-    const std::string temp = preparation.getTemporaryPath();
-    // Without a read folder the copy would land in the working folder.
+    const std::string temp = brisco::imagereadfiles::readFolder(TEST_DIRECTORY);
     if (temp.empty())
         return false;
-    std::error_code ignored;
-    std::filesystem::create_directories(pelna::path::join(temp, TEST_DIRECTORY), ignored);
     const std::string work = copyXML(path, temp);
     if (work.empty())
         return false;
@@ -173,20 +134,14 @@ bool ImageReader::readAllImage(std::string sourceRoot, std::string workRoot, bri
                                unsigned)
 {
     getHierarchy();
-    const std::string relative = pelna::path::join(TEST_DIRECTORY, getXMLName());
-    const std::string work = pelna::path::join(workRoot, relative);
+    const std::string work = brisco::imagereadfiles::preparedCopy(workRoot, TEST_DIRECTORY, getXMLName());
     // A medium without GRNDTST.XML holds no soil tests: nothing to read.
-    if (GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES)
+    if (work.empty())
         return false;
+    const std::string relative = pelna::path::join(TEST_DIRECTORY, getXMLName());
     copyDTD(workRoot);
-    std::string source = brisco::mediumfiles::locate(sourceRoot, relative);
-    if (source.empty())
-        source = pelna::path::join(sourceRoot, relative);
-    struct FilesOfRead {
-        brisco::ReadFileMap*& current;
-        ~FilesOfRead() { current = nullptr; }
-    } during{m_files};
-    m_files = &files;
+    const std::string source = brisco::mediumfiles::folderOrName(sourceRoot, relative);
+    const brisco::imagereadfiles::WholeReadFiles during(m_files, &files);
     setBrgTestStListData(source);
     std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
     if (!readDocument(*document, true, source))
@@ -240,17 +195,14 @@ bool ImageReader::readDocument(XcsXmlDOMDocument& document, bool overwrite, cons
 bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)
 {
     try {
-        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
-        if (!document->load(path, false))
+        std::unique_ptr<XcsXmlDOMDocument> document = brisco::imagereadfiles::loadAssistFile(path);
+        if (!document)
             return false;
-        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
-        for (int i = 0; i < items.getLength(); ++i) {
-            XcsXmlNode item = items.item(i);
-            if (std::atoi(item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID).c_str()) ==
-                static_cast<int>(SOILTEST_FOLDER))
-                return readAssistFile(info, item);
-        }
-        return true;
+        XcsXmlNode item;
+        // A project file without the soil tests' item leaves them as they are.
+        if (!brisco::imagereadfiles::findAssistItem(*document, SOILTEST_FOLDER, item))
+            return true;
+        return readAssistFile(info, item);
     } catch (...) {
         return false;
     }
@@ -328,14 +280,10 @@ std::string ImageReader::soilFile(const std::string& xmlPath, const std::string&
     if (file.empty() || (!folderName.empty() && folder.empty()))
         return std::string();
     const std::string relative = folder.empty() ? file : pelna::path::join(folder, file);
-    if (m_files) {
-        const auto found = m_files->find(cp932::toUpper(pelna::path::join(TEST_DIRECTORY, relative)));
-        if (found != m_files->end() && found->second)
-            return found->second->path;
-    }
-    const std::string beside = pelna::path::parent(xmlPath);
-    const std::string located = brisco::mediumfiles::locate(beside, relative);
-    return located.empty() ? brisco::mediumfiles::missingPath(beside, relative) : located;
+    if (const brisco::READFILE_INFO* listed =
+            brisco::imagereadfiles::findReadFile(m_files, pelna::path::join(TEST_DIRECTORY, relative)))
+        return listed->path;
+    return brisco::imagereadfiles::fileBeside(pelna::path::parent(xmlPath), relative);
 }
 
 bool ImageReader::setBrgTestStListData(std::string xmlPath)
@@ -514,16 +462,8 @@ void ImageReader::addMediaRole(brisco::TreeNode* node, brisco::Filter& filter, b
         if (filter.isMatch(*child) && object->hasRole(brisco::ROLE_REALFILE)) {
             const std::string path = dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath();
             const std::size_t at = path.rfind(std::string("/") + TEST_DIRECTORY);
-            // The core's keys are upper case, whatever case the medium shows its names in.
-            const std::string key = cp932::toUpper(at == std::string::npos ? path : path.substr(at + 1));
-            const brisco::PELNA_TYPE type = object->getType();
-            auto* media = new brisco::PelnaMedia({type.productID, type.pelnaID, brisco::ROLE_MEDIA});
-            object->addRole(media);
-            const auto found = files.find(key);
-            if (found != files.end() && found->second && !found->second->taken) {
-                media->setMediaNum(static_cast<int>(found->second->mediaNum));
-                found->second->taken = true;
-            }
+            brisco::imagereadfiles::addMediumRole(*object, files, at == std::string::npos ? path : path.substr(at + 1),
+                                                  true);
         }
         addMediaRole(child, filter, files);
     }

@@ -61,6 +61,15 @@ IPelna* nthOfType(TreeNode* node, unsigned typeId, int& n)
     return nullptr;
 }
 
+bool holdsValue(PelnaXmlData* record, const std::string& name, HeldValue held)
+{
+    if (held == HeldValue::FIRST)
+        return !record->getData(name).empty();
+    std::list<std::string> current;
+    record->getData(name, current);
+    return !current.empty() && !(current.size() == 1 && current.front().empty());
+}
+
 }  // namespace
 
 AssistFileReader::AssistFileReader(brisco::IRule* rule) : IAssistFileReader(rule) {}
@@ -265,10 +274,15 @@ PelnaXmlData* AssistFileReader::findPelnaXmlData(TreeNode* node, unsigned typeId
 
 bool AssistFileReader::setNodeValues(const XcsXmlNode& node, PelnaXmlData* data, bool overwrite, bool descend)
 {
+    return copyTextElements(node, data, overwrite, descend, HeldValue::ALL);
+}
+
+bool copyTextElements(const XcsXmlNode& node, PelnaXmlData* record, bool overwrite, bool descend, HeldValue held)
+{
     XcsXmlNode cursor = node;
     while (!cursor.isNull()) {
         if (descend && !cursor.getFirstChild().isNull())
-            setNodeValues(static_cast<const XcsXmlNode&>(cursor.getFirstChild()), data, overwrite, descend);
+            copyTextElements(static_cast<const XcsXmlNode&>(cursor.getFirstChild()), record, overwrite, descend, held);
         const XcsXmlNode first = cursor.getFirstChild();
         if (first.isNull() || first.getNodeType() != XcsXmlNode::TEXT_NODE) {
             cursor = cursor.getNextSibling();
@@ -281,15 +295,12 @@ bool AssistFileReader::setNodeValues(const XcsXmlNode& node, PelnaXmlData* data,
                 values.push_back(cursor.getFirstChild().getValue());
             cursor = cursor.getNextSibling();
         }
-        std::list<std::string> current;
-        data->getData(name, current);
-        const bool empty = current.empty() || (current.size() == 1 && current.front().empty());
-        if (!overwrite && !empty)
+        if (!overwrite && holdsValue(record, name, held))
             continue;
         if (values.size() == 1)
-            data->setData(name, values.front());
+            record->setData(name, values.front());
         else
-            data->setData(name, values);
+            record->setData(name, values);
     }
     return true;
 }

@@ -22,6 +22,16 @@ class TreeNode;
 
 namespace rules_survey_100 {
 
+// Whether a record's element counts as holding a value already: by its first value, or by all of
+// them (a lone empty value is none).
+enum class HeldValue { FIRST, ALL };
+
+// The values of the run of text elements from `node` on (with `descend` those below them too)
+// into the record, the elements of one name as one list; an element that holds a value keeps it
+// unless `overwrite`. No schema is asked.
+bool copyTextElements(const XcsXmlNode& node, brisco::PelnaXmlData* record, bool overwrite, bool descend,
+                      HeldValue held);
+
 struct SurveyEdition;
 
 class AssistFileReader : public brisco::IAssistFileReader {

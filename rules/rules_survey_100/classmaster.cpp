@@ -1,11 +1,16 @@
 #include "rules/rules_survey_100/classmaster.h"
 
+#include <vector>
+
 #include "core/masters/commonmastermanager.h"
+#include "core/masters/masterdata.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnafolder.h"
 #include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
 #include "rules/rules_survey_100/surveytypes.h"
 
 namespace rules_survey_100 {
@@ -28,6 +33,36 @@ std::unique_ptr<SurveyClassMasterOperator> openClassMaster()
     if (!classes->initData())
         return nullptr;
     return classes;
+}
+
+bool isNumberedClass(SurveyClassMasterOperator& classes, const std::string& folderPath, const std::string& className)
+{
+    std::vector<brisco::MasterData> items;
+    classes.getMasterData(folderPath, SurveyClassMasterOperator::SVY_LEVEL_4, items);
+    for (const brisco::MasterData& item : items) {
+        if (item.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() == className &&
+            item.getParam(SurveyClassMasterOperator::SVY_REGULATION).toString().find('?') != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+brisco::PelnaXmlData* unnumberedRecordNamed(brisco::IPelna* folder, const std::string& folderPath, const std::string& name)
+{
+    std::unique_ptr<SurveyClassMasterOperator> classes;
+    for (brisco::TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
+        brisco::IPelna* object = child->getReference();
+        if (!object || !object->hasRole(brisco::ROLE_VIRTUALFILE))
+            continue;
+        if (!classes) {
+            classes = openClassMaster();
+            if (!classes || isNumberedClass(*classes, folderPath, name))
+                return nullptr;
+        }
+        if (object->getName() == name && object->hasRole(brisco::ROLE_XMLDATA))
+            return dynamic_cast<brisco::PelnaXmlData*>(&object->getRole(brisco::ROLE_XMLDATA));
+    }
+    return nullptr;
 }
 
 }  // namespace rules_survey_100

@@ -8,7 +8,8 @@
 
 namespace brisco {
 class IPelna;
-}
+class PelnaXmlData;
+}  // namespace brisco
 
 namespace rules_survey_100 {
 
@@ -19,5 +20,14 @@ std::string classPathOf(brisco::IPelna* folder);
 // The operator over common master 101 after a successful initData(); null when the master has
 // no entries. Raises PelnaCoreException without common-master manager or without the master.
 std::unique_ptr<SurveyClassMasterOperator> openClassMaster();
+
+// Whether a level-4 class of the folder path ("/SURVEY/KITEN/OTHRS") of that name numbers its
+// results: its regulation holds a "?".
+bool isNumberedClass(SurveyClassMasterOperator& classes, const std::string& folderPath, const std::string& className);
+
+// The record of the folder's first virtual child of the name; null when the name is a numbered
+// class of the folder path (its results are told apart by more than the name), when the folder
+// has no virtual child of the name, or when the class master has no entries.
+brisco::PelnaXmlData* unnumberedRecordNamed(brisco::IPelna* folder, const std::string& folderPath, const std::string& name);
 
 }  // namespace rules_survey_100

@@ -160,6 +160,7 @@ void DataChecker::checkObject(IPelna* object)
         else
             checkDrawingLocation(object, 1);
         checkEquatorAndLongitude(object);
+        checkAreaName(object);
         checkXmlData(object);
     } else if (isSurveyInfoType(type)) {
         checkSurveyArea(object);

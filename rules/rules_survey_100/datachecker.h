@@ -51,6 +51,8 @@ protected:
     virtual bool setUserFile();
     // The boundary coordinates of a location record against the extent of Japan.
     virtual bool checkEquatorAndLongitude(brisco::IPelna* locationRecord);
+    // An area name still as the registration or the wizard put it is one left empty.
+    virtual bool checkAreaName(brisco::IPelna* locationRecord);
     virtual bool checkToukyuuCode(brisco::IPelna* infoRecord);
     // The folder-name elements of the current object (the management file).
     virtual void checkSpecFolderName();

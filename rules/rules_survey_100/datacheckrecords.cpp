@@ -16,6 +16,8 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
+#include "framework/kernel/frameworkmodule.h"
+#include "framework/kernel/helpers.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/datachecker.h"
 #include "rules/rules_survey_100/gradecodes.h"
@@ -268,6 +270,26 @@ bool DataChecker::checkToukyuuCode(IPelna* infoRecord)
     if (grade.empty() || isKnownGrade(infoRecord->getType().pelnaID, grade))
         return true;
     setCheckResults("等級コード", "要領にはない等級コードが記入されています。", FINDING, "等級");
+    return false;
+}
+
+bool DataChecker::checkAreaName(IPelna* locationRecord)
+{
+    // The record's name element holds the name the registration gave it ("新規場所情報") until
+    // the user types one; the wizard writes its prompt there.
+    constexpr unsigned AREA_NAME = 16;
+    constexpr unsigned NEW_RECORD_NAME = 4;
+    const std::string element = DesignCommonFunction::getXMLSpecialElement(locationRecord, AREA_NAME);
+    if (element.empty())
+        return true;
+    const std::string name = DesignCommonFunction::getXMLSpecialData(locationRecord, AREA_NAME);
+    if (name.empty())
+        return true;
+    const std::string registered = veltro::formatString(veltro::loadFrameworkString(NEW_RECORD_NAME).c_str(),
+                                                        getTypeName(locationRecord->getType().pelnaID).c_str());
+    if (name != registered && name != "入力してください")
+        return true;
+    setCheckResults("入力必須", "必須項目に入力されていません。", FINDING, element);
     return false;
 }
 

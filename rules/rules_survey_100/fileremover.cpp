@@ -5,11 +5,13 @@
 #include <string>
 #include <utility>
 
+#include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/treenode.h"
 #include "framework/commands/relatefilememento.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
@@ -246,6 +248,42 @@ veltro::ICommand* FileRemover::createXmlUpdateCommand(IPelna* object, const std:
     if (!command)
         delete bag;
     return command;
+}
+
+bool FileRemover::runNestedRemoval(veltro::ICommand& command, veltro::CommandParameter* parameter, std::size_t dropped)
+{
+    const bool ran = veltro::runInProcessCommand(&command);
+    if (veltro::MacroMement* records = command.getMement()) {
+        for (std::size_t i = 0; i < dropped && records->size() > 0; ++i)
+            delete records->pop();
+    }
+    if (veltro::ICommand* removal = veltro::CommandUtils::nestingCommand(); removal && removal != &command)
+        command.releaseMement(*removal);
+    listupRemoveObject(&command, parameter);
+    if (parameter)
+        parameter->transaction();
+    return ran;
+}
+
+bool FileRemover::removeEntryFiles(IPelna* entry, veltro::CommandParameter* parameter)
+{
+    std::unique_ptr<veltro::MacroCommand> macro(veltro::createMacroCommandWithParameter(FILE_REMOVE_COMMAND, false));
+    brisco::TreeNode* node = entry->getTreeMainRef();
+    if (!macro || !node)
+        return true;
+    for (brisco::TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
+        IPelna* file = child->getReference();
+        if (!file || file->getTreeMainRef() != child || file->getType().pelnaID != entry->getType().pelnaID + 1 ||
+            !file->hasRole(brisco::ROLE_REALFILE))
+            continue;
+        auto* bag = new veltro::CommandParameter({brisco::CoreMain::getActiveProductID(), FILE_REMOVE_COMMAND, 1});
+        bag->setTarget(file);
+        if (veltro::ICommand* remove = veltro::createCommandWithParameter(FILE_REMOVE_COMMAND, bag))
+            macro->appendCommand(remove);
+        else
+            delete bag;
+    }
+    return macro->getCount() == 0 || runNestedRemoval(*macro, parameter);
 }
 
 }  // namespace rules_survey_100

@@ -3,6 +3,7 @@
 // is noted in the command's parameters and the objects related to the removed one lose their
 // area reference; after it, the area numbers from the noted record on close the gap.
 
+#include <cstddef>
 #include <list>
 #include <string>
 
@@ -35,6 +36,13 @@ public:
 
 protected:
     void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter);
+    // Runs a nested command of the removal: its newest `dropped` undo records deleted, the others
+    // handed to the command it runs in, what it removed listed into the removal's bag, which keeps
+    // it past the receiver's rollbacks. False when the command failed.
+    bool runNestedRemoval(veltro::ICommand& command, veltro::CommandParameter* parameter, std::size_t dropped = 0);
+    // The entry's result files (its children of the type after its own that hold a file) removed
+    // by one nested command; false when that command failed.
+    bool removeEntryFiles(brisco::IPelna* entry, veltro::CommandParameter* parameter);
     // After a result record's removal, whose newest undo record registers it again: that
     // registration relates it to its subdivision record again, so the undo of the relation the
     // removal took back, just before it, goes. A record related to nothing left no such undo: the

@@ -470,16 +470,6 @@ bool ImageCreater::createImageList(std::list<IPelna*>& objects)
     }
 }
 
-template <class Open>
-void ImageCreater::charge(std::int64_t size, std::int64_t mediaSize, std::int64_t& rest, Open open)
-{
-    rest -= size;
-    if (rest < 0) {
-        rest = mediaSize - size;
-        open();
-    }
-}
-
 bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
                                 brisco::IMAGE_INFO* info)
 {

@@ -23,6 +23,17 @@ struct SurveyEdition;
 // delivered beside their management file by it.
 std::string schemaFilePath(brisco::SchemaVersions* schema, bool styleSheet);
 
+// rest − size; below zero `open` opens a new medium, which the file starts.
+template <class Open>
+void charge(std::int64_t size, std::int64_t mediaSize, std::int64_t& rest, Open open)
+{
+    rest -= size;
+    if (rest < 0) {
+        rest = mediaSize - size;
+        open();
+    }
+}
+
 // Base of the survey kinds' image creaters: what does not depend on the kind's folders. There is
 // no text step and no remake of the XML; the DTD and style sheet delivered beside the kind's
 // management file are sized from the schema the kind answers.
@@ -97,9 +108,6 @@ private:
     // Whether an object below the folder with the subdivision is a class the master lists there.
     bool otherDataListed(brisco::TreeNode* folder, const std::string& subdivision, bool regulationWithMark);
     void noteLetter(const std::string& recordPath);
-    // rest − size; below zero the routine opens a new medium and the file starts it.
-    template <class Open>
-    void charge(std::int64_t size, std::int64_t mediaSize, std::int64_t& rest, Open open);
     std::int64_t masterFileSize(bool styleSheet);
 
     brisco::TreeNode* m_baseNode = nullptr;

@@ -1,8 +1,6 @@
 #include "rules/rules_survey_100/imagereader.h"
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
 #include <vector>
 
 #include "core/masters/commonmastermanager.h"
@@ -10,8 +8,7 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
-#include "core/rules/imagefiles.h"
-#include "core/rules/imagereaddatacreater.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/mediumfiles.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
@@ -19,7 +16,6 @@
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnacoreexception.h"
-#include "core/runtime/pelnamedia.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
@@ -54,14 +50,6 @@ constexpr unsigned SURVEY_SCHEMA = 5;
 using survey100ids::FILE_REGISTER_COMMAND;
 constexpr const char* SURVEY_DIRECTORY = "SURVEY";
 constexpr const char* DOC_DIRECTORY = "DOC";
-
-// A copy that a medium left read-only is writable.
-void clearReadOnly(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributes(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-}
 
 const std::string& versionName(const SurveyEdition& edition)
 {
@@ -114,32 +102,20 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
 
 std::string ImageReader::copyXML(std::string source, std::string root)
 {
-    return brisco::imagefiles::copyManagementFile(getSchemaMaster(), source, folderOrName(root, SURVEY_DIRECTORY));
+    return brisco::imagereadfiles::copyManagementFile(getSchemaMaster(), source, folderOrName(root, SURVEY_DIRECTORY));
 }
 
 bool ImageReader::copyDTD(std::string root)
 {
-    brisco::SchemaMaster* version = getSchemaMaster();
-    if (!version)
-        return false;
-    const std::string name = version->getSchemaName();
-    const std::string source = pelna::path::join(pelna::path::parent(version->getPath()), name);
-    const std::string target = pelna::path::join(folderOrName(root, SURVEY_DIRECTORY), name);
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return false;
-    clearReadOnly(target);
-    return true;
+    // This edition's DTD replaces whatever DTD of that name an earlier read left.
+    return brisco::imagereadfiles::copySchemaFile(getSchemaMaster(), folderOrName(root, SURVEY_DIRECTORY), true);
 }
 
 std::string ImageReader::workCopy(const std::string& path)
 {
-    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
-    const std::string temp = preparation.getTemporaryPath();
-    // Without a read folder the copy would land in the working folder.
+    const std::string temp = brisco::imagereadfiles::readFolder(SURVEY_DIRECTORY);
     if (temp.empty())
         return std::string();
-    std::error_code ignored;
-    std::filesystem::create_directories(pelna::path::join(temp, SURVEY_DIRECTORY), ignored);
     const std::string copy = copyXML(path, temp);
     copyDTD(temp);
     return copy;
@@ -186,7 +162,7 @@ bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* 
     std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlNoneValidateRead(path));
     try {
         XcsXmlNode section;
-        if (!brisco::imagefiles::findAssistSection(*document, SURVEY_FOLDER, section))
+        if (!brisco::imagereadfiles::findAssistSection(*document, SURVEY_FOLDER, section))
             return false;
         return AssistFileReader(getIRule()).action(section, info && info->flag);
     } catch (...) {
@@ -332,16 +308,7 @@ void ImageReader::addMediaRole(brisco::ReadFileMap& files)
             if (at != std::string::npos)
                 key = key.substr(at + 1);
         }
-        const brisco::PELNA_TYPE type = object->getType();
-        auto* media = new brisco::PelnaMedia({type.productID, type.pelnaID, brisco::ROLE_MEDIA});
-        object->addRole(media);
-        const auto found = files.find(cp932::toUpper(key));
-        if (found != files.end() && found->second) {
-            media->setMediaNum(static_cast<int>(found->second->mediaNum));
-            found->second->taken = true;
-        } else {
-            media->setMediaNum(0);
-        }
+        brisco::imagereadfiles::addMediumRole(*object, files, key, false);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "rules/rules_survey_100/namingrule.h"
 
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -50,7 +49,72 @@ struct Reserved {
     bool open = true;
 };
 
+// The pattern, holding "#" from `first` to `last`, with that run replaced by the number.
+std::string numbered(const std::string& pattern, std::size_t first, std::size_t last, unsigned number)
+{
+    std::string digits = std::to_string(number);
+    const std::size_t width = last - first + 1;
+    if (digits.size() < width)
+        digits.insert(0, width - digits.size(), '0');
+    return pattern.substr(0, first) + digits + pattern.substr(last + 1);
+}
+
 }  // namespace
+
+KindNamingRule::KindNamingRule(brisco::IRule* rule) : INamingRule(rule) {}
+
+KindNamingRule::~KindNamingRule() = default;
+
+std::string KindNamingRule::getImageFileName(IPelna* object)
+{
+    try {
+        switch (namedAs(object->getType().pelnaID)) {
+        case Named::Management: return getRegulationName(object);
+        case Named::SubdivisionEntry: return getSaikubunVirtualFileName(object);
+        case Named::ResultFile: return getSaikubunFileName(object);
+        case Named::Own: break;
+        }
+        return object->getName();
+    } catch (...) {
+        return {};
+    }
+}
+
+KindNamingRule::Named KindNamingRule::namedAs(unsigned)
+{
+    return Named::Own;
+}
+
+bool KindNamingRule::setImageFileName(IPelna*, std::string)
+{
+    return true;
+}
+
+std::string KindNamingRule::getManualName(IPelna* object)
+{
+    std::unique_ptr<SurveyClassMasterOperator> classes = openClassMaster();
+    brisco::TreeNode* node = object->getTreeMainRef();
+    brisco::TreeNode* parentNode = node ? node->getParentNode() : nullptr;
+    IPelna* parent = parentNode ? parentNode->getReference() : nullptr;
+    if (!classes || !parent || !parent->hasRole(brisco::ROLE_FOLDER))
+        return {};
+    const std::string pattern = classes->findRegulationNameByParentPath(
+        dynamic_cast<brisco::PelnaFolder&>(parent->getRole(brisco::ROLE_FOLDER)).getPath(),
+        SurveyClassMasterOperator::SVY_LEVEL_4);
+    const int number = DesignCommonFunction::getSiblingNumber(object);
+    const std::string name = getRegulationString(pattern, static_cast<unsigned>(number < 0 ? 0 : number));
+    if (name.empty() || !object->hasRole(brisco::ROLE_REALFILE))
+        return {};
+    return name + "." + extensionOf(object);
+}
+
+std::string KindNamingRule::getRegulationString(std::string pattern, unsigned number)
+{
+    const auto first = pattern.find('#');
+    if (first == std::string::npos)
+        return {};
+    return numbered(pattern, first, pattern.rfind('#'), number);
+}
 
 NamingRule::NamingRule(brisco::IRule* rule) : INamingRule(rule) {}
 
@@ -110,11 +174,7 @@ std::string NamingRule::getRegulationString(std::string pattern, unsigned number
     const auto first = pattern.find('#');
     if (first == std::string::npos)
         return pattern;
-    const auto last = pattern.rfind('#');
-    const int width = static_cast<int>(last - first + 1);
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%0*u", width, number);
-    return pattern.substr(0, first) + digits + pattern.substr(last + 1);
+    return numbered(pattern, first, pattern.rfind('#'), number);
 }
 
 std::string NamingRule::getDocFileName(IPelna* document)

@@ -63,6 +63,47 @@ bool SequenceOperator::checkIncluded(std::list<brisco::IPelna*> list, brisco::IP
     return false;
 }
 
+KindSequenceOperator::KindSequenceOperator(brisco::IRule* rule) : IPelnaSequenceOperator(rule) {}
+
+KindSequenceOperator::~KindSequenceOperator() = default;
+
+unsigned KindSequenceOperator::getSequenceList(std::list<brisco::IPelna*>& out)
+{
+    out.clear();
+    TreeNode* start = getStartNode();
+    if (!start)
+        return 0;
+    std::set<unsigned> ids;
+    getFindedId(ids);
+    return listObjects(start, ids, out);
+}
+
+unsigned KindSequenceOperator::getSpecFolderID()
+{
+    return sequence().managementFile;
+}
+
+TreeNode* KindSequenceOperator::getStartNode()
+{
+    if (!m_kindFolder)
+        m_kindFolder = findKindFolder(sequence().kindFolder);
+    return m_kindFolder;
+}
+
+unsigned KindSequenceOperator::listObjects(TreeNode* start, const std::set<unsigned>& ids,
+                                           std::list<brisco::IPelna*>& out)
+{
+    return listKindObjects(start, ids, sequence().shownBelow, out);
+}
+
+TreeNode* findKindFolder(unsigned kindFolderType)
+{
+    auto* hierarchy = brisco::fetchActiveManager<HierarchyManager>(HierarchyManager::MANAGER_ID);
+    PelnaIDFilter filter(kindFolderType, true);
+    NodeIterator walk(hierarchy->getRoot(), true, &filter);
+    return walk.getNext();
+}
+
 unsigned listKindObjects(TreeNode* start, const std::set<unsigned>& types, unsigned shownBelow,
                          std::list<brisco::IPelna*>& out)
 {

@@ -29,7 +29,7 @@ constexpr bool isSurveyObject(unsigned pelnaId)
     return pelnaId >= 6000 && pelnaId <= 6999;
 }
 
-// Special-data ids of the survey schemas.
+// Special-data ids of the survey schemas, those of the kinds' records among them.
 enum SurveySpecial : unsigned {
     SPECIAL_NAME = 1,
     AREA_NUMBER = 1071,
@@ -39,8 +39,12 @@ enum SurveySpecial : unsigned {
     RESULT_FOLDER_PATH = 1075,
     AREA_REFERENCE = 1076,
     RESULT_KIND_FOLDER = 1086,
+    RESULT_CLASS_FOLDER = 1087,
     VIRTUAL_SUBDIVISION_FOLDER = 1088,
     DOCUMENT_KIND_100 = 1089,
+    // A result entry's result name; a result file's delivery name.
+    RESULT_NAME = 1089,
+    RESULT_FILE_NAME = 1090,
     VIRTUAL_SUBDIVISION = 1091,
     AREA_COUNT = 1092,
     SURVEY_INFO_COUNT = 1093,
@@ -53,6 +57,8 @@ enum SurveySpecial : unsigned {
     YOUCHI_RESULT_FILE_100 = 1100,
     DOCUMENT_FILE_NAME = 1101,
     DOCUMENT_KIND = 1102,
+    // 2.00: a subdivision entry's OTHRS folder path.
+    OTHRS_PATH = 1103,
 };
 
 inline constexpr unsigned XML_UPDATE_COMMAND = 32771;

@@ -26,71 +26,45 @@ using vanto::DesignCommonFunction;
 
 namespace {
 
-unsigned countOf(const std::list<SelectListItem>& out)
-{
-    return static_cast<unsigned>(out.size());
-}
-
 std::string itemText(const brisco::MasterData& item, const char* key)
 {
     return item.getParam(key).toString();
 }
 
-// The main objects of the type from the first child of the object's grandparent on.
-std::vector<IPelna*> ofTypeBelowGrandparent(IPelna* object, unsigned type)
-{
-    std::vector<IPelna*> found;
-    TreeNode* parent = object->getTreeMainRef()->getParentNode();
-    TreeNode* grandparent = parent ? parent->getParentNode() : nullptr;
-    for (TreeNode* node = grandparent ? grandparent->getFirstChild() : nullptr; node; node = node->getNextSibling()) {
-        IPelna* candidate = node->getReference();
-        if (candidate && candidate->getType().pelnaID == type && candidate->getTreeMainRef() == node)
-            found.push_back(candidate);
-    }
-    return found;
-}
-
 }  // namespace
 
-ComboSelectDataCreater::ComboSelectDataCreater(brisco::IRule* rule) : IComboSelectDataCreater(rule) {}
+ComboSelectDataCreater::ComboSelectDataCreater(brisco::IRule* rule) : KindChoices(rule) {}
 
 ComboSelectDataCreater::~ComboSelectDataCreater() = default;
 
-std::unique_ptr<SurveyClassMasterOperator> ComboSelectDataCreater::openClasses()
+bool ComboSelectDataCreater::isSubdivisionEntry(unsigned type)
 {
-    try {
-        return rules_survey_100::openClassMaster();
-    } catch (const brisco::PelnaCoreException&) {
-        return nullptr;
-    }
+    return type == kindOf(getIRule()).subdivision;
 }
 
-unsigned ComboSelectDataCreater::getSelectList(IPelna* object, const std::string& element, std::list<SelectListItem>& out)
+bool ComboSelectDataCreater::isResultEntry(unsigned type)
 {
-    out.clear();
+    return topoOf(getIRule()).topoVersion().isRecord(type);
+}
+
+std::optional<unsigned> ComboSelectDataCreater::entryChoices(IPelna* object, const std::string& element,
+                                                             std::list<SelectListItem>& out)
+{
     const TopoVersion& version = topoOf(getIRule()).topoVersion();
-    const unsigned type = object ? object->getType().pelnaID : 0;
-    if (type == version.kind->subdivision) {
-        if (element == DesignCommonFunction::getXMLSpecialElement(object, rules_survey_100::SUBDIVISION))
-            return setComboSaikubun(object, element, out);
-        if (element == DesignCommonFunction::getXMLSpecialElement(object, rules_survey_100::AREA_REFERENCE))
-            return setComboKuikiNo(object, element, out);
-        if (element == DesignCommonFunction::getXMLSpecialElement(object, rules_survey_100::RESULT_FOLDER_PATH))
-            return setComboDataFolder(object, element, out, version.kind->data);
-        if (version.twoHundred) {
-            if (element == DesignCommonFunction::getXMLSpecialElement(object, OTHER_DATA_PATH))
-                return setComboDataFolder(object, element, out, version.kind->othrs);
-            // The grade is typed, not chosen.
-            if (element == DesignCommonFunction::getXMLSpecialElement(object, rules_survey_100::GRADE))
-                return 0;
-        }
-    } else if (version.isRecord(type)) {
-        if (element == DesignCommonFunction::getXMLSpecialElement(object, rules_survey_100::VIRTUAL_SUBDIVISION))
-            return setComboSaikubunInfo(object, element, out);
-        if (element == DesignCommonFunction::getXMLSpecialElement(object, rules_topo_100::RESULT_NAME))
-            return setComboSeikaName(object, element, out);
+    if (element == DesignCommonFunction::getXMLSpecialElement(object, rules_survey_100::SUBDIVISION))
+        return setComboSaikubun(object, element, out);
+    if (element == DesignCommonFunction::getXMLSpecialElement(object, rules_survey_100::AREA_REFERENCE))
+        return setComboKuikiNo(object, element, out);
+    if (element == DesignCommonFunction::getXMLSpecialElement(object, rules_survey_100::RESULT_FOLDER_PATH))
+        return setComboDataFolder(object, element, out, version.kind->data);
+    if (version.twoHundred) {
+        if (element == DesignCommonFunction::getXMLSpecialElement(object, OTHRS_PATH))
+            return setComboDataFolder(object, element, out, version.kind->othrs);
+        // The grade is typed, not chosen.
+        if (element == DesignCommonFunction::getXMLSpecialElement(object, rules_survey_100::GRADE))
+            return 0u;
     }
-    return IComboSelectDataCreater::getSelectList(object, element, out);
+    return std::nullopt;
 }
 
 bool ComboSelectDataCreater::judgeSaikubun(std::string name)
@@ -126,7 +100,7 @@ unsigned ComboSelectDataCreater::setComboSaikubun(IPelna* subFolder, std::string
             itemText(items.front(), SurveyClassMasterOperator::SVY_CLASSNAME) + "?",
             number < 0 ? 0u : static_cast<unsigned>(number), true);
         out.push_back({text, text});
-        return countOf(out);
+        return sizeOf(out);
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i >= version.workFolders.size())
@@ -139,16 +113,7 @@ unsigned ComboSelectDataCreater::setComboSaikubun(IPelna* subFolder, std::string
                                                              getSiblingNumberRelateEx(subFolder, type), true);
         out.push_back({text, text});
     }
-    return countOf(out);
-}
-
-unsigned ComboSelectDataCreater::setComboKuikiNo(IPelna* folder, std::string, std::list<SelectListItem>& out)
-{
-    for (IPelna* location : ofTypeBelowGrandparent(folder, rules_survey_100::LOCATION_RECORD)) {
-        const std::string number = DesignCommonFunction::getXMLSpecialData(location, rules_survey_100::AREA_NUMBER);
-        out.push_back({number, number});
-    }
-    return countOf(out);
+    return sizeOf(out);
 }
 
 unsigned ComboSelectDataCreater::setComboDataFolder(IPelna* subFolder, std::string, std::list<SelectListItem>& out,
@@ -160,7 +125,7 @@ unsigned ComboSelectDataCreater::setComboDataFolder(IPelna* subFolder, std::stri
     const std::string path = folderPathOf(DesignCommonFunction::getFolderPelna(subFolder, folderType));
     out.push_back({path.substr(1), path.substr(1)});
     out.push_back({"", "設定無し"});
-    return countOf(out);
+    return sizeOf(out);
 }
 
 unsigned ComboSelectDataCreater::setComboSaikubunInfo(IPelna* file, std::string element, std::list<SelectListItem>& out)
@@ -174,30 +139,13 @@ unsigned ComboSelectDataCreater::setComboSaikubunInfo(IPelna* file, std::string 
                                                 : nullptr;
         const std::string value = data ? data->getData(element) : std::string();
         out.push_back({value, value});
-        return countOf(out);
+        return sizeOf(out);
     }
-    for (IPelna* folder : ofTypeBelowGrandparent(file, kind.subdivision)) {
+    for (IPelna* folder : belowGrandparent(file, kind.subdivision)) {
         if (judgeSaikubun(folder->getName()))
             out.push_back({folder->getName(), folder->getName()});
     }
-    return countOf(out);
-}
-
-unsigned ComboSelectDataCreater::setComboSeikaName(IPelna* file, std::string, std::list<SelectListItem>& out)
-{
-    std::unique_ptr<SurveyClassMasterOperator> classes = openClasses();
-    if (!classes)
-        return 0;
-    TreeNode* parent = file->getTreeMainRef()->getParentNode();
-    std::string path = parent && parent->getReference() ? folderPathOf(parent->getReference()) : "";
-    path = path.substr(0, path.find('_'));
-    std::vector<brisco::MasterData> names;
-    classes->getMasterData(path, SurveyClassMasterOperator::SVY_LEVEL_4, names);
-    for (const brisco::MasterData& item : names) {
-        const std::string name = itemText(item, SurveyClassMasterOperator::SVY_CLASSNAME);
-        out.push_back({name, name});
-    }
-    return countOf(out);
+    return sizeOf(out);
 }
 
 unsigned ComboSelectDataCreater::getSiblingNumberRelateEx(IPelna* folder, unsigned typeId)

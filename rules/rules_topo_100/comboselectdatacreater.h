@@ -7,26 +7,25 @@
 // folder's class). Every other element gets the schema's codes.
 
 #include <list>
-#include <memory>
+#include <optional>
 #include <string>
 
-#include "core/rules/icomboselectdatacreater.h"
-
-namespace rules_survey_100 {
-class SurveyClassMasterOperator;
-}
+#include "rules/surveykind/kindchoices.h"
 
 namespace rules_topo_100 {
 
-class ComboSelectDataCreater : public brisco::IComboSelectDataCreater {
+class ComboSelectDataCreater : public surveykind::KindChoices {
 public:
     explicit ComboSelectDataCreater(brisco::IRule* rule);
     ~ComboSelectDataCreater() override;
 
-    unsigned getSelectList(brisco::IPelna* object, const std::string& element,
-                           std::list<brisco::SelectListItem>& out) override;
-
 protected:
+    bool isSubdivisionEntry(unsigned type) override;
+    // The records of the class folders, DATA and OTHRS.
+    bool isResultEntry(unsigned type) override;
+    std::optional<unsigned> entryChoices(brisco::IPelna* folder, const std::string& element,
+                                         std::list<brisco::SelectListItem>& out) override;
+
     // Whether the name holds the class name of one of the kind's subdivision classes; false when
     // the class master cannot be read.
     virtual bool judgeSaikubun(std::string name);
@@ -35,14 +34,11 @@ protected:
     // ends the list with the result 0.
     virtual unsigned setComboSaikubun(brisco::IPelna* subFolder, std::string element,
                                       std::list<brisco::SelectListItem>& out);
-    unsigned setComboKuikiNo(brisco::IPelna* folder, std::string element, std::list<brisco::SelectListItem>& out);
     // The path of the folder of that type (DATA, 2.00 also OTHRS), and none.
     virtual unsigned setComboDataFolder(brisco::IPelna* subFolder, std::string element,
                                         std::list<brisco::SelectListItem>& out, unsigned folderType);
-    unsigned setComboSaikubunInfo(brisco::IPelna* file, std::string element, std::list<brisco::SelectListItem>& out);
-    unsigned setComboSeikaName(brisco::IPelna* file, std::string element, std::list<brisco::SelectListItem>& out);
-    // The survey class master; null when it cannot be read.
-    static std::unique_ptr<rules_survey_100::SurveyClassMasterOperator> openClasses();
+    unsigned setComboSaikubunInfo(brisco::IPelna* file, std::string element,
+                                  std::list<brisco::SelectListItem>& out) override;
     // 1 plus the subdivision folders before this one among its siblings that are related to an
     // object of the type.
     unsigned getSiblingNumberRelateEx(brisco::IPelna* folder, unsigned typeId);

@@ -1,29 +1,23 @@
 #pragma once
-// The data check of the kind folder: its management file, the records and result files in
-// sequence order, each object checked as its type calls for, then element by element against
-// its schema; the findings of one object at a time.
+// The data check of the kind folder over the survey base's walk: its management file, the
+// records and result files, each object checked as its type calls for, then element by element
+// against its schema.
 
 #include <map>
 #include <string>
 
-#include "rules/rules_survey_100/surveydatachecker.h"
+#include "rules/rules_survey_100/kinddatachecker.h"
 
 namespace rules_topo_100 {
 
-class DataChecker : public rules_survey_100::SurveyDataChecker {
+class DataChecker : public rules_survey_100::KindDataChecker {
 public:
     explicit DataChecker(brisco::IRule* rule);
     ~DataChecker() override;
 
-    bool checkData() override;
-    bool checkNextData() override;
-
 protected:
-    // 1.00 and 1.10: the survey kinds' element check with this class's date test; 2.00: the core's.
+    // 1.00 and 1.10: the survey kinds' element check; 2.00: the core's.
     bool checkXmlData(brisco::IPelna* object) override;
-    // The subdivision information is never missing from the DATA and OTHRS records.
-    bool checkRequired(brisco::IPelna* object, std::string value, std::string elementName, unsigned required,
-                       unsigned inputMethod) override;
     // The kind keeps no serial-number maps: raises PelnaCoreException.
     KeyMap& getSerialMap(unsigned typeId) override;
     // The maps of a result file type (2.00: 6202 and 6205 share theirs); another type raises
@@ -31,12 +25,14 @@ protected:
     KeyMap& getFileMap(unsigned typeId) override;
     KeyMap& getFileNameMap(unsigned typeId) override;
 
-    virtual bool check();
-    // True for an empty value or a calendar date, written as eight digits or with "-".
-    virtual bool CheckDateTime(const std::string& value, std::string& message);
+    bool checkObject(brisco::IPelna* object) override;
+    void clearMaps() override;
+    // The subdivision information of the DATA and OTHRS records.
+    bool neverMissing(brisco::IPelna* object, const std::string& element) override;
+    // Any year from 0 on.
+    int firstYear() const override;
 
 private:
-    void checkObject(brisco::IPelna* object);
     unsigned mapKey(unsigned typeId);
 
     std::map<unsigned, KeyMap> m_fileNames;

@@ -26,6 +26,7 @@
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
+#include "rules/rules_topo_100/topocommands.h"
 #include "rules/rules_topo_100/topotree.h"
 #include "rules/rules_topo_100/topotypes.h"
 #include "rules/surveykind/kindobjects.h"
@@ -41,7 +42,6 @@ namespace {
 
 constexpr const char* SUB_FOLDER_KEY = WORK_SUBFOLDER_KEYS[0];
 constexpr const char* INSERT_KEY = WORK_SUBFOLDER_KEYS[1];
-constexpr unsigned NEW_OBJECT_NAME = 4;
 
 std::string topoElementOf(IPelna* object, unsigned special)
 {
@@ -95,61 +95,43 @@ std::string paramOf(const brisco::MasterData& item, const char* key)
 
 }  // namespace
 
-DataEditValidatation::DataEditValidatation(brisco::IRule* rule) : IDataEditValidatation(rule) {}
+DataEditValidatation::DataEditValidatation(brisco::IRule* rule) : EditFollowUp(rule) {}
 
 DataEditValidatation::~DataEditValidatation() = default;
 
-const rules_survey_100::SurveyEdition& DataEditValidatation::edition()
+void DataEditValidatation::readBag(veltro::CommandParameter* parameter)
 {
-    return rules_survey_100::editionOf(getIRule());
+    noteImageRead(getIRule(), parameter, m_readImage);
+}
+
+bool DataEditValidatation::isSubdivisionEntry(unsigned type)
+{
+    return type == kindOf(getIRule()).subdivision;
+}
+
+bool DataEditValidatation::isResultEntry(unsigned type)
+{
+    return topoOf(getIRule()).topoVersion().isRecord(type);
+}
+
+bool DataEditValidatation::actionSubdivisionEntry(IPelna* object, const std::string& element, const std::string& value)
+{
+    if (element == topoElementOf(object, rules_survey_100::SUBDIVISION))
+        return actionSaikubun(object, element, value);
+    if (element == topoElementOf(object, rules_survey_100::FOLDER_PATH))
+        return actionFolderPath(object, element, value);
+    if (element == topoElementOf(object, rules_survey_100::AREA_REFERENCE))
+        return actionKuikiNo(object, element, value);
+    if (element == topoElementOf(object, rules_survey_100::RESULT_FOLDER_PATH))
+        return actionSeikaFolderPath(object, element, value);
+    if (topoOf(getIRule()).topoVersion().twoHundred && element == topoElementOf(object, OTHRS_PATH))
+        return !value.empty() || actionDeleteRegulationFolder(object, kindOf(getIRule()).othrsRecord);
+    return true;
 }
 
 const std::vector<unsigned>& DataEditValidatation::classFolders()
 {
     return topoOf(getIRule()).topoVersion().workFolders;
-}
-
-bool DataEditValidatation::action(IPelna*, const std::string&, veltro::CommandParameter*)
-{
-    return true;
-}
-
-bool DataEditValidatation::action(IPelna* object, const std::string& element, const std::string& value,
-                                  veltro::CommandParameter* parameter)
-{
-    m_parameter = parameter;
-    const TopoVersion& version = topoOf(getIRule()).topoVersion();
-    if (version.oneHundred) {
-        if (const bool* read = veltro::getFirstParameter<bool>(parameter, "ReadImage"))
-            m_readImage = *read;
-    }
-    // An undo replays the old text in the same step as the undo records of what followed the edit
-    // up, which bring the kind back themselves: following the replay up again would make objects
-    // no undo takes back.
-    const bool* replay = veltro::getFirstParameter<bool>(parameter, "GeneralBool");
-    if (replay && *replay)
-        return true;
-    const unsigned type = object->getType().pelnaID;
-    if (type == kindOf(getIRule()).subdivision) {
-        if (element == topoElementOf(object, rules_survey_100::SUBDIVISION))
-            return actionSaikubun(object, element, value);
-        if (element == topoElementOf(object, rules_survey_100::FOLDER_PATH))
-            return actionFolderPath(object, element, value);
-        if (element == topoElementOf(object, rules_survey_100::AREA_REFERENCE))
-            return actionKuikiNo(object, element, value);
-        if (element == topoElementOf(object, rules_survey_100::RESULT_FOLDER_PATH))
-            return actionSeikaFolderPath(object, element, value);
-        if (version.twoHundred && element == topoElementOf(object, OTHER_DATA_PATH))
-            return !value.empty() || actionDeleteRegulationFolder(object, kindOf(getIRule()).othrsRecord);
-        return true;
-    }
-    if (version.isRecord(type)) {
-        if (element == topoElementOf(object, rules_survey_100::VIRTUAL_SUBDIVISION))
-            return actionSaikubunInfo(object, element, value);
-        if (element == topoElementOf(object, RESULT_NAME))
-            return actionSeikaName(object, element, value);
-    }
-    return true;
 }
 
 // Subdivision ------------------------------------------------------------------------------------
@@ -201,14 +183,14 @@ bool DataEditValidatation::actionSaikubun(IPelna* folder, const std::string& ele
         bag->setParameter("ElementData",
                           new std::string((parent + "/" + classes->getQuestionReplace(regulation, number, true)).substr(1)),
                           nullptr);
-        const unsigned given = surveykind::idOf(m_parameter, SUB_FOLDER_KEY);
+        const unsigned given = surveykind::idOf(m_bag, SUB_FOLDER_KEY);
         if (given != 0)
             surveykind::putId(bag, SUB_FOLDER_KEY, given);
         surveykind::InProcessCommand update(surveykind::XML_UPDATE, bag);
         update.run();
-        if (given == 0 && surveykind::holds(update.bag(), SUB_FOLDER_KEY) && m_parameter) {
-            surveykind::putId(m_parameter, SUB_FOLDER_KEY, surveykind::idOf(update.bag(), SUB_FOLDER_KEY));
-            m_parameter->transaction();
+        if (given == 0 && surveykind::holds(update.bag(), SUB_FOLDER_KEY) && m_bag) {
+            surveykind::putId(m_bag, SUB_FOLDER_KEY, surveykind::idOf(update.bag(), SUB_FOLDER_KEY));
+            m_bag->transaction();
         }
     }
     const std::list<IPelna*> folders = isExistPreviousPelnaID(type);
@@ -255,9 +237,9 @@ bool DataEditValidatation::updateFolderPath(IPelna* folder, const std::string& e
     bag->setParameter("ElementData", new std::string(path), nullptr);
     unsigned subFolder = 0;
     unsigned insert = 0;
-    if (surveykind::holds(m_parameter, keys[0])) {
-        subFolder = surveykind::idOf(m_parameter, keys[0]);
-        insert = surveykind::idOf(m_parameter, keys[1]);
+    if (surveykind::holds(m_bag, keys[0])) {
+        subFolder = surveykind::idOf(m_bag, keys[0]);
+        insert = surveykind::idOf(m_bag, keys[1]);
     }
     if (subFolder != 0) {
         surveykind::putId(bag, keys[0], subFolder);
@@ -265,14 +247,14 @@ bool DataEditValidatation::updateFolderPath(IPelna* folder, const std::string& e
     }
     surveykind::InProcessCommand update(surveykind::XML_UPDATE, bag);
     update.run();
-    if (subFolder == 0 && m_parameter) {
+    if (subFolder == 0 && m_bag) {
         // The class folder the nested update made, for the rest of the user's operation.
         for (const char* key : keys) {
             if (!surveykind::holds(update.bag(), key))
                 return true;
-            surveykind::putId(m_parameter, key, surveykind::idOf(update.bag(), key));
+            surveykind::putId(m_bag, key, surveykind::idOf(update.bag(), key));
         }
-        m_parameter->transaction();
+        m_bag->transaction();
     }
     return true;
 }
@@ -352,40 +334,6 @@ bool DataEditValidatation::RemakeFolderName(std::list<IPelna*> folders)
 
 // Area number ------------------------------------------------------------------------------------
 
-bool DataEditValidatation::actionKuikiNo(IPelna* folder, const std::string&, const std::string& value)
-{
-    if (!value.empty()) {
-        IPelna* location = getSyuPelna(folder, value);
-        if (!location)
-            return true;
-        for (IPelna* related : surveykind::relatedOfType(folder, location->getType().pelnaID))
-            surveykind::unRelateFile(related, folder);
-        return surveykind::relateFile(location, folder);
-    }
-    brisco::RelateMasterOperator relations(::CommonFunction::getCommonMaster(rules_survey_100::OBJECT_TYPE_MASTER));
-    if (!relations.initData())
-        return false;
-    std::vector<unsigned> owners;
-    relations.getRelateList(folder->getType().pelnaID, brisco::RelateMasterOperator::RELATE_SUB, owners);
-    if (owners.empty())
-        return false;
-    for (IPelna* related : surveykind::relatedOfType(folder, owners.front()))
-        surveykind::unRelateFile(related, folder);
-    return true;
-}
-
-IPelna* DataEditValidatation::getSyuPelna(IPelna* folder, std::string areaNumber)
-{
-    TreeNode* parent = folder->getTreeMainRef()->getParentNode();
-    TreeNode* grandparent = parent ? parent->getParentNode() : nullptr;
-    for (IPelna* location : surveykind::siblingsOfType(grandparent ? grandparent->getFirstChild() : nullptr,
-                                                       rules_survey_100::LOCATION_RECORD)) {
-        if (DesignCommonFunction::getXMLSpecialData(location, rules_survey_100::AREA_NUMBER) == areaNumber)
-            return location;
-    }
-    return nullptr;
-}
-
 // Folder paths -----------------------------------------------------------------------------------
 
 bool DataEditValidatation::actionFolderPath(IPelna* folder, const std::string& element, const std::string& value)
@@ -460,20 +408,20 @@ bool DataEditValidatation::actionCreateRegulationFolder(IPelna* folder, std::str
     const bool oneHundred = topoOf(getIRule()).topoVersion().oneHundred;
     unsigned subFolder = 0;
     unsigned insert = 0;
-    if (surveykind::holds(m_parameter, SUB_FOLDER_KEY)) {
-        subFolder = surveykind::idOf(m_parameter, SUB_FOLDER_KEY);
+    if (surveykind::holds(m_bag, SUB_FOLDER_KEY)) {
+        subFolder = surveykind::idOf(m_bag, SUB_FOLDER_KEY);
         if (!oneHundred)
-            insert = surveykind::idOf(m_parameter, INSERT_KEY);
+            insert = surveykind::idOf(m_bag, INSERT_KEY);
     }
     const unsigned given = subFolder;
     createRegulationRegisterFolder(folder, folderType, regulationType, name, subFolder, insert);
-    if (given == 0 && m_parameter) {
-        surveykind::putId(m_parameter, SUB_FOLDER_KEY, subFolder);
+    if (given == 0 && m_bag) {
+        surveykind::putId(m_bag, SUB_FOLDER_KEY, subFolder);
         if (!oneHundred)
-            surveykind::putId(m_parameter, INSERT_KEY, insert);
+            surveykind::putId(m_bag, INSERT_KEY, insert);
     }
-    if (m_parameter)
-        m_parameter->transaction();
+    if (m_bag)
+        m_bag->transaction();
     return true;
 }
 
@@ -541,16 +489,6 @@ bool DataEditValidatation::actionDeleteRegulationFolder(IPelna* object, unsigned
     return true;
 }
 
-bool DataEditValidatation::deleteRegulationFolder(IPelna* folder)
-{
-    veltro::CommandParameter* bag = surveykind::newBag(surveykind::REGULATION_FOLDER_REMOVE);
-    bag->setTarget(folder);
-    // The user sees nothing of a failed removal; the trace goes to the error stream.
-    if (!surveykind::runInProcess(surveykind::REGULATION_FOLDER_REMOVE, bag))
-        std::fputs("failure : FileRemover::ActionEx()\n", stderr);
-    return true;
-}
-
 bool DataEditValidatation::actionSeikaFolderPath(IPelna* folder, const std::string&, const std::string& value)
 {
     return !value.empty() || actionDeleteRegulationFolder(folder, kindOf(getIRule()).dataRecord);
@@ -576,18 +514,8 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* file, const std::string&, 
         return false;
     if (!file->hasRole(brisco::ROLE_VIRTUALFILE))
         return true;
-    const std::vector<IPelna*> owners = surveykind::relatedOfType(file, kind.subdivision);
-    if (!owners.empty())
-        surveykind::unRelateFile(owners.front(), file);
-    TreeNode* node = file->getTreeMainRef()->getParentNode();
-    while (node && !(node->getReference() && node->getReference()->getType().pelnaID == kind.folder))
-        node = node->getParentNode();
-    if (!node)
-        return true;
     const unsigned type = file->getType().pelnaID;
-    for (IPelna* folder : surveykind::siblingsOfType(node->getFirstChild(), kind.subdivision)) {
-        if (folder->getName() != value)
-            continue;
+    if (IPelna* folder = surveykind::leaveForNamedEntry(file, value, kind.subdivision, kind.folder)) {
         surveykind::relateFile(folder, file);
         if (!updateFileName(file))
             return false;
@@ -599,7 +527,7 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* file, const std::string&, 
                 return false;
         }
         if (type == kind.othrsRecord && version.twoHundred)
-            surveykind::updateElement(folder, topoElementOf(folder, OTHER_DATA_PATH),
+            surveykind::updateElement(folder, topoElementOf(folder, OTHRS_PATH),
                                       pathElementOf(DesignCommonFunction::getFolderPelna(folder, kind.othrs)));
         if (version.oneHundred) {
             if (!m_readImage && !updateSeikaKindCount(type))
@@ -607,7 +535,6 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* file, const std::string&, 
             if (!checkDuplicationSeikaFile(file))
                 return false;
         }
-        break;
     }
     return true;
 }
@@ -664,49 +591,6 @@ bool DataEditValidatation::actionSeikaName(IPelna* file, const std::string&, con
     return true;
 }
 
-bool DataEditValidatation::IsNoneSeikaName(IPelna* file, std::string subdivisionInfo, std::string resultName)
-{
-    std::list<IPelna*> siblings;
-    collectChild(parentOf(file), siblings);
-    const std::string infoElement = topoElementOf(file, rules_survey_100::VIRTUAL_SUBDIVISION);
-    for (IPelna* sibling : siblings) {
-        if (sibling->getID() == file->getID() || sibling->getName().size() != resultName.size() ||
-            !cp932::equalsNoCase(sibling->getName(), resultName))
-            continue;
-        if (IsRelateName(sibling, resultName) &&
-            (subdivisionInfo.empty() || subdivisionInfo != currentText(sibling, infoElement)))
-            continue;
-        brisco::PelnaTypeMasterOperator types(::CommonFunction::getCommonMaster(rules_survey_100::OBJECT_TYPE_MASTER),
-                                              false);
-        if (!types.initData())
-            return false;
-        std::string fresh;
-        brisco::MsgLoader(veltro::frameworkModule())
-            .loadMsg(NEW_OBJECT_NAME, fresh, types.getName(file->getType().pelnaID), "", "", "");
-        if (resultName == fresh)
-            continue;
-        reportDuplicateName();
-        return false;
-    }
-    return true;
-}
-
-bool DataEditValidatation::IsRelateName(IPelna* object, std::string name)
-{
-    const std::string path = surveykind::folderPathOf(parentOf(object));
-    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    if (!classes || path.empty())
-        return false;
-    std::vector<brisco::MasterData> results;
-    classes->getMasterData(path, SurveyClassMasterOperator::SVY_LEVEL_4, results);
-    for (const brisco::MasterData& item : results) {
-        if (paramOf(item, SurveyClassMasterOperator::SVY_CLASSNAME) == name &&
-            paramOf(item, SurveyClassMasterOperator::SVY_REGULATION).find('?') != std::string::npos)
-            return true;
-    }
-    return false;
-}
-
 bool DataEditValidatation::checkDuplicationSeikaFile(IPelna* file)
 {
     IPelna* spec = ::CommonFunction::getSpecFolder(file->getType().pelnaID);
@@ -730,15 +614,6 @@ bool DataEditValidatation::checkDuplicationSeikaFile(IPelna* file)
             return false;
         }
         seen = true;
-    }
-    return true;
-}
-
-bool DataEditValidatation::collectChild(IPelna* object, std::list<IPelna*>& out)
-{
-    for (TreeNode* child = object->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
-        if (child->getReference())
-            out.push_back(child->getReference());
     }
     return true;
 }

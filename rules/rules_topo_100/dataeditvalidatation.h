@@ -4,7 +4,8 @@
 // area number relates it to a location record, an emptied data path drops the DATA or OTHRS
 // records related to it; a virtual management file's subdivision information moves its relation
 // to the named subdivision folder, and a result name a sibling already bears is refused. What it
-// changes runs as commands inside the XML update being followed up, which takes their undo
+// changes runs as commands inside the XML update being followed up (`surveykind::EditFollowUp`,
+// with the kinds' area-number, result-name and sub-folder removal steps), which takes their undo
 // records, so the user's edit stays one undo step. The 1.10 and 2.00 modules keep the class over
 // their version.
 
@@ -12,46 +13,33 @@
 #include <string>
 #include <vector>
 
-#include "core/rules/idataeditvalidatation.h"
-#include "rules/rules_survey_100/surveyfilebase.h"
-
-namespace brisco {
-class TreeNode;
-}
-
-namespace veltro {
-class ICommand;
-}
+#include "rules/surveykind/editfollowup.h"
 
 namespace rules_topo_100 {
 
-class DataEditValidatation : public brisco::IDataEditValidatation, public rules_survey_100::SurveyFileBase {
+class DataEditValidatation : public surveykind::EditFollowUp {
 public:
     explicit DataEditValidatation(brisco::IRule* rule);
     ~DataEditValidatation() override;
 
-    bool action(brisco::IPelna* object, const std::string& element, veltro::CommandParameter* parameter) override;
-    bool action(brisco::IPelna* object, const std::string& element, const std::string& value,
-                veltro::CommandParameter* parameter) override;
-
 protected:
-    const rules_survey_100::SurveyEdition& edition() override;
-
+    // 1.00: whether the update is part of reading an image.
+    void readBag(veltro::CommandParameter* parameter) override;
+    bool isSubdivisionEntry(unsigned type) override;
+    // The records of the class folders, DATA and OTHRS.
+    bool isResultEntry(unsigned type) override;
+    bool actionSubdivisionEntry(brisco::IPelna* folder, const std::string& element, const std::string& value) override;
     virtual bool actionSaikubun(brisco::IPelna* folder, const std::string& element, const std::string& value);
     virtual bool actionFolderPath(brisco::IPelna* folder, const std::string& element, const std::string& value);
-    virtual bool actionKuikiNo(brisco::IPelna* folder, const std::string& element, const std::string& value);
-    virtual bool actionSaikubunInfo(brisco::IPelna* file, const std::string& element, const std::string& value);
-    virtual bool actionSeikaName(brisco::IPelna* file, const std::string& element, const std::string& value);
+    bool actionSaikubunInfo(brisco::IPelna* file, const std::string& element, const std::string& value) override;
+    bool actionSeikaName(brisco::IPelna* file, const std::string& element, const std::string& value) override;
     // Creates a class folder of `regulationType` named `name` in the folder of `folderType`,
     // keeping the ids of this operation's class folder in the edit's bag.
     virtual bool actionCreateRegulationFolder(brisco::IPelna* folder, std::string name, unsigned folderType,
                                               unsigned regulationType);
     // Unrelates and removes the objects of the type related to the object.
     virtual bool actionDeleteRegulationFolder(brisco::IPelna* object, unsigned type);
-    // The location record of the area number among the children of the folder's grandparent.
-    virtual brisco::IPelna* getSyuPelna(brisco::IPelna* folder, std::string areaNumber);
     virtual bool actionRenameRegulationFolder(brisco::IPelna* object, unsigned type, std::string name);
-    virtual bool deleteRegulationFolder(brisco::IPelna* folder);
     // Registers the class folder; a given `folderId` names it, else it learns the new id (false
     // when none comes back). 1.00 takes its insert place from the next related object only.
     virtual bool createRegulationRegisterFolder(brisco::IPelna* object, unsigned folderType, unsigned regulationType,
@@ -69,10 +57,6 @@ protected:
     virtual bool updateSaikubunInfo(brisco::IPelna* folder, const std::string& element, unsigned type);
     virtual bool SaikubunNew(brisco::IPelna* folder, const std::string& element);
     virtual bool updateWorkpath(brisco::IPelna* folder, const std::string& element, const std::string& path);
-    // True when no sibling bears the name (or the name is free to repeat); reports a conflict.
-    virtual bool IsNoneSeikaName(brisco::IPelna* file, std::string subdivisionInfo, std::string resultName);
-    // Whether the name is a numbered result class of the object's folder, which may repeat.
-    virtual bool IsRelateName(brisco::IPelna* object, std::string name);
 
     brisco::TreeNode* getSurveyRoot();
     std::list<brisco::IPelna*> isExistPreviousPelnaID(unsigned type);
@@ -81,7 +65,6 @@ protected:
     brisco::IPelna* getNextRegulationPelna(brisco::IPelna* object, brisco::IPelna* folder);
     // 1.00: the virtual-file object holding a reference of the object below SURVEY.
     brisco::IPelna* getParentVirtualPelna(brisco::IPelna* object);
-    bool collectChild(brisco::IPelna* object, std::list<brisco::IPelna*>& out);
     // 1.00: every class folder of a class lettered by its place, its subdivision folder with it.
     bool RemakeFolderName(std::list<brisco::IPelna*> folders);
 
@@ -97,7 +80,6 @@ protected:
     // The class folder types by their place among the class master's level-3 items.
     const std::vector<unsigned>& classFolders();
 
-    veltro::CommandParameter* m_parameter = nullptr;
     bool m_readImage = false;
 };
 

@@ -54,13 +54,28 @@ std::vector<IPelna*> subdivisionsBelow(TreeNode* node, unsigned subdivisionType)
 
 }  // namespace
 
-FileRegister::FileRegister(brisco::IRule* rule) : SurveyFileRegister(rule) {}
+FileRegister::FileRegister(brisco::IRule* rule) : KindFileRegister(rule) {}
 
 FileRegister::~FileRegister() = default;
 
-bool FileRegister::action(IPelna*, veltro::CommandParameter*)
+bool FileRegister::isSubdivisionEntry(unsigned type)
 {
-    return true;
+    return type == kindOf(getIRule()).subdivision;
+}
+
+bool FileRegister::isSubFolder(unsigned type)
+{
+    return topoOf(getIRule()).topoVersion().isClassFolder(type);
+}
+
+bool FileRegister::isResultEntry(unsigned type)
+{
+    return topoOf(getIRule()).topoVersion().isRecord(type);
+}
+
+bool FileRegister::isResultFile(unsigned type)
+{
+    return topoOf(getIRule()).topoVersion().isFile(type);
 }
 
 bool FileRegister::write(IPelna* object, unsigned special, const std::string& value)
@@ -81,24 +96,14 @@ bool FileRegister::xmlDataUpdateForRead(IPelna* object, std::string element, std
     return true;
 }
 
-bool FileRegister::afterAction(IPelna* object, veltro::CommandParameter* parameter)
+void FileRegister::readBag(veltro::CommandParameter* parameter)
 {
-    const TopoVersion& version = topoOf(getIRule()).topoVersion();
-    if (version.oneHundred) {
-        if (const bool* read = veltro::getFirstParameter<bool>(parameter, "ReadImage"))
-            m_readImage = *read;
-    }
-    m_parameter = parameter;
-    const unsigned type = object->getType().pelnaID;
-    if (type == version.kind->subdivision && object->hasRole(brisco::ROLE_VIRTUALFILE))
-        actionVirtualFileRegister(object);
-    else if (version.isClassFolder(type) && object->hasRole(brisco::ROLE_REGULATIONFOLDER))
-        actionRelateRegulationFolderRegister(object);
-    else if (version.isRecord(type) && object->hasRole(brisco::ROLE_VIRTUALFILE))
-        actionVirtualFileKanriRegister(object);
-    else if (version.isFile(type) && object->hasRole(brisco::ROLE_REALFILE))
-        actionFileRegister(object);
-    if (!version.oneHundred || m_readImage)
+    noteImageRead(getIRule(), parameter, m_readImage);
+}
+
+bool FileRegister::afterRegistered(unsigned type)
+{
+    if (!topoOf(getIRule()).topoVersion().oneHundred || m_readImage)
         return true;
     return updateSeikaKindCount(type);
 }

@@ -30,12 +30,8 @@ using vanto::DesignCommonFunction;
 
 namespace {
 
-constexpr unsigned FILE_REMOVE = 24684;
 constexpr const char* CHANGE_DATA = "ChangeData";
-constexpr const char* ACTION_FAILED = "failure : FileRemover::action()\n";
 constexpr const char* ACTION_EX_FAILED = "failure : FileRemover::ActionEx()\n";
-constexpr std::size_t CLASS_FOLDER_OWN_RECORDS = 2;
-
 
 std::list<IPelna*> relationsOf(IPelna* object)
 {
@@ -69,8 +65,8 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
 {
     const TopoVersion& version = topoOf(getIRule()).topoVersion();
     const unsigned type = object->getType().pelnaID;
-    if (version.isRecord(type) && !removeFiles(object, parameter))
-        return false;
+    if (version.isRecord(type))
+        surveykind::removeResultFiles(object, parameter);
     if (type == version.kind->subdivision) {
         // Its undo brings the relations back one by one; the order comes back after them.
         if (!keepRelationOrder(object, parameter))
@@ -95,35 +91,15 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
     return true;
 }
 
-bool FileRemover::removeFiles(IPelna* file, veltro::CommandParameter* parameter)
-{
-    TreeNode* first = file->getTreeMainRef() ? file->getTreeMainRef()->getFirstChild() : nullptr;
-    if (!first)
-        return true;
-    std::unique_ptr<veltro::MacroCommand> macro(
-        surveykind::managerOf<veltro::CommandUtils>()->createMacroCommand(FILE_REMOVE, true));
-    if (!macro)
-        throw brisco::PelnaCoreException();
-    macro->setParameter(new veltro::CommandParameter(macro->getType()));
-    for (IPelna* child : surveykind::siblingsOfType(first, file->getType().pelnaID + 1)) {
-        if (child->hasRole(brisco::ROLE_REALFILE))
-            macro->appendCommand(surveykind::commandFor(FILE_REMOVE, child).release());
-    }
-    surveykind::runInRemoval(macro.get(), parameter, ACTION_FAILED);
-    return true;
-}
-
 bool FileRemover::removeRelated(IPelna* folder, veltro::CommandParameter* parameter)
 {
     const TopoVersion& version = topoOf(getIRule()).topoVersion();
-    auto* undo = veltro::getFirstParameter<veltro::CommandParameter>(parameter, "UndoUseParameter");
     bool workNoted = false;
     bool dataNoted = false;
     for (IPelna* other : relationsOf(folder)) {
         const unsigned type = other->getType().pelnaID;
         if (type == version.kind->dataRecord || type == version.kind->othrsRecord) {
-            if (std::unique_ptr<veltro::ICommand> command = surveykind::commandFor(FILE_REMOVE, other))
-                surveykind::runInRemoval(command.get(), parameter, ACTION_EX_FAILED);
+            surveykind::removeNested(other, parameter);
             continue;
         }
         if (!version.isClassFolder(type))
@@ -131,31 +107,17 @@ bool FileRemover::removeRelated(IPelna* folder, veltro::CommandParameter* parame
         // Each side's class folders travel under the side's keys.
         const bool work = version.isWorkFolder(type);
         const char* const* keys = work ? WORK_SUBFOLDER_KEYS : DATA_SUBFOLDER_KEYS;
-        TreeNode* next = other->getTreeMainRef() ? other->getTreeMainRef()->getNextSibling() : nullptr;
-        const unsigned nextId = next && next->getReference() ? next->getReference()->getID() : 0;
-        std::unique_ptr<veltro::ICommand> command = surveykind::commandFor(surveykind::REGULATION_FOLDER_REMOVE, other);
-        if (!command)
-            continue;
         // The bag holds one class folder a side. A subdivision whose class was changed has the
         // folders of both classes: those after the first come back by their own undo records.
         bool& noted = work ? workNoted : dataNoted;
         if (noted) {
-            surveykind::runInRemoval(command.get(), parameter, ACTION_EX_FAILED);
+            std::unique_ptr<veltro::ICommand> command = surveykind::commandFor(surveykind::REGULATION_FOLDER_REMOVE, other);
+            if (command)
+                surveykind::runInRemoval(command.get(), parameter, ACTION_EX_FAILED);
             continue;
         }
-        noted = true;
-        // Where the class folder stood, so that its undo and a redo put it back in its place.
-        for (veltro::CommandParameter* bag : {command->getParameter(), undo}) {
-            if (!bag)
-                continue;
-            surveykind::putId(bag, keys[0], other->getID());
-            if (!version.oneHundred)
-                surveykind::putId(bag, keys[1], nextId);
-        }
-        // The class folder's own two records (its relation taken back, the folder taken out) are
-        // not kept: the subdivision folder's undo registers it again with the id and place its
-        // bag notes, which would otherwise make it twice.
-        surveykind::runInRemoval(command.get(), parameter, ACTION_EX_FAILED, CLASS_FOLDER_OWN_RECORDS);
+        // 1.00 keeps no place.
+        noted = surveykind::removeSubFolder(other, parameter, keys[0], version.oneHundred ? nullptr : keys[1]);
     }
     return true;
 }

@@ -36,7 +36,6 @@ public:
     virtual void setSeikaFolderPath(std::list<brisco::IPelna*>& related);
 
 private:
-    bool removeFiles(brisco::IPelna* file, veltro::CommandParameter* parameter);
     bool removeRelated(brisco::IPelna* folder, veltro::CommandParameter* parameter);
 };
 

@@ -359,13 +359,13 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t capacity, 
             if (!checkFileSize(object, capacity, size))
                 return false;
             if (sides && dataFiles.count(type))
-                charge(size, [&] { checkMediaSizeForDataSub(list, object, info); });
+                charge(size, [&] { breakBefore(list, info, kind.data, object); });
             else if (type == kind.dataFile)
-                charge(size, [&] { checkMediaSizeForData(list, info); });
+                charge(size, [&] { breakBefore(list, info, kind.data); });
             else if (type == kind.othrsFile)
-                charge(size, [&] { checkMediaSizeForOthrs(list, info); });
+                charge(size, [&] { breakBefore(list, info, kind.othrs); });
             else
-                charge(size, [&] { checkMediaSizeForWorkSub(list, object, info); });
+                charge(size, [&] { breakBefore(list, info, kind.work, object); });
         }
         list.emplace_back(object, OBJECT);
     }
@@ -439,36 +439,12 @@ bool ImageCreater::checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO*)
     return true;
 }
 
-bool ImageCreater::checkMediaSizeForWorkSub(brisco::ImageList& list, IPelna* file, brisco::IMAGE_INFO* info)
+void ImageCreater::breakBefore(brisco::ImageList& list, brisco::IMAGE_INFO* info, unsigned folderType, IPelna* file)
 {
     openMedium(list, info);
-    list.emplace_back(findIPelna(getBaseNode(), kindOf(getIRule()).work, 0), OBJECT);
-    TreeNode* parent = file->getTreeMainRef()->getParentNode();
-    list.emplace_back(parentObject(parent), OBJECT);
-    return true;
-}
-
-bool ImageCreater::checkMediaSizeForData(brisco::ImageList& list, brisco::IMAGE_INFO* info)
-{
-    openMedium(list, info);
-    list.emplace_back(findIPelna(getBaseNode(), kindOf(getIRule()).data, 0), OBJECT);
-    return true;
-}
-
-bool ImageCreater::checkMediaSizeForDataSub(brisco::ImageList& list, IPelna* file, brisco::IMAGE_INFO* info)
-{
-    openMedium(list, info);
-    list.emplace_back(findIPelna(getBaseNode(), kindOf(getIRule()).data, 0), OBJECT);
-    TreeNode* parent = file->getTreeMainRef()->getParentNode();
-    list.emplace_back(parentObject(parent), OBJECT);
-    return true;
-}
-
-bool ImageCreater::checkMediaSizeForOthrs(brisco::ImageList& list, brisco::IMAGE_INFO* info)
-{
-    openMedium(list, info);
-    list.emplace_back(findIPelna(getBaseNode(), kindOf(getIRule()).othrs, 0), OBJECT);
-    return true;
+    list.emplace_back(findIPelna(getBaseNode(), folderType, 0), OBJECT);
+    if (file)
+        list.emplace_back(parentObject(file->getTreeMainRef()->getParentNode()), OBJECT);
 }
 
 TreeNode* ImageCreater::getDataNode(TreeNode* folder)

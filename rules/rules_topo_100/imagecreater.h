@@ -48,11 +48,6 @@ protected:
     brisco::SchemaVersions* getSchemaVers() override;
     // Medium breaks: a new medium with the folders the next item needs.
     bool checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO* info);
-    bool checkMediaSizeForWorkSub(brisco::ImageList& list, brisco::IPelna* file, brisco::IMAGE_INFO* info);
-    bool checkMediaSizeForData(brisco::ImageList& list, brisco::IMAGE_INFO* info);
-    // Kinds with class folders inside DATA: (kind folder, DATA, the file's class folder).
-    bool checkMediaSizeForDataSub(brisco::ImageList& list, brisco::IPelna* file, brisco::IMAGE_INFO* info);
-    bool checkMediaSizeForOthrs(brisco::ImageList& list, brisco::IMAGE_INFO* info);
     // The n-th object (from 0) of the type in the node's subtree, main places only.
     brisco::IPelna* findIPelna(brisco::TreeNode* node, unsigned typeId, int n);
     brisco::PelnaXmlData* findPelnaXmlData(brisco::TreeNode* node, unsigned typeId, int n);
@@ -67,6 +62,10 @@ private:
     void appendKindPrefix(brisco::ImageList& list, brisco::IMAGE_INFO* info);
     // A break before an item of a folder: 2.00 repeats both prefixes, earlier versions the kind folder.
     void openMedium(brisco::ImageList& list, brisco::IMAGE_INFO* info);
+    // A break before a file of WORK, DATA or OTHRS: the opened medium, the kind's folder of that
+    // type and, for a file of a class folder, that class folder.
+    void breakBefore(brisco::ImageList& list, brisco::IMAGE_INFO* info, unsigned folderType,
+                     brisco::IPelna* file = nullptr);
 
     brisco::TreeNode* m_baseNode = nullptr;
 };

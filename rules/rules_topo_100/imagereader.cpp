@@ -13,8 +13,8 @@
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
 #include "core/rules/iassistfilereader.h"
-#include "core/rules/imagefiles.h"
 #include "core/rules/imagereaddatacreater.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/irule.h"
 #include "core/rules/mediumfiles.h"
 #include "core/rules/sectiondocuments.h"
@@ -146,12 +146,12 @@ std::string ImageReader::kindFolderBelow(const std::string& folder)
 
 std::string ImageReader::copyXML(std::string source, std::string folder)
 {
-    return brisco::imagefiles::copyManagementFile(getSchemaMaster(), source, kindFolderBelow(folder));
+    return brisco::imagereadfiles::copyManagementFile(getSchemaMaster(), source, kindFolderBelow(folder));
 }
 
 bool ImageReader::copyDTD(std::string folder)
 {
-    return brisco::imagefiles::copySchemaFile(getSchemaMaster(), kindFolderBelow(folder));
+    return brisco::imagereadfiles::copySchemaFile(getSchemaMaster(), kindFolderBelow(folder));
 }
 
 void ImageReader::addFilePathTag(XcsXmlDOMDocument* document, XcsXmlNode& record, const std::string& folder,
@@ -295,7 +295,7 @@ bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* 
     try {
         std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlNoneValidateRead(path));
         XcsXmlNode section;
-        if (!brisco::imagefiles::findAssistSection(*document, kindOf(getIRule()).folder, section))
+        if (!brisco::imagereadfiles::findAssistSection(*document, kindOf(getIRule()).folder, section))
             return false;
         return readSection(getIRule(), section, info && info->flag);
     } catch (...) {

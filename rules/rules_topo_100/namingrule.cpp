@@ -31,14 +31,6 @@ std::string extensionOf(brisco::IPelna* file)
 
 }  // namespace
 
-NamingRule::NamingRule(brisco::IRule* rule) : INamingRule(rule) {}
-
-NamingRule::NamingRule(const NamingRule& other) = default;
-
-NamingRule& NamingRule::operator=(const NamingRule& other) = default;
-
-NamingRule::~NamingRule() = default;
-
 bool NamingRule::refusesNewRecords()
 {
     const TopoVersion& version = topoOf(getIRule()).topoVersion();
@@ -65,11 +57,6 @@ std::string NamingRule::getImageFileName(brisco::IPelna* object)
     } catch (...) {
         return {};
     }
-}
-
-bool NamingRule::setImageFileName(brisco::IPelna*, std::string)
-{
-    return true;
 }
 
 std::string NamingRule::getSaikubunVirtualFileName(brisco::IPelna* subFolder)
@@ -154,34 +141,6 @@ std::string NamingRule::getSaikubunFileName(brisco::IPelna* file)
         return recorded;
     pattern += "." + extensionOf(file);
     return getRegulationString(pattern, number);
-}
-
-std::string NamingRule::getManualName(brisco::IPelna* object)
-{
-    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    if (!classes)
-        return {};
-    const std::string regulation =
-        classes->findRegulationNameByParentPath(folderPathOf(parentOf(object)), SurveyClassMasterOperator::SVY_LEVEL_4);
-    std::string name =
-        getRegulationString(regulation, static_cast<unsigned>(DesignCommonFunction::getSiblingNumber(object)));
-    if (name.empty())
-        return name;
-    if (!object->hasRole(brisco::ROLE_REALFILE))
-        return {};
-    return name + "." + extensionOf(object);
-}
-
-std::string NamingRule::getRegulationString(std::string pattern, unsigned number)
-{
-    const auto first = pattern.find('#');
-    if (first == std::string::npos)
-        return {};
-    const auto last = pattern.rfind('#');
-    std::string digits = std::to_string(number);
-    if (digits.size() < last - first + 1)
-        digits.insert(0, last - first + 1 - digits.size(), '0');
-    return pattern.substr(0, first) + digits + pattern.substr(last + 1);
 }
 
 }  // namespace rules_topo_100

@@ -4,31 +4,19 @@
 // its result name with the subdivision letter and its serial number; every other object keeps its
 // own name.
 
-#include <string>
-
-#include "core/rules/inamingrule.h"
+#include "rules/rules_survey_100/namingrule.h"
 
 namespace rules_topo_100 {
 
-class NamingRule : public brisco::INamingRule {
+class NamingRule : public rules_survey_100::KindNamingRule {
 public:
-    explicit NamingRule(brisco::IRule* rule);
-    NamingRule(const NamingRule& other);
-    NamingRule& operator=(const NamingRule& other);
-    ~NamingRule() override;
+    using rules_survey_100::KindNamingRule::KindNamingRule;
 
     // Empty when anything on the way fails.
     std::string getImageFileName(brisco::IPelna* object) override;
-    // Names are never stored by the rule.
-    bool setImageFileName(brisco::IPelna* object, std::string name) override;
-
-    virtual std::string getSaikubunVirtualFileName(brisco::IPelna* subFolder);
+    std::string getSaikubunVirtualFileName(brisco::IPelna* subFolder) override;
     // Reads and resets the rule's global flag.
-    virtual std::string getSaikubunFileName(brisco::IPelna* file);
-    // The level-4 regulation of the parent folder, numbered by the object's place.
-    virtual std::string getManualName(brisco::IPelna* object);
-    // The pattern's run of "#" as the zero-padded number; empty without "#".
-    virtual std::string getRegulationString(std::string pattern, unsigned number);
+    std::string getSaikubunFileName(brisco::IPelna* file) override;
 
 protected:
     // A record named "新規..." (not named by the user yet) gives its files no name (1.00, 2.00).

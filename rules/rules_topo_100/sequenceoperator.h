@@ -3,37 +3,21 @@
 // the kind folder in tree order, each object once, nothing that hangs directly in a subdivision
 // folder.
 
-#include <list>
-#include <set>
-
-#include "core/rules/ipelnasequenceoperator.h"
-
-namespace brisco {
-class TreeNode;
-}
+#include "rules/rules_survey_100/sequenceoperator.h"
 
 namespace rules_topo_100 {
 
-class SequenceOperator : public brisco::IPelnaSequenceOperator {
+class SequenceOperator : public rules_survey_100::KindSequenceOperator {
 public:
-    explicit SequenceOperator(brisco::IRule* rule);
-    ~SequenceOperator() override;
+    using rules_survey_100::KindSequenceOperator::KindSequenceOperator;
 
-    unsigned getSequenceList(std::list<brisco::IPelna*>& out) override;
-    unsigned getSpecFolderID() override;
+    // The listed types: the management file, each class's records and files, DATA and OTHRS.
+    void getFindedId(std::set<unsigned>& ids) override;
 
 protected:
-    // The listed types: the management file, each class's records and files, DATA and OTHRS.
-    virtual void getFindedId(std::set<unsigned>& ids);
-    // The kind folder's node, found once; null while the project has none.
-    brisco::TreeNode* getBaseNode();
-
-private:
-    brisco::TreeNode* m_baseNode = nullptr;
+    rules_survey_100::KindSequence sequence() override;
 };
 
-// The node of the first kind folder of the type below the active project's root; null when there
-// is none. Raises PelnaCoreException without hierarchy manager.
-brisco::TreeNode* findKindFolder(unsigned kindFolderType);
+using rules_survey_100::findKindFolder;
 
 }  // namespace rules_topo_100

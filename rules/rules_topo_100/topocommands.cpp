@@ -7,6 +7,7 @@
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
+#include "rules/rules_topo_100/topotypes.h"
 
 namespace rules_topo_100 {
 
@@ -41,6 +42,14 @@ bool relateInProcess(brisco::IPelna* owner, brisco::IPelna* related)
     std::unique_ptr<veltro::CommandParameter> bag(bagFor(RELATE_COMMAND, owner));
     bag->setParameter("ObjectID", new unsigned(related->getID()), nullptr);
     return tarnel::DesignCommandFunction::inProcess_relateFile(bag.get());
+}
+
+void noteImageRead(brisco::IRule* rule, veltro::CommandParameter* bag, bool& readImage)
+{
+    if (!topoOf(rule).topoVersion().oneHundred)
+        return;
+    if (const bool* read = veltro::getFirstParameter<bool>(bag, "ReadImage"))
+        readImage = *read;
 }
 
 }  // namespace rules_topo_100

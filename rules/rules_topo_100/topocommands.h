@@ -7,7 +7,8 @@
 
 namespace brisco {
 class IPelna;
-}
+class IRule;
+}  // namespace brisco
 
 namespace veltro {
 class CommandParameter;
@@ -24,6 +25,9 @@ veltro::CommandParameter* bagFor(unsigned commandId, brisco::IPelna* target);
 std::unique_ptr<veltro::ICommand> runNested(unsigned commandId, veltro::CommandParameter* bag, bool& done);
 // Relates `related` to `owner` through the relate command.
 bool relateInProcess(brisco::IPelna* owner, brisco::IPelna* related);
+// 1.00: `readImage` takes the bag's mark of an operation that is part of reading an image or a
+// project file ("ReadImage"), where there is one; other versions leave it.
+void noteImageRead(brisco::IRule* rule, veltro::CommandParameter* bag, bool& readImage);
 
 inline constexpr unsigned XML_UPDATE_COMMAND = 32771;
 

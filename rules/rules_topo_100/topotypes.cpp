@@ -102,13 +102,6 @@ bool TopoVersion::isFile(unsigned type) const
 
 TopoVersionSource::~TopoVersionSource() = default;
 
-bool TopoVersionSource::setGlobalFlag(bool flag)
-{
-    const bool previous = m_globalFlag;
-    m_globalFlag = flag;
-    return previous;
-}
-
 TopoVersionSource& topoOf(brisco::IRule* rule)
 {
     auto* source = dynamic_cast<TopoVersionSource*>(rule);

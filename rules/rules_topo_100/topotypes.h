@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "rules/rules_survey_100/globalflagsource.h"
+#include "rules/rules_survey_100/surveytypes.h"
+
 namespace brisco {
 class IRule;
 }
@@ -20,7 +23,7 @@ inline constexpr unsigned KIND_SCHEMA_TYPE = 14;
 inline constexpr unsigned KIND_FOLDER = 6034;
 inline constexpr unsigned KIND_XML = 6035;
 inline constexpr unsigned KIND_SCHEMA = 6036;
-inline constexpr unsigned SUBDIVISION_FOLDER = 6037;
+inline constexpr unsigned SUBDIVISION_FOLDER = rules_survey_100::CHIKEI_INFO;
 inline constexpr unsigned WORK_FOLDER = 6038;
 inline constexpr unsigned DATA_FOLDER = 6060;
 inline constexpr unsigned DATA_RECORD = 6061;
@@ -29,13 +32,12 @@ inline constexpr unsigned OTHRS_FOLDER = 6063;
 inline constexpr unsigned OTHRS_RECORD = 6064;
 inline constexpr unsigned OTHRS_FILE = 6065;
 
-// Special-data ids of the kind's records beside those of the survey base: the result class
-// folder of a record's folder path, its result name, and a result file's recorded name.
-inline constexpr unsigned RESULT_CLASS_FOLDER = 1087;
-inline constexpr unsigned RESULT_NAME = 1089;
-inline constexpr unsigned RESULT_FILE_NAME = 1090;
-// 2.00: a subdivision folder's other-data (OTHRS) folder path.
-inline constexpr unsigned OTHER_DATA_PATH = 1103;
+// Special-data ids of the kind's records: the result class folder of a record's folder path,
+// its result name, a result file's recorded name, and (2.00) a subdivision folder's OTHRS path.
+using rules_survey_100::OTHRS_PATH;
+using rules_survey_100::RESULT_CLASS_FOLDER;
+using rules_survey_100::RESULT_FILE_NAME;
+using rules_survey_100::RESULT_NAME;
 
 // The object types of one kind folder of the family.
 struct TopoKind {
@@ -95,20 +97,12 @@ struct TopoVersion {
     bool isFile(unsigned type) const;
 };
 
-// What a topographic rule holds besides its operators: its version and the one-shot flag that the
-// result-name follow-up raises for the naming rule.
-class TopoVersionSource {
+// What a topographic rule holds besides its operators: its version, and the survey base's
+// one-shot flag that the result-name follow-up raises for the naming rule.
+class TopoVersionSource : public virtual rules_survey_100::GlobalFlagSource {
 public:
-    virtual ~TopoVersionSource();
+    ~TopoVersionSource() override;
     virtual const TopoVersion& topoVersion() const = 0;
-
-    // Virtual so that a rule of two families (the land kind) keeps one flag for both.
-    virtual bool getGlobalFlag() const { return m_globalFlag; }
-    // Answers the previous value.
-    virtual bool setGlobalFlag(bool flag);
-
-private:
-    bool m_globalFlag = false;
 };
 
 extern const TopoVersion VERSION_100;

@@ -19,6 +19,7 @@
 #include "framework/kernel/logoutputitem.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "rules/rules_survey_100/assistfilereader.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/surveykind/kindmodel.h"
 #include "rules/surveykind/kindobjects.h"
@@ -100,30 +101,7 @@ bool AssistFileReader::acceptsFile(IPelna*, const std::string&)
 
 bool AssistFileReader::setNodeValues(const XcsXmlNode& node, PelnaXmlData* record, bool overwrite, bool recursive)
 {
-    XcsXmlNode cursor = node;
-    while (!cursor.isNull()) {
-        if (recursive && !cursor.getFirstChild().isNull())
-            setNodeValues(static_cast<const XcsXmlNode&>(cursor.getFirstChild()), record, overwrite, recursive);
-        const XcsXmlNode first = cursor.getFirstChild();
-        if (first.isNull() || first.getNodeType() != XcsXmlNode::TEXT_NODE) {
-            cursor = cursor.getNextSibling();
-            continue;
-        }
-        const std::string name = cursor.getValue();
-        std::list<std::string> texts;
-        while (!cursor.isNull() && cursor.getValue() == name) {
-            if (!cursor.getFirstChild().isNull())
-                texts.push_back(cursor.getFirstChild().getValue());
-            cursor = cursor.getNextSibling();
-        }
-        if (!overwrite && !record->getData(name).empty())
-            continue;
-        if (texts.size() == 1)
-            record->setData(name, texts.front());
-        else if (!texts.empty())
-            record->setData(name, texts);
-    }
-    return true;
+    return rules_survey_100::copyTextElements(node, record, overwrite, recursive, rules_survey_100::HeldValue::FIRST);
 }
 
 TreeNode* AssistFileReader::getBaseNode()
@@ -192,25 +170,7 @@ PelnaXmlData* AssistFileReader::findOtherVirtualFile(IPelna* folder, std::string
 {
     if (!folder || folder->getName() != OTHRS)
         return nullptr;
-    const std::string path = folderPathOf(folder);
-    for (TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
-        IPelna* object = child->getReference();
-        if (!object || !object->hasRole(brisco::ROLE_VIRTUALFILE))
-            continue;
-        std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-        if (!classes)
-            return nullptr;
-        std::vector<brisco::MasterData> results;
-        classes->getMasterData(path, SurveyClassMasterOperator::SVY_LEVEL_4, results);
-        for (const brisco::MasterData& item : results) {
-            if (item.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() == name &&
-                item.getParam(SurveyClassMasterOperator::SVY_REGULATION).toString().find('?') != std::string::npos)
-                return nullptr;
-        }
-        if (object->getName() == name)
-            return recordOf(object);
-    }
-    return nullptr;
+    return rules_survey_100::unnumberedRecordNamed(folder, folderPathOf(folder), name);
 }
 
 PelnaXmlData* AssistFileReader::doFileRegister(IPelna* parent, const std::string& path)

@@ -1,89 +1,24 @@
 #include "rules/surveykind/datachecker.h"
 
-#include <cstdlib>
-#include <list>
-#include <memory>
-#include <vector>
-
-#include "core/masters/masterdata.h"
-#include "core/masters/schemamasteroperator.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
-#include "core/runtime/pelnaxmldata.h"
-#include "core/rules/ipelnasequenceoperator.h"
-#include "core/rules/irule.h"
+#include "core/runtime/treenode.h"
+#include "interfaces/designbase/designcommonfunction.h"
 #include "rules/surveykind/kindmodel.h"
-#include "rules/surveykind/kindobjects.h"
 
 namespace surveykind {
 
 using brisco::IPelna;
-using brisco::SchemaMasterOperator;
+using vanto::DesignCommonFunction;
 
-namespace {
-
-constexpr const char* MARK = "×";
-constexpr const char* REQUIRED_KIND = "入力必須";
-constexpr const char* REQUIRED_MESSAGE = "必須項目に入力されていません。";
-constexpr const char* SUBDIVISION_INFO_ELEMENT = "測量細区分情報";
-constexpr unsigned DATE_TYPE = 3;
-
-unsigned number(const brisco::MasterData& row, const char* name)
-{
-    return static_cast<unsigned>(std::atoi(row.getParam(name).toString().c_str()));
-}
-
-bool isRealDate(int year, int month, int day)
-{
-    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1)
-        return false;
-    static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return day <= DAYS[month - 1] + (month == 2 && leap ? 1 : 0);
-}
-
-}  // namespace
-
-DataChecker::DataChecker(brisco::IRule* rule) : SurveyDataChecker(rule) {}
+DataChecker::DataChecker(brisco::IRule* rule) : KindDataChecker(rule) {}
 
 DataChecker::~DataChecker() = default;
 
-bool DataChecker::checkData()
+void DataChecker::clearMaps()
 {
-    m_targets.clear();
-    std::unique_ptr<brisco::IPelnaSequenceOperator> sequence(getIRule()->createPelnaSequenceOperator());
-    if (sequence)
-        sequence->getSequenceList(m_targets);
     m_fileNames.clear();
     m_files.clear();
-    m_currentObject = nullptr;
-    return check();
-}
-
-bool DataChecker::checkNextData()
-{
-    return check();
-}
-
-bool DataChecker::check()
-{
-    getCheckResults().clear();
-    auto entry = m_targets.begin();
-    if (m_currentObject) {
-        while (entry != m_targets.end() && *entry != m_currentObject)
-            ++entry;
-        if (entry != m_targets.end())
-            ++entry;
-    }
-    for (; entry != m_targets.end(); ++entry) {
-        m_currentObject = *entry;
-        if (!*entry || !checkObject(*entry))
-            continue;
-        checkXmlData(*entry);
-        if (isResultFalse())
-            return true;
-    }
-    return false;
 }
 
 bool DataChecker::checkObject(IPelna* object)
@@ -103,87 +38,32 @@ bool DataChecker::checkObject(IPelna* object)
         checkOverLapFileName(object);
         checkOverLapFile(object);
         checkFileExist(object);
+        checkResultFileName(object);
         return true;
     }
     return false;
 }
 
-bool DataChecker::checkXmlData(IPelna* object)
+void DataChecker::checkResultFileName(IPelna* file)
 {
-    brisco::PelnaXmlData* record = recordOf(object);
-    std::vector<brisco::MasterData>* rows = record ? getSectionInfo(object->getType().pelnaID) : nullptr;
-    if (!rows)
-        return false;
-    for (const brisco::MasterData& row : *rows) {
-        const unsigned dataType = number(row, SchemaMasterOperator::SCM_DATATYPE);
-        if (!isShowElement(static_cast<brisco::SchemaDefsType::DATATYPE>(dataType)))
-            continue;
-        const std::string name = row.getParam(SchemaMasterOperator::SCM_NAME).toString();
-        const unsigned length = number(row, SchemaMasterOperator::SCM_DATALENGTH);
-        const unsigned inputType = number(row, SchemaMasterOperator::SCM_INPUTTYPE);
-        const unsigned required = number(row, SchemaMasterOperator::SCM_REQUIRED);
-        const std::string format = row.getParam(SchemaMasterOperator::SCM_FORMAT).toString();
-        const unsigned itemType = number(row, SchemaMasterOperator::SCM_ITEMTYPE);
-        const unsigned inputForm = number(row, SchemaMasterOperator::SCM_INPUTFORM);
-        std::list<brisco::MasterItem> marks;
-        row.getParam(SchemaMasterOperator::SCM_SPECIAL, marks);
-        unsigned fileNameFlag = 0;
-        for (const brisco::MasterItem& mark : marks)
-            fileNameFlag = mark.toString() == "1" ? 1 : fileNameFlag;
-        if ((itemType == 2 && inputForm == 2) || number(row, SchemaMasterOperator::SCM_ATTRIBUTE) == 1)
-            continue;
-        if (isRepeatData(number(row, SchemaMasterOperator::SCM_APPEARANCE))) {
-            std::list<std::string> values;
-            record->getData(name, values);
-            unsigned position = 0;
-            for (const std::string& value : values) {
-                const bool first = position == 0;
-                if (!first || checkRequired(object, value, name, required, inputForm))
-                    checkCharData(value, name, length, inputType, format, static_cast<unsigned short>(position),
-                                  fileNameFlag);
-                ++position;
-            }
-            continue;
-        }
-        const std::string value = record->getData(name);
-        if (dataType == DATE_TYPE) {
-            std::string message;
-            if (!CheckDateTime(value, message))
-                setCheckResults("日付", message, MARK, name);
-        }
-        if (checkRequired(object, value, name, required, inputForm))
-            checkCharData(value, name, length, inputType, format, 0, fileNameFlag);
-    }
-    return true;
+    // A file read from a medium keeps the name it was delivered under.
+    if (file->hasRole(brisco::ROLE_MEDIA) || !file->getImageName().empty())
+        return;
+    brisco::TreeNode* parent = file->getTreeMainRef() ? file->getTreeMainRef()->getParentNode() : nullptr;
+    IPelna* entry = parent ? parent->getReference() : nullptr;
+    // The name comes from the entry's own name, one of the class master's result names, and from
+    // the letter of its subdivision.
+    const std::string entryName = entry ? entry->getName() : "";
+    const std::string subdivision = entry ? DesignCommonFunction::getXMLSpecialElement(entry, SUBDIVISION_INFO) : "";
+    setCheckResults("ファイル名",
+                    "ファイル名を作成できません。成果「" + entryName + "」の名前を成果名称の一覧にある名前にし、「" +
+                        subdivision + "」を選んでください。",
+                    "×", DesignCommonFunction::getXMLSpecialElement(file, RESULT_FILE_NAME));
 }
 
-bool DataChecker::checkRequired(IPelna* object, std::string value, std::string element, unsigned required,
-                                unsigned inputForm)
+bool DataChecker::neverMissing(IPelna* object, const std::string& element)
 {
-    if (element == SUBDIVISION_INFO_ELEMENT && object->getType().pelnaID == kindOf(getIRule()).othrs.entry)
-        return true;
-    const bool missing = object->hasRole(brisco::ROLE_MEDIA) ? required == 1 && value.empty()
-                                                            : required == 1 && inputForm != 2 && value.empty();
-    if (!missing)
-        return true;
-    setCheckResults(REQUIRED_KIND, REQUIRED_MESSAGE, MARK, element);
-    return false;
-}
-
-bool DataChecker::CheckDateTime(const std::string& date, std::string& message)
-{
-    if (date.empty())
-        return true;
-    const std::size_t monthAt = date.find('-') != std::string::npos ? 5 : 4;
-    const int year = std::atoi(date.substr(0, 4).c_str());
-    const int month = monthAt < date.size() ? std::atoi(date.substr(monthAt, 2).c_str()) : 0;
-    const int day = std::atoi(date.substr(date.size() < 2 ? 0 : date.size() - 2).c_str());
-    if (isRealDate(year, month, day)) {
-        message = "実際に存在する日付です。";
-        return true;
-    }
-    message = "実際に存在する日付ではありません。";
-    return false;
+    return element == "測量細区分情報" && object->getType().pelnaID == kindOf(getIRule()).othrs.entry;
 }
 
 unsigned DataChecker::slotOf(unsigned typeId)

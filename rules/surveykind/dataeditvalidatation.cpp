@@ -36,8 +36,6 @@ using vanto::DesignCommonFunction;
 
 namespace {
 
-constexpr unsigned NEW_OBJECT_NAME = 4;
-constexpr unsigned OBJECT_TYPE_MASTER = 5;
 constexpr const char* NOT_THIS_EDITION = "このバージョンの基準ではないはず。";
 constexpr const char* NO_RELATION = "関連付けがないのは、ありえないはず。";
 
@@ -55,42 +53,18 @@ std::string lastPart(const std::string& path)
 
 }  // namespace
 
-DataEditValidatation::DataEditValidatation(brisco::IRule* rule) : IDataEditValidatation(rule) {}
+DataEditValidatation::DataEditValidatation(brisco::IRule* rule) : EditFollowUp(rule) {}
 
 DataEditValidatation::~DataEditValidatation() = default;
 
-const rules_survey_100::SurveyEdition& DataEditValidatation::edition()
+bool DataEditValidatation::isSubdivisionEntry(unsigned type)
 {
-    return rules_survey_100::editionOf(getIRule());
+    return type == kindOf(getIRule()).subdivisionEntry;
 }
 
-bool DataEditValidatation::action(IPelna*, const std::string&, veltro::CommandParameter*)
+bool DataEditValidatation::isResultEntry(unsigned type)
 {
-    return true;
-}
-
-bool DataEditValidatation::action(IPelna* object, const std::string& element, const std::string& value,
-                                  veltro::CommandParameter* parameter)
-{
-    m_bag = parameter;
-    // An undo replays the value the element held before, in the same step as the undo records of
-    // what followed the edit up: the replay is taken as it is. Following it up again would make
-    // objects no undo takes back, and a refused replay would be undone by replaying the newer value,
-    // and so on without end.
-    const bool* replay = veltro::getFirstParameter<bool>(parameter, "GeneralBool");
-    if (replay && *replay)
-        return true;
-    const KindModel& kind = kindOf(getIRule());
-    const unsigned type = object->getType().pelnaID;
-    if (type == kind.subdivisionEntry)
-        return actionSubdivisionEntry(object, element, value);
-    if (kind.isResultEntry(type)) {
-        if (element == elementOf(object, SUBDIVISION_INFO))
-            return actionSaikubunInfo(object, element, value);
-        if (element == elementOf(object, RESULT_NAME))
-            return actionSeikaName(object, element, value);
-    }
-    return true;
+    return kindOf(getIRule()).isResultEntry(type);
 }
 
 bool DataEditValidatation::actionSubdivisionEntry(IPelna* entry, const std::string& element, const std::string& value)
@@ -189,39 +163,6 @@ bool DataEditValidatation::actionFolderPath(IPelna* entry, const std::string& el
     return true;
 }
 
-bool DataEditValidatation::actionKuikiNo(IPelna* entry, const std::string&, const std::string& value)
-{
-    if (!value.empty()) {
-        IPelna* location = getSyuPelna(entry, value);
-        if (!location)
-            return true;
-        for (IPelna* related : relatedOfType(entry, location->getType().pelnaID))
-            unRelateFile(related, entry);
-        return relateFile(location, entry);
-    }
-    brisco::RelateMasterOperator relations(::CommonFunction::getCommonMaster(OBJECT_TYPE_MASTER));
-    if (!relations.initData())
-        return false;
-    std::vector<unsigned> owners;
-    relations.getRelateList(entry->getType().pelnaID, brisco::RelateMasterOperator::RELATE_SUB, owners);
-    if (owners.empty())
-        return false;
-    for (IPelna* related : relatedOfType(entry, owners.front()))
-        unRelateFile(related, entry);
-    return true;
-}
-
-IPelna* DataEditValidatation::getSyuPelna(IPelna* entry, std::string areaNumber)
-{
-    TreeNode* parent = entry->getTreeMainRef()->getParentNode();
-    TreeNode* grandparent = parent ? parent->getParentNode() : nullptr;
-    for (IPelna* location : siblingsOfType(grandparent ? grandparent->getFirstChild() : nullptr, LOCATION_RECORD)) {
-        if (DesignCommonFunction::getXMLSpecialData(location, AREA_OF_LOCATION) == areaNumber)
-            return location;
-    }
-    return nullptr;
-}
-
 bool DataEditValidatation::actionSaikubunInfo(IPelna* result, const std::string& element, const std::string& value)
 {
     const KindModel& kind = kindOf(getIRule());
@@ -229,21 +170,16 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* result, const std::string&
         return false;
     if (!result->hasRole(brisco::ROLE_VIRTUALFILE))
         return true;
-    const std::vector<IPelna*> owners = relatedOfType(result, kind.subdivisionEntry);
-    if (!owners.empty())
-        unRelateFile(owners.front(), result);
-    TreeNode* node = result->getTreeMainRef()->getParentNode();
-    while (node && !(node->getReference() && node->getReference()->getType().pelnaID == kind.kindFolder))
-        node = node->getParentNode();
-    if (!node)
+    IPelna* entry = leaveForNamedEntry(result, value, kind.subdivisionEntry, kind.kindFolder);
+    if (!entry)
         return true;
-    for (IPelna* entry : siblingsOfType(node->getFirstChild(), kind.subdivisionEntry)) {
-        if (entry->getName() == value) {
-            relateFile(entry, result);
-            return actionSeikaName(result, element, value) && afterSubdivisionChosen(result, entry);
-        }
-    }
-    return true;
+    relateFile(entry, result);
+    return nameRelatedResult(result, element, value) && afterSubdivisionChosen(result, entry);
+}
+
+bool DataEditValidatation::nameRelatedResult(IPelna* result, const std::string& element, const std::string& value)
+{
+    return actionSeikaName(result, element, value);
 }
 
 bool DataEditValidatation::actionSeikaName(IPelna* result, const std::string&, const std::string& value)
@@ -263,58 +199,9 @@ bool DataEditValidatation::actionSeikaName(IPelna* result, const std::string&, c
     return true;
 }
 
-bool DataEditValidatation::IsNoneSeikaName(IPelna* result, std::string info, std::string name)
-{
-    std::list<IPelna*> neighbours;
-    TreeNode* parent = result->getTreeMainRef()->getParentNode();
-    if (parent && parent->getReference())
-        collectChild(parent->getReference(), neighbours);
-    const std::string infoElement = elementOf(result, SUBDIVISION_INFO);
-    for (IPelna* other : neighbours) {
-        if (other->getID() == result->getID())
-            continue;
-        if (other->getName().size() != name.size() || !cp932::equalsNoCase(other->getName(), name))
-            continue;
-        if (IsRelateName(other, name)) {
-            brisco::PelnaXmlData* record = recordOf(other);
-            if (info.empty() || !record || record->getData(infoElement) != info)
-                continue;
-        }
-        brisco::PelnaTypeMasterOperator types(::CommonFunction::getCommonMaster(OBJECT_TYPE_MASTER), false);
-        if (!types.initData())
-            return false;
-        std::string fresh;
-        brisco::MsgLoader(veltro::frameworkModule())
-            .loadMsg(NEW_OBJECT_NAME, fresh, types.getName(result->getType().pelnaID), "", "", "");
-        if (name == fresh)
-            continue;
-        veltro::sendLogOutputItem(LogOutputItem{1, "成果品名称変更", "既に同種類の成果品名称が登録されています。",
-                                                "成果品名称を変更してください。", {}, {}});
-        return false;
-    }
-    return true;
-}
-
 bool DataEditValidatation::afterSubdivisionChosen(IPelna*, IPelna*)
 {
     return true;
-}
-
-bool DataEditValidatation::IsRelateName(IPelna* object, std::string name)
-{
-    TreeNode* parent = object->getTreeMainRef()->getParentNode();
-    const std::string path = folderPathOf(parent ? parent->getReference() : nullptr);
-    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    if (!classes || path.empty())
-        return false;
-    std::vector<brisco::MasterData> results;
-    classes->getMasterData(path, SurveyClassMasterOperator::SVY_LEVEL_4, results);
-    for (const brisco::MasterData& item : results) {
-        if (item.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() == name &&
-            item.getParam(SurveyClassMasterOperator::SVY_REGULATION).toString().find('?') != std::string::npos)
-            return true;
-    }
-    return false;
 }
 
 bool DataEditValidatation::createRegulationRegisterFolder(IPelna* entry, const ResultFolder& pass, std::string name,
@@ -388,25 +275,6 @@ bool DataEditValidatation::deleteRelatedFolders(IPelna* entry, unsigned type)
     for (IPelna* folder : relatedOfType(entry, type)) {
         if (!unRelateFile(entry, folder) || !deleteRegulationFolder(folder))
             return false;
-    }
-    return true;
-}
-
-bool DataEditValidatation::deleteRegulationFolder(IPelna* folder)
-{
-    veltro::CommandParameter* bag = newBag(REGULATION_FOLDER_REMOVE);
-    bag->setTarget(folder);
-    // The user sees nothing of a failed removal; the trace goes to the error stream.
-    if (!runInProcess(REGULATION_FOLDER_REMOVE, bag))
-        std::fputs("failure : FileRemover::ActionEx()\n", stderr);
-    return true;
-}
-
-bool DataEditValidatation::collectChild(IPelna* object, std::list<IPelna*>& out)
-{
-    for (TreeNode* child = object->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
-        if (child->getReference())
-            out.push_back(child->getReference());
     }
     return true;
 }

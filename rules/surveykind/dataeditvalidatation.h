@@ -1,56 +1,40 @@
 #pragma once
-// Follow-up of an edit of the kind's records: a subdivision entry's sub-folders are created,
-// renamed or removed as its subdivision and paths change and it is related to the location record
-// of its area; a result entry is related to the subdivision entry it names, its result name is
-// refused where a neighbour has it, and its files are named afresh. Everything runs as commands
-// inside the XML update being followed up; the ids of sub-folders made on its first run stay in
-// that update's bag, so a redo makes them again with the same ids.
+// Follow-up of an edit of the kind's records over the kinds' shared follow-up (`EditFollowUp`): a
+// subdivision entry's sub-folders are created, renamed or removed as its subdivision and paths
+// change and it is related to the location record of its area; a result entry is related to the
+// subdivision entry it names, its result name is refused where a neighbour has it, and its files
+// are named afresh. The ids of sub-folders made on an update's first run stay in that update's
+// bag, so a redo makes them again with the same ids.
 
-#include <list>
 #include <string>
 
-#include "core/rules/idataeditvalidatation.h"
-
-namespace veltro {
-class ICommand;
-}
-#include "rules/rules_survey_100/surveyfilebase.h"
+#include "rules/surveykind/editfollowup.h"
 
 namespace surveykind {
 
 struct ResultFolder;
 
-class DataEditValidatation : public brisco::IDataEditValidatation, public rules_survey_100::SurveyFileBase {
+class DataEditValidatation : public EditFollowUp {
 public:
     explicit DataEditValidatation(brisco::IRule* rule);
     ~DataEditValidatation() override;
 
-    bool action(brisco::IPelna* object, const std::string& element, veltro::CommandParameter* parameter) override;
-    bool action(brisco::IPelna* object, const std::string& element, const std::string& value,
-                veltro::CommandParameter* parameter) override;
-
 protected:
-    const rules_survey_100::SurveyEdition& edition() override;
-
-    // The entry's element of the subdivision entry, and the value, by the edited element.
-    virtual bool actionSubdivisionEntry(brisco::IPelna* entry, const std::string& element, const std::string& value);
+    bool isSubdivisionEntry(unsigned type) override;
+    bool isResultEntry(unsigned type) override;
+    bool actionSubdivisionEntry(brisco::IPelna* entry, const std::string& element, const std::string& value) override;
     virtual bool actionSaikubun(brisco::IPelna* entry, const std::string& element, const std::string& value);
     virtual bool actionFolderPath(brisco::IPelna* entry, const std::string& element, const std::string& value);
-    virtual bool actionKuikiNo(brisco::IPelna* entry, const std::string& element, const std::string& value);
-    virtual bool actionSaikubunInfo(brisco::IPelna* result, const std::string& element, const std::string& value);
-    virtual bool actionSeikaName(brisco::IPelna* result, const std::string& element, const std::string& value);
+    bool actionSaikubunInfo(brisco::IPelna* result, const std::string& element, const std::string& value) override;
+    bool actionSeikaName(brisco::IPelna* result, const std::string& element, const std::string& value) override;
     virtual bool actionRenameRegulationFolder(brisco::IPelna* entry, unsigned type, std::string name);
     virtual bool actionDeleteRegulationFolder(brisco::IPelna* entry, unsigned type);
-    // The location record of the area number among the entry's grandparent's children.
-    virtual brisco::IPelna* getSyuPelna(brisco::IPelna* entry, std::string areaNumber);
-    virtual bool deleteRegulationFolder(brisco::IPelna* folder);
     // Registers the sub-folder of the pass; `objectId` given (a redo) names it, else learns its id.
     virtual bool createRegulationRegisterFolder(brisco::IPelna* entry, const ResultFolder& pass, std::string name,
                                                 unsigned& objectId, unsigned insertId);
-    // True when no other result entry of the folder bears the name (or the name is free to repeat).
-    virtual bool IsNoneSeikaName(brisco::IPelna* result, std::string info, std::string name);
-    // Whether the name is a numbered result class of the object's folder, which may repeat.
-    virtual bool IsRelateName(brisco::IPelna* object, std::string name);
+    // The result entry's files named afresh once it is related to the subdivision entry it names:
+    // by default as after an edit of its result name.
+    virtual bool nameRelatedResult(brisco::IPelna* result, const std::string& element, const std::string& value);
     // The step after a result entry was related to the subdivision entry it names.
     virtual bool afterSubdivisionChosen(brisco::IPelna* result, brisco::IPelna* entry);
 
@@ -59,9 +43,6 @@ protected:
     bool deleteRelatedFolders(brisco::IPelna* entry, unsigned type);
     // The first sub-folder below `folder` of the entry or of a later entry.
     brisco::IPelna* getNextRegulationPelna(brisco::IPelna* entry, brisco::IPelna* folder);
-    bool collectChild(brisco::IPelna* object, std::list<brisco::IPelna*>& out);
-
-    veltro::CommandParameter* m_bag = nullptr;
 };
 
 }  // namespace surveykind

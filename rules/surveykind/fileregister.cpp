@@ -19,29 +19,28 @@ using brisco::IPelna;
 using brisco::TreeNode;
 using vanto::DesignCommonFunction;
 
-FileRegister::FileRegister(brisco::IRule* rule) : SurveyFileRegister(rule) {}
+FileRegister::FileRegister(brisco::IRule* rule) : KindFileRegister(rule) {}
 
 FileRegister::~FileRegister() = default;
 
-bool FileRegister::action(IPelna*, veltro::CommandParameter*)
+bool FileRegister::isSubdivisionEntry(unsigned type)
 {
-    return true;
+    return type == kindOf(getIRule()).subdivisionEntry;
 }
 
-bool FileRegister::afterAction(IPelna* object, veltro::CommandParameter* parameter)
+bool FileRegister::isSubFolder(unsigned type)
 {
-    m_parameter = parameter;
-    const KindModel& kind = kindOf(getIRule());
-    const unsigned type = object->getType().pelnaID;
-    if (type == kind.subdivisionEntry && object->hasRole(brisco::ROLE_VIRTUALFILE))
-        actionVirtualFileRegister(object);
-    else if (kind.isSubFolder(type) && object->hasRole(brisco::ROLE_REGULATIONFOLDER))
-        actionRelateRegulationFolderRegister(object);
-    else if (kind.isResultEntry(type) && object->hasRole(brisco::ROLE_VIRTUALFILE))
-        actionVirtualFileKanriRegister(object);
-    else if (kind.isResultFile(type) && object->hasRole(brisco::ROLE_REALFILE))
-        actionFileRegister(object);
-    return true;
+    return kindOf(getIRule()).isSubFolder(type);
+}
+
+bool FileRegister::isResultEntry(unsigned type)
+{
+    return kindOf(getIRule()).isResultEntry(type);
+}
+
+bool FileRegister::isResultFile(unsigned type)
+{
+    return kindOf(getIRule()).isResultFile(type);
 }
 
 bool FileRegister::actionVirtualFileRegister(IPelna* entry)
@@ -166,16 +165,6 @@ bool FileRegister::actionRelateRegulationFolderRegister(IPelna* folder)
             relateFile(entry, folder);
             break;
         }
-    }
-    return true;
-}
-
-bool FileRegister::actionFileRegister(IPelna* file)
-{
-    const std::string element = DesignCommonFunction::getXMLSpecialElement(file, RESULT_FILE_NAME);
-    for (TreeNode* node = file->getTreeMainRef()->getNextSibling(); node; node = node->getNextSibling()) {
-        if (IPelna* sibling = node->getReference())
-            xmlDataUpdate(sibling, element, sibling->getImageName());
     }
     return true;
 }

@@ -6,31 +6,29 @@
 
 #include <vector>
 
-#include "rules/rules_survey_100/surveyfileregister.h"
+#include "rules/surveykind/kindfileregister.h"
 
 namespace surveykind {
 
-class FileRegister : public rules_survey_100::SurveyFileRegister {
+class FileRegister : public KindFileRegister {
 public:
     explicit FileRegister(brisco::IRule* rule);
     ~FileRegister() override;
 
-    bool action(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
-    bool afterAction(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
-
-    virtual bool actionVirtualFileRegister(brisco::IPelna* entry);
-    virtual bool actionVirtualFileKanriRegister(brisco::IPelna* entry);
-    virtual bool actionRelateRegulationFolderRegister(brisco::IPelna* folder);
-    virtual bool actionFileRegister(brisco::IPelna* file);
+    bool actionVirtualFileRegister(brisco::IPelna* entry) override;
+    bool actionVirtualFileKanriRegister(brisco::IPelna* entry) override;
+    bool actionRelateRegulationFolderRegister(brisco::IPelna* folder) override;
 
 protected:
+    bool isSubdivisionEntry(unsigned type) override;
+    bool isSubFolder(unsigned type) override;
+    bool isResultEntry(unsigned type) override;
+    bool isResultFile(unsigned type) override;
     // The subdivision of the entries after a new one, from their delivery names; the answer of the
     // entry's registration.
     virtual bool refreshSiblings(brisco::IPelna* entry);
     // The subdivision entries that directly follow the entry.
     std::vector<brisco::IPelna*> followingEntries(brisco::IPelna* entry);
-
-    veltro::CommandParameter* m_parameter = nullptr;
 };
 
 }  // namespace surveykind

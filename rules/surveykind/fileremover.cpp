@@ -29,14 +29,8 @@ using vanto::DesignCommonFunction;
 
 namespace {
 
-constexpr unsigned FILE_REMOVE = 24684;
 constexpr const char* CHANGE_DATA = "ChangeData";
 constexpr const char* REMOVED = "InstanceRemoveObject";
-constexpr const char* ACTION_FAILED = "failure : FileRemover::action()\n";
-constexpr const char* ACTION_EX_FAILED = "failure : FileRemover::ActionEx()\n";
-// The removal of a sub-folder ends with its relation to the entry taken back and the folder
-// taken out: one undo record each.
-constexpr std::size_t SUB_FOLDER_OWN_RECORDS = 2;
 
 // The ids this operator collects in the removal's bag.
 bool deleteRemovedId(std::string key, void* value)
@@ -67,8 +61,10 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
 {
     const KindModel& kind = kindOf(getIRule());
     const unsigned type = object->getType().pelnaID;
-    if (kind.isResultEntry(type))
-        return removeFiles(object, parameter);
+    if (kind.isResultEntry(type)) {
+        removeResultFiles(object, parameter, &FileRemover::transferParam);
+        return true;
+    }
     if (type == kind.subdivisionEntry) {
         if (!updateOthrsSaikubunInfo(object, parameter))
             return false;
@@ -81,27 +77,9 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
     return true;
 }
 
-bool FileRemover::removeFiles(IPelna* result, veltro::CommandParameter* parameter)
-{
-    TreeNode* first = result->getTreeMainRef() ? result->getTreeMainRef()->getFirstChild() : nullptr;
-    if (!first)
-        return true;
-    std::unique_ptr<veltro::MacroCommand> macro(managerOf<veltro::CommandUtils>()->createMacroCommand(FILE_REMOVE, true));
-    if (!macro)
-        throw brisco::PelnaCoreException();
-    macro->setParameter(new veltro::CommandParameter(macro->getType()));
-    for (IPelna* file : siblingsOfType(first, result->getType().pelnaID + 1)) {
-        if (file->hasRole(brisco::ROLE_REALFILE))
-            macro->appendCommand(commandFor(FILE_REMOVE, file).release());
-    }
-    runInRemoval(macro.get(), parameter, ACTION_FAILED, 0, &FileRemover::transferParam);
-    return true;
-}
-
 bool FileRemover::removeRelated(IPelna* entry, veltro::CommandParameter* parameter)
 {
     const KindModel& kind = kindOf(getIRule());
-    auto* undo = veltro::getFirstParameter<veltro::CommandParameter>(parameter, "UndoUseParameter");
     std::vector<IPelna*> related;
     if (entry->hasRole(brisco::ROLE_RELATE)) {
         for (IPelna* other : dynamic_cast<brisco::PelnaRelate&>(entry->getRole(brisco::ROLE_RELATE)).getRelateList())
@@ -110,26 +88,13 @@ bool FileRemover::removeRelated(IPelna* entry, veltro::CommandParameter* paramet
     for (IPelna* other : related) {
         const unsigned type = other->getType().pelnaID;
         if (type == kind.othrs.entry) {
-            std::unique_ptr<veltro::ICommand> command = commandFor(FILE_REMOVE, other);
-            if (command)
-                runInRemoval(command.get(), parameter, ACTION_EX_FAILED, 0, &FileRemover::transferParam);
+            removeNested(other, parameter, &FileRemover::transferParam);
             continue;
         }
         if (!kind.isSubFolder(type))
             continue;
         const ResultFolder& pass = kind.isWorkSubFolder(type) ? kind.work : kind.data;
-        TreeNode* next = other->getTreeMainRef() ? other->getTreeMainRef()->getNextSibling() : nullptr;
-        const unsigned nextId = next && next->getReference() ? next->getReference()->getID() : 0;
-        std::unique_ptr<veltro::ICommand> command = commandFor(REGULATION_FOLDER_REMOVE, other);
-        if (!command)
-            continue;
-        for (veltro::CommandParameter* bag : {command->getParameter(), undo}) {
-            if (!bag)
-                continue;
-            putId(bag, pass.subFolderKey, other->getID());
-            putId(bag, pass.insertKey, nextId);
-        }
-        runInRemoval(command.get(), parameter, ACTION_EX_FAILED, SUB_FOLDER_OWN_RECORDS, &FileRemover::transferParam);
+        removeSubFolder(other, parameter, pass.subFolderKey, pass.insertKey, &FileRemover::transferParam);
     }
     return true;
 }

@@ -34,7 +34,6 @@ protected:
     static void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to);
 
 private:
-    bool removeFiles(brisco::IPelna* result, veltro::CommandParameter* parameter);
     bool removeRelated(brisco::IPelna* entry, veltro::CommandParameter* parameter);
 };
 

@@ -32,8 +32,6 @@ using brisco::TreeNode;
 
 namespace {
 
-constexpr unsigned KIND_IMAGE_OPTION_DTD = 1;
-constexpr unsigned KIND_IMAGE_OPTION_STYLESHEET = 2;
 constexpr brisco::IMAGETYPE KIND_IMAGE_OBJECT = 2;
 const char* const NO_VALID_RESULT =
     "有効な測量成果情報が１つも登録されていません。イメージの作成が出来ません。";
@@ -80,7 +78,7 @@ std::string replacedAll(std::string text, const std::string& from, const std::st
 
 }  // namespace
 
-ImageCreater::ImageCreater(brisco::IRule* rule) : KindImageCreater(rule) {}
+ImageCreater::ImageCreater(brisco::IRule* rule) : KindImagePlacer(rule) {}
 
 ImageCreater::~ImageCreater() = default;
 
@@ -89,19 +87,10 @@ const KindModel& ImageCreater::kind()
     return kindOf(getIRule());
 }
 
-unsigned ImageCreater::getXMLID()
+rules_survey_100::KindImagePlacer::PlacedKind ImageCreater::placedKind()
 {
-    return kind().managementFile;
-}
-
-unsigned ImageCreater::getSchemaType()
-{
-    return kind().schemaType;
-}
-
-bool ImageCreater::remakeXMLFile(XcsXmlDOMDocument*, IPelna*, unsigned, unsigned)
-{
-    return false;
+    const KindModel& model = kind();
+    return {model.schemaType, model.managementFile, model.managementDtd, model.resultFiles()};
 }
 
 bool ImageCreater::createXMLData(XcsXmlDOMDocument* document)
@@ -173,19 +162,6 @@ brisco::SchemaVersions* ImageCreater::getSchemaVers()
 {
     brisco::PelnaXmlData* record = findPelnaXmlData(getBaseNode(), kind().managementFile, 0);
     return record ? record->getSchemaMaster() : nullptr;
-}
-
-bool ImageCreater::hasSeikaFile(TreeNode* node)
-{
-    if (!node)
-        return false;
-    const KindModel& model = kind();
-    for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
-        IPelna* object = child->getReference();
-        if ((object && model.isResultFile(object->getType().pelnaID)) || hasSeikaFile(child))
-            return true;
-    }
-    return false;
 }
 
 TreeNode* ImageCreater::getDataNode(TreeNode* node)
@@ -306,88 +282,27 @@ bool ImageCreater::createImageList(std::list<IPelna*>& objects)
     }
 }
 
-template <class Open>
-void ImageCreater::charge(std::int64_t size, std::int64_t mediaSize, std::int64_t& rest, Open open)
+bool ImageCreater::placesFile(IPelna* file, const std::string& path, brisco::IMAGE_INFO* info, bool&)
 {
-    rest -= size;
-    if (rest < 0) {
-        rest = mediaSize - size;
-        open();
-    }
+    return file->hasRole(brisco::ROLE_REALFILE) && (!asksForMissingFiles() || isFile(path, info->ignoreMissingFiles));
 }
 
-bool ImageCreater::placeFile(brisco::ImageList& list, IPelna* object, std::int64_t mediaSize, std::int64_t& rest,
-                             brisco::IMAGE_INFO* info, bool& failed)
+void ImageCreater::openMediumFor(brisco::ImageList& list, IPelna* file, brisco::IMAGE_INFO* info)
 {
-    if (!object->hasRole(brisco::ROLE_REALFILE))
-        return false;
-    const std::string path = dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath();
-    if (asksForMissingFiles() && !isFile(path, info->ignoreMissingFiles))
-        return false;
-    const std::int64_t size = getFileSize(path);
-    if (!checkFileSize(object, mediaSize, size)) {
-        failed = true;
-        return false;
-    }
     const KindModel& model = kind();
-    const unsigned type = object->getType().pelnaID;
-    charge(size, mediaSize, rest, [&] {
-        if (model.folderOf(type) == &model.work)
-            checkMediaSizeForWorkSub(list, object, info);
-        else if (model.folderOf(type) == &model.data)
-            checkMediaSizeForDataSub(list, object, info);
-        else
-            checkMediaSizeForOthrs(list, info);
-    });
-    return true;
-}
-
-bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
-                                brisco::IMAGE_INFO* info)
-{
-    std::list<IPelna*> objects;
-    if (!createImageList(objects))
-        return false;
-    const KindModel& model = kind();
-    for (IPelna* object : objects) {
-        const unsigned type = object->getType().pelnaID;
-        if (type == model.managementDtd) {
-            if (checkImageOption(info->optionIDs, KIND_IMAGE_OPTION_DTD)) {
-                charge(getSchemaFileSize(), mediaSize, rest, [&] { checkMediaSize(list, info); });
-                list.emplace_back(object, KIND_IMAGE_OBJECT);
-            }
-            if (checkImageOption(info->optionIDs, KIND_IMAGE_OPTION_STYLESHEET)) {
-                charge(getStyleSheetSize(), mediaSize, rest, [&] { checkMediaSize(list, info); });
-                list.emplace_back(nullptr, brisco::STYLE_SHEET);
-            }
-        } else if (type == model.managementFile) {
-            const std::int64_t size = getXMLFileSize();
-            if (!checkFileSize(object, mediaSize, size))
-                return false;
-            charge(size, mediaSize, rest, [&] { checkMediaSize(list, info); });
-            list.emplace_back(object, KIND_IMAGE_OBJECT);
-        } else if (model.isResultFile(type)) {
-            bool failed = false;
-            if (placeFile(list, object, mediaSize, rest, info, failed))
-                list.emplace_back(object, KIND_IMAGE_OBJECT);
-            else if (failed)
-                return false;
-        } else {
-            list.emplace_back(object, KIND_IMAGE_OBJECT);
-        }
-    }
-    return true;
+    const unsigned type = file->getType().pelnaID;
+    if (model.folderOf(type) == &model.work)
+        checkMediaSizeForWorkSub(list, file, info);
+    else if (model.folderOf(type) == &model.data)
+        checkMediaSizeForDataSub(list, file, info);
+    else
+        checkMediaSizeForOthrs(list, info);
 }
 
 IPelna* ImageCreater::grandparentOf(IPelna* object)
 {
     TreeNode* node = grandparentNodeOf(object ? object->getTreeMainRef() : nullptr);
     return node ? node->getReference() : nullptr;
-}
-
-bool ImageCreater::checkMediaSize(brisco::ImageList&)
-{
-    return true;
 }
 
 bool ImageCreater::checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO*)
@@ -397,9 +312,14 @@ bool ImageCreater::checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO*)
     return true;
 }
 
-bool ImageCreater::checkMediaSizeForWorkSub(brisco::ImageList& list, IPelna* object, brisco::IMAGE_INFO* info)
+void ImageCreater::openResultMedium(brisco::ImageList& list, brisco::IMAGE_INFO* info)
 {
     checkMediaSize(list, info);
+}
+
+bool ImageCreater::checkMediaSizeForWorkSub(brisco::ImageList& list, IPelna* object, brisco::IMAGE_INFO* info)
+{
+    openResultMedium(list, info);
     list.emplace_back(findIPelna(getBaseNode(), kind().work.folder, 0), KIND_IMAGE_OBJECT);
     list.emplace_back(grandparentOf(object), KIND_IMAGE_OBJECT);
     return true;
@@ -407,7 +327,7 @@ bool ImageCreater::checkMediaSizeForWorkSub(brisco::ImageList& list, IPelna* obj
 
 bool ImageCreater::checkMediaSizeForDataSub(brisco::ImageList& list, IPelna* object, brisco::IMAGE_INFO* info)
 {
-    checkMediaSize(list, info);
+    openResultMedium(list, info);
     list.emplace_back(findIPelna(getBaseNode(), kind().data.folder, 0), KIND_IMAGE_OBJECT);
     list.emplace_back(grandparentOf(object), KIND_IMAGE_OBJECT);
     return true;
@@ -415,7 +335,7 @@ bool ImageCreater::checkMediaSizeForDataSub(brisco::ImageList& list, IPelna* obj
 
 bool ImageCreater::checkMediaSizeForOthrs(brisco::ImageList& list, brisco::IMAGE_INFO* info)
 {
-    checkMediaSize(list, info);
+    openResultMedium(list, info);
     list.emplace_back(findIPelna(getBaseNode(), kind().othrs.folder, 0), KIND_IMAGE_OBJECT);
     return true;
 }

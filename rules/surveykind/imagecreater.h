@@ -8,7 +8,7 @@
 #include <list>
 #include <string>
 
-#include "rules/rules_survey_100/imagecreater.h"
+#include "rules/rules_survey_100/kindimageplacer.h"
 
 namespace brisco {
 class PelnaXmlData;
@@ -19,25 +19,17 @@ namespace surveykind {
 
 struct KindModel;
 
-class ImageCreater : public rules_survey_100::KindImageCreater {
+class ImageCreater : public rules_survey_100::KindImagePlacer {
 public:
     explicit ImageCreater(brisco::IRule* rule);
     ~ImageCreater() override;
 
     bool createXMLData(XcsXmlDOMDocument* document) override;
-    bool setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
-                      brisco::IMAGE_INFO* info) override;
-    unsigned getXMLID() override;
-    bool remakeXMLFile(XcsXmlDOMDocument* document, brisco::IPelna* object, unsigned mediaNo,
-                       unsigned lastMediaNo) override;
-    unsigned getSchemaType() override;
 
     brisco::TreeNode* getBaseNode();
     brisco::IPelna* findIPelna(brisco::TreeNode* node, unsigned typeId, int n);
     brisco::PelnaXmlData* findPelnaXmlData(brisco::TreeNode* node, unsigned typeId, int n);
     brisco::SchemaVersions* getSchemaVers() override;
-    // Whether a result file lies anywhere below the node; a null node holds none.
-    bool hasSeikaFile(brisco::TreeNode* node);
     // The DATA twin of a WORK sub-folder; null when there is none.
     brisco::TreeNode* getDataNode(brisco::TreeNode* node);
     // Whether the WORK sub-folder is needed for results kept in the kind's OTHRS folder.
@@ -46,13 +38,18 @@ public:
 protected:
     const KindModel& kind();
 
+    PlacedKind placedKind() override;
     bool createImageList(std::list<brisco::IPelna*>& objects) override;
-    bool checkMediaSize(brisco::ImageList& list) override;
     // The entries that open a new medium: the kind folder, then what the file needs below it.
-    virtual bool checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO* info);
+    bool checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO* info) override;
+    void openMediumFor(brisco::ImageList& list, brisco::IPelna* file, brisco::IMAGE_INFO* info) override;
+    bool placesFile(brisco::IPelna* file, const std::string& path, brisco::IMAGE_INFO* info, bool& ignore) override;
     virtual bool checkMediaSizeForWorkSub(brisco::ImageList& list, brisco::IPelna* object, brisco::IMAGE_INFO* info);
     virtual bool checkMediaSizeForDataSub(brisco::ImageList& list, brisco::IPelna* object, brisco::IMAGE_INFO* info);
     virtual bool checkMediaSizeForOthrs(brisco::ImageList& list, brisco::IMAGE_INFO* info);
+    // The new medium a file below WORK, DATA or OTHRS opens, ahead of the folders the file needs:
+    // by default that of the management file.
+    virtual void openResultMedium(brisco::ImageList& list, brisco::IMAGE_INFO* info);
 
     // The steps of createXMLData between the removal of the project-only elements and that of the
     // empty optional ones; false stops there (no result entry with files is left).
@@ -69,12 +66,6 @@ protected:
     static brisco::IPelna* grandparentOf(brisco::IPelna* object);
 
 private:
-    // rest − size; below zero the routine opens a new medium and the object starts it.
-    template <class Open>
-    static void charge(std::int64_t size, std::int64_t mediaSize, std::int64_t& rest, Open open);
-    bool placeFile(brisco::ImageList& list, brisco::IPelna* object, std::int64_t mediaSize, std::int64_t& rest,
-                   brisco::IMAGE_INFO* info, bool& failed);
-
     brisco::TreeNode* m_baseNode = nullptr;
 };
 

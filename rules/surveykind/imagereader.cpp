@@ -11,7 +11,7 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
-#include "core/rules/imagefiles.h"
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/irule.h"
 #include "core/rules/mediumfiles.h"
@@ -41,7 +41,6 @@
 namespace surveykind {
 
 using brisco::mediumfiles::isOneName;
-using brisco::mediumfiles::folderOrName;
 using brisco::IPelna;
 using brisco::TreeNode;
 using rules_survey_100::SurveyClassMasterOperator;
@@ -57,7 +56,6 @@ constexpr const char* DIVISION_ELEMENT = "測量区分フォルダ名";
 constexpr const char* RESULT_NAME_ELEMENT = "測量成果名称";
 constexpr const char* FILE_NAME_ELEMENT = "測量成果ファイル名";
 constexpr const char* INFO_ELEMENT = "測量細区分情報";
-constexpr const char* OTHER_ELEMENT = "その他";
 constexpr const char* DTD_VERSION_ATTRIBUTE = "DTD_version";
 
 bool isElementNode(const XcsXmlNode& node)
@@ -73,78 +71,28 @@ std::string valueOf(IPelna* object, const std::string& element)
 
 }  // namespace
 
-ImageReader::ImageReader(brisco::IRule* rule) : IImageReader(rule) {}
+ImageReader::ImageReader(brisco::IRule* rule) : KindImageReader(rule) {}
 
 ImageReader::~ImageReader() = default;
-
-unsigned ImageReader::getSchemaType()
-{
-    return kindOf(getIRule()).schemaType;
-}
 
 std::string ImageReader::schemaVersion() const
 {
     return "1.1";
 }
 
-std::string ImageReader::getRegFolder()
-{
-    return SURVEY_FOLDER;
-}
-
-unsigned ImageReader::getRegPelnaID()
-{
-    return kindOf(getIRule()).kindFolder;
-}
-
-bool ImageReader::IsXMLorDTD(unsigned pelnaId)
+rules_survey_100::KindImageReader::ReadKind ImageReader::readKind()
 {
     const KindModel& kind = kindOf(getIRule());
-    return pelnaId == kind.managementFile || pelnaId == kind.managementDtd;
-}
-
-void ImageReader::setPelnaID(std::set<unsigned>& ids)
-{
-    const KindModel& kind = kindOf(getIRule());
-    ids = kind.resultFiles();
-    ids.insert({kind.managementFile, kind.managementDtd});
-}
-
-TreeNode* ImageReader::getBaseNode()
-{
-    if (!m_baseNode) {
-        brisco::PelnaIDFilter filter(kindOf(getIRule()).kindFolder, true);
-        brisco::NodeIterator walk(getHierarchy()->getRoot(), true, &filter);
-        m_baseNode = walk.getNext();
-    }
-    return m_baseNode;
-}
-
-brisco::SchemaMaster* ImageReader::getSchemaMaster()
-{
-    auto* schemas = brisco::CoreMain::getSchemaMasterManager(brisco::CoreMain::getActiveProductID());
-    if (!schemas)
-        throw brisco::PelnaCoreException();
-    brisco::SchemaVersions* versions = schemas->getSchema(getSchemaType());
-    return versions ? versions->getSchemaVersion(schemaVersion()) : nullptr;
+    return {kind.schemaType,    kind.kindFolder,      kind.folderName, kind.managementFile,
+            kind.managementDtd, kind.resultEntries(), kind.resultFiles()};
 }
 
 std::string ImageReader::kindFolderIn(const std::string& workFolder)
 {
-    const std::string folder = folderOrName(folderOrName(workFolder, SURVEY_FOLDER), kindOf(getIRule()).folderName);
+    const std::string folder = KindImageReader::kindFolderIn(workFolder);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     return folder;
-}
-
-std::string ImageReader::copyXML(std::string xmlPath, std::string workFolder)
-{
-    return brisco::imagefiles::copyManagementFile(getSchemaMaster(), xmlPath, kindFolderIn(workFolder));
-}
-
-bool ImageReader::copyDTD(std::string workFolder)
-{
-    return brisco::imagefiles::copySchemaFile(getSchemaMaster(), kindFolderIn(workFolder));
 }
 
 XcsXmlDOMDocument* ImageReader::readWorkingCopy(const std::string& path)
@@ -160,23 +108,6 @@ XcsXmlDOMDocument* ImageReader::readWorkingCopy(const std::string& path)
     const std::string copy = copyXML(path, work);
     copyDTD(work);
     return tarnel::XmlReadHelper::XmlValidateRead(copy);
-}
-
-std::string ImageReader::getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool reportMissing)
-{
-    XcsXmlNodeList found = node.getElementsByTagName(tag);
-    if (found.getLength() == 0 || found.item(0).getFirstChild().isNull()) {
-        if (reportMissing)
-            tarnel::XmlReadHelper::ReadXmlElementError(tag);
-        return {};
-    }
-    return found.item(0).getFirstChild().getValue();
-}
-
-XcsXmlNode ImageReader::getFirstElementByTagName(XcsXmlNode& node, const std::string& tag)
-{
-    XcsXmlNodeList found = node.getElementsByTagName(tag);
-    return found.getLength() > 0 ? found.item(0) : XcsXmlNode();
 }
 
 void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, const std::string& tag)
@@ -197,34 +128,6 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, c
         }
         rules_survey_100::putPathElement(file, tag, path, replacesPathTag());
     }
-}
-
-void ImageReader::addFilePathTag(XcsXmlNode& entry, brisco::ReadFileMap& files)
-{
-    const KindModel& kind = kindOf(getIRule());
-    const std::string category = getElementTextByTagName(entry, CATEGORY_ELEMENT, true);
-    const std::string subdivision = getElementTextByTagName(entry, SUBFOLDER_ELEMENT, false);
-    const bool plain = isOneName(category) && isOneName(subdivision);
-    std::string relative = std::string(SURVEY_FOLDER) + "/" + kind.folderName + "/" + category + "/";
-    if (!subdivision.empty())
-        relative += subdivision + "/";
-    for (XcsXmlNode file : rules_survey_100::elementsBelow(entry, kind.resultFileElement)) {
-        const std::string name = getElementTextByTagName(file, FILE_NAME_ELEMENT, true);
-        std::string path;
-        if (plain && !name.empty() && isOneName(name)) {
-            // The list's keys are upper case, and a medium's names are found in any case.
-            const auto found = files.find(cp932::toUpper(relative + name));
-            path = found != files.end() && found->second ? found->second->path
-                                                         : unlistedPath(files, relative, category, subdivision, name);
-        }
-        rules_survey_100::putPathElement(file, PATH_TAG, path, false);
-    }
-}
-
-std::string ImageReader::unlistedPath(brisco::ReadFileMap&, const std::string& relative, const std::string&,
-                                      const std::string&, const std::string& name)
-{
-    return relative + name;
 }
 
 bool ImageReader::replacesPathTag() const
@@ -256,49 +159,27 @@ void ImageReader::addSaikubunTag(TreeNode* node)
         return;
     const std::string resultName = valueOf(entry, RESULT_NAME_ELEMENT);
     const std::string folders = valueOf(entry, DIVISION_ELEMENT) + "/" + valueOf(entry, CATEGORY_ELEMENT);
-    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    if (!classes)
-        return;
-    std::vector<brisco::MasterData> items;
-    classes->getMasterData(folders, SurveyClassMasterOperator::SVY_LEVEL_4, items);
-    for (const brisco::MasterData& item : items) {
-        const std::string regulation = item.getParam(SurveyClassMasterOperator::SVY_REGULATION).toString();
-        const std::size_t question = regulation.find('?');
-        if (question == std::string::npos ||
-            item.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() != resultName)
-            continue;
+    eachNumberedClass(folders, resultName, [&](SurveyClassMasterOperator& classes, const std::string& regulation,
+                                               std::size_t question) {
         if (!valueOf(entry, INFO_ELEMENT).empty())
-            return;
-        std::string subdivision = classes->findClassName(
-            classes->findFirstParentPathByRegulation(regulation.substr(0, question + 1)), SurveyClassMasterOperator::SVY_LEVEL_3);
+            return false;
+        std::string subdivision = classes.findClassName(
+            classes.findFirstParentPathByRegulation(regulation.substr(0, question + 1)), SurveyClassMasterOperator::SVY_LEVEL_3);
         TreeNode* first = node->getFirstChild();
         const std::string fileName = first ? valueOf(first->getReference(), FILE_NAME_ELEMENT) : std::string();
         // Without the byte at the code's place no entry can bear the name.
         if (fileName.size() <= question)
-            return;
+            return false;
         subdivision += fileName.substr(question, 1);
         TreeNode* kind = getBaseNode();
         if (!kind || !kind->getFirstChild())
-            return;
+            return false;
         brisco::ExistNameFilter named(subdivision);
         brisco::NodeIterator walk(kind->getFirstChild(), false, &named);
         if (TreeNode* owner = walk.getNext(); owner && owner->getReference())
             updateElement(entry, INFO_ELEMENT, owner->getReference()->getName());
-    }
-}
-
-void ImageReader::addSaikubunTags()
-{
-    TreeNode* kind = getBaseNode();
-    if (!kind)
-        return;
-    brisco::PelnaIDFilter filter(kindOf(getIRule()).othrs.entry, true);
-    brisco::NodeIterator walk(kind, true, &filter);
-    std::vector<TreeNode*> nodes;
-    for (TreeNode* node = walk.getNext(); node; node = walk.getNext())
-        nodes.push_back(node);
-    for (TreeNode* node : nodes)
-        addSaikubunTag(node);
+        return true;
+    });
 }
 
 bool ImageReader::readDocument(XcsXmlNode root, const std::string& folder, bool overwrite)
@@ -313,7 +194,7 @@ bool ImageReader::readDocument(XcsXmlNode root, const std::string& folder, bool 
         for (XcsXmlNode entry : rules_survey_100::elementsBelow(root, entryName))
             addFilePathTag(entry, folder, PATH_TAG);
         reader->action(root, overwrite);
-        addSaikubunTags();
+        addSaikubunTags(kindOf(getIRule()).othrs.entry, true);
         const std::size_t survey = folder.rfind(SURVEY_FOLDER);
         registManualFiles(survey == std::string::npos ? folder : folder.substr(0, survey));
         return true;
@@ -336,18 +217,10 @@ bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* 
     return readAssistSection(*document, info);
 }
 
-bool ImageReader::readAssistSection(XcsXmlDOMDocument& document, brisco::READIMAGE_INFO* info)
+bool ImageReader::readSection(XcsXmlNode& section, bool overwrite)
 {
-    try {
-        const unsigned kindFolder = kindOf(getIRule()).kindFolder;
-        XcsXmlNode section;
-        if (!brisco::imagefiles::findAssistSection(document, kindFolder, section))
-            return false;
-        std::unique_ptr<AssistFileReader> reader(createSectionReader());
-        return reader->action(section, info && info->flag);
-    } catch (...) {
-        return false;
-    }
+    std::unique_ptr<AssistFileReader> reader(createSectionReader());
+    return reader->action(section, overwrite);
 }
 
 bool ImageReader::readAllImage(std::string imageFolder, std::string workFolder, brisco::ReadFileMap& files, unsigned,
@@ -361,12 +234,13 @@ bool ImageReader::readAllImage(std::string imageFolder, std::string workFolder, 
     const std::string management = pelna::path::join(kindFolderIn(workFolder), version->getXMLName());
     std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(management));
     try {
+        const KindModel& kind = kindOf(getIRule());
         XcsXmlNode root = document->getDocument().getDocumentElement();
-        for (XcsXmlNode entry : rules_survey_100::elementsBelow(root, kindOf(getIRule()).resultElement))
-            addFilePathTag(entry, files);
+        for (XcsXmlNode entry : rules_survey_100::elementsBelow(root, kind.resultElement))
+            addListedPaths(entry, files, {CATEGORY_ELEMENT, SUBFOLDER_ELEMENT, kind.resultFileElement, FILE_NAME_ELEMENT});
         std::unique_ptr<AssistFileReader> reader(createSectionReader());
         reader->action(root, true);
-        addSaikubunTags();
+        addSaikubunTags(kind.othrs.entry, true);
         registManualFiles(imageFolder);
         addMediaRole(files);
         return true;
@@ -448,29 +322,10 @@ bool ImageReader::readConvertFile(ConvertList& pieces, std::string path, bool ov
 {
     try {
         getHierarchy();
-        const KindModel& kind = kindOf(getIRule());
         std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
-        XcsXmlDocument document = holder->createDocument(kind.sectionRoot);
-        XcsXmlNode root = document.getDocumentElement();
-        XcsXmlNode current;
-        for (auto& [piece, type] : pieces) {
-            if (!piece)
-                continue;
-            XcsXmlNode pieceRoot = piece->getDocument().getDocumentElement();
-            if (type == kind.managementFile) {
-                root.setAttribute(DTD_VERSION_ATTRIBUTE, pieceRoot.getAttribute(DTD_VERSION_ATTRIBUTE));
-                for (XcsXmlNode child = pieceRoot.getFirstChild(); !child.isNull(); child = child.getNextSibling())
-                    root.appendChild(document.importNode(child, true));
-            } else if (kind.isResultEntry(type)) {
-                XcsXmlNodeList others = root.getElementsByTagName(OTHER_ELEMENT);
-                if (others.getLength() == 0)
-                    break;
-                current = root.insertBefore(document.importNode(pieceRoot, true), others.item(0));
-            } else if (kind.isResultFile(type) && !current.isNull()) {
-                current.appendChild(document.importNode(pieceRoot, true));
-            }
-        }
-        return readDocument(root, pelna::path::parent(path), overwrite);
+        XcsXmlDocument document = holder->createDocument(kindOf(getIRule()).sectionRoot);
+        joinPieces(pieces, document);
+        return readDocument(document.getDocumentElement(), pelna::path::parent(path), overwrite);
     } catch (...) {
         return false;
     }

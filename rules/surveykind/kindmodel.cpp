@@ -5,21 +5,32 @@
 
 namespace surveykind {
 
-const KindModel KITEN = {
-    "KITEN",
-    6004,
-    6005,
-    6006,
-    6007,
-    {6008, 6009, 6010, 6011, "SURV_WORK_SUBFOLDER", "SURV_WORK_INSERT_SUBFOLDER", WORK_PATH},
-    {6012, 6013, 6014, 6015, "SURV_DATA_SUBFOLDER", "SURV_DATA_INSERT_SUBFOLDER", DATA_PATH},
-    {6016, 0, 6017, 6018, nullptr, nullptr, 0},
-    6034,
-    12,
-    "SURV_DATA",
-    "測量成果情報",
-    "成果ファイル情報",
-};
+KindModel layoutOf110(std::string folderName, unsigned kindFolder, unsigned managementFile, FolderTypes work,
+                      FolderTypes data, FolderTypes othrs, unsigned nextKindFolder, unsigned schemaType,
+                      std::vector<unsigned> moreWorkSubFolders, std::vector<unsigned> moreDataSubFolders)
+{
+    const auto subFolders = [](FolderTypes folder, const char* key, const char* insertKey, unsigned pathSpecial) {
+        return ResultFolder{folder.first, folder.second, folder.second + 1, folder.second + 2, key, insertKey,
+                            pathSpecial};
+    };
+    return {std::move(folderName),
+            kindFolder,
+            managementFile,
+            managementFile + 1,
+            managementFile + 2,
+            subFolders(work, "SURV_WORK_SUBFOLDER", "SURV_WORK_INSERT_SUBFOLDER", WORK_PATH),
+            subFolders(data, "SURV_DATA_SUBFOLDER", "SURV_DATA_INSERT_SUBFOLDER", DATA_PATH),
+            {othrs.first, 0, othrs.second, othrs.second + 1, nullptr, nullptr, 0},
+            nextKindFolder,
+            schemaType,
+            "SURV_DATA",
+            "測量成果情報",
+            "成果ファイル情報",
+            std::move(moreWorkSubFolders),
+            std::move(moreDataSubFolders)};
+}
+
+const KindModel KITEN = layoutOf110("KITEN", 6004, 6005, {6008, 6009}, {6012, 6013}, {6016, 6017}, 6034, 12);
 
 const KindModel KITEN_100 = {
     "KITEN",
@@ -45,6 +56,16 @@ bool oneOf(const std::vector<unsigned>& subFolders, unsigned type, unsigned offs
         if (subFolder + offset == type)
             return true;
     return false;
+}
+
+// The type of each folder and of each further sub-folder kind (its sub-folder type + offset).
+std::set<unsigned> kindResultTypes(const KindModel& kind, unsigned ResultFolder::*member, unsigned offset)
+{
+    std::set<unsigned> types = {kind.work.*member, kind.data.*member, kind.othrs.*member};
+    for (const std::vector<unsigned>* more : {&kind.moreWorkSubFolders, &kind.moreDataSubFolders})
+        for (unsigned subFolder : *more)
+            types.insert(subFolder + offset);
+    return types;
 }
 
 }  // namespace
@@ -97,13 +118,14 @@ ResultFolder KindModel::withSubFolder(const ResultFolder& folder, unsigned subFo
     return kind;
 }
 
+std::set<unsigned> KindModel::resultEntries() const
+{
+    return kindResultTypes(*this, &ResultFolder::entry, 1);
+}
+
 std::set<unsigned> KindModel::resultFiles() const
 {
-    std::set<unsigned> types = {work.file, data.file, othrs.file};
-    for (const std::vector<unsigned>* more : {&moreWorkSubFolders, &moreDataSubFolders})
-        for (unsigned subFolder : *more)
-            types.insert(subFolder + 2);
-    return types;
+    return kindResultTypes(*this, &ResultFolder::file, 2);
 }
 
 std::set<unsigned> KindModel::sequenceTypes() const
@@ -113,13 +135,6 @@ std::set<unsigned> KindModel::sequenceTypes() const
         for (unsigned subFolder : *more)
             types.insert({subFolder + 1, subFolder + 2});
     return types;
-}
-
-bool KindModelSource::setGlobalFlag(bool value)
-{
-    const bool previous = m_globalFlag;
-    m_globalFlag = value;
-    return previous;
 }
 
 KindModelSource& kindRuleOf(brisco::IRule* rule)

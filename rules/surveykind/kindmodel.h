@@ -6,7 +6,11 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "rules/rules_survey_100/globalflagsource.h"
+#include "rules/rules_survey_100/surveytypes.h"
 
 namespace brisco {
 class IRule;
@@ -61,26 +65,30 @@ struct KindModel {
     const ResultFolder* folderOf(unsigned type) const;
     // The WORK or DATA folder with the ids of one of its sub-folder kinds.
     ResultFolder withSubFolder(const ResultFolder& folder, unsigned subFolderType) const;
-    // The result-file types of every folder and sub-folder kind.
+    // The result-entry and result-file types of every folder and sub-folder kind.
+    std::set<unsigned> resultEntries() const;
     std::set<unsigned> resultFiles() const;
     // The types of the kind's management data, in the order of the sequence list's filter.
     std::set<unsigned> sequenceTypes() const;
 };
 
-// What a kind rule holds besides its factory: the model it names, and the module-wide request
-// that the edit follow-up leaves for the naming rule: build the next result-file name afresh.
-class KindModelSource {
+// A folder's type with the type that follows it in the layout: WORK and DATA with their first
+// sub-folder type, OTHRS with its result-entry type.
+using FolderTypes = std::pair<unsigned, unsigned>;
+
+// A kind laid out as the control-point kind of 1.10: the management file followed by its DTD and
+// the subdivision entry, each sub-folder type of WORK and DATA by its result entry and result file,
+// the OTHRS result entry by its file; the bag keys that keep a new sub-folder's place; the section
+// "SURV_DATA" with the records "測量成果情報" and "成果ファイル情報".
+KindModel layoutOf110(std::string folderName, unsigned kindFolder, unsigned managementFile, FolderTypes work,
+                      FolderTypes data, FolderTypes othrs, unsigned nextKindFolder, unsigned schemaType,
+                      std::vector<unsigned> moreWorkSubFolders = {}, std::vector<unsigned> moreDataSubFolders = {});
+
+// What a kind rule holds besides its factory: the model it names, and the survey base's
+// module-wide request of the edit follow-up to the naming rule.
+class KindModelSource : public virtual rules_survey_100::GlobalFlagSource {
 public:
-    virtual ~KindModelSource() = default;
     virtual const KindModel& kindModel() const = 0;
-
-    // Virtual so that a rule of two families (the land kind) keeps one flag for both.
-    virtual bool getGlobalFlag() const { return m_globalFlag; }
-    // Answers the previous value.
-    virtual bool setGlobalFlag(bool value);
-
-private:
-    bool m_globalFlag = false;
 };
 
 // The kind rule; raises PelnaCoreException for a rule that is none.
@@ -88,24 +96,25 @@ KindModelSource& kindRuleOf(brisco::IRule* rule);
 // The model of the rule; raises PelnaCoreException for a rule that names none.
 const KindModel& kindOf(brisco::IRule* rule);
 
-// Special-data ids of the kind's records.
+// Special-data ids of the kind's records: the survey base's, some by the kind operators' names.
+using rules_survey_100::OTHRS_PATH;
+using rules_survey_100::RESULT_FILE_NAME;
+using rules_survey_100::RESULT_NAME;
+using rules_survey_100::SUBDIVISION;
 enum KindSpecial : unsigned {
-    SURVEY_CATEGORY = 1072,
-    SUBDIVISION = 1073,
-    WORK_PATH = 1074,
-    DATA_PATH = 1075,
-    AREA_NUMBER = 1076,
-    AREA_OF_LOCATION = 1071,
-    KIND_FOLDER_NAME = 1086,
-    RESULT_FOLDER_NAME = 1087,
-    SUBDIVISION_FOLDER = 1088,
-    RESULT_NAME = 1089,
-    RESULT_FILE_NAME = 1090,
-    SUBDIVISION_INFO = 1091,
-    OTHRS_PATH = 1103,
+    AREA_OF_LOCATION = rules_survey_100::AREA_NUMBER,
+    SURVEY_CATEGORY = rules_survey_100::SURVEY_CLASS,
+    WORK_PATH = rules_survey_100::FOLDER_PATH,
+    DATA_PATH = rules_survey_100::RESULT_FOLDER_PATH,
+    // The area number a subdivision entry refers to.
+    AREA_NUMBER = rules_survey_100::AREA_REFERENCE,
+    KIND_FOLDER_NAME = rules_survey_100::RESULT_KIND_FOLDER,
+    RESULT_FOLDER_NAME = rules_survey_100::RESULT_CLASS_FOLDER,
+    SUBDIVISION_FOLDER = rules_survey_100::VIRTUAL_SUBDIVISION_FOLDER,
+    SUBDIVISION_INFO = rules_survey_100::VIRTUAL_SUBDIVISION,
 };
 
-inline constexpr unsigned LOCATION_RECORD = 6003;
+using rules_survey_100::LOCATION_RECORD;
 
 // The control-point kind (KITEN) of 1.10 and 2.00, and of 1.00.
 extern const KindModel KITEN;

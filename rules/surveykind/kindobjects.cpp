@@ -23,6 +23,12 @@ namespace surveykind {
 
 using brisco::IPelna;
 
+namespace {
+
+constexpr unsigned FILE_REMOVE = 24684;
+
+}  // namespace
+
 brisco::PelnaXmlData* recordOf(IPelna* object)
 {
     if (!object || !object->hasRole(brisco::ROLE_XMLDATA))
@@ -133,6 +139,23 @@ bool unRelateFile(IPelna* target, IPelna* other)
     return relation(UNRELATE_FILE, target, other);
 }
 
+IPelna* leaveForNamedEntry(IPelna* result, const std::string& name, unsigned entryType, unsigned kindFolderType)
+{
+    const std::vector<IPelna*> owners = relatedOfType(result, entryType);
+    if (!owners.empty())
+        unRelateFile(owners.front(), result);
+    brisco::TreeNode* node = result->getTreeMainRef()->getParentNode();
+    while (node && !(node->getReference() && node->getReference()->getType().pelnaID == kindFolderType))
+        node = node->getParentNode();
+    if (!node)
+        return nullptr;
+    for (IPelna* entry : siblingsOfType(node->getFirstChild(), entryType)) {
+        if (entry->getName() == name)
+            return entry;
+    }
+    return nullptr;
+}
+
 bool updateElement(IPelna* object, const std::string& element, const std::string& value)
 {
     veltro::CommandParameter* bag = newBag(XML_UPDATE);
@@ -165,6 +188,48 @@ void runInRemoval(veltro::ICommand* command, veltro::CommandParameter* parameter
     if (veltro::ICommand* owner = veltro::CommandUtils::nestingCommand(); owner && owner != command)
         command->releaseMement(*owner);
     listupRemoveObject(command, parameter, transfer);
+}
+
+void removeNested(IPelna* object, veltro::CommandParameter* parameter, RemovedTransfer transfer)
+{
+    if (std::unique_ptr<veltro::ICommand> command = commandFor(FILE_REMOVE, object))
+        runInRemoval(command.get(), parameter, "failure : FileRemover::ActionEx()\n", 0, transfer);
+}
+
+void removeResultFiles(IPelna* result, veltro::CommandParameter* parameter, RemovedTransfer transfer)
+{
+    brisco::TreeNode* first = result->getTreeMainRef() ? result->getTreeMainRef()->getFirstChild() : nullptr;
+    if (!first)
+        return;
+    std::unique_ptr<veltro::MacroCommand> macro(managerOf<veltro::CommandUtils>()->createMacroCommand(FILE_REMOVE, true));
+    if (!macro)
+        throw brisco::PelnaCoreException();
+    macro->setParameter(new veltro::CommandParameter(macro->getType()));
+    for (IPelna* file : siblingsOfType(first, result->getType().pelnaID + 1)) {
+        if (file->hasRole(brisco::ROLE_REALFILE))
+            macro->appendCommand(commandFor(FILE_REMOVE, file).release());
+    }
+    runInRemoval(macro.get(), parameter, "failure : FileRemover::action()\n", 0, transfer);
+}
+
+bool removeSubFolder(IPelna* folder, veltro::CommandParameter* parameter, const char* subFolderKey,
+                     const char* insertKey, RemovedTransfer transfer)
+{
+    constexpr std::size_t SUB_FOLDER_OWN_RECORDS = 2;
+    brisco::TreeNode* next = folder->getTreeMainRef() ? folder->getTreeMainRef()->getNextSibling() : nullptr;
+    const unsigned nextId = next && next->getReference() ? next->getReference()->getID() : 0;
+    std::unique_ptr<veltro::ICommand> command = commandFor(REGULATION_FOLDER_REMOVE, folder);
+    if (!command)
+        return false;
+    auto* undo = veltro::getFirstParameter<veltro::CommandParameter>(parameter, "UndoUseParameter");
+    for (veltro::CommandParameter* bag : {command->getParameter(), undo}) {
+        if (!bag)
+            continue;
+        putId(bag, subFolderKey, folder->getID());
+        putId(bag, insertKey, nextId);
+    }
+    runInRemoval(command.get(), parameter, "failure : FileRemover::ActionEx()\n", SUB_FOLDER_OWN_RECORDS, transfer);
+    return true;
 }
 
 void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter, RemovedTransfer transfer)

@@ -86,6 +86,11 @@ bool runInProcess(unsigned commandId, veltro::CommandParameter* bag);
 // Relates `other` to `target` (32772), or takes the relation back (32773); always true.
 bool relateFile(brisco::IPelna* target, brisco::IPelna* other);
 bool unRelateFile(brisco::IPelna* target, brisco::IPelna* other);
+// A result whose subdivision information was edited to `name` leaves the subdivision entry it was
+// related to; answers the entry of that name among those of the kind folder above the result,
+// null when there is none or the result lies in no kind folder.
+brisco::IPelna* leaveForNamedEntry(brisco::IPelna* result, const std::string& name, unsigned entryType,
+                                   unsigned kindFolderType);
 // Sets one element through the XML update (whose follow-up runs again); always true.
 bool updateElement(brisco::IPelna* object, const std::string& element, const std::string& value);
 
@@ -107,5 +112,21 @@ void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* par
 // into `parameter`, the removal's bag, by `transfer`.
 void runInRemoval(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
                   std::size_t dropped = 0, RemovedTransfer transfer = transferParam);
+
+// The steps of a removal that every kind takes. The object goes by a nested file removal; nothing
+// when none is made.
+void removeNested(brisco::IPelna* object, veltro::CommandParameter* parameter, RemovedTransfer transfer = transferParam);
+// The real files below a removed result entry (the entry's type and the next) go in one nested
+// removal.
+void removeResultFiles(brisco::IPelna* result, veltro::CommandParameter* parameter,
+                       RemovedTransfer transfer = transferParam);
+// A sub-folder of a removed subdivision entry goes with the place it stood in noted in its own
+// bag and the removal's undo bag (its id under `subFolderKey`, the id of what follows it under
+// `insertKey`, none without that key), so that undo and redo put it back there. Its own two undo
+// records (its relation taken back, the folder taken out) are dropped: the entry's undo registers
+// it again with the id and place the bag notes, which would otherwise make it twice. False when
+// no removal could be made.
+bool removeSubFolder(brisco::IPelna* folder, veltro::CommandParameter* parameter, const char* subFolderKey,
+                     const char* insertKey, RemovedTransfer transfer = transferParam);
 
 }  // namespace surveykind

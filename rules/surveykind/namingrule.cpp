@@ -41,30 +41,14 @@ IPelna* parentOf(IPelna* object)
 
 }  // namespace
 
-NamingRule::NamingRule(brisco::IRule* rule) : INamingRule(rule) {}
-
-NamingRule::~NamingRule() = default;
-
-std::string NamingRule::getImageFileName(IPelna* object)
+rules_survey_100::KindNamingRule::Named NamingRule::namedAs(unsigned type)
 {
-    try {
-        const KindModel& kind = kindOf(getIRule());
-        const unsigned type = object->getType().pelnaID;
-        if (type == kind.subdivisionEntry)
-            return getSaikubunVirtualFileName(object);
-        if (kind.isResultFile(type))
-            return getSaikubunFileName(object);
-        if (type == kind.managementFile || type == kind.managementDtd)
-            return getRegulationName(object);
-        return object->getName();
-    } catch (...) {
-        return {};
-    }
-}
-
-bool NamingRule::setImageFileName(IPelna*, std::string)
-{
-    return true;
+    const KindModel& kind = kindOf(getIRule());
+    if (type == kind.subdivisionEntry)
+        return Named::SubdivisionEntry;
+    if (kind.isResultFile(type))
+        return Named::ResultFile;
+    return type == kind.managementFile || type == kind.managementDtd ? Named::Management : Named::Own;
 }
 
 std::string NamingRule::getSaikubunVirtualFileName(IPelna* entry)
@@ -131,39 +115,9 @@ std::string NamingRule::getSaikubunFileName(IPelna* file)
     return getRegulationString(pattern + "." + extensionOf(file), static_cast<unsigned>(number < 0 ? 0 : number));
 }
 
-std::string NamingRule::getManualName(IPelna* object)
-{
-    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    IPelna* parent = parentOf(object);
-    if (!classes || !parent || !parent->hasRole(brisco::ROLE_FOLDER))
-        return {};
-    const std::string pattern =
-        classes->findRegulationNameByParentPath(folderPathOf(parent), SurveyClassMasterOperator::SVY_LEVEL_4);
-    const int number = DesignCommonFunction::getSiblingNumber(object);
-    const std::string name = getRegulationString(pattern, static_cast<unsigned>(number < 0 ? 0 : number));
-    if (name.empty())
-        return name;
-    if (!object->hasRole(brisco::ROLE_REALFILE))
-        return {};
-    return name + "." + extensionOf(object);
-}
-
 bool NamingRule::leavesNewResultsUnnamed() const
 {
     return false;
-}
-
-std::string NamingRule::getRegulationString(std::string pattern, unsigned number)
-{
-    const std::size_t first = pattern.find('#');
-    if (first == std::string::npos)
-        return {};
-    const std::size_t last = pattern.rfind('#');
-    std::string digits = std::to_string(number);
-    const std::size_t width = last - first + 1;
-    if (digits.size() < width)
-        digits.insert(0, width - digits.size(), '0');
-    return pattern.substr(0, first) + digits + pattern.substr(last + 1);
 }
 
 }  // namespace surveykind

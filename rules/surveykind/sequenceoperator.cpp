@@ -15,30 +15,16 @@ using brisco::IPelna;
 using brisco::NodeIterator;
 using brisco::TreeNode;
 
-SequenceOperator::SequenceOperator(brisco::IRule* rule) : IPelnaSequenceOperator(rule) {}
-
-SequenceOperator::~SequenceOperator() = default;
-
-unsigned SequenceOperator::getSpecFolderID()
+rules_survey_100::KindSequence SequenceOperator::sequence()
 {
-    return kindOf(getIRule()).managementFile;
+    const KindModel& kind = kindOf(getIRule());
+    return {kind.kindFolder, kind.managementFile, kind.subdivisionEntry};
 }
 
 void SequenceOperator::getFindedId(std::set<unsigned>& ids)
 {
     const std::set<unsigned> types = kindOf(getIRule()).sequenceTypes();
     ids.insert(types.begin(), types.end());
-}
-
-TreeNode* SequenceOperator::getBaseNode()
-{
-    if (!m_baseNode) {
-        auto* hierarchy = managerOf<brisco::HierarchyManager>();
-        brisco::PelnaIDFilter filter(kindOf(getIRule()).kindFolder, true);
-        NodeIterator walk(hierarchy->getRoot(), true, &filter);
-        m_baseNode = walk.getNext();
-    }
-    return m_baseNode;
 }
 
 void SequenceOperator::getStartEndNodes(TreeNode** start, TreeNode** end)
@@ -61,32 +47,25 @@ void SequenceOperator::getStartEndNodes(TreeNode** start, TreeNode** end)
     }
 }
 
-bool SequenceOperator::checkIncluded(const std::set<unsigned>& listed, IPelna* object)
+TreeNode* SequenceOperator::getStartNode()
 {
-    return listed.count(object->getID()) != 0;
-}
-
-unsigned SequenceOperator::getSequenceList(std::list<IPelna*>& list)
-{
-    list.clear();
     TreeNode* start = nullptr;
     TreeNode* end = nullptr;
     getStartEndNodes(&start, &end);
-    if (!start || !end)
-        return 0;
-    std::set<unsigned> ids;
-    getFindedId(ids);
-    // Each object at its main node: a result entry related to its subdivision entry also stands
-    // below that entry, ahead of its files.
+    return start && end ? KindSequenceOperator::getStartNode() : nullptr;
+}
+
+unsigned SequenceOperator::listObjects(TreeNode* start, const std::set<unsigned>& ids, std::list<IPelna*>& list)
+{
+    // The ids of the list are kept beside it, so that each node of a large kind folder asks one
+    // look-up, not a walk of the list.
     brisco::PelnaIdSetMainNodeFilter filter(ids);
-    NodeIterator walk(getBaseNode(), true, &filter);
+    NodeIterator walk(start, true, &filter);
     std::set<unsigned> listed;
     for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
         IPelna* object = node->getReference();
-        if (object && !checkIncluded(listed, object)) {
+        if (object && listed.insert(object->getID()).second)
             list.push_back(object);
-            listed.insert(object->getID());
-        }
     }
     return static_cast<unsigned>(list.size());
 }

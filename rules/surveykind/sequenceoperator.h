@@ -2,36 +2,26 @@
 // The kind's management data in tree order: the management file, then each result entry with
 // its result files, each object once, at its main node.
 
-#include <list>
-#include <set>
-
-#include "core/rules/ipelnasequenceoperator.h"
-
-namespace brisco {
-class TreeNode;
-}
+#include "rules/rules_survey_100/sequenceoperator.h"
 
 namespace surveykind {
 
-class SequenceOperator : public brisco::IPelnaSequenceOperator {
+class SequenceOperator : public rules_survey_100::KindSequenceOperator {
 public:
-    explicit SequenceOperator(brisco::IRule* rule);
-    ~SequenceOperator() override;
+    using rules_survey_100::KindSequenceOperator::KindSequenceOperator;
 
-    unsigned getSequenceList(std::list<brisco::IPelna*>& list) override;
-    unsigned getSpecFolderID() override;
-    virtual void getFindedId(std::set<unsigned>& ids);
+    void getFindedId(std::set<unsigned>& ids) override;
 
 protected:
+    rules_survey_100::KindSequence sequence() override;
+    // The kind folder's main node while the kind's stretch of the tree has a last node.
+    brisco::TreeNode* getStartNode() override;
+    // Each object at its main node: a result entry related to its subdivision entry also stands
+    // below that entry, ahead of its files.
+    unsigned listObjects(brisco::TreeNode* start, const std::set<unsigned>& ids,
+                         std::list<brisco::IPelna*>& out) override;
     // The kind folder's node and the last node before the next kind folder (or the tree's end).
     void getStartEndNodes(brisco::TreeNode** start, brisco::TreeNode** end);
-    // Whether an object of the id is listed already: the ids of the list are kept beside it, so
-    // that each node of a large kind folder asks one look-up, not a walk of the list.
-    bool checkIncluded(const std::set<unsigned>& listed, brisco::IPelna* object);
-    brisco::TreeNode* getBaseNode();
-
-private:
-    brisco::TreeNode* m_baseNode = nullptr;
 };
 
 }  // namespace surveykind

@@ -157,6 +157,17 @@ protected:
         press(sheet, NEXT);
     }
 
+    // The folder tree's rows that show a name.
+    std::size_t treeRowsEndingWith(const std::string& name)
+    {
+        std::size_t count = 0;
+        for (const std::string& row : treeRows()) {
+            if (row.size() >= name.size() && row.compare(row.size() - name.size(), name.size(), name) == 0)
+                ++count;
+        }
+        return count;
+    }
+
     QWidget* mainWidget = nullptr;
     UserHands hands;
 };
@@ -173,8 +184,21 @@ TEST_F(SurveyWizardRoad, backAndCancelUndoTheWizardsEditsAndLeaveTheProjectAsItW
         EXPECT_EQ(all(AREA_RECORD_ID).size(), 1u) << "page 2 made the first survey area";
         auto* grid = qobject_cast<QTableWidget*>(control(page2, 1011));
         ASSERT_NE(grid, nullptr);
+        auto* areas = qobject_cast<QListWidget*>(control(page2, 1020));
+        ASSERT_NE(areas, nullptr);
+        ASSERT_EQ(areas->count(), 1);
+        const QString made = areas->item(0)->text();
+        EXPECT_EQ(made.toStdString(), first(AREA_RECORD_ID)->getName());
         typeCell(grid, QStringLiteral("測量区域名"), QStringLiteral("第一区域"));
         EXPECT_EQ(recordOf(first(AREA_RECORD_ID)).getData("測量区域名"), "第一区域");
+        // The typed name names the area at once: its list entry, the record the later pages'
+        // titles show and its row in the folder tree.
+        ASSERT_EQ(areas->count(), 1);
+        EXPECT_EQ(areas->item(0)->text(), QStringLiteral("第一区域"));
+        EXPECT_TRUE(areas->item(0)->isSelected()) << "the renamed entry stays selected";
+        EXPECT_EQ(first(AREA_RECORD_ID)->getName(), "第一区域");
+        EXPECT_EQ(treeRowsEndingWith("第一区域"), 1u) << "the folder tree shows the area's name";
+        EXPECT_EQ(treeRowsEndingWith(made.toStdString()), 0u);
         shot("wizard-2-areas");
         // Required items are left empty: the wizard asks, No goes on to the classes.
         press(sheet, NEXT);
@@ -255,6 +279,10 @@ TEST_F(SurveyWizardRoad, cancelAnsweredYesKeepsTheWizardsRecords)
         settle();
         EXPECT_EQ(recordOf(first(AREA_RECORD_ID)).getData("測量区域名"), "北地区") << "Ctrl+V puts it back";
         EXPECT_EQ(applicationUndoCount(), steps + 2) << "the paste is one more";
+        auto* areas = qobject_cast<QListWidget*>(control(page2, 1020));
+        ASSERT_NE(areas, nullptr);
+        ASSERT_EQ(areas->count(), 1);
+        EXPECT_EQ(areas->item(0)->text(), QStringLiteral("北地区")) << "the area list follows the cut and the paste";
         shot("wizard-2-pasted");
         press(sheet, CANCEL);
     });

@@ -1832,6 +1832,24 @@ protected:
         return closing;
     }
 
+    // Every XML file below the image checked by xmllint against the DTD beside it; answers how
+    // many there were.
+    static int validatedXmlFiles(const fs::path& image)
+    {
+        int checked = 0;
+        for (const auto& [name, bytes] : filesBelow(image)) {
+            if (fs::path(name).extension() != ".XML")
+                continue;
+            ++checked;
+            // In the file's folder: xmllint finds no DTD beside a file by a path of Japanese names.
+            const fs::path file = image / name;
+            const std::string command =
+                "cd '" + file.parent_path().string() + "' && xmllint --valid --noout '" + file.filename().string() + "'";
+            EXPECT_EQ(std::system(command.c_str()), 0) << name << " is valid against its DTD";
+        }
+        return checked;
+    }
+
     // The files below a folder, relative to it, with their bytes.
     static std::map<std::string, std::string> filesBelow(const fs::path& folder)
     {
@@ -2035,18 +2053,7 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
                              "BORING/PIC/COREPIC.XML", "BORING/TEST/GRNDTST.XML", "BORING/TEST/STLIST.XML",
                              "BORING/TEST/STLIST.PDF"})
         EXPECT_TRUE(fs::is_regular_file(medium / file)) << file;
-    int checked = 0;
-    for (const auto& [name, bytes] : filesBelow(image)) {
-        if (fs::path(name).extension() != ".XML")
-            continue;
-        ++checked;
-        // In the file's folder: xmllint finds no DTD beside a file by a path of Japanese names.
-        const fs::path file = image / name;
-        const std::string command =
-            "cd '" + file.parent_path().string() + "' && xmllint --valid --noout '" + file.filename().string() + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0) << name << " is valid against its DTD";
-    }
-    EXPECT_GE(checked, 6);
+    EXPECT_GE(validatedXmlFiles(image), 6);
 
     // File > Save as, closed, and opened again from the recent files.
     const std::vector<std::string> rows = treeRows();
@@ -2296,7 +2303,7 @@ protected:
     QString grade;
 };
 
-TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedSavedAndReopenedByKeyboardAndMouse)
+TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedWrittenAndReadBackByKeyboardAndMouse)
 {
     screenshot("survey-01-started");
     ASSERT_NO_FATAL_FAILURE(newProjectByMouse({SURVEY_FOLDER_ID, KITEN_FOLDER}, "DEF_2004_6", "survey"));
@@ -2330,6 +2337,12 @@ TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedSavedAndReopenedB
     const QString name = pickFromList(grid, QStringLiteral("測量成果名称"), Opens::byDoubleClick, QString(),
                                       "survey-17-result-names");
     EXPECT_NE(recordOf(first(KITEN_DATA_RESULT)).getData("測量成果名称"), "") << name.toStdString();
+    // The record bears the result's name in the tree at once.
+    const std::vector<std::string> named = treeRows();
+    EXPECT_NE(std::find_if(named.begin(), named.end(),
+                           [&](const std::string& row) { return row.find(name.toStdString()) != std::string::npos; }),
+              named.end())
+        << "the tree shows " << name.toStdString();
     if (rowNamed(grid, QStringLiteral("測量細区分情報")) >= 0 &&
         recordOf(first(KITEN_DATA_RESULT)).getData("測量細区分情報").empty())
         pickFromList(grid, QStringLiteral("測量細区分情報"), Opens::byF4, QString(), "survey-18-result-detail");
@@ -2360,4 +2373,96 @@ TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedSavedAndReopenedB
     EXPECT_EQ(recordOf(first(KITEN_DATA_RESULT)).getData("測量成果名称"), name.toStdString());
     EXPECT_EQ(recordOf(first(KITEN_INFO)).getData("等級"), gradeCode);
     screenshot("survey-23-reopened");
+
+    // The image without an index file, its management files valid against their DTDs.
+    const fs::path image = userHome / "納品";
+    const QString written = writeImageByHand(image, "survey-24-image-written");
+    EXPECT_TRUE(written.startsWith(QStringLiteral("イメージ作成が正常に終了しました。"))) << written.toStdString();
+    const fs::path medium = image / "DISK01";
+    for (const char* file : {"SURVEY/SURVEY.XML", "SURVEY/KITEN/KITEN.XML"})
+        EXPECT_TRUE(fs::is_regular_file(medium / file)) << file;
+    EXPECT_FALSE(fs::exists(medium / "INDEX_D.XML"));
+    std::vector<std::string> csv;
+    for (const auto& [file, bytes] : filesBelow(medium)) {
+        if (fs::path(file).extension() == ".CSV" && file != "PelnaLog.CSV")
+            csv.push_back(file);
+    }
+    ASSERT_EQ(csv.size(), 1u) << "the result file is delivered under its name";
+    EXPECT_EQ(readFile(medium / csv.front()), readFile(result));
+    EXPECT_GE(validatedXmlFiles(image), 2);
+
+    // The medium read back through File > 納品媒体読込 from its survey file, and written again.
+    closeByKeys();
+    hands.inModal(QStringLiteral("納品媒体読込"),
+                  [&](QWidget* dialog) { typePath(dialog, medium / "SURVEY" / "SURVEY.XML"); });
+    // Without an index file the medium is read in part: the management files beside the one
+    // chosen, each ticked, then the guidelines they were written to.
+    hands.inModal(QStringLiteral("読込フォルダの選択"), [&](QWidget* dialog) {
+        screenshot("survey-25-medium-files");
+        clickButton(dialog, QStringLiteral("OK"));
+    });
+    hands.inModal(QStringLiteral("要領"), [&](QWidget* dialog) {
+        tickGuidelines(dialog, {SURVEY_FOLDER_ID, KITEN_FOLDER}, "DEF_2004_6", "survey-26-medium");
+    });
+    // Each file read says which guideline it was written to.
+    std::vector<std::string> said;
+    for (int box = 0; box < 2; ++box) {
+        hands.inModal(QStringLiteral("イメージ読込"), [&](QWidget* shown) {
+            said.push_back(textOf(shown).toStdString());
+            screenshot(("survey-26-read-said-" + std::to_string(box)).c_str());
+            UserHands::key(Qt::Key_Return);
+        });
+    }
+    menu(Qt::Key_F, Qt::Key_R);
+    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 60000);
+    EXPECT_TRUE(hands.done()) << hands.pending();
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_NE(said[0].find("測量 : SURVEY 2.00"), std::string::npos) << said[0];
+    EXPECT_NE(said[1].find("基準点測量 : KITEN 2.00"), std::string::npos) << said[1];
+    ASSERT_NE(first(KITEN_DATA_FILE), nullptr) << "the medium is read into a project";
+    EXPECT_EQ(recordOf(first(KITEN_DATA_RESULT)).getData("測量成果名称"), name.toStdString());
+    EXPECT_EQ(recordOf(first(AREA_RECORD)).getData("測量区域名"), "本町地区");
+    screenshot("survey-27-read-back");
+    const fs::path again = userHome / "再納品";
+    const QString rewritten = writeImageByHand(again, "survey-28-written-again");
+    EXPECT_TRUE(rewritten.startsWith(QStringLiteral("イメージ作成が正常に終了しました。"))) << rewritten.toStdString();
+    EXPECT_EQ(differingFiles(image, again), std::vector<std::string>{}) << "the image read back is written again the same";
+}
+
+// A location registered by the Edit menu and named in the XML input grid: the tree shows the
+// name as it is typed, and Ctrl+Z gives the old name back.
+TEST_F(SurveyDeliveryByHand, theAreaNameTypedInTheInputGridNamesTheLocationInTheTreeAndUndoGivesTheOldName)
+{
+    ASSERT_NO_FATAL_FAILURE(newProjectByMouse({SURVEY_FOLDER_ID}, "DEF_2004_6", "area"));
+    ASSERT_NO_FATAL_FAILURE(registerRecordByHand(first(SURVEY_FOLDER_ID), QStringLiteral("場所情報の登録")));
+    brisco::IPelna* area = first(AREA_RECORD);
+    ASSERT_NE(area, nullptr) << "the Edit menu made the location";
+    const std::string made = area->getName();
+    EXPECT_EQ(recordOf(area).getData("測量区域名"), made) << "the new location's name element holds its name";
+    const auto shown = [this](const std::string& name) {
+        const std::vector<std::string> rows = treeRows();
+        return std::count_if(rows.begin(), rows.end(), [&](const std::string& row) {
+            return row.size() >= name.size() && row.compare(row.size() - name.size(), name.size(), name) == 0;
+        });
+    };
+    EXPECT_EQ(shown(made), 1);
+
+    clickInTree(area);
+    menu(Qt::Key_V, Qt::Key_X);
+    ASSERT_NE(inputGrid(QStringLiteral("測量区域名")), nullptr) << "the location's input view";
+    ASSERT_NO_FATAL_FAILURE(typeRows({{QStringLiteral("測量区域名"), QStringLiteral("本町地区")}}));
+    screenshot("area-01-named");
+    EXPECT_EQ(area->getName(), "本町地区");
+    EXPECT_EQ(shown("本町地区"), 1) << "the tree names the location as typed";
+    EXPECT_EQ(shown(made), 0);
+
+    clickInTree(area);
+    UserHands::key(Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    screenshot("area-02-undone");
+    EXPECT_EQ(area->getName(), made);
+    EXPECT_EQ(recordOf(area).getData("測量区域名"), made);
+    EXPECT_EQ(shown(made), 1) << "undo gives the tree row its old name back";
+    EXPECT_EQ(shown("本町地区"), 0);
 }

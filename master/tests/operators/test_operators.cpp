@@ -199,7 +199,7 @@ TEST_F(MasterSetOperators, SchemaRowsGiveTheElementsFoundByRole)
         const std::vector<std::tuple<unsigned, unsigned, std::string>> cases = {
             {6003, 1071u, "測量区域番号"},   {6088, 1102u, "ドキュメント種類"}, {6088, 1101u, "ドキュメントファイル名"},
             {6088, 1u, "ドキュメントファイル名"}, {6088, 11u, "survdocfilepath"}, {6001, 7u, "ソフトメーカ用TAG"},
-            {6001, 4u, "DTD_version"},       {6003, 1u, ""},
+            {6001, 4u, "DTD_version"},       {6003, 1u, "測量区域名"}, {6003, 16u, "測量区域名"},
         };
         for (const auto& [section, special, element] : cases)
             EXPECT_EQ(op.getElementName(section, special), element) << section << " " << special;

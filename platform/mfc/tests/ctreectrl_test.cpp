@@ -360,6 +360,16 @@ TEST(TreeCtrl, DropHighlightIsAStateOfOneItem) {
   settle();
 }
 
+// A shown popup holding `tree` with one row of `text`.
+bool showTreeWithRow(CWnd& parent, CTreeCtrl& tree, const char* text) {
+  if (!parent.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 200, 120, nullptr, nullptr)) return false;
+  if (!tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 120), &parent, treeId)) return false;
+  tree.InsertItem(text);
+  parent.ShowWindow(SW_SHOW);
+  settle();
+  return true;
+}
+
 // A tree that lets the control paint into its own context, then paints over it.
 class OverpaintedTree : public CTreeCtrl {
  protected:
@@ -372,12 +382,8 @@ class OverpaintedTree : public CTreeCtrl {
 
 TEST(TreeCtrl, TheDefaultPaintingDrawsIntoTheGivenContext) {
   CWnd parent;
-  ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 200, 120, nullptr, nullptr));
   OverpaintedTree tree;
-  ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 120), &parent, treeId));
-  tree.InsertItem("描画された項目");
-  parent.ShowWindow(SW_SHOW);
-  settle();
+  ASSERT_TRUE(showTreeWithRow(parent, tree, "描画された項目"));
   QImage image = pelna::mfc::widgetOf(tree.m_hWnd)->grab().toImage();
   QWidget* viewport = qobject_cast<QTreeWidget*>(pelna::mfc::widgetOf(tree.m_hWnd))->viewport();
   QPoint corner = viewport->mapTo(pelna::mfc::widgetOf(tree.m_hWnd), QPoint(2, 2));
@@ -388,6 +394,36 @@ TEST(TreeCtrl, TheDefaultPaintingDrawsIntoTheGivenContext) {
     for (int y = corner.y(); y < corner.y() + 16 && !text; ++y) text = image.pixelColor(x, y).lightness() < 100;
   }
   EXPECT_TRUE(text);
+  parent.DestroyWindow();
+  settle();
+}
+
+// A tree that counts its paintings, as an owner-drawn tree draws its rows from its own records.
+class CountingTree : public CTreeCtrl {
+ public:
+  int paints = 0;
+
+ protected:
+  void OnPaint() override {
+    CPaintDC dc(this);
+    ++paints;
+    DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(dc.m_hDC), 0);
+  }
+};
+
+TEST(TreeCtrl, InvalidatingTheControlPaintsItsRowsAgain) {
+  CWnd parent;
+  CountingTree tree;
+  ASSERT_TRUE(showTreeWithRow(parent, tree, "新規場所情報"));
+  for (BOOL now : {FALSE, TRUE}) {
+    tree.paints = 0;
+    if (now)
+      tree.UpdateWindow();
+    else
+      tree.Invalidate(FALSE);
+    settle();
+    EXPECT_GT(tree.paints, 0) << (now ? "UpdateWindow" : "Invalidate");
+  }
   parent.DestroyWindow();
   settle();
 }

@@ -94,7 +94,7 @@ TEST_F(CadastreRemove, aResultRecordRelatedToNoSurveyInfoComesBackWithEveryFile)
         const char* result;
         std::vector<std::string> files;
     };
-    const Case cases[] = {{resultFolderOf(0), "調査図素図", {"sozu3.pdf", "sozu4.pdf", "sozu5.pdf"}},
+    const Case cases[] = {{resultFolderOf(0), "地籍調査票", {"hyo1.pdf", "hyo2.pdf", "hyo3.pdf"}},
                           {resultFolderOf(12), "地籍図", {"chiseki1.pdf", "chiseki2.pdf"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);

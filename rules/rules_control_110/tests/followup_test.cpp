@@ -140,6 +140,29 @@ TEST_F(ControlFollowUp, aResultEntryLearnsItsFoldersAndSubdivisionAndRefusesANei
     EXPECT_TRUE(edit(twin, name, "計算簿"));
 }
 
+// A result entry made by the Edit menu bears the default name until its result name is picked:
+// from then on it bears that name, in the tree and in the names of its files, and undo gives the
+// old name back.
+TEST_F(ControlFollowUp, aResultNamePickedNamesTheEntryAtOnceAndUndoGivesTheOldNameBack)
+{
+    ASSERT_NE(addEntry(), nullptr);
+    IPelna* result = addResult(first(DATA_SUB), "新規DATA成果");
+    ASSERT_NE(result, nullptr);
+    const std::string name = vanto::DesignCommonFunction::getXMLSpecialElement(result, 1089);
+    EXPECT_EQ(special(result, 1089), "新規DATA成果") << "a new entry's result name is its name";
+    ASSERT_NE(addFile(result, "result.csv"), nullptr);
+    const Texts before = snapshot();
+    ASSERT_TRUE(edit(result, name, "成果表"));
+    EXPECT_EQ(result->getName(), "成果表");
+    const Texts after = snapshot();
+    ASSERT_TRUE(stack->undo());
+    EXPECT_EQ(result->getName(), "新規DATA成果");
+    EXPECT_EQ(changes(before, snapshot()), Texts{});
+    ASSERT_TRUE(stack->redo());
+    EXPECT_EQ(result->getName(), "成果表");
+    EXPECT_EQ(changes(after, snapshot()), Texts{});
+}
+
 TEST_F(ControlFollowUp, theSubdivisionInfoOfAnOthrsResultRelatesItToThatEntry)
 {
     IPelna* first = addEntry();

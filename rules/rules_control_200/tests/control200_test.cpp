@@ -75,7 +75,9 @@ TEST_F(Control200, anOthrsResultGivesItsSubdivisionTheOthrsPathAndTheCheckAsksFo
     ASSERT_TRUE(entry && result);
     ASSERT_TRUE(edit(result, element(result, 1089), "精度管理表"));
     ASSERT_NE(addFile(result, "o1.pdf"), nullptr);
-    EXPECT_EQ(check(), Texts{"入力必須|必須項目に入力されていません。|測量細区分情報|×"});
+    // Without its subdivision the file gets no name either, which would stop the image.
+    EXPECT_EQ(check(), (Texts{"入力必須|必須項目に入力されていません。|測量細区分情報|×",
+                              "ファイル名|ファイル名を作成できません。成果「精度管理表」の名前を成果名称の一覧にある名前にし、「測量細区分情報」を選んでください。|測量成果ファイル名|×"}));
     const Texts before = snapshot();
     ASSERT_TRUE(edit(result, element(result, 1091), entry->getName()));
     EXPECT_EQ(special(entry, 1103), "SURVEY/KITEN/OTHRS");

@@ -33,8 +33,9 @@ TEST_F(Land200Check, eachBrokenPieceGivesItsFindingAndCleanDataNone)
     IPelna* other = addRecord(othrs(), "用地測量その他資料");
     ASSERT_NE(other, nullptr);
     set(other, "測量成果名称", "用地測量その他資料");
-    set(other, "測量細区分情報", "FUKUGE_A");
     ASSERT_NE(addFile(other, "NOTE.PDF"), nullptr);
+    // The subdivision chosen as the user does, which names the file.
+    ASSERT_TRUE(edit(other, topotest::INFO, "FUKUGE_A"));
     const std::vector<Case> cases = {
         {"unknown survey class folder", [&] { set(dataRecord, "測量区分フォルダ名", "NOKIND"); },
          [&] { set(dataRecord, "測量区分フォルダ名", "YOUCHI"); },

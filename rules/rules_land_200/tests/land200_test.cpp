@@ -131,7 +131,9 @@ TEST_F(Land200, anOthrsResultGivesItsSubdivisionTheOthrsPathAndClearingItRemoves
     ASSERT_NE(other, nullptr);
     set(other, "測量成果名称", "用地測量その他資料");
     ASSERT_NE(addFile(other, "NOTE.PDF"), nullptr);
-    EXPECT_EQ(findings(), (std::vector<std::string>{"用地測量その他資料: 入力必須|必須項目に入力されていません。|測量細区分情報|×"}));
+    // Without its subdivision the file gets no name either, which would stop the image.
+    EXPECT_EQ(findings(), (std::vector<std::string>{"用地測量その他資料: 入力必須|必須項目に入力されていません。|測量細区分情報|×",
+                                                    "NOTE.PDF: ファイル名|ファイル名を作成できません。成果「用地測量その他資料」の名前を成果名称の一覧にある名前にし、「測量細区分情報」を選んでください。|測量成果ファイル名|×"}));
     const Lines before = state();
     ASSERT_TRUE(edit(other, INFO, "FUKUGE_A"));
     EXPECT_EQ(special(subdivision, OTHER_DATA_PATH), "SURVEY/YOUCHI/OTHRS");

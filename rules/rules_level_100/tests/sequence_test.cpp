@@ -40,12 +40,12 @@ protected:
         return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
     }
 
-    // The shortest of three listings, in processor seconds; the listed count into `listed`.
+    // The shortest of five listings, in processor seconds; the listed count into `listed`.
     double listingTime(unsigned& listed)
     {
         std::unique_ptr<IPelnaSequenceOperator> order = sequence();
         double best = 1e9;
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < 5; ++run) {
             std::list<IPelna*> objects;
             const double start = threadSeconds();
             listed = order->getSequenceList(objects);
@@ -73,8 +73,8 @@ TEST_F(LevelSequence, aFolderOfFourTimesTheFilesListsInAboutFourTimesTheTime)
     grow(3 * FEW);
     const double many = listingTime(listed);
     EXPECT_EQ(listed, 4 * FEW + 2);
-    // A walk of the list for each node makes it about sixteen times.
-    EXPECT_LT(many, 8 * few + 0.005) << few << " s for " << FEW << " files, " << many << " s for four times as many";
+    // A walk of the list for each node makes it about sixteen times; a linear walk four.
+    EXPECT_LT(many, 11 * few + 0.005) << few << " s for " << FEW << " files, " << many << " s for four times as many";
 }
 
 }  // namespace

@@ -57,13 +57,17 @@ protected:
         bag->setTarget(new unsigned(target));
         return veltro::processCommandWithParameter(command, bag);
     }
+    // A location record registered under its area's name, which its name element takes.
     bool addArea(const std::string& name)
     {
-        if (!run(VIRTUAL_REGISTER, first(SURVEY_FOLDER)->getID()))
+        auto* bag = new veltro::CommandParameter({PRODUCT, VIRTUAL_REGISTER, 1});
+        bag->setTarget(new unsigned(first(SURVEY_FOLDER)->getID()));
+        bag->setParameter("Rename", new std::string(name), nullptr);
+        if (!veltro::processCommandWithParameter(VIRTUAL_REGISTER, bag))
             return false;
         PelnaXmlData& record = reporttest::recordOf(all(LOCATION_RECORD).back());
         for (const auto& [element, value] : std::vector<std::pair<std::string, std::string>>{
-                 {"測量区域名", name}, {"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
+                 {"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
                  {"北側境界座標緯度", "0354500"}, {"南側境界座標緯度", "0353000"}})
             record.setData(element, value);
         return true;

@@ -69,6 +69,7 @@ public:
         return run(checker, stops);
     }
 
+    using CheckFixture::area;
     using CheckFixture::document;
     using CheckFixture::make;
     using CheckFixture::set;
@@ -121,6 +122,15 @@ const Case CASES[] = {
      },
      {finding("測量区域番号", "１から開始していません。", "測量区域番号")}},
     {"no location record", [](SurveyCheck&) {}, {finding("場所情報", "場所情報が１つも登録されていません。")}},
+    {"an area without a name",
+     [](SurveyCheck& s) { s.area("1", {"1393000", "1394500", "0354500", "0353000"}); },
+     {finding("入力必須", "必須項目に入力されていません。", "測量区域名")}},
+    {"an area still named as its registration named it: no name was entered",
+     [](SurveyCheck& s) { s.set(s.goodArea("1"), "測量区域名", "新規場所情報"); },
+     {finding("入力必須", "必須項目に入力されていません。", "測量区域名")}},
+    {"an area still holding the wizard's prompt",
+     [](SurveyCheck& s) { s.set(s.goodArea("1"), "測量区域名", "入力してください"); },
+     {finding("入力必須", "必須項目に入力されていません。", "測量区域名")}},
     {"west of east, both inside the range",
      [](SurveyCheck& s) { s.goodArea("1", {"1394500", "1393000", "0354500", "0353000"}); },
      {finding("基準点測量", "東側境界座標に西側境界座標より小さな値が記入されています。", "東側境界座標経度")}},

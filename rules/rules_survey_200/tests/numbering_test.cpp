@@ -25,6 +25,7 @@ namespace {
 
 using survey200test::VIRTUAL_REGISTER;
 constexpr unsigned FILE_REMOVE = 24684;
+constexpr unsigned AREA_NAME_UPDATE = 32771;
 
 using Texts = std::vector<std::string>;
 
@@ -48,6 +49,15 @@ protected:
     }
     bool addArea() { return run(VIRTUAL_REGISTER, first(SURVEY_FOLDER)->getID()); }
     bool remove(IPelna* record) { return run(FILE_REMOVE, record->getID()); }
+    // The area's name typed into its element, as the grid hands it to the XML update.
+    bool name(IPelna* record, const std::string& value)
+    {
+        auto* bag = new veltro::CommandParameter({PRODUCT, AREA_NAME_UPDATE, 1});
+        bag->setTarget(new unsigned(record->getID()));
+        bag->setParameter("ElementName", new std::string("測量区域名"), nullptr);
+        bag->setParameter("ElementData", new std::string(value), nullptr);
+        return veltro::processCommandWithParameter(AREA_NAME_UPDATE, bag);
+    }
 
     // The number of each location record, in tree order, with the record's name.
     Texts numbers()
@@ -94,7 +104,7 @@ TEST_F(SurveyNumbering, aRemovedRecordRenumbersTheOnesAfterItAndUndoRestoresReco
         ASSERT_TRUE(addArea()) << i;
     std::vector<IPelna*> records = all(LOCATION_RECORD);
     for (std::size_t i = 0; i < records.size(); ++i)
-        reporttest::recordOf(records[i]).setData("測量区域名", "区域" + std::to_string(i + 1));
+        ASSERT_TRUE(name(records[i], "区域" + std::to_string(i + 1)));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string name = reporttest::recordOf(all(LOCATION_RECORD)[c.removed]).getData("測量区域名");

@@ -56,12 +56,14 @@ protected:
 
     bool addArea(const Texts& values)
     {
+        // Registered under the area's name, which its name element takes.
         auto* bag = new veltro::CommandParameter({PRODUCT, VIRTUAL_REGISTER, 1});
         bag->setTarget(new unsigned(first(SURVEY_FOLDER)->getID()));
+        bag->setParameter("Rename", new std::string(values[0]), nullptr);
         if (!veltro::processCommandWithParameter(VIRTUAL_REGISTER, bag))
             return false;
         PelnaXmlData& record = reporttest::recordOf(all(LOCATION_RECORD).back());
-        for (std::size_t i = 1; i < AREA_ELEMENTS.size(); ++i)
+        for (std::size_t i = 2; i < AREA_ELEMENTS.size(); ++i)
             record.setData(AREA_ELEMENTS[i], values[i - 1]);
         return true;
     }
@@ -133,6 +135,17 @@ TEST_F(SurveySection, theSurveySectionRoundTripsThroughTheProjectFile)
 
     EXPECT_EQ(areas(), before);
     EXPECT_EQ(base(), baseBefore);
+}
+
+TEST_F(SurveySection, anAreaNameKeepsItsSmallLettersInTheRecordAndTheProjectFile)
+{
+    ASSERT_TRUE(addArea({"Aoba地区", "1393000", "1394500", "0354500", "0353000"}));
+    const std::string project = (root / "project.qds").string();
+    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
+    EXPECT_EQ(reporttest::recordOf(all(LOCATION_RECORD).front()).getData("測量区域名"), "Aoba地区");
+    const std::string written = reporttest::readFile(project);
+    EXPECT_NE(written.find("Aoba"), std::string::npos);
+    EXPECT_EQ(written.find("AOBA"), std::string::npos) << "the name is written as typed, not as a delivery name";
 }
 
 TEST_F(SurveySection, readingFollowsTheSectionsRootNamesAndNumbers)

@@ -355,9 +355,9 @@ TEST_P(TopoFollowUp, aNewResultNameRenamesTheRecordsFilesByItsPatternInOneStep)
     ASSERT_EQ(special(file->getReference(), 1090), "TZADAT01.DAT");
     const Lines before = state();
     ASSERT_TRUE(edit(record, RESULT_NAME, "数値地形図データ"));
-    // The record keeps its name in the tree; 1.00 rewrites the files' names without asking for
-    // the new pattern, so they keep theirs.
-    EXPECT_EQ(record->getName(), "地形図データ");
+    // The record bears its new result name in the tree; 1.00 rewrites the files' names without
+    // asking for the new pattern, so they keep theirs.
+    EXPECT_EQ(record->getName(), "数値地形図データ");
     const std::string stem = oneHundred() ? "TZADAT" : "DMADAT";
     EXPECT_EQ(special(file->getReference(), 1090), stem + "01.DAT");
     EXPECT_EQ(file->getReference()->getImageName(), stem + "01.DAT");
