@@ -496,6 +496,12 @@ function(pelna_add_fuzz_target name)
   else()
     target_link_libraries(${target} PRIVATE pelna_fuzzreplay)
     pelna_test_code(${target})
+    # A tree without sanitizers learns nothing from the replays that the sanitizer tree's miss:
+    # there the target is built only when asked for by name.
+    if(NOT PELNA_FUZZ_REPLAYS)
+      set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+      return()
+    endif()
     set(dictionary)
     if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${name}.dict")
       set(dictionary "--dict=${CMAKE_CURRENT_SOURCE_DIR}/${name}.dict")
