@@ -46,11 +46,6 @@ using brisco::PelnaXmlData;
 using brisco::TreeNode;
 using vanto::DesignCommonFunction;
 
-const char* const AssistFileReader::BASEFOLDER_NAME = "/SURVEY";
-const char* const AssistFileReader::INVALID_FILENAME_ERROR_TITLE = "測量成果ファイル名不正";
-const char* const AssistFileReader::INVALID_FILENAME_ERROR_MSG = "測量成果ファイル名が不正であるためファイルが登録できません。";
-const char* const AssistFileReader::INVALID_FILENAME_ERROR_NOTE = "";
-
 namespace {
 
 constexpr unsigned VIRTUAL_REGISTER_COMMAND = 24707;

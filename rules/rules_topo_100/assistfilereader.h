@@ -11,6 +11,7 @@
 #include "core/rules/iassistfilereader.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "rules/rules_survey_100/resultfiletexts.h"
 
 namespace brisco {
 class IPelna;
@@ -20,13 +21,8 @@ class TreeNode;
 
 namespace rules_topo_100 {
 
-class AssistFileReader : public brisco::IAssistFileReader {
+class AssistFileReader : public brisco::IAssistFileReader, public rules_survey_100::ResultFileTexts {
 public:
-    static const char* const BASEFOLDER_NAME;
-    static const char* const INVALID_FILENAME_ERROR_TITLE;
-    static const char* const INVALID_FILENAME_ERROR_MSG;
-    static const char* const INVALID_FILENAME_ERROR_NOTE;
-
     explicit AssistFileReader(brisco::IRule* rule);
     ~AssistFileReader() override;
 

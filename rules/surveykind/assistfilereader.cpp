@@ -31,11 +31,6 @@ using brisco::PelnaXmlData;
 using brisco::TreeNode;
 using rules_survey_100::SurveyClassMasterOperator;
 
-const char* const AssistFileReader::BASEFOLDER_NAME = "/SURVEY";
-const char* const AssistFileReader::INVALID_FILENAME_ERROR_TITLE = "測量成果ファイル名不正";
-const char* const AssistFileReader::INVALID_FILENAME_ERROR_MSG = "測量成果ファイル名が不正であるためファイルが登録できません。";
-const char* const AssistFileReader::INVALID_FILENAME_ERROR_NOTE = "";
-
 namespace {
 
 constexpr const char* FILE_NAME = "測量成果ファイル名";
