@@ -33,7 +33,6 @@ namespace {
 using frameworkids::VIRTUAL_FILE_REGISTER;
 using frameworkids::TEMPLATE_APPLY;
 using frameworkids::IMAGE_NAME_UPDATE;
-constexpr unsigned NEW_NAME = 4;
 constexpr unsigned BASE_NAME = 16;
 
 }  // namespace
@@ -99,7 +98,7 @@ bool VirtualFileRegisterReciver::appendFile()
     if (const std::string* rename = getFirstParameter<std::string>(bag, "Rename"))
         name = *rename;
     else
-        brisco::MsgLoader(frameworkModule()).loadMsg(NEW_NAME, name, type.name, "", "", "");
+        name = newObjectName(type.name);
     dynamic_cast<PelnaVirtualFile&>(object->getRole(ROLE_VIRTUALFILE)).setVirtualName(name);
 
     TreeNode* folderNode = folder->getTreeMainRef();

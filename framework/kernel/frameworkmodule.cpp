@@ -19,6 +19,14 @@ std::string loadFrameworkString(unsigned id)
     return text;
 }
 
+std::string newObjectName(const std::string& typeName)
+{
+    constexpr unsigned NEW_OBJECT_NAME = 4;
+    std::string name;
+    brisco::MsgLoader(frameworkModule()).loadMsg(NEW_OBJECT_NAME, name, typeName, "", "", "");
+    return name;
+}
+
 int frameworkMessageBox(const std::string& text, UINT type)
 {
     return MessageBox(mainwindow::handle(), text.c_str(), "Pelnaアシスト", type);

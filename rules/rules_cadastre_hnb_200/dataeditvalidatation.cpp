@@ -13,7 +13,6 @@
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
-#include "core/runtime/msgloader.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnarelate.h"
@@ -22,6 +21,7 @@
 #include "core/runtime/treenode.h"
 #include "design/designcommandfunction.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/logoutputitem.h"
 #include "interfaces/designbase/designcommonfunction.h"
@@ -43,7 +43,6 @@ using vanto::DesignCommonFunction;
 
 namespace {
 
-constexpr unsigned NEW_RECORD_MESSAGE = 4;
 
 std::string elementOf(IPelna* object, unsigned code)
 {
@@ -509,10 +508,7 @@ bool DataEditValidatation::IsNoneSeikaName(IPelna* record, std::string subdivisi
         brisco::PelnaTypeMasterOperator types(masters->getMaster({brisco::CoreMain::getActiveProductID(), brisco::MT_PELNATYPE}), false);
         if (!types.initData())
             return false;
-        std::string newName;
-        brisco::MsgLoader(brisco::CoreMain::getLibraryHandle("pelnaui.so"))
-            .loadMsg(NEW_RECORD_MESSAGE, newName, types.getName(record->getType().pelnaID), {}, {}, {});
-        if (resultName == newName)
+        if (resultName == veltro::newObjectName(types.getName(record->getType().pelnaID)))
             continue;
         if (const bool* general = veltro::getFirstParameter<bool>(m_bag, "GeneralBool"); general && *general)
             return true;

@@ -17,7 +17,6 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/frameworkmodule.h"
-#include "framework/kernel/helpers.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/datachecker.h"
 #include "rules/rules_survey_100/gradecodes.h"
@@ -278,15 +277,13 @@ bool DataChecker::checkAreaName(IPelna* locationRecord)
     // The record's name element holds the name the registration gave it ("新規場所情報") until
     // the user types one; the wizard writes its prompt there.
     constexpr unsigned AREA_NAME = 16;
-    constexpr unsigned NEW_RECORD_NAME = 4;
     const std::string element = DesignCommonFunction::getXMLSpecialElement(locationRecord, AREA_NAME);
     if (element.empty())
         return true;
     const std::string name = DesignCommonFunction::getXMLSpecialData(locationRecord, AREA_NAME);
     if (name.empty())
         return true;
-    const std::string registered = veltro::formatString(veltro::loadFrameworkString(NEW_RECORD_NAME).c_str(),
-                                                        getTypeName(locationRecord->getType().pelnaID).c_str());
+    const std::string registered = veltro::newObjectName(getTypeName(locationRecord->getType().pelnaID));
     if (name != registered && name != "入力してください")
         return true;
     setCheckResults("入力必須", "必須項目に入力されていません。", FINDING, element);

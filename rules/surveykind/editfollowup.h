@@ -21,7 +21,6 @@
 #include "core/masters/relatemasteroperator.h"
 #include "core/rules/idataeditvalidatation.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/msgloader.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
@@ -139,11 +138,7 @@ protected:
                                                   false);
             if (!types.initData())
                 return false;
-            constexpr unsigned NEW_OBJECT_NAME = 4;
-            std::string fresh;
-            brisco::MsgLoader(veltro::frameworkModule())
-                .loadMsg(NEW_OBJECT_NAME, fresh, types.getName(result->getType().pelnaID), "", "", "");
-            if (name == fresh)
+            if (name == veltro::newObjectName(types.getName(result->getType().pelnaID)))
                 continue;
             veltro::sendLogOutputItem(LogOutputItem{1, "成果品名称変更", "既に同種類の成果品名称が登録されています。",
                                                     "成果品名称を変更してください。", {}, {}});
