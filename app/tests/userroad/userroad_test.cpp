@@ -2407,8 +2407,10 @@ TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedWrittenAndReadBac
     // Each file read says which guideline it was written to.
     std::vector<std::string> said;
     for (int box = 0; box < 2; ++box) {
-        hands.inModal(QStringLiteral("イメージ読込"), [&](QWidget* shown) {
+        // The box's number by value: the handler runs after the loop has ended.
+        hands.inModal(QStringLiteral("イメージ読込"), [&said, box](QWidget* shown) {
             said.push_back(textOf(shown).toStdString());
+            settle();
             screenshot(("survey-26-read-said-" + std::to_string(box)).c_str());
             UserHands::key(Qt::Key_Return);
         });
