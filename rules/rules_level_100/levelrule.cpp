@@ -1,14 +1,20 @@
 #include "rules/rules_level_100/levelrule.h"
 
 #include "core/runtime/pelnacoreexception.h"
+#include "rules/rules_level_100/leveltypes.h"
 
 namespace rules_level_100 {
 
-bool LevelRule::setGlobalFlag(bool flag)
+const surveykind::KindModel LEVEL =
+    surveykind::layoutOf110(KIND_FOLDER_NAME, KIND_FOLDER, MANAGEMENT_FILE, {WORK_FOLDER, WORK_SUBFOLDER},
+                            {DATA_FOLDER, DATA_SUBFOLDER}, {OTHRS_FOLDER, OTHRS_ENTRY}, NEXT_KIND_FOLDER, SCHEMA_TYPE);
+const surveykind::KindModel LEVEL_100 =
+    surveykind::layoutOf100(KIND_FOLDER_NAME, KIND_FOLDER, MANAGEMENT_FILE, {WORK_FOLDER, WORK_SUBFOLDER},
+                            {DATA_FOLDER, DATA_SUBFOLDER}, {OTHRS_FOLDER, OTHRS_ENTRY}, NEXT_KIND_FOLDER, SCHEMA_TYPE);
+
+const surveykind::KindModel& LevelRule::kindModel() const
 {
-    const bool previous = m_globalFlag;
-    m_globalFlag = flag;
-    return previous;
+    return levelVersion() == LevelVersion::V100 ? LEVEL_100 : LEVEL;
 }
 
 LevelRule& levelRuleOf(brisco::IRule* rule)

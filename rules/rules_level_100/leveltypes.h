@@ -31,6 +31,11 @@ inline constexpr unsigned NEXT_KIND_FOLDER = 6034;
 
 inline constexpr unsigned SCHEMA_TYPE = 13;
 
+// The kind as the survey kinds' operators see it: laid out as the control-point kind of 1.10, and
+// in 1.00 with the shape of that guideline.
+extern const surveykind::KindModel LEVEL;
+extern const surveykind::KindModel LEVEL_100;
+
 constexpr bool isResultEntry(unsigned type)
 {
     return type == WORK_ENTRY || type == DATA_ENTRY || type == OTHRS_ENTRY;

@@ -32,21 +32,19 @@ KindModel layoutOf110(std::string folderName, unsigned kindFolder, unsigned mana
 
 const KindModel KITEN = layoutOf110("KITEN", 6004, 6005, {6008, 6009}, {6012, 6013}, {6016, 6017}, 6034, 12);
 
-const KindModel KITEN_100 = {
-    "KITEN",
-    6004,
-    6005,
-    6006,
-    6007,
-    {6008, 6009, 6010, 6011, "SURV_WORK_SUBFOLDER", nullptr, WORK_PATH},
-    {6012, 6013, 6014, 6015, "SURV_DATA_SUBFOLDER", nullptr, DATA_PATH},
-    {6016, 0, 6017, 6018, nullptr, nullptr, 0},
-    6034,
-    12,
-    "KITEN",
-    "測量成果詳細情報",
-    "測量成果ファイル情報",
-};
+KindModel layoutOf100(const std::string& folderName, unsigned kindFolder, unsigned managementFile, FolderTypes work,
+                      FolderTypes data, FolderTypes othrs, unsigned nextKindFolder, unsigned schemaType)
+{
+    KindModel kind = layoutOf110(folderName, kindFolder, managementFile, work, data, othrs, nextKindFolder, schemaType);
+    kind.work.insertKey = nullptr;
+    kind.data.insertKey = nullptr;
+    kind.sectionRoot = folderName;
+    kind.resultElement = "測量成果詳細情報";
+    kind.resultFileElement = "測量成果ファイル情報";
+    return kind;
+}
+
+const KindModel KITEN_100 = layoutOf100("KITEN", 6004, 6005, {6008, 6009}, {6012, 6013}, {6016, 6017}, 6034, 12);
 
 namespace {
 

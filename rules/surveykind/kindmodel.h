@@ -83,6 +83,10 @@ using FolderTypes = std::pair<unsigned, unsigned>;
 KindModel layoutOf110(std::string folderName, unsigned kindFolder, unsigned managementFile, FolderTypes work,
                       FolderTypes data, FolderTypes othrs, unsigned nextKindFolder, unsigned schemaType,
                       std::vector<unsigned> moreWorkSubFolders = {}, std::vector<unsigned> moreDataSubFolders = {});
+// The same layout in the shape of guideline 1.00: no bag key keeps a new sub-folder's place, the
+// section is named after the kind folder, its records are "測量成果詳細情報" and "測量成果ファイル情報".
+KindModel layoutOf100(const std::string& folderName, unsigned kindFolder, unsigned managementFile, FolderTypes work,
+                      FolderTypes data, FolderTypes othrs, unsigned nextKindFolder, unsigned schemaType);
 
 // What a kind rule holds besides its factory: the model it names, and the survey base's
 // module-wide request of the edit follow-up to the naming rule.
