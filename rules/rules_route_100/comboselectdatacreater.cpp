@@ -27,7 +27,7 @@ unsigned ComboSelectDataCreater::setComboSaikubun(IPelna* subFolder, std::string
     if (!classes)
         return 0;
     std::vector<brisco::MasterData> items;
-    classes->getMasterData(rules_topo_100::folderPathOf(DesignCommonFunction::getFolderPelna(subFolder, WORK_FOLDER)),
+    classes->getMasterData(rules_topo_100::folderPathOf(DesignCommonFunction::getFolderPelna(subFolder, KIND.work)),
                            SurveyClassMasterOperator::SVY_LEVEL_3, items);
     if (items.size() == 1)
         return rules_topo_100::ComboSelectDataCreater::setComboSaikubun(subFolder, element, out);

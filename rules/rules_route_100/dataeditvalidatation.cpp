@@ -37,19 +37,19 @@ struct Side {
 
 const Side& workSide()
 {
-    static const Side side = {WORK_FOLDER, VERSION.workFolders, rules_topo_100::WORK_SUBFOLDER_KEYS};
+    static const Side side = {KIND.work, VERSION.workFolders, rules_topo_100::WORK_SUBFOLDER_KEYS};
     return side;
 }
 
 const Side& dataSide()
 {
-    static const Side side = {DATA_FOLDER, KIND.dataFolders, rules_topo_100::DATA_SUBFOLDER_KEYS};
+    static const Side side = {KIND.data, KIND.dataFolders, rules_topo_100::DATA_SUBFOLDER_KEYS};
     return side;
 }
 
 const Side& sideOf(unsigned folderType)
 {
-    return folderType == DATA_FOLDER ? dataSide() : workSide();
+    return folderType == KIND.data ? dataSide() : workSide();
 }
 
 std::string elementOf(IPelna* object, unsigned special)
@@ -92,8 +92,8 @@ bool DataEditValidatation::actionSaikubun(IPelna* folder, const std::string& ele
         dynamic_cast<brisco::PelnaRelate&>(folder->getRole(brisco::ROLE_RELATE)).getRelateCount() == 1;
     const unsigned letter = SurveyClassMasterOperator::getQuestionIndex(value.back());
     unsigned type = 0;
-    for (unsigned sideType : {WORK_FOLDER, DATA_FOLDER}) {
-        if (sideType == DATA_FOLDER && oneRelation)
+    for (unsigned sideType : {KIND.work, KIND.data}) {
+        if (sideType == KIND.data && oneRelation)
             break;
         const std::string path =
             rules_topo_100::folderPathOf(DesignCommonFunction::getFolderPelna(folder, sideType));
@@ -103,7 +103,7 @@ bool DataEditValidatation::actionSaikubun(IPelna* folder, const std::string& ele
             const std::string name =
                 classes->getQuestionReplace(paramOf(item, SurveyClassMasterOperator::SVY_REGULATION), letter, true);
             const std::string newPath = (path + "/" + name).substr(1);
-            if (sideType == WORK_FOLDER) {
+            if (sideType == KIND.work) {
                 type = static_cast<unsigned>(std::atoi(paramOf(item, SurveyClassMasterOperator::SVY_PELNAID).c_str()));
                 updateWorkpath(folder, elementOf(folder, rules_survey_100::FOLDER_PATH), newPath);
             } else {
@@ -126,7 +126,7 @@ bool DataEditValidatation::SaikubunNew(IPelna* folder, const std::string& elemen
     if (!textOf(folder, data).empty())
         surveykind::updateElement(folder, data, "");
     for (brisco::TreeNode* next = folder->getTreeMainRef()->getNextSibling();
-         next && next->getReference() && next->getReference()->getType().pelnaID == SUBDIVISION_FOLDER;
+         next && next->getReference() && next->getReference()->getType().pelnaID == KIND.subdivision;
          next = next->getNextSibling())
         surveykind::updateElement(next->getReference(), element, next->getReference()->getImageName());
     return true;
@@ -134,7 +134,7 @@ bool DataEditValidatation::SaikubunNew(IPelna* folder, const std::string& elemen
 
 bool DataEditValidatation::actionFolderPath(IPelna* folder, const std::string& element, const std::string& value)
 {
-    const unsigned sideType = element == elementOf(folder, rules_survey_100::FOLDER_PATH) ? WORK_FOLDER : DATA_FOLDER;
+    const unsigned sideType = element == elementOf(folder, rules_survey_100::FOLDER_PATH) ? KIND.work : KIND.data;
     const Side& side = sideOf(sideType);
     if (value.empty()) {
         unsigned type = 0;

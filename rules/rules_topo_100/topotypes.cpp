@@ -7,9 +7,9 @@
 
 namespace rules_topo_100 {
 
-const TopoKind CHIKEI_KIND = {KIND_NAME,    KIND_SCHEMA_TYPE, KIND_FOLDER, KIND_XML,     KIND_SCHEMA,
-                              SUBDIVISION_FOLDER, WORK_FOLDER, DATA_FOLDER, OTHRS_FOLDER, DATA_RECORD,
-                              DATA_FILE,    OTHRS_RECORD,     OTHRS_FILE,  {}};
+const TopoKind CHIKEI_KIND = {.name = "CHIKEI", .schemaType = 14, .folder = 6034, .xml = 6035, .schema = 6036,
+                              .subdivision = rules_survey_100::CHIKEI_INFO, .work = 6038, .data = 6060, .othrs = 6063,
+                              .dataRecord = 6061, .dataFile = 6062, .othrsRecord = 6064, .othrsFile = 6065, .dataFolders = {}};
 
 const TopoVersion VERSION_100 = {"CHIKEI", "1.0", {6039, 6042, 6045, 6048, 6051, 6054, 6057}, true, false};
 

@@ -17,21 +17,6 @@ class IRule;
 
 namespace rules_topo_100 {
 
-inline constexpr const char* KIND_NAME = "CHIKEI";
-inline constexpr unsigned KIND_SCHEMA_TYPE = 14;
-
-inline constexpr unsigned KIND_FOLDER = 6034;
-inline constexpr unsigned KIND_XML = 6035;
-inline constexpr unsigned KIND_SCHEMA = 6036;
-inline constexpr unsigned SUBDIVISION_FOLDER = rules_survey_100::CHIKEI_INFO;
-inline constexpr unsigned WORK_FOLDER = 6038;
-inline constexpr unsigned DATA_FOLDER = 6060;
-inline constexpr unsigned DATA_RECORD = 6061;
-inline constexpr unsigned DATA_FILE = 6062;
-inline constexpr unsigned OTHRS_FOLDER = 6063;
-inline constexpr unsigned OTHRS_RECORD = 6064;
-inline constexpr unsigned OTHRS_FILE = 6065;
-
 // Special-data ids of the kind's records: the result class folder of a record's folder path,
 // its result name, a result file's recorded name, and (2.00) a subdivision folder's OTHRS path.
 using rules_survey_100::OTHRS_PATH;
@@ -39,7 +24,7 @@ using rules_survey_100::RESULT_CLASS_FOLDER;
 using rules_survey_100::RESULT_FILE_NAME;
 using rules_survey_100::RESULT_NAME;
 
-// The object types of one kind folder of the family.
+// The object types of one kind folder of the family; each kind's ids stand once, in its table.
 struct TopoKind {
     std::string name;
     unsigned schemaType = 0;
@@ -59,6 +44,7 @@ struct TopoKind {
     std::vector<unsigned> dataFolders;
 };
 
+// The topographic kind folder "CHIKEI" (schema type 14).
 extern const TopoKind CHIKEI_KIND;
 
 // The bag keys under which the class folders made inside WORK (and DATA) travel through one

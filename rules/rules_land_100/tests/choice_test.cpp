@@ -27,7 +27,7 @@ class LandChoice : public landtest::LandFixture {};
 TEST_F(LandChoice, aSubdivisionFolderIsOfferedEveryLandClassLetteredWithinItsFolderType)
 {
     EXPECT_EQ(listOf(subdivision, 1073), Entries{});
-    IPelna* fresh = make(SUBDIVISION_FOLDER, ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE, kind(), "新規");
+    IPelna* fresh = make(KIND.subdivision, ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE, kind(), "新規");
     EXPECT_EQ(listOf(fresh, 1073), (Entries{"FUKUGE_B|FUKUGE_B", "KYOKAI_A|KYOKAI_A", "KYOSOK_A|KYOSOK_A",
                                             "TENKAN_A|TENKAN_A", "MENSEK_A|MENSEK_A", "ZUMEN_A|ZUMEN_A"}));
 }
@@ -41,8 +41,8 @@ TEST_F(LandChoice, theDataFolderFollowsTheWorkFolderOrIsNone)
 
 TEST_F(LandChoice, anOthrsRecordIsOfferedOnlySubdivisionFoldersNamedAfterALandClass)
 {
-    make(SUBDIVISION_FOLDER, ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE, kind(), "別名");
-    make(SUBDIVISION_FOLDER, ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE, kind(), "SENKEI_A");
+    make(KIND.subdivision, ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE, kind(), "別名");
+    make(KIND.subdivision, ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE, kind(), "SENKEI_A");
     IPelna* other = addRecord(othrs(), "用地図");
     EXPECT_EQ(listOf(other, 1091), Entries{"FUKUGE_A|FUKUGE_A"});
     EXPECT_EQ(listOf(dataRecord, 1091), Entries{"FUKUGE_A|FUKUGE_A"});

@@ -70,8 +70,8 @@ TEST_F(LandFrame, theModuleLoadsOnTheSurveyBaseOf110AndAnswersTheLandIds)
     std::unique_ptr<IPelnaSequenceOperator> sequence(loaded->createPelnaSequenceOperator());
     std::unique_ptr<IImageCreater> image(loaded->createImageCreater());
     std::unique_ptr<IImageReader> reader(loaded->createImageReader());
-    EXPECT_EQ(sequence->getSpecFolderID(), KIND_XML);
-    EXPECT_EQ(image->getXMLID(), KIND_XML);
+    EXPECT_EQ(sequence->getSpecFolderID(), KIND.xml);
+    EXPECT_EQ(image->getXMLID(), KIND.xml);
     EXPECT_EQ(image->getSchemaType(), 17u);
     EXPECT_EQ(reader->getSchemaType(), 17u);
 }
@@ -89,7 +89,7 @@ TEST_F(LandFrame, theFollowUpAndTheNamingRuleShareOneFlag)
 
 TEST_F(LandFrame, theSequenceListsTheRecordsAndFilesOfBothSidesButNothingInASubdivisionFolder)
 {
-    IPelna* management = first(KIND_XML);
+    IPelna* management = first(KIND.xml);
     ASSERT_NE(management, nullptr);
     make(6161, ROLE_REALFILE | ROLE_XMLDATA, subdivision, "stray.dat");
     IPelna* other = addRecord(othrs(), "用地測量その他資料");
@@ -115,8 +115,8 @@ TEST_F(LandFrame, theObjectsOfBothSidesAreNamedByTheirClassSubdivisionAndPlace)
     EXPECT_EQ(nameOf(firstFile->getReference()), "FKAREC01.DAT");
     EXPECT_EQ(nameOf(firstFile->getNextSibling()->getReference()), "FKAREC02.DAT");
     EXPECT_EQ(nameOf(first(6176)), "FKADAT01.SIM");
-    EXPECT_EQ(nameOf(first(KIND_XML)), "YOUCHI.XML");
-    EXPECT_EQ(nameOf(first(KIND_SCHEMA)), "YOUCHI01.DTD");
+    EXPECT_EQ(nameOf(first(KIND.xml)), "YOUCHI.XML");
+    EXPECT_EQ(nameOf(first(KIND.schema)), "YOUCHI01.DTD");
     EXPECT_EQ(nameOf(dataFolder), "FUKUGE_A");
 }
 

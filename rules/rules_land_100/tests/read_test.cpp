@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         LandFixture::SetUp();
-        set(first(KIND_XML), "受注者説明文", "用地測量の成果");
+        set(first(KIND.xml), "受注者説明文", "用地測量の成果");
     }
 
     void emptyProject() { SidesFixture::emptyProject({"FUKUGE_A", "KYOSOK_A"}); }
@@ -84,7 +84,7 @@ TEST_F(LandRead, aDeliveredYouchiXmlRegistersTheFilesOfBothSidesAndTheSixthClass
     EXPECT_EQ(pathOf(all(6176).front()), (xml.parent_path() / "DATA" / "FUKUGE_A" / "FKADAT01.SIM").string());
     ASSERT_EQ(all(6193).size(), 1u);
     EXPECT_EQ(all(6175).front()->getName(), "復元測量データ");
-    EXPECT_EQ(value(first(KIND_XML), "受注者説明文"), "納品");
+    EXPECT_EQ(value(first(KIND.xml), "受注者説明文"), "納品");
 }
 
 // The results past their type's maximum are left out, and the read says so once, with their number.

@@ -87,7 +87,7 @@ TEST_F(Land200, theModuleLoadsOnTheSurveyBaseOf200AndMakesTheLandClassesOfOneHun
     EXPECT_EQ(typeOf(*choices), typeid(rules_river_200::ComboSelectDataCreater));
     EXPECT_EQ(typeOf(*checker), typeid(rules_control_200::DataChecker));
     EXPECT_EQ(typeOf(*reader), typeid(rules_topo_200::ImageReader));
-    EXPECT_EQ(image->getXMLID(), KIND_XML);
+    EXPECT_EQ(image->getXMLID(), KIND.xml);
     EXPECT_EQ(image->getSchemaType(), 17u);
     EXPECT_EQ(reader->getSchemaType(), 17u);
 }
@@ -108,7 +108,7 @@ TEST_F(Land200, aNewRecordAndAResultOfNoSubdivisionGiveTheirFilesNoName)
     ASSERT_NE(firstFile, nullptr);
     EXPECT_EQ(nameOf(firstFile->getReference()), "FKAREC01.DAT");
     EXPECT_EQ(nameOf(first(6176)), "FKADAT01.SIM");
-    EXPECT_EQ(nameOf(first(KIND_SCHEMA)), "YOUCHI02.DTD");
+    EXPECT_EQ(nameOf(first(KIND.schema)), "YOUCHI02.DTD");
     IPelna* fresh = addRecord(workFolder, "新規復元測量記録");
     IPelna* freshFile = addFile(fresh, "FRESH.DAT");
     EXPECT_EQ(nameOf(freshFile), "");

@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         land200test::Land200Fixture::SetUp();
-        set(first(KIND_XML), "受注者説明文", "用地測量の成果");
+        set(first(KIND.xml), "受注者説明文", "用地測量の成果");
     }
 };
 
@@ -52,7 +52,7 @@ TEST_F(Land200Read, aDeliveredYouchiXmlRegistersTheFilesOfBothSidesAndTheSixthCl
     ASSERT_EQ(all(6176).size(), 1u);
     EXPECT_EQ(pathOf(all(6176).front()), (xml.parent_path() / "DATA" / "FUKUGE_A" / "FKADAT01.SIM").string());
     ASSERT_EQ(all(6193).size(), 1u);
-    EXPECT_EQ(value(first(KIND_XML), "受注者説明文"), "納品");
+    EXPECT_EQ(value(first(KIND.xml), "受注者説明文"), "納品");
 }
 
 TEST_F(Land200Read, aBrokenHostileOrForeignManagementFileChangesNothing)

@@ -80,7 +80,7 @@ TEST_F(RouteCheck, onlyTheOthrsRecordMayLackItsSubdivision)
 TEST_F(RouteCheck, theManagementFileGetsNoCountCheck)
 {
     // Whatever the management file declares, only its version is checked.
-    set(first(KIND_XML), "測量成果種類数", "7");
+    set(first(KIND.xml), "測量成果種類数", "7");
     EXPECT_EQ(run(), Findings{});
 }
 

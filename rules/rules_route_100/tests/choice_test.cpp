@@ -27,7 +27,7 @@ TEST_F(RouteChoice, aSubdivisionFolderIsOfferedEveryClassLetteredAfterTheEarlier
 {
     // The fixture's folder has its WORK path: nothing more is offered for it.
     EXPECT_EQ(listOf(subdivision, 1073), Entries{});
-    IPelna* fresh = make(SUBDIVISION_FOLDER, ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE, kind(), "新規");
+    IPelna* fresh = make(KIND.subdivision, ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE, kind(), "新規");
     EXPECT_EQ(listOf(fresh, 1073), (Entries{"SENKEI_B|SENKEI_B", "CHUSIN_A|CHUSIN_A", "JUDAN_A|JUDAN_A", "ODAN_A|ODAN_A"}));
 }
 
@@ -47,7 +47,7 @@ TEST_F(RouteChoice, theAreaNumbersAreThoseOfTheLocationRecords)
 
 TEST_F(RouteChoice, anOthrsRecordIsOfferedTheSubdivisionFoldersAndAClassRecordItsOwnValue)
 {
-    make(SUBDIVISION_FOLDER, ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE, kind(), "別名");
+    make(KIND.subdivision, ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE, kind(), "別名");
     IPelna* other = addRecord(othrs(), "路線図");
     EXPECT_EQ(listOf(other, 1091), Entries{"SENKEI_A|SENKEI_A"});
     EXPECT_EQ(listOf(dataRecord, 1091), Entries{"SENKEI_A|SENKEI_A"});

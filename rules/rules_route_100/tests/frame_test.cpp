@@ -68,8 +68,8 @@ TEST_F(RouteFrame, theModuleLoadsOnTheSurveyBaseOf110AndAnswersTheRouteIds)
     std::unique_ptr<IPelnaSequenceOperator> sequence(loaded->createPelnaSequenceOperator());
     std::unique_ptr<IImageCreater> image(loaded->createImageCreater());
     std::unique_ptr<IImageReader> reader(loaded->createImageReader());
-    EXPECT_EQ(sequence->getSpecFolderID(), KIND_XML);
-    EXPECT_EQ(image->getXMLID(), KIND_XML);
+    EXPECT_EQ(sequence->getSpecFolderID(), KIND.xml);
+    EXPECT_EQ(image->getXMLID(), KIND.xml);
     EXPECT_EQ(image->getSchemaType(), 15u);
     EXPECT_EQ(reader->getSchemaType(), 15u);
     EXPECT_EQ(reader->getIRule(), loaded);
@@ -77,7 +77,7 @@ TEST_F(RouteFrame, theModuleLoadsOnTheSurveyBaseOf110AndAnswersTheRouteIds)
 
 TEST_F(RouteFrame, theSequenceListsTheRecordsAndFilesOfBothSidesButNothingInASubdivisionFolder)
 {
-    IPelna* management = first(KIND_XML);
+    IPelna* management = first(KIND.xml);
     ASSERT_NE(management, nullptr);
     make(6097, ROLE_REALFILE | ROLE_XMLDATA, subdivision, "stray.dat");
     IPelna* other = addRecord(othrs(), "路線測量その他資料");
@@ -103,8 +103,8 @@ TEST_F(RouteFrame, theObjectsOfBothSidesAreNamedByTheirClassSubdivisionAndPlace)
     EXPECT_EQ(nameOf(firstFile->getReference()), "SNAREC01.DAT");
     EXPECT_EQ(nameOf(firstFile->getNextSibling()->getReference()), "SNAREC02.DAT");
     EXPECT_EQ(nameOf(first(6109)), "SNADAT01.SIM");
-    EXPECT_EQ(nameOf(first(KIND_XML)), "ROSEN.XML");
-    EXPECT_EQ(nameOf(first(KIND_SCHEMA)), "ROSEN01.DTD");
+    EXPECT_EQ(nameOf(first(KIND.xml)), "ROSEN.XML");
+    EXPECT_EQ(nameOf(first(KIND.schema)), "ROSEN01.DTD");
     EXPECT_EQ(nameOf(dataFolder), "SENKEI_A");
 }
 
@@ -137,7 +137,7 @@ TEST_F(RouteFrame, registrationRelatesTheClassFoldersOfBothSidesAndFillsTheRecor
 
 TEST_F(RouteFrame, aSubdivisionRegistrationKeepsTheClassFolderIdsOfBothSidesInItsBag)
 {
-    IPelna* fresh = make(SUBDIVISION_FOLDER, ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE, kind(), "JUDAN_A");
+    IPelna* fresh = make(KIND.subdivision, ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE, kind(), "JUDAN_A");
     veltro::CommandParameter bag({PRODUCT, 24707, 1});
     std::unique_ptr<IFileRegister> registration(rule()->createFileRegister());
     // The first subdivision folder of a registration hands on no key; the follow-up leaves the

@@ -81,7 +81,7 @@ TEST_F(RouteImage, theImageHoldsTheFilesOfBothSidesAndARosenXmlValidAgainstItsDt
 {
     ASSERT_TRUE(locateSubdivisions());
     IMAGE_INFO image = imageInfo();
-    image.specIDs = {rules_survey_100::SURVEY_FOLDER, KIND_FOLDER};
+    image.specIDs = {rules_survey_100::SURVEY_FOLDER, KIND.folder};
     ImageResultList written;
     pelna::ScriptedMessageBox boxes;
     ASSERT_TRUE(ImageOperator(PRODUCT).createImage(&image, written));
@@ -146,7 +146,7 @@ TEST_F(RouteBare, aKindWithoutResultFilesListsItsFoldersButNoManagementFile)
     std::vector<unsigned> types;
     for (IPelna* object : objects)
         types.push_back(object->getType().pelnaID);
-    EXPECT_EQ(types, (std::vector<unsigned>{KIND_FOLDER, WORK_FOLDER, DATA_FOLDER, OTHRS_FOLDER}));
+    EXPECT_EQ(types, (std::vector<unsigned>{KIND.folder, KIND.work, KIND.data, KIND.othrs}));
 }
 
 TEST_F(RouteImage, aMissingFileOfEitherSideThatTheUserIgnoresIsNeitherListedNorCounted)
@@ -184,8 +184,8 @@ TEST_F(RouteImage, aFileThatDoesNotFitOpensAMediumWithItsSidesFolders)
     // Every result file has 16 bytes: the third one, inside DATA, opens the second medium.
     ASSERT_TRUE(writer->setImageData(list, 40, rest, &image));
     const std::vector<std::pair<unsigned, IMAGETYPE>> want = {
-        {KIND_FOLDER, 2}, {KIND_XML, 2}, {WORK_FOLDER, 2}, {6095, 2}, {6097, 2}, {6097, 2}, {DATA_FOLDER, 2},
-        {6107, 2},        {0, 0},        {KIND_FOLDER, 2}, {DATA_FOLDER, 2}, {6107, 2}, {6109, 2}, {OTHRS_FOLDER, 2}};
+        {KIND.folder, 2}, {KIND.xml, 2}, {KIND.work, 2}, {6095, 2}, {6097, 2}, {6097, 2}, {KIND.data, 2},
+        {6107, 2},        {0, 0},        {KIND.folder, 2}, {KIND.data, 2}, {6107, 2}, {6109, 2}, {KIND.othrs, 2}};
     EXPECT_EQ(reporttest::entries(list), want);
     EXPECT_EQ(rest, 40 - 16);
 }

@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         RouteFixture::SetUp();
-        set(first(KIND_XML), "受注者説明文", "路線測量の成果");
+        set(first(KIND.xml), "受注者説明文", "路線測量の成果");
     }
 
     void emptyProject() { SidesFixture::emptyProject({"SENKEI_A"}); }
@@ -78,7 +78,7 @@ TEST_F(RouteRead, aSectionRootedInTheKindsNameOrTakenByTheImportChangesNothing)
     std::unique_ptr<IPelnaSequenceOperator> sequence(rule()->createPelnaSequenceOperator());
     std::list<IPelna*> listed;
     sequence->getSequenceList(listed);
-    XcsXmlNode section = writer->action(listed, KIND_FOLDER);
+    XcsXmlNode section = writer->action(listed, KIND.folder);
     for (int mode : {0, 1, 2})
         EXPECT_FALSE(reader->actionTaking(section, mode));
     EXPECT_EQ(snapshot(), before);
@@ -107,7 +107,7 @@ TEST_F(RouteRead, recordsOfOneNameShareARecordInOthrsOnlyAndGetTheirOwnInData)
     XcsXmlNode section = holder->getDocument().getDocumentElement();
     reader->action(section, true);
     EXPECT_EQ(all(6108).size(), 2u);
-    EXPECT_EQ(all(OTHRS_RECORD).size(), 1u);
+    EXPECT_EQ(all(KIND.othrsRecord).size(), 1u);
 }
 
 TEST_F(RouteRead, aDeliveredRosenXmlRegistersTheFilesOfBothSides)
@@ -123,7 +123,7 @@ TEST_F(RouteRead, aDeliveredRosenXmlRegistersTheFilesOfBothSides)
     ASSERT_EQ(all(6109).size(), 1u);
     EXPECT_EQ(pathOf(all(6109).front()), (xml.parent_path() / "DATA" / "SENKEI_A" / "SNADAT01.SIM").string());
     EXPECT_EQ(all(6108).front()->getName(), "線形決定データ");
-    EXPECT_EQ(value(first(KIND_XML), "受注者説明文"), "納品");
+    EXPECT_EQ(value(first(KIND.xml), "受注者説明文"), "納品");
 }
 
 TEST_F(RouteRead, aBrokenHostileOrForeignManagementFileChangesNothing)

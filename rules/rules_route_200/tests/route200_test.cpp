@@ -48,7 +48,7 @@ TEST_F(Route200, theModuleLoadsOnTheSurveyBaseOf200AndMakesTheRouteClassesOverIt
     std::unique_ptr<IImageReader> reader(loaded->createImageReader());
     ASSERT_TRUE(relate && image && reader);
     EXPECT_EQ(relate->getIRule(), loaded);
-    EXPECT_EQ(image->getXMLID(), rules_route_100::KIND_XML);
+    EXPECT_EQ(image->getXMLID(), rules_route_100::KIND.xml);
     EXPECT_EQ(image->getSchemaType(), 15u);
     EXPECT_EQ(reader->getSchemaType(), 15u);
     IImageReader& made = *reader;

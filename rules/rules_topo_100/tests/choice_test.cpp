@@ -44,7 +44,7 @@ protected:
 
     IPelna* freshSubdivision(const std::string& name)
     {
-        return make(SUBDIVISION_FOLDER, ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE, kind(), name);
+        return make(CHIKEI_KIND.subdivision, ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE, kind(), name);
     }
 };
 

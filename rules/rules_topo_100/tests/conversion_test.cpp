@@ -88,7 +88,7 @@ protected:
     Lines results()
     {
         Lines lines;
-        for (unsigned type : {6040u, DATA_RECORD, OTHRS_RECORD}) {
+        for (unsigned type : {6040u, CHIKEI_KIND.dataRecord, CHIKEI_KIND.othrsRecord}) {
             for (IPelna* result : all(type)) {
                 PelnaXmlData& record = reporttest::recordOf(result);
                 std::string line = result->getName() + " " + record.getData("測量成果区分フォルダ名") + "/" +
@@ -110,10 +110,10 @@ TEST_P(TopoConversion, anOlderMediumReadsIntoTheProjectsVersionWithEveryValueAnd
 {
     ASSERT_NE(addSubdivision("GENCHI_A"), nullptr);
     READIMAGE_INFO info;
-    info.files = {{KIND_FOLDER, medium().string()}};
+    info.files = {{CHIKEI_KIND.folder, medium().string()}};
     info.flag = true;
     pelna::ScriptedMessageBox boxes;
-    ASSERT_TRUE(ImageOperator(PRODUCT).readPartImage(KIND_FOLDER, &info, GetParam().mediumTag));
+    ASSERT_TRUE(ImageOperator(PRODUCT).readPartImage(CHIKEI_KIND.folder, &info, GetParam().mediumTag));
 
     EXPECT_EQ(results(), (Lines{
                              "現地測量記録 WORK/GENCHI_A GENCHI_A GNAREC01.PDF@SURVEY/CHIKEI/WORK/GENCHI_A/GNAREC01.PDF "
@@ -121,7 +121,7 @@ TEST_P(TopoConversion, anOlderMediumReadsIntoTheProjectsVersionWithEveryValueAnd
                              "数値地形図データ DATA/ GENCHI_A DMADAT01.PDF@SURVEY/CHIKEI/DATA/DMADAT01.PDF",
                              "その他資料 OTHRS/ GENCHI_A OTADOC01.PDF@SURVEY/CHIKEI/OTHRS/OTADOC01.PDF",
                          }));
-    PelnaXmlData& management = reporttest::recordOf(first(KIND_XML));
+    PelnaXmlData& management = reporttest::recordOf(first(CHIKEI_KIND.xml));
     Lines values;
     for (const char* element : {"ソフトウェア名", "バージョン情報", "ソフトウェアメーカ名", "受注者説明文"}) {
         if (!management.getData(element).empty())

@@ -45,10 +45,10 @@ protected:
         record = addResult(folder, subdivision, "現地測量記録", {"one.dat"});
         file = all(6041).front();
         dataRecord = addResult(data(), subdivision, "数値地形図データ", {"map.dat"});
-        dataFile = all(DATA_FILE).front();
+        dataFile = all(CHIKEI_KIND.dataFile).front();
         // The two result records below the management file.
         if (oneHundred())
-            set(first(KIND_XML), "測量成果種類数", "2");
+            set(first(CHIKEI_KIND.xml), "測量成果種類数", "2");
     }
 
     Findings run()
@@ -138,7 +138,7 @@ TEST_P(TopoCheck, eachBrokenPieceGivesItsFinding)
 
 TEST_P(TopoCheck, theDeclaredNumberOfResultKindsIsCheckedIn100Only)
 {
-    set(first(KIND_XML), "測量成果種類数", "3");
+    set(first(CHIKEI_KIND.xml), "測量成果種類数", "3");
     EXPECT_EQ(run(), oneHundred() ? Findings{"CHIKEI.XML: 測量成果種類数|登録数が一致していません。|測量成果種類数|×"}
                                   : Findings{});
 }
@@ -148,7 +148,7 @@ TEST_P(TopoCheck, anOthrsRecordWithoutSubdivisionIsReportedIn200)
     IPelna* other = addRecord(othrs(), "その他資料");
     set(other, "測量成果名称", "その他資料");
     if (oneHundred())
-        set(first(KIND_XML), "測量成果種類数", "3");
+        set(first(CHIKEI_KIND.xml), "測量成果種類数", "3");
     EXPECT_EQ(run(), twoHundred() ? Findings{"その他資料: 入力必須|必須項目に入力されていません。|測量細区分情報|×"}
                                   : Findings{});
 }

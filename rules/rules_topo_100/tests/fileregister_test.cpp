@@ -158,7 +158,7 @@ TEST_P(TopoRegister, aRefusedRegistrationChangesNothingAndTheStepBeforeStillUndo
 TEST_P(TopoRegister, anObjectWithoutItsGroupsRoleRunsNoHook)
 {
     std::unique_ptr<IFileRegister> registration(rule()->createFileRegister());
-    IPelna* bare = make(SUBDIVISION_FOLDER, ROLE_XMLDATA, kind(), "GENCHI_A", work());
+    IPelna* bare = make(CHIKEI_KIND.subdivision, ROLE_XMLDATA, kind(), "GENCHI_A", work());
     IPelna* file = make(6041, ROLE_XMLDATA, kind(), "x");
     veltro::CommandParameter bag({PRODUCT, 24682, 1});
     const std::vector<std::string> before = snapshot();

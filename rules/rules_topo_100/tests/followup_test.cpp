@@ -195,7 +195,7 @@ TEST_P(TopoFollowUp, emptyingTheDataPathRemovesTheRelatedDataRecordsInOneStep)
     EXPECT_EQ(children(data()).size(), 1u);
     // 1.00 counts the result kinds in the management file: the removal counts them again and its
     // undo gives the count back with the records.
-    IPelna* management = first(rules_topo_100::KIND_XML);
+    IPelna* management = first(rules_topo_100::CHIKEI_KIND.xml);
     ASSERT_NE(management, nullptr);
     const std::string counted = special(management, 1096);
     const Lines before = state();
@@ -230,7 +230,7 @@ TEST_P(TopoFollowUp, emptyingTheDataPathOfSeveralRecordsUndoesAndRedoesTheirCoun
     ASSERT_TRUE(digital && map);
     ASSERT_TRUE(edit(folder, DATA_PATH, "SURVEY/CHIKEI/DATA"));
     ASSERT_EQ(children(data()).size(), 2u);
-    IPelna* management = first(rules_topo_100::KIND_XML);
+    IPelna* management = first(rules_topo_100::CHIKEI_KIND.xml);
     ASSERT_NE(management, nullptr);
     const std::string counted = special(management, 1096);
     const Lines before = state();

@@ -104,7 +104,7 @@ TEST_P(TopoImage, theImageHoldsTheKindsFilesAndAManagementXmlValidAgainstItsDtd)
 {
     ASSERT_TRUE(locateSubdivisions());
     IMAGE_INFO image = imageInfo();
-    image.specIDs = {rules_survey_100::SURVEY_FOLDER, KIND_FOLDER};
+    image.specIDs = {rules_survey_100::SURVEY_FOLDER, CHIKEI_KIND.folder};
     ImageResultList written;
     pelna::ScriptedMessageBox boxes;
     ASSERT_TRUE(ImageOperator(PRODUCT).createImage(&image, written)) << ::testing::PrintToString(shownTexts(boxes));
@@ -132,7 +132,7 @@ TEST_P(TopoImage, theImageHoldsTheKindsFilesAndAManagementXmlValidAgainstItsDtd)
 TEST_P(TopoImage, theSectionPutsEachRecordWithItsFilesBeforeTheOtherBlock)
 {
     std::unique_ptr<IAssistFileCreater> writer(rule()->createAssistFileCreater());
-    XcsXmlNode section = writer->action(sequence(), KIND_FOLDER);
+    XcsXmlNode section = writer->action(sequence(), CHIKEI_KIND.folder);
     ASSERT_FALSE(section.isNull());
     EXPECT_EQ(section.getValue(), oneHundred() ? "CHIKEI" : "SURV_DATA");
     EXPECT_EQ(section.getAttribute("DTD_version"), oneHundred() ? "1.0" : twoHundred() ? "2.0" : "1.1");
@@ -166,12 +166,12 @@ TEST_P(TopoImage, theSectionPutsEachRecordWithItsFilesBeforeTheOtherBlock)
 TEST_P(TopoImage, aSectionOfNoManagementFileIsAnEmptyRoot)
 {
     std::unique_ptr<IAssistFileCreater> writer(rule()->createAssistFileCreater());
-    XcsXmlNode empty = writer->action({}, KIND_FOLDER);
+    XcsXmlNode empty = writer->action({}, CHIKEI_KIND.folder);
     EXPECT_EQ(empty.getValue(), oneHundred() ? "CHIKEI" : "SURV_DATA");
     EXPECT_TRUE(empty.getFirstChild().isNull());
     // A result file with no record before it is left out.
-    std::list<IPelna*> stray = {first(KIND_XML), files.front()};
-    XcsXmlNode section = writer->action(stray, KIND_FOLDER);
+    std::list<IPelna*> stray = {first(CHIKEI_KIND.xml), files.front()};
+    XcsXmlNode section = writer->action(stray, CHIKEI_KIND.folder);
     EXPECT_EQ(section.getElementsByTagName(oneHundred() ? "測量成果ファイル情報" : "成果ファイル情報").getLength(), 0);
 }
 
@@ -216,13 +216,13 @@ TEST_P(TopoImage, theWriterDropsRecordsWithoutFilesAndProjectOnlyElements)
 // copy of it (project-only elements, empty ones), never the project's records.
 TEST_P(TopoImage, aManagementRecordWithoutItsOtherBlockStaysAsItIsThroughTheImage)
 {
-    XcsXmlNode root = recordOf(first(KIND_XML)).getXmlDocument()->getDocument().getDocumentElement();
+    XcsXmlNode root = recordOf(first(CHIKEI_KIND.xml)).getXmlDocument()->getDocument().getDocumentElement();
     XcsXmlNodeList other = root.getElementsByTagName("その他");
     ASSERT_EQ(other.getLength(), 1);
     root.removeChild(other.item(0));
     const std::vector<std::string> before = snapshot();
     IMAGE_INFO image = imageInfo();
-    image.specIDs = {rules_survey_100::SURVEY_FOLDER, KIND_FOLDER};
+    image.specIDs = {rules_survey_100::SURVEY_FOLDER, CHIKEI_KIND.folder};
     ImageResultList written;
     pelna::ScriptedMessageBox boxes;
     ImageOperator(PRODUCT).createImage(&image, written);
@@ -238,16 +238,16 @@ TEST_P(TopoImage, aFileThatDoesNotFitStartsAMediumWithTheFoldersItNeeds)
     ASSERT_TRUE(writer->setImageData(list, 100, rest, &image));
     // The management file is empty here (the core sets its size), every result file 40 bytes: the
     // second work file opens a medium, which then holds the DATA file as well.
-    std::vector<std::pair<unsigned, IMAGETYPE>> want = {{KIND_FOLDER, 2}, {KIND_XML, 2}, {WORK_FOLDER, 2}, {6039, 2},
+    std::vector<std::pair<unsigned, IMAGETYPE>> want = {{CHIKEI_KIND.folder, 2}, {CHIKEI_KIND.xml, 2}, {CHIKEI_KIND.work, 2}, {6039, 2},
                                                         {6041, 2}, {0, 0}};
     if (twoHundred())
-        want.insert(want.end(), {{rules_survey_100::SURVEY_FOLDER, 2}, {rules_survey_100::SURVEY_XML, 2}, {KIND_FOLDER, 2},
-                                 {KIND_XML, 2}});
+        want.insert(want.end(), {{rules_survey_100::SURVEY_FOLDER, 2}, {rules_survey_100::SURVEY_XML, 2}, {CHIKEI_KIND.folder, 2},
+                                 {CHIKEI_KIND.xml, 2}});
     else
-        want.push_back({KIND_FOLDER, 2});
-    want.insert(want.end(), {{WORK_FOLDER, 2}, {6039, 2}, {6041, 2}, {DATA_FOLDER, 2}, {DATA_FILE, 2}});
+        want.push_back({CHIKEI_KIND.folder, 2});
+    want.insert(want.end(), {{CHIKEI_KIND.work, 2}, {6039, 2}, {6041, 2}, {CHIKEI_KIND.data, 2}, {CHIKEI_KIND.dataFile, 2}});
     if (!oneHundred() && !twoHundred())
-        want.push_back({OTHRS_FOLDER, 2});
+        want.push_back({CHIKEI_KIND.othrs, 2});
     EXPECT_EQ(reporttest::entries(list), want);
     EXPECT_EQ(rest, 20);
 }
@@ -279,9 +279,9 @@ TEST_P(TopoEditions, aKindWithoutResultFilesListsItsFoldersUpTo110AndNothingIn20
     if (twoHundred())
         EXPECT_TRUE(types.empty());
     else if (oneHundred())
-        EXPECT_EQ(types, std::vector<unsigned>{KIND_FOLDER});
+        EXPECT_EQ(types, std::vector<unsigned>{CHIKEI_KIND.folder});
     else
-        EXPECT_EQ(types, (std::vector<unsigned>{KIND_FOLDER, WORK_FOLDER, DATA_FOLDER, OTHRS_FOLDER}));
+        EXPECT_EQ(types, (std::vector<unsigned>{CHIKEI_KIND.folder, CHIKEI_KIND.work, CHIKEI_KIND.data, CHIKEI_KIND.othrs}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Topo, TopoImage, ::testing::ValuesIn(topotest::EDITIONS), topotest::editionName);

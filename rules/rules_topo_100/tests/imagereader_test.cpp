@@ -150,11 +150,11 @@ TEST_F(TopoImageRead, aPartReadRegistersTheDeliveredFilesAndTheirValues)
     ASSERT_EQ(all(6041).size(), 1u);
     EXPECT_EQ(pathOf(all(6041).front()), (xml.parent_path() / "WORK" / "GENCHI_A" / "GNAREC01.DAT").string());
     EXPECT_EQ(value(all(6041).front(), "filepath"), pathOf(all(6041).front()));
-    ASSERT_EQ(all(DATA_FILE).size(), 1u);
-    EXPECT_EQ(pathOf(all(DATA_FILE).front()), (xml.parent_path() / "DATA" / "DMADAT01.DAT").string());
+    ASSERT_EQ(all(CHIKEI_KIND.dataFile).size(), 1u);
+    EXPECT_EQ(pathOf(all(CHIKEI_KIND.dataFile).front()), (xml.parent_path() / "DATA" / "DMADAT01.DAT").string());
     // The DATA record takes its subdivision from the letter of its file's name.
-    EXPECT_EQ(value(all(DATA_RECORD).front(), "測量細区分情報"), subdivision->getName());
-    EXPECT_EQ(value(first(KIND_XML), "受注者説明文"), "納品");
+    EXPECT_EQ(value(all(CHIKEI_KIND.dataRecord).front(), "測量細区分情報"), subdivision->getName());
+    EXPECT_EQ(value(first(CHIKEI_KIND.xml), "受注者説明文"), "納品");
 }
 
 TEST_F(TopoImageRead, aConversionOfTheSurveyModuleRenamesTheSubdivisionAndTheFileNames)
@@ -192,7 +192,7 @@ TEST_F(TopoImageRead, aFileNameTooShortForTheSubdivisionLetterIsReadAsDelivered)
     EXPECT_NO_THROW(read = readPart(xml));
     EXPECT_TRUE(read);
     std::vector<std::string> names;
-    for (unsigned type : {6041u, DATA_FILE}) {
+    for (unsigned type : {6041u, CHIKEI_KIND.dataFile}) {
         for (IPelna* file : all(type))
             names.push_back(value(file, "測量成果ファイル名"));
     }
@@ -225,7 +225,7 @@ TEST_F(TopoImageRead, aBrokenOrHostileManagementFileChangesNothing)
                                                       record("..", "", "数値地形図データ", {"DMADAT01.DAT"}));
     EXPECT_TRUE(readPart(xml));
     EXPECT_TRUE(all(6041).empty());
-    EXPECT_TRUE(all(DATA_FILE).empty());
+    EXPECT_TRUE(all(CHIKEI_KIND.dataFile).empty());
     EXPECT_EQ(logTexts(), std::vector<std::string>{"測量成果ファイル名不正: 測量成果ファイル名が不正であるためファイルが登録できません。"});
 }
 
@@ -250,7 +250,7 @@ TEST_F(TopoImageRead, aWholeMediumGivesEveryFileItsMedium)
     addResult(data(), subdivision, "数値地形図データ", {"map.dat"});
     ASSERT_TRUE(locateSubdivisions());
     IMAGE_INFO image = imageInfo();
-    image.specIDs = {1001, 2000, rules_survey_100::SURVEY_FOLDER, KIND_FOLDER};
+    image.specIDs = {1001, 2000, rules_survey_100::SURVEY_FOLDER, CHIKEI_KIND.folder};
     ImageResultList written;
     {
         pelna::ScriptedMessageBox boxes;
@@ -272,7 +272,7 @@ TEST_F(TopoImageRead, aWholeMediumGivesEveryFileItsMedium)
     ASSERT_TRUE(reader->readAllImage(medium.string(), preparation.getTemporaryPath(), preparation.getReadFiles(), 1, 1));
     ASSERT_EQ(all(6041).size(), 1u);
     EXPECT_EQ(pathOf(all(6041).front()), (medium / "SURVEY" / "CHIKEI" / "WORK" / "GENCHI_A" / "GNAREC01.DAT").string());
-    for (unsigned type : {KIND_XML, 6041u, DATA_FILE}) {
+    for (unsigned type : {CHIKEI_KIND.xml, 6041u, CHIKEI_KIND.dataFile}) {
         IPelna* object = first(type);
         ASSERT_TRUE(object->hasRole(ROLE_MEDIA)) << type;
         EXPECT_EQ(dynamic_cast<PelnaMedia&>(object->getRole(ROLE_MEDIA)).getMediaNum(), 1) << type;
@@ -297,8 +297,8 @@ TEST_F(TopoImageRead, aManagementXmlIsCutIntoSectionsAndAssembledAgain)
     for (auto& [document, type] : sections)
         delete document;
     EXPECT_EQ(all(6041).size(), 2u);
-    EXPECT_EQ(all(DATA_FILE).size(), 1u);
-    EXPECT_EQ(value(first(KIND_XML), "受注者説明文"), "納品");
+    EXPECT_EQ(all(CHIKEI_KIND.dataFile).size(), 1u);
+    EXPECT_EQ(value(first(CHIKEI_KIND.xml), "受注者説明文"), "納品");
 }
 
 TEST_F(TopoImageRead, aProjectFileWithoutTheKindsItemReadsNothing)
@@ -370,11 +370,11 @@ TEST_F(TopoImageRead100, aPartReadRegistersTheRecordsAndKeepsTheDeliveredCount)
     ASSERT_TRUE(readPart(xml));
     ASSERT_EQ(all(6041).size(), 1u);
     EXPECT_EQ(pathOf(all(6041).front()), (xml.parent_path() / "WORK" / "GENCHI_A" / "GNAREC01.DAT").string());
-    ASSERT_EQ(all(DATA_FILE).size(), 1u);
-    ASSERT_EQ(all(OTHRS_FILE).size(), 1u);
-    EXPECT_EQ(pathOf(all(OTHRS_FILE).front()), (xml.parent_path() / "OTHRS" / "OTADOC01.DAT").string());
+    ASSERT_EQ(all(CHIKEI_KIND.dataFile).size(), 1u);
+    ASSERT_EQ(all(CHIKEI_KIND.othrsFile).size(), 1u);
+    EXPECT_EQ(pathOf(all(CHIKEI_KIND.othrsFile).front()), (xml.parent_path() / "OTHRS" / "OTADOC01.DAT").string());
     // The OTHRS record takes its subdivision from its file's letter.
-    EXPECT_EQ(value(all(OTHRS_RECORD).front(), "測量細区分情報"), "GENCHI_A");
+    EXPECT_EQ(value(all(CHIKEI_KIND.othrsRecord).front(), "測量細区分情報"), "GENCHI_A");
     // A plain file directly in WORK is offered to WORK, whose structure holds no file type there:
     // the read goes on without it (one of a sub-folder is not even offered).
     std::vector<std::string> inWork;
@@ -382,8 +382,8 @@ TEST_F(TopoImageRead100, aPartReadRegistersTheRecordsAndKeepsTheDeliveredCount)
         if (child->getReference()->hasRole(ROLE_REALFILE))
             inWork.push_back(fs::path(pathOf(child->getReference())).filename().string());
     EXPECT_TRUE(inWork.empty());
-    EXPECT_EQ(value(first(KIND_XML), "測量成果種類数"), "7");
-    EXPECT_EQ(value(first(KIND_XML), "受注者説明文"), "納品");
+    EXPECT_EQ(value(first(CHIKEI_KIND.xml), "測量成果種類数"), "7");
+    EXPECT_EQ(value(first(CHIKEI_KIND.xml), "受注者説明文"), "納品");
 }
 
 TEST_F(TopoImageRead100, anOthrsResultWithTheLetterFollowsItsSubdivisionsConversionInItsFileNames)
@@ -399,11 +399,11 @@ TEST_F(TopoImageRead100, anOthrsResultWithTheLetterFollowsItsSubdivisionsConvers
     ASSERT_EQ(all(6041).size(), 1u);
     EXPECT_EQ(value(all(6040).front(), "測量細区分フォルダ名"), "GENCHI_C");
     EXPECT_EQ(value(all(6041).front(), "測量成果ファイル名"), "GNCREC01.DAT");
-    ASSERT_EQ(all(OTHRS_FILE).size(), 1u);
-    EXPECT_EQ(value(all(OTHRS_FILE).front(), "測量成果ファイル名"), "OTCDOC01.DAT");
-    EXPECT_EQ(value(all(OTHRS_RECORD).front(), "測量成果区分フォルダ名"), "OTHRS");
+    ASSERT_EQ(all(CHIKEI_KIND.othrsFile).size(), 1u);
+    EXPECT_EQ(value(all(CHIKEI_KIND.othrsFile).front(), "測量成果ファイル名"), "OTCDOC01.DAT");
+    EXPECT_EQ(value(all(CHIKEI_KIND.othrsRecord).front(), "測量成果区分フォルダ名"), "OTHRS");
     // Registered where it was delivered.
-    EXPECT_EQ(pathOf(all(OTHRS_FILE).front()), (xml.parent_path() / "OTHRS" / "OTADOC01.DAT").string());
+    EXPECT_EQ(pathOf(all(CHIKEI_KIND.othrsFile).front()), (xml.parent_path() / "OTHRS" / "OTADOC01.DAT").string());
 }
 
 TEST_F(TopoImageRead100, theSectionDocumentsAreTypedByClassFolderAndSubdivisionClass)
@@ -422,8 +422,8 @@ TEST_F(TopoImageRead100, theSectionDocumentsAreTypedByClassFolderAndSubdivisionC
     for (const auto& [document, type] : sections)
         types.push_back(type);
     // A subdivision of no class and a class folder of no result are left out with their files.
-    EXPECT_EQ(types, (std::vector<unsigned>{KIND_XML, 6043, 6044, DATA_RECORD, DATA_FILE, DATA_FILE, OTHRS_RECORD,
-                                            OTHRS_FILE}));
+    EXPECT_EQ(types, (std::vector<unsigned>{CHIKEI_KIND.xml, 6043, 6044, CHIKEI_KIND.dataRecord, CHIKEI_KIND.dataFile, CHIKEI_KIND.dataFile, CHIKEI_KIND.othrsRecord,
+                                            CHIKEI_KIND.othrsFile}));
     ASSERT_FALSE(sections.empty());
     XcsXmlNode head = sections.front().first->getDocument().getDocumentElement();
     EXPECT_EQ(head.getAttribute("DTD_version"), "1.0");

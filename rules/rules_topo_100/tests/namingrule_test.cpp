@@ -32,7 +32,7 @@ protected:
         ASSERT_NE(naming, nullptr);
         folder = make(6039, ROLE_FOLDER | ROLE_REGULATIONFOLDER, work(), "GENCHI_B");
         record = make(6040, RECORD_ROLES, folder, "現地測量記録");
-        subdivision = make(SUBDIVISION_FOLDER, RECORD_ROLES, kind(), "GENCHI_B", work());
+        subdivision = make(CHIKEI_KIND.subdivision, RECORD_ROLES, kind(), "GENCHI_B", work());
     }
 
     IPelna* file(IPelna* owner, const std::string& path)
@@ -127,11 +127,11 @@ TEST_P(TopoNaming, theRunOfHashesTakesTheNumberZeroPaddedOrWhole)
 TEST_P(TopoNaming, subdivisionFoldersTakeTheirClassAndTheirSequenceCharacter)
 {
     // Only subdivision folders that stand for something are named after their class.
-    IPelna* unrelated = make(SUBDIVISION_FOLDER, RECORD_ROLES, kind(), "GENCHI_Q", work());
+    IPelna* unrelated = make(CHIKEI_KIND.subdivision, RECORD_ROLES, kind(), "GENCHI_Q", work());
     EXPECT_EQ(naming->getImageFileName(unrelated), "GENCHI_Q");
     std::vector<IPelna*> folders = {subdivision, unrelated};
     for (int i = 0; i < 34; ++i)
-        folders.push_back(make(SUBDIVISION_FOLDER, RECORD_ROLES, kind(), "GENCHI_X", work()));
+        folders.push_back(make(CHIKEI_KIND.subdivision, RECORD_ROLES, kind(), "GENCHI_X", work()));
     for (IPelna* each : folders)
         link(each, folder);
     EXPECT_EQ(naming->getImageFileName(folders[0]), "GENCHI_A");
@@ -145,8 +145,8 @@ TEST_P(TopoNaming, subdivisionFoldersTakeTheirClassAndTheirSequenceCharacter)
 TEST_P(TopoNaming, theManagementFileAndDtdTakeTheirRegulationAndOtherObjectsTheirOwnName)
 {
     const std::string dtd = oneHundred() ? "CHIKEI01.DTD" : twoHundred() ? "CHIKEI03.DTD" : "CHIKEI02.DTD";
-    EXPECT_EQ(naming->getImageFileName(first(KIND_XML)), "CHIKEI.XML");
-    EXPECT_EQ(naming->getImageFileName(first(KIND_SCHEMA)), dtd);
+    EXPECT_EQ(naming->getImageFileName(first(CHIKEI_KIND.xml)), "CHIKEI.XML");
+    EXPECT_EQ(naming->getImageFileName(first(CHIKEI_KIND.schema)), dtd);
     EXPECT_EQ(naming->getImageFileName(work()), "WORK");
     EXPECT_EQ(naming->getImageFileName(record), "現地測量記録");
     EXPECT_EQ(naming->getImageFileName(folder), "GENCHI_B");
@@ -160,7 +160,7 @@ TEST_P(TopoNaming, aBrokenPlaceGivesAnEmptyNameAndNoException)
     IPelna* stray = make(6041, ROLE_REALFILE | ROLE_XMLDATA, kind(), "stray");
     EXPECT_EQ(naming->getImageFileName(stray), "");
     // A subdivision folder with no relation role.
-    IPelna* plain = make(SUBDIVISION_FOLDER, ROLE_VIRTUALFILE | ROLE_XMLDATA, kind(), "GENCHI_Z", work());
+    IPelna* plain = make(CHIKEI_KIND.subdivision, ROLE_VIRTUALFILE | ROLE_XMLDATA, kind(), "GENCHI_Z", work());
     EXPECT_EQ(naming->getImageFileName(plain), "");
 }
 

@@ -38,7 +38,7 @@ protected:
         // As the subdivision follow-up writes it when the record is related.
         set(dataRecord, "測量細区分情報", "GENCHI_A");
         addFile(dataRecord, "map.dat");
-        set(first(KIND_XML), "受注者説明文", "地形測量の成果");
+        set(first(CHIKEI_KIND.xml), "受注者説明文", "地形測量の成果");
     }
 
     // The kind's management file, records and files: type, name, delivery name and values.
@@ -168,7 +168,7 @@ TEST_P(TopoProjectFile, anEntryWithoutAFileNameIsLoggedAndTheOthersAreRegistered
     for (const designtest::LogEntry& entry : window.log)
         lines.push_back(entry.title + ": " + entry.content);
     EXPECT_EQ(lines, (std::vector<std::string>(2, "測量成果ファイル名不正: 測量成果ファイル名が不正であるためファイルが登録できません。")));
-    const std::vector<IPelna*> files = all(DATA_FILE);
+    const std::vector<IPelna*> files = all(CHIKEI_KIND.dataFile);
     ASSERT_EQ(files.size(), 2u) << "the file set up before and the good one";
     EXPECT_EQ(value(files.back(), "filepath"), good.string());
 }

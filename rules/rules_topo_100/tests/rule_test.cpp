@@ -92,9 +92,9 @@ TEST_P(TopoEditions, everyOperatorReportsTheRuleThatMadeIt)
         ASSERT_NE(op, nullptr);
         EXPECT_EQ(op->getIRule(), loaded);
     }
-    EXPECT_EQ(sequence->getSpecFolderID(), KIND_XML);
-    EXPECT_EQ(image->getXMLID(), KIND_XML);
-    EXPECT_EQ(image->getSchemaType(), KIND_SCHEMA_TYPE);
+    EXPECT_EQ(sequence->getSpecFolderID(), CHIKEI_KIND.xml);
+    EXPECT_EQ(image->getXMLID(), CHIKEI_KIND.xml);
+    EXPECT_EQ(image->getSchemaType(), CHIKEI_KIND.schemaType);
     // Relating is limited only by the core's other rules.
     EXPECT_TRUE(relate->checkCondition(kind()));
     EXPECT_TRUE(relate->checkCondition(nullptr));
@@ -114,9 +114,9 @@ TEST_P(TopoEditions, theGlobalFlagAnswersItsPreviousValue)
 TEST_P(TopoEditions, theSequenceListsTheKindsRecordsAndFilesOnceInTreeOrder)
 {
     const unsigned roles = ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE;
-    IPelna* management = first(KIND_XML);
+    IPelna* management = first(CHIKEI_KIND.xml);
     ASSERT_NE(management, nullptr);
-    IPelna* subdivision = make(SUBDIVISION_FOLDER, roles, kind(), "GENCHI_A", work());
+    IPelna* subdivision = make(CHIKEI_KIND.subdivision, roles, kind(), "GENCHI_A", work());
     IPelna* folder = make(6039, ROLE_FOLDER | ROLE_REGULATIONFOLDER, work(), "GENCHI_A");
     IPelna* record = make(6040, roles, folder, "現地測量記録");
     IPelna* file = make(6041, ROLE_REALFILE | ROLE_XMLDATA, record, "a.dat");
@@ -124,8 +124,8 @@ TEST_P(TopoEditions, theSequenceListsTheKindsRecordsAndFilesOnceInTreeOrder)
     // A record of the same type directly in the subdivision folder is not listed.
     make(6040, roles, subdivision, "下位");
     IPelna* mms = make(6201, roles, make(6200, ROLE_FOLDER | ROLE_REGULATIONFOLDER, work(), "MMS_A"), "MMS記録");
-    IPelna* dataRecord = make(DATA_RECORD, roles, data(), "数値地形図データ");
-    IPelna* dataFile = make(DATA_FILE, ROLE_REALFILE | ROLE_XMLDATA, dataRecord, "d.dat");
+    IPelna* dataRecord = make(CHIKEI_KIND.dataRecord, roles, data(), "数値地形図データ");
+    IPelna* dataFile = make(CHIKEI_KIND.dataFile, ROLE_REALFILE | ROLE_XMLDATA, dataRecord, "d.dat");
     // The second place of an object leaves it where its first place put it.
     CoreMain::getHierarchyManager(PRODUCT)->appendChild(file, othrs()->getTreeMainRef());
 
@@ -154,7 +154,7 @@ TEST_P(TopoEditions, aMoveOfAnythingButASubdivisionFolderIsAcceptedAsItIs)
     EXPECT_TRUE(mover->action(work(), data()));
     // The subdivision updates would find no related folder to move.
     EXPECT_TRUE(mover->afterAction(work(), data()));
-    EXPECT_TRUE(mover->afterAction(first(KIND_XML), kind()));
+    EXPECT_TRUE(mover->afterAction(first(CHIKEI_KIND.xml), kind()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Topo, TopoEditions, ::testing::ValuesIn(topotest::EDITIONS), topotest::editionName);

@@ -25,15 +25,15 @@ TEST(TopoKinds, theTopographicKindListsItsWorkClassesThenDataAndOthrs)
     EXPECT_EQ(version.kind, &CHIKEI_KIND);
     const std::vector<unsigned> folders = version.recordFolders();
     ASSERT_EQ(folders.size(), 9u);
-    EXPECT_EQ(folders[7], DATA_FOLDER);
-    EXPECT_EQ(folders[8], OTHRS_FOLDER);
-    EXPECT_EQ(version.recordOf(DATA_FOLDER), DATA_RECORD);
-    EXPECT_EQ(version.fileOf(OTHRS_FOLDER), OTHRS_FILE);
-    EXPECT_TRUE(version.isRecord(DATA_RECORD));
-    EXPECT_TRUE(version.isFile(OTHRS_FILE));
-    EXPECT_FALSE(version.isDataFolder(DATA_FOLDER));
-    EXPECT_EQ(version.dataFileTypes(), std::set<unsigned>{DATA_FILE});
-    EXPECT_FALSE(version.isRecord(SUBDIVISION_FOLDER));
+    EXPECT_EQ(folders[7], CHIKEI_KIND.data);
+    EXPECT_EQ(folders[8], CHIKEI_KIND.othrs);
+    EXPECT_EQ(version.recordOf(CHIKEI_KIND.data), CHIKEI_KIND.dataRecord);
+    EXPECT_EQ(version.fileOf(CHIKEI_KIND.othrs), CHIKEI_KIND.othrsFile);
+    EXPECT_TRUE(version.isRecord(CHIKEI_KIND.dataRecord));
+    EXPECT_TRUE(version.isFile(CHIKEI_KIND.othrsFile));
+    EXPECT_FALSE(version.isDataFolder(CHIKEI_KIND.data));
+    EXPECT_EQ(version.dataFileTypes(), std::set<unsigned>{CHIKEI_KIND.dataFile});
+    EXPECT_FALSE(version.isRecord(CHIKEI_KIND.subdivision));
     EXPECT_FALSE(version.isFile(0));
 }
 
