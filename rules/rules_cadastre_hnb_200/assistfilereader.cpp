@@ -31,6 +31,7 @@
 #include "rules/rules_cadastre_hnb_200/kindtree.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/formerclassfolders.h"
+#include "rules/rules_survey_100/takinglog.h"
 
 namespace rules_cadastre_hnb_200 {
 
@@ -47,9 +48,6 @@ const std::string AssistFileReader::INVALID_FILENAME_ERROR_NOTE = "";
 namespace {
 
 constexpr const char* EXCHANGE_ROWS = "TEMPSURVEY";
-constexpr unsigned REGISTERED_TWICE = 61326;
-constexpr int TAKE_KEEPING_RECORD = 1;
-constexpr int TAKE_KEEPING_VALUES = 2;
 
 std::vector<XcsXmlNode> childrenNamed(XcsXmlNode& node, const std::string& name)
 {
@@ -149,13 +147,13 @@ bool AssistFileReader::actionTaking(XcsXmlNode& section, int mode)
         XcsXmlNodeList entries = section.getElementsByTagName(section::ENTRY);
         exchangeTag(entries);
     }
-    action(section, mode != TAKE_KEEPING_VALUES);
+    action(section, mode != rules_survey_100::TAKE_EMPTY_ONLY);
     return true;
 }
 
 bool AssistFileReader::setBaseInfo(XcsXmlNode& node, bool overwrite)
 {
-    if (m_taking && m_takingMode == TAKE_KEEPING_RECORD)
+    if (m_taking && m_takingMode == rules_survey_100::TAKE_NO_OVERWRITE)
         return true;
     PelnaXmlData* record = findPelnaXmlData(kindFolderNode(), KIND_XML, 0);
     if (!record)
@@ -277,9 +275,7 @@ bool AssistFileReader::setSeikaInfo(XcsXmlNode& entry, bool overwrite)
             continue;
         }
         if (IsExistFile(record, path)) {
-            veltro::sendLogOutputItem(LogOutputItem{
-                2, veltro::extractLine(veltro::loadFrameworkString(FILE_REGISTER), 1),
-                veltro::formatString(veltro::loadFrameworkString(REGISTERED_TWICE).c_str(), path.c_str()), {}, {}, {}});
+            rules_survey_100::logRegisteredTwice(path);
             continue;
         }
         IPelna* registered = objectOf(doFileResigter(record, path));

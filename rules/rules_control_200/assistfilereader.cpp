@@ -8,7 +8,6 @@
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/masterdata.h"
 #include "core/masters/mastertype.h"
-#include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/nodeiterator.h"
@@ -19,10 +18,10 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
-#include "framework/kernel/logoutputitem.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_survey_100/classmaster.h"
+#include "rules/rules_survey_100/takinglog.h"
 #include "rules/surveykind/exchange.h"
 #include "rules/surveykind/kindmodel.h"
 #include "rules/surveykind/kindobjects.h"
@@ -34,15 +33,6 @@ using brisco::PelnaXmlData;
 using brisco::TreeNode;
 using rules_survey_100::SurveyClassMasterOperator;
 
-namespace {
-
-constexpr int TAKE_VALUES_KEPT = 1;
-constexpr int TAKE_NO_VALUES = 2;
-constexpr unsigned REGISTERED_TWICE = 61326;
-constexpr unsigned OVERWRITTEN = 61343;
-constexpr unsigned OVERWRITE_TITLE = 61346;
-}  // namespace
-
 bool AssistFileReader::actionTaking(XcsXmlNode& root, int mode)
 {
     m_takingMode = mode;
@@ -51,7 +41,7 @@ bool AssistFileReader::actionTaking(XcsXmlNode& root, int mode)
         XcsXmlNodeList entries = root.getElementsByTagName("測量成果情報");
         exchangeTag(entries);
     }
-    action(root, mode != TAKE_NO_VALUES);
+    action(root, mode != rules_survey_100::TAKE_EMPTY_ONLY);
     return true;
 }
 
@@ -69,7 +59,7 @@ bool AssistFileReader::readChild(XcsXmlNode& child, bool overwrite)
 
 bool AssistFileReader::setBaseInfo(const XcsXmlNode& node, bool overwrite)
 {
-    if (m_taking && m_takingMode == TAKE_VALUES_KEPT)
+    if (m_taking && m_takingMode == rules_survey_100::TAKE_NO_OVERWRITE)
         return true;
     return surveykind::AssistFileReader::setBaseInfo(node, overwrite);
 }
@@ -84,9 +74,7 @@ bool AssistFileReader::acceptsFile(IPelna* resultEntry, const std::string& path)
 {
     if (IsExistFile(resultEntry, path) == 0)
         return true;
-    veltro::sendLogOutputItem(LogOutputItem{
-        2, veltro::extractLine(veltro::loadFrameworkString(surveykind::FILE_REGISTER), 1),
-        veltro::formatString(veltro::loadFrameworkString(REGISTERED_TWICE).c_str(), path.c_str()), {}, {}, {}});
+    rules_survey_100::logRegisteredTwice(path);
     return false;
 }
 
@@ -109,21 +97,7 @@ unsigned AssistFileReader::IsExistFile(IPelna* resultEntry, std::string path)
 
 void AssistFileReader::setLogOutput(PelnaXmlData* record, const std::string& element)
 {
-    if (!record || !record->getSchemaMaster())
-        return;
-    std::string label;
-    if (record->hasRole(brisco::ROLE_CONTROLFILE)) {
-        label = record->getSchemaMaster()->getXMLName();
-    } else {
-        brisco::SchemaMasterOperator schema(record->getSchemaMaster(), false);
-        if (!schema.initData())
-            return;
-        label = record->getData(schema.getElementName(record->getSectionType(), true));
-    }
-    veltro::sendLogOutputItem(LogOutputItem{
-        2, veltro::loadFrameworkString(OVERWRITE_TITLE),
-        veltro::formatString(veltro::loadFrameworkString(OVERWRITTEN).c_str(), label.c_str(), element.c_str()), {}, {},
-        {}});
+    rules_survey_100::logOverwritten(record, element);
 }
 
 bool AssistFileReader::exchangeTag(XcsXmlNodeList& entries)

@@ -19,6 +19,7 @@
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
 #include "rules/rules_survey_100/formerclassfolders.h"
+#include "rules/rules_survey_100/takinglog.h"
 
 namespace rules_survey_100 {
 
@@ -28,11 +29,7 @@ using brisco::TreeNode;
 
 namespace {
 
-constexpr unsigned OVERWRITTEN_TEXT = 61343;
-constexpr unsigned OVERWRITE_TITLE = 61346;
 using survey100ids::MANAGEMENT_FILE_ROLE;
-constexpr int TAKE_NOTHING_OF_THE_BASE = 1;
-constexpr int TAKE_EMPTY_ONLY = 2;
 
 using survey100ids::AREA_NUMBER_ELEMENT;
 const char* const STANDARD = "適用要領基準";
@@ -143,7 +140,7 @@ bool AssistFileReader::copyValues(XcsXmlNode& node, PelnaXmlData* data, bool ove
 bool AssistFileReader::setBaseInfo(XcsXmlNode& node, bool overwrite)
 {
     const bool twoHundred = edition().twoHundredScheme;
-    if (twoHundred && m_taking && m_takingMode == TAKE_NOTHING_OF_THE_BASE)
+    if (twoHundred && m_taking && m_takingMode == TAKE_NO_OVERWRITE)
         return true;
     PelnaXmlData* record = findPelnaXmlData(getBaseNode(), SURVEY_XML, 0);
     if (!record)
@@ -231,14 +228,7 @@ void AssistFileReader::setLogOutput(PelnaXmlData* data, const std::string& eleme
     for (unsigned special : {1071u, 1073u, 1074u, 1075u, 1076u})
         if (schema.isIncludeSpecial(item, special))
             return;
-    std::string label;
-    if (data->hasRole(MANAGEMENT_FILE_ROLE))
-        label = data->getSchemaMaster()->getXMLName();
-    else
-        label = data->getData(schema.getElementName(data->getSectionType(), 1u));
-    veltro::sendLogOutputItem(LogOutputItem{
-        2, veltro::loadFrameworkString(OVERWRITE_TITLE),
-        veltro::formatString(veltro::loadFrameworkString(OVERWRITTEN_TEXT).c_str(), label.c_str(), element.c_str()), {}, {}, {}});
+    logOverwritten(data, element);
 }
 
 std::string AssistFileReader::getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool)

@@ -27,6 +27,7 @@
 #include "rules/rules_survey_100/surveyclassmasteroperator.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
+#include "rules/rules_survey_100/takinglog.h"
 
 namespace rules_survey_100 {
 
@@ -39,8 +40,6 @@ namespace {
 constexpr unsigned VIRTUAL_REGISTER_COMMAND = 24707;
 using survey100ids::FILE_REGISTER_COMMAND;
 constexpr unsigned RELATE_OBJECTS_COMMAND = 32772;
-constexpr unsigned REGISTERED_TWICE_TEXT = 61326;
-constexpr int TAKE_NOTHING_EXISTING = 1;
 const char* const DOC_FOLDER_PATH = "/SURVEY/DOC";
 
 // Raises PelnaCoreException without them.
@@ -157,11 +156,8 @@ bool AssistFileReader::registFilesFromNode(const XcsXmlNode& element, const std:
         if (id == 0) {
             id = doFileResigter(folder, path);
         } else if (m_taking) {
-            veltro::sendLogOutputItem(
-                LogOutputItem{2, veltro::extractLine(veltro::loadFrameworkString(FILE_REGISTER_COMMAND), 1),
-                              veltro::formatString(veltro::loadFrameworkString(REGISTERED_TWICE_TEXT).c_str(), path.c_str()),
-                              {}, {}, {}});
-            if (m_takingMode == TAKE_NOTHING_EXISTING)
+            logRegisteredTwice(path);
+            if (m_takingMode == TAKE_NO_OVERWRITE)
                 return result;
         }
         PelnaXmlData* record = id ? getPelnaXmlData(id) : nullptr;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/masters/masterdata.h"
-#include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -37,6 +36,7 @@
 #include "rules/rules_topo_100/topotree.h"
 #include "rules/rules_topo_100/topotypes.h"
 #include "rules/rules_survey_100/formerclassfolders.h"
+#include "rules/rules_survey_100/takinglog.h"
 #include "rules/surveykind/exchange.h"
 
 namespace rules_topo_100 {
@@ -50,11 +50,6 @@ namespace {
 
 constexpr unsigned VIRTUAL_REGISTER_COMMAND = 24707;
 constexpr unsigned FILE_REGISTER_COMMAND = 24682;
-constexpr unsigned REGISTERED_TWICE_TEXT = 61326;
-constexpr unsigned OVERWRITTEN_TEXT = 61343;
-constexpr unsigned OVERWRITE_TITLE = 61346;
-constexpr int TAKE_NO_BASE_INFORMATION = 1;
-constexpr int KEEP_HELD_VALUES = 2;
 
 bool isElement(const XcsXmlNode& node)
 {
@@ -117,7 +112,7 @@ bool AssistFileReader::actionTaking(XcsXmlNode& root, int mode)
     m_taking = true;
     XcsXmlNodeList records = root.getElementsByTagName("測量成果情報");
     exchangeTag(records);
-    action(root, mode != KEEP_HELD_VALUES);
+    action(root, mode != rules_survey_100::TAKE_EMPTY_ONLY);
     return true;
 }
 
@@ -128,7 +123,7 @@ bool AssistFileReader::exchangeTag(XcsXmlNodeList& records)
 
 bool AssistFileReader::setBaseInfo(XcsXmlNode node, bool overwrite)
 {
-    if (topoOf(getIRule()).topoVersion().twoHundred && m_taking && m_takingMode == TAKE_NO_BASE_INFORMATION)
+    if (topoOf(getIRule()).topoVersion().twoHundred && m_taking && m_takingMode == rules_survey_100::TAKE_NO_OVERWRITE)
         return true;
     PelnaXmlData* management = findPelnaXmlData(getBaseNode(), kindOf(getIRule()).xml, 0);
     if (!management)
@@ -218,9 +213,7 @@ bool AssistFileReader::readRecord(XcsXmlNode record, bool overwrite)
             continue;
         }
         if (version.twoHundred && IsExistFile(owner, path) != 0) {
-            veltro::sendLogOutputItem(LogOutputItem{
-                2, veltro::extractLine(veltro::loadFrameworkString(FILE_REGISTER_COMMAND), 1),
-                veltro::formatString(veltro::loadFrameworkString(REGISTERED_TWICE_TEXT).c_str(), path.c_str()), {}, {}, {}});
+            rules_survey_100::logRegisteredTwice(path);
             continue;
         }
         PelnaXmlData* file = doFileRegister(owner, path);
@@ -306,19 +299,8 @@ unsigned AssistFileReader::IsExistFile(IPelna* record, std::string path)
 
 void AssistFileReader::setLogOutput(PelnaXmlData* data, const std::string& element)
 {
-    if (!topoOf(getIRule()).topoVersion().twoHundred || !data || !data->getSchemaMaster())
-        return;
-    brisco::SchemaMasterOperator schema(data->getSchemaMaster(), false);
-    if (!schema.initData())
-        return;
-    std::string label;
-    if (data->hasRole(brisco::ROLE_CONTROLFILE))
-        label = data->getSchemaMaster()->getXMLName();
-    else
-        label = data->getData(schema.getElementName(data->getSectionType(), 1u));
-    veltro::sendLogOutputItem(LogOutputItem{
-        2, veltro::loadFrameworkString(OVERWRITE_TITLE),
-        veltro::formatString(veltro::loadFrameworkString(OVERWRITTEN_TEXT).c_str(), label.c_str(), element.c_str()), {}, {}, {}});
+    if (topoOf(getIRule()).topoVersion().twoHundred)
+        rules_survey_100::logOverwritten(data, element);
 }
 
 bool AssistFileReader::setNodeValues(XcsXmlNode& node, PelnaXmlData* data, bool overwrite, bool descend)
