@@ -74,7 +74,7 @@ void setText(XcsXmlNode& element, const std::string& text)
         first.setValue(text);
 }
 
-IPelna* objectOf(unsigned id)
+IPelna* objectWithId(unsigned id)
 {
     auto* objects = brisco::fetchActiveManager<brisco::ObjectManager>(brisco::ObjectManager::MANAGER_ID);
     return objects && id ? objects->getIPelna(id) : nullptr;
@@ -97,11 +97,6 @@ bool matchesStem(const std::string& regulation, const std::string& stem)
 AssistFileReader::AssistFileReader(brisco::IRule* rule) : rules_survey_100::AssistFileReader(rule) {}
 
 AssistFileReader::~AssistFileReader() = default;
-
-bool AssistFileReader::isFileName(const std::string& path)
-{
-    return !path.empty() && path.back() != '\\' && path.back() != '/';
-}
 
 TreeNode* AssistFileReader::kindFolderNode()
 {
@@ -161,21 +156,6 @@ bool AssistFileReader::setBaseInfo(XcsXmlNode& node, bool overwrite)
     if (node.isNull())
         return true;
     return brisco::IAssistFileReader::setNodeValues(node, record, overwrite, false);
-}
-
-IPelna* AssistFileReader::findDetailFolderId(const std::string& kindFolder, const std::string& resultFolder,
-                                             const std::string& detailFolder)
-{
-    std::string path = BASEFOLDER_NAME + "/" + kindFolder + "/" + resultFolder;
-    if (!detailFolder.empty())
-        path += "/" + detailFolder;
-    TreeNode* base = kindFolderNode();
-    if (!base)
-        return nullptr;
-    brisco::FindFolderFilter filter(path);
-    brisco::NodeIterator walk(base, true, &filter);
-    TreeNode* found = walk.getNext();
-    return found ? found->getReference() : nullptr;
 }
 
 PelnaXmlData* AssistFileReader::findOtherVirtualFile(IPelna* folder, std::string name)
@@ -249,7 +229,7 @@ bool AssistFileReader::setSeikaInfo(XcsXmlNode& entry, bool overwrite)
         data = doVirtualFileRegister(folder, name);
         created = data != nullptr;
     }
-    IPelna* record = data ? objectOf(data->getID()) : nullptr;
+    IPelna* record = objectOf(data);
     if (!record)
         return false;
 
@@ -278,7 +258,7 @@ bool AssistFileReader::setSeikaInfo(XcsXmlNode& entry, bool overwrite)
             rules_survey_100::logRegisteredTwice(path);
             continue;
         }
-        IPelna* registered = objectOf(doFileResigter(record, path));
+        IPelna* registered = objectWithId(doFileResigter(record, path));
         if (!registered || !registered->hasRole(brisco::ROLE_XMLDATA))
             continue;
         XcsXmlNode extra = firstNamed(file, section::PATH_EX);

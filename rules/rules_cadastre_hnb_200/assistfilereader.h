@@ -37,10 +37,6 @@ protected:
     brisco::PelnaXmlData* findOtherVirtualFile(brisco::IPelna* folder, std::string name);
     // The id of a real file below the record registered from the path (case ignored); 0 when none.
     unsigned IsExistFile(brisco::IPelna* record, std::string path);
-    // The folder "/SURVEY/<kind>/<class>[/<subdivision>]" below the kind folder; null when none.
-    brisco::IPelna* findDetailFolderId(const std::string& kindFolder, const std::string& resultFolder,
-                                       const std::string& detailFolder);
-    static bool isFileName(const std::string& path);
     brisco::TreeNode* kindFolderNode();
 
 private:

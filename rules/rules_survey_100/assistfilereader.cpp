@@ -44,20 +44,6 @@ bool isElement(const XcsXmlNode& node)
     return !node.isNull() && node.getNodeType() == XcsXmlNode::ELEMENT_NODE;
 }
 
-// Pre-order over the node's subtree; stops at the first answer that is not null.
-IPelna* nthOfType(TreeNode* node, unsigned typeId, int& n)
-{
-    if (!node)
-        return nullptr;
-    IPelna* object = node->getReference();
-    if (object && object->getTreeMainRef() == node && object->getType().pelnaID == typeId && n-- == 0)
-        return object;
-    for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling())
-        if (IPelna* found = nthOfType(child, typeId, n))
-            return found;
-    return nullptr;
-}
-
 bool holdsValue(PelnaXmlData* record, const std::string& name, HeldValue held)
 {
     if (held == HeldValue::FIRST)
@@ -69,7 +55,7 @@ bool holdsValue(PelnaXmlData* record, const std::string& name, HeldValue held)
 
 }  // namespace
 
-AssistFileReader::AssistFileReader(brisco::IRule* rule) : IAssistFileReader(rule) {}
+AssistFileReader::AssistFileReader(brisco::IRule* rule) : SectionReaderSteps(rule) {}
 
 AssistFileReader::~AssistFileReader() = default;
 
@@ -231,35 +217,9 @@ void AssistFileReader::setLogOutput(PelnaXmlData* data, const std::string& eleme
     logOverwritten(data, element);
 }
 
-std::string AssistFileReader::getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool)
+unsigned AssistFileReader::baseFolderType()
 {
-    XcsXmlNodeList found = node.getElementsByTagName(tag);
-    if (found.getLength() == 0 || found.item(0).getFirstChild().isNull())
-        return std::string();
-    return found.item(0).getFirstChild().getValue();
-}
-
-TreeNode* AssistFileReader::getBaseNode()
-{
-    if (!m_baseNode) {
-        int n = 0;
-        IPelna* folder = nthOfType(getHierarchy()->getRoot(), SURVEY_FOLDER, n);
-        m_baseNode = folder ? folder->getTreeMainRef() : nullptr;
-    }
-    return m_baseNode;
-}
-
-IPelna* AssistFileReader::findIPelna(TreeNode* node, unsigned typeId, int n)
-{
-    return nthOfType(node, typeId, n);
-}
-
-PelnaXmlData* AssistFileReader::findPelnaXmlData(TreeNode* node, unsigned typeId, int n)
-{
-    IPelna* object = findIPelna(node, typeId, n);
-    if (!object || !object->hasRole(brisco::ROLE_XMLDATA))
-        return nullptr;
-    return dynamic_cast<PelnaXmlData*>(&object->getRole(brisco::ROLE_XMLDATA));
+    return SURVEY_FOLDER;
 }
 
 bool AssistFileReader::setNodeValues(const XcsXmlNode& node, PelnaXmlData* data, bool overwrite, bool descend)

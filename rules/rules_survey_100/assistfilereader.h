@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/rules/iassistfilereader.h"
+#include "rules/rules_survey_100/sectionreadersteps.h"
 
 namespace brisco {
 class CommonMasterOperator;
@@ -34,7 +34,7 @@ bool copyTextElements(const XcsXmlNode& node, brisco::PelnaXmlData* record, bool
 
 struct SurveyEdition;
 
-class AssistFileReader : public brisco::IAssistFileReader {
+class AssistFileReader : public SectionReaderSteps {
 public:
     explicit AssistFileReader(brisco::IRule* rule);
     AssistFileReader(const AssistFileReader&) = default;
@@ -52,6 +52,8 @@ public:
     const std::map<std::string, brisco::PelnaXmlData*>& recordFolders() const { return m_recordFolders; }
 
 protected:
+    // The SURVEY folder.
+    unsigned baseFolderType() override;
     void setLogOutput(brisco::PelnaXmlData* data, const std::string& element) override;
 
     virtual bool setBaseInfo(XcsXmlNode& node, bool overwrite);
@@ -82,10 +84,6 @@ protected:
     bool appendCommonMaster(brisco::CommonMasterOperator& master, std::string first, std::string second,
                             std::string display, std::string condition);
 
-    std::string getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool report);
-    brisco::TreeNode* getBaseNode();
-    brisco::IPelna* findIPelna(brisco::TreeNode* node, unsigned typeId, int n);
-    brisco::PelnaXmlData* findPelnaXmlData(brisco::TreeNode* node, unsigned typeId, int n);
     // The 1.00 and 1.10 copier: no schema, an empty element never changes the record.
     using brisco::IAssistFileReader::setNodeValues;
     bool setNodeValues(const XcsXmlNode& node, brisco::PelnaXmlData* data, bool overwrite, bool descend);
@@ -94,7 +92,6 @@ protected:
 
     std::map<std::string, brisco::PelnaXmlData*> m_areaRecords;
     std::map<std::string, brisco::PelnaXmlData*> m_recordFolders;
-    brisco::TreeNode* m_baseNode = nullptr;
 
 private:
     // The log entry that the element's value read as `read` stands as `now`.

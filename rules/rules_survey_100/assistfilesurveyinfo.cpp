@@ -63,12 +63,6 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-// A record forwards the object's identity: commands take it as their target.
-IPelna* objectOf(PelnaXmlData* record)
-{
-    return record;
-}
-
 }  // namespace
 
 IPelna* AssistFileReader::kindFolderOf(const std::string& surveyClass, std::string& regulation)

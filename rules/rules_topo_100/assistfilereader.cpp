@@ -64,9 +64,14 @@ unsigned createdId(veltro::ICommand* command)
 
 }  // namespace
 
-AssistFileReader::AssistFileReader(brisco::IRule* rule) : IAssistFileReader(rule) {}
+AssistFileReader::AssistFileReader(brisco::IRule* rule) : SectionReaderSteps(rule) {}
 
 AssistFileReader::~AssistFileReader() = default;
+
+unsigned AssistFileReader::baseFolderType()
+{
+    return kindOf(getIRule()).folder;
+}
 
 bool AssistFileReader::action(XcsXmlNode& root, bool overwrite)
 {
@@ -334,50 +339,6 @@ bool AssistFileReader::setNodeValues(XcsXmlNode& node, PelnaXmlData* data, bool 
     return true;
 }
 
-TreeNode* AssistFileReader::getBaseNode()
-{
-    if (!m_baseNode)
-        m_baseNode = findKindFolder(kindOf(getIRule()).folder);
-    return m_baseNode;
-}
-
-IPelna* AssistFileReader::findIPelna(TreeNode* start, unsigned typeId, int n)
-{
-    return findNthOfType(start, typeId, n);
-}
-
-PelnaXmlData* AssistFileReader::findPelnaXmlData(TreeNode* start, unsigned typeId, int n)
-{
-    IPelna* object = findIPelna(start, typeId, n);
-    if (!object || !object->hasRole(brisco::ROLE_XMLDATA))
-        return nullptr;
-    return dynamic_cast<PelnaXmlData*>(&object->getRole(brisco::ROLE_XMLDATA));
-}
-
-IPelna* AssistFileReader::findDetailFolderId(const std::string& surveyClass, const std::string& resultClass,
-                                            const std::string& subdivision)
-{
-    std::string path = std::string(BASEFOLDER_NAME) + "/" + surveyClass + "/" + resultClass;
-    if (!subdivision.empty())
-        path += "/" + subdivision;
-    TreeNode* base = getBaseNode();
-    if (!base)
-        return nullptr;
-    brisco::FindFolderFilter filter(path);
-    brisco::NodeIterator walk(base, true, &filter);
-    TreeNode* found = walk.getNext();
-    return found ? found->getReference() : nullptr;
-}
-
-std::string AssistFileReader::getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool)
-{
-    const std::vector<XcsXmlNode> found = elementsBelow(node, tag);
-    if (found.empty())
-        return {};
-    XcsXmlNode text = found.front().getFirstChild();
-    return text.isNull() ? std::string() : text.getValue();
-}
-
 PelnaXmlData* AssistFileReader::doVirtualFileRegister(IPelna* parent, std::string name)
 {
     veltro::CommandParameter* bag = bagFor(VIRTUAL_REGISTER_COMMAND, parent);
@@ -424,18 +385,6 @@ bool AssistFileReader::AutoRelateRegulationFolder(IPelna* owner, IPelna* related
     } catch (...) {
         return false;
     }
-}
-
-bool AssistFileReader::isFileName(const std::string& path)
-{
-    return !path.empty() && path.back() != '\\' && path.back() != '/';
-}
-
-IPelna* AssistFileReader::objectOf(PelnaXmlData* data)
-{
-    if (!data)
-        return nullptr;
-    return brisco::fetchActiveManager<brisco::ObjectManager>(brisco::ObjectManager::MANAGER_ID)->getIPelna(data->getID());
 }
 
 }  // namespace rules_topo_100

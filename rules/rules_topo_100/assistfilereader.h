@@ -8,20 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "core/rules/iassistfilereader.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
-#include "rules/rules_survey_100/resultfiletexts.h"
-
-namespace brisco {
-class IPelna;
-class PelnaXmlData;
-class TreeNode;
-}  // namespace brisco
+#include "rules/rules_survey_100/sectionreadersteps.h"
 
 namespace rules_topo_100 {
 
-class AssistFileReader : public brisco::IAssistFileReader, public rules_survey_100::ResultFileTexts {
+class AssistFileReader : public rules_survey_100::SectionReaderSteps {
 public:
     explicit AssistFileReader(brisco::IRule* rule);
     ~AssistFileReader() override;
@@ -35,6 +28,8 @@ public:
     bool exchangeTag(XcsXmlNodeList& records);
 
 protected:
+    // The kind's folder.
+    unsigned baseFolderType() override;
     bool setBaseInfo(XcsXmlNode node, bool overwrite);
     bool setSeikaInfo(XcsXmlNode record, bool overwrite);
     // The virtual management file of that name a DATA or OTHRS folder (1.00: OTHRS only) already
@@ -46,25 +41,16 @@ protected:
     // 1.00 and 1.10 copy every element with text, whatever the schema; 2.00 takes the core's copier.
     bool setNodeValues(XcsXmlNode& node, brisco::PelnaXmlData* data, bool overwrite, bool descend) override;
 
-    brisco::TreeNode* getBaseNode();
-    brisco::PelnaXmlData* findPelnaXmlData(brisco::TreeNode* start, unsigned typeId, int n);
-    brisco::IPelna* findIPelna(brisco::TreeNode* start, unsigned typeId, int n);
-    brisco::IPelna* findDetailFolderId(const std::string& surveyClass, const std::string& resultClass,
-                                       const std::string& subdivision);
-    std::string getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool report);
     brisco::PelnaXmlData* doVirtualFileRegister(brisco::IPelna* parent, std::string name);
     brisco::PelnaXmlData* doFileRegister(brisco::IPelna* record, std::string path);
     bool AutoRelateRegulationFolder(brisco::IPelna* owner, brisco::IPelna* related);
-    static bool isFileName(const std::string& path);
 
 private:
     // The record's file entries, the subdivision relation and the values of record and files.
     bool readRecord(XcsXmlNode record, bool overwrite);
-    brisco::IPelna* objectOf(brisco::PelnaXmlData* data);
     // One log line for the virtual files the read left out at their type's maximum.
     void sayLeftOut();
 
-    brisco::TreeNode* m_baseNode = nullptr;
     unsigned m_leftOut = 0;
 };
 

@@ -45,9 +45,14 @@ bool isElement(const XcsXmlNode& node)
 
 }  // namespace
 
-AssistFileReader::AssistFileReader(brisco::IRule* rule) : IAssistFileReader(rule) {}
+AssistFileReader::AssistFileReader(brisco::IRule* rule) : SectionReaderSteps(rule) {}
 
 AssistFileReader::~AssistFileReader() = default;
+
+unsigned AssistFileReader::baseFolderType()
+{
+    return kindOf(getIRule()).kindFolder;
+}
 
 bool AssistFileReader::action(XcsXmlNode& root, bool overwrite)
 {
@@ -97,68 +102,6 @@ bool AssistFileReader::acceptsFile(IPelna*, const std::string&)
 bool AssistFileReader::setNodeValues(const XcsXmlNode& node, PelnaXmlData* record, bool overwrite, bool recursive)
 {
     return rules_survey_100::copyTextElements(node, record, overwrite, recursive, rules_survey_100::HeldValue::FIRST);
-}
-
-TreeNode* AssistFileReader::getBaseNode()
-{
-    if (!m_baseNode) {
-        IPelna* folder = findIPelna(getHierarchy()->getRoot(), kindOf(getIRule()).kindFolder, 0);
-        m_baseNode = folder ? folder->getTreeMainRef() : nullptr;
-    }
-    return m_baseNode;
-}
-
-IPelna* AssistFileReader::findIPelna(TreeNode* start, unsigned typeId, int n)
-{
-    if (!start || typeId == 0)
-        return nullptr;
-    brisco::PelnaIDFilter filter(typeId, true);
-    brisco::NodeIterator walk(start, true, &filter);
-    int found = 0;
-    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-        if (found++ == n)
-            return node->getReference();
-    }
-    return nullptr;
-}
-
-PelnaXmlData* AssistFileReader::findPelnaXmlData(TreeNode* start, unsigned typeId, int n)
-{
-    return recordOf(findIPelna(start, typeId, n));
-}
-
-IPelna* AssistFileReader::objectOf(PelnaXmlData* record)
-{
-    if (!record)
-        return nullptr;
-    return managerOf<brisco::ObjectManager>()->getIPelna(record->getID());
-}
-
-IPelna* AssistFileReader::findDetailFolderId(const std::string& survey, const std::string& category,
-                                             const std::string& subdivision)
-{
-    std::string path = std::string(BASEFOLDER_NAME) + "/" + survey + "/" + category;
-    if (!subdivision.empty())
-        path += "/" + subdivision;
-    if (!getBaseNode())
-        return nullptr;
-    brisco::FindFolderFilter filter(path);
-    brisco::NodeIterator walk(getBaseNode(), true, &filter);
-    TreeNode* node = walk.getNext();
-    return node ? node->getReference() : nullptr;
-}
-
-std::string AssistFileReader::getElementTextByTagName(const XcsXmlNode& node, const std::string& tag, bool)
-{
-    XcsXmlNodeList found = node.getElementsByTagName(tag);
-    if (found.getLength() == 0 || found.item(0).getFirstChild().isNull())
-        return std::string();
-    return found.item(0).getFirstChild().getValue();
-}
-
-bool AssistFileReader::isFileName(const std::string& path)
-{
-    return !path.empty() && path.back() != '\\' && path.back() != '/';
 }
 
 PelnaXmlData* AssistFileReader::findOtherVirtualFile(IPelna* folder, std::string name)

@@ -6,19 +6,12 @@
 
 #include <string>
 
-#include "core/rules/iassistfilereader.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
-#include "rules/rules_survey_100/resultfiletexts.h"
-
-namespace brisco {
-class IPelna;
-class PelnaXmlData;
-class TreeNode;
-}  // namespace brisco
+#include "rules/rules_survey_100/sectionreadersteps.h"
 
 namespace surveykind {
 
-class AssistFileReader : public brisco::IAssistFileReader, public rules_survey_100::ResultFileTexts {
+class AssistFileReader : public rules_survey_100::SectionReaderSteps {
 public:
     explicit AssistFileReader(brisco::IRule* rule);
     ~AssistFileReader() override;
@@ -26,6 +19,8 @@ public:
     bool action(XcsXmlNode& root, bool overwrite) override;
 
 protected:
+    // The kind's folder.
+    unsigned baseFolderType() override;
     // One child of the section's root.
     virtual bool readChild(XcsXmlNode& child, bool overwrite);
     virtual bool setBaseInfo(const XcsXmlNode& node, bool overwrite);
@@ -42,21 +37,9 @@ protected:
     using brisco::IAssistFileReader::setNodeValues;
     // The OTHRS child of the name to reuse; null elsewhere or for a class that may repeat.
     brisco::PelnaXmlData* findOtherVirtualFile(brisco::IPelna* folder, std::string name);
-    brisco::IPelna* findDetailFolderId(const std::string& survey, const std::string& category,
-                                       const std::string& subdivision);
-    std::string getElementTextByTagName(const XcsXmlNode& node, const std::string& tag, bool report);
-    bool isFileName(const std::string& path);
     brisco::PelnaXmlData* doFileRegister(brisco::IPelna* parent, const std::string& path);
     brisco::PelnaXmlData* doVirtualFileRegister(brisco::IPelna* folder, const std::string& name);
-    brisco::IPelna* findIPelna(brisco::TreeNode* start, unsigned typeId, int n);
-    brisco::PelnaXmlData* findPelnaXmlData(brisco::TreeNode* start, unsigned typeId, int n);
     bool AutoRelateRegulationFolder(brisco::IPelna* subdivisionEntry, brisco::IPelna* resultEntry);
-    brisco::TreeNode* getBaseNode();
-    // The object of the record.
-    brisco::IPelna* objectOf(brisco::PelnaXmlData* record);
-
-private:
-    brisco::TreeNode* m_baseNode = nullptr;
 };
 
 }  // namespace surveykind
