@@ -26,16 +26,7 @@ bool FileRegister::refreshSiblings(IPelna* entry)
 
 bool FileRemover::afterAction(IPelna* next, unsigned type, veltro::CommandParameter* parameter)
 {
-    const surveykind::KindModel& kind = surveykind::kindOf(getIRule());
-    if (next && kind.isResultFile(next->getType().pelnaID) && !updateSeikaFileCount(next))
-        return false;
-    if (!surveykind::FileRemover::afterAction(next, type, parameter))
-        return false;
-    if (kind.isResultEntry(type) && !updateSeikaKindCount(type))
-        return false;
-    if ((type == kind.subdivisionEntry || kind.isResultEntry(type)) && !updateSokuryoKindCount())
-        return false;
-    return true;
+    return afterCountedRemoval(next, type, parameter);
 }
 
 bool DataChecker::checkObject(IPelna* object)
