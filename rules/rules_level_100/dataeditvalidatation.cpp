@@ -64,6 +64,13 @@ bool DataEditValidatation::afterSubdivisionChosen(IPelna* result, IPelna* entry)
     return true;
 }
 
+bool DataEditValidatation::actionDeleteRegulationFolder(IPelna* entry, unsigned type)
+{
+    if (levelVersionOf(getIRule()) == LevelVersion::V200 && surveykind::relatedOfType(entry, type).empty())
+        return true;
+    return surveykind::DataEditValidatation::actionDeleteRegulationFolder(entry, type);
+}
+
 bool DataEditValidatation::IsNoneSeikaName(IPelna* result, std::string info, std::string name)
 {
     if (levelVersionOf(getIRule()) == LevelVersion::V100)
