@@ -32,7 +32,8 @@ protected:
     // code one step back, or empty when the result named the removed entry).
     virtual void fitShiftedInfo(std::string&) {}
     // The follow-up after a removal in the shape of guideline 1.00, which counts: a result file's
-    // entry its files, then the follow-up above, then the result kinds and the survey kinds.
+    // entry its files, then the shared follow-up (`afterAction`), then the result kinds and the
+    // survey kinds.
     bool afterCountedRemoval(brisco::IPelna* next, unsigned type, veltro::CommandParameter* parameter);
 
     // The ids a nested command removed, and its target, into the bag's "InstanceRemoveObject",
