@@ -1,32 +1,22 @@
 #pragma once
-// Follow-up of a registration in the levelling folder: a new subdivision record gets its class and
-// subdivision (whose edit makes its subdivision folders), a new subdivision folder is related to
-// its record, a new result entry gets its folder names and subdivision, a new result file the
-// names (1.10 on) or the count (1.00) of its entry's files. The folder ids stay in the
-// registration's parameter, so a redo makes the folders again alike.
+// Follow-up of a registration in the levelling folder: the survey kinds' registration over the
+// levelling model; 1.00 writes the counts of that guideline (the survey kinds' and result kinds'
+// counts, a result entry's file count in place of its files' names) and answers its registration
+// with the update of the result kinds' count.
 
-#include "rules/surveykind/kindfileregister.h"
+#include "rules/surveykind/fileregister.h"
 
 namespace rules_level_100 {
 
-class FileRegister : public surveykind::KindFileRegister {
+class FileRegister : public surveykind::FileRegister {
 public:
-    explicit FileRegister(brisco::IRule* rule);
-    ~FileRegister() override;
+    using surveykind::FileRegister::FileRegister;
 
-    bool actionVirtualFileRegister(brisco::IPelna* record) override;
-    bool actionVirtualFileKanriRegister(brisco::IPelna* entry) override;
-    bool actionRelateRegulationFolderRegister(brisco::IPelna* folder) override;
-    // 1.10 on: the names of the files after it; 1.00: the count of its entry's files.
     bool actionFileRegister(brisco::IPelna* file) override;
 
 protected:
-    bool isSubdivisionEntry(unsigned type) override;
-    bool isSubFolder(unsigned type) override;
-    bool isResultEntry(unsigned type) override;
-    bool isResultFile(unsigned type) override;
-    // 1.00: the registration answers the update of the kind count.
     bool afterRegistered(unsigned type) override;
+    bool refreshSiblings(brisco::IPelna* entry) override;
 };
 
 }  // namespace rules_level_100

@@ -1,30 +1,25 @@
 #pragma once
-// Removal in the levelling folder: a result entry takes its result files with it; a subdivision
-// record takes its subdivision folders and OTHRS result entries, and the OTHRS entries that named
-// the later records step back one code. Afterwards the names, subdivisions and counts of what
-// follows are rewritten. The nested removals' undo records join the removal's.
+// Removal in the levelling folder: the survey kinds' removal over the levelling model. A WORK or
+// DATA result entry's undo gives it back as it was related: the undo of the relation its removal
+// took back goes, as its registration again relates it; one related to no subdivision record is
+// noted so that it comes back related to none. 1.00 writes the counts of that guideline and
+// shortens the OTHRS entries' subdivision information while two or fewer of them are counted.
 
-#include "rules/rules_survey_100/fileremover.h"
+#include <string>
+
+#include "rules/surveykind/fileremover.h"
 
 namespace rules_level_100 {
 
-class FileRemover : public rules_survey_100::FileRemover {
+class FileRemover : public surveykind::FileRemover {
 public:
-    explicit FileRemover(brisco::IRule* rule);
-    ~FileRemover() override;
+    using surveykind::FileRemover::FileRemover;
 
-    bool afterAction(brisco::IPelna* object, unsigned type, veltro::CommandParameter* parameter) override;
+    bool afterAction(brisco::IPelna* next, unsigned type, veltro::CommandParameter* parameter) override;
     bool beforeAction(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
 
 protected:
-    // The new subdivision information of the OTHRS result entries, under "ChangeData".
-    bool updateOthrsSaikubunInfo(brisco::IPelna* subdivision, veltro::CommandParameter* parameter);
-    // Writes the "ChangeData" records into the entries still there.
-    bool updateOthrsSaikubunInfo(veltro::CommandParameter* parameter);
-
-private:
-    bool removeFollowers(brisco::IPelna* object, veltro::CommandParameter* parameter);
-    void removeRelated(brisco::IPelna* related, veltro::CommandParameter* parameter);
+    void fitShiftedInfo(std::string& info) override;
 };
 
 }  // namespace rules_level_100

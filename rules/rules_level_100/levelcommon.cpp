@@ -12,7 +12,6 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
-#include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "rules/rules_level_100/leveltypes.h"
@@ -87,25 +86,6 @@ std::string textOf(const XcsXmlNode& element)
     return first.isNull() ? std::string() : first.getValue();
 }
 
-bool readId(veltro::CommandParameter* bag, const char* key, unsigned& id)
-{
-    const unsigned* value = veltro::getFirstParameter<unsigned>(bag, key);
-    if (!value)
-        return false;
-    id = *value;
-    return true;
-}
-
-void storeId(veltro::CommandParameter* bag, const char* key, unsigned id)
-{
-    bag->setParameter(key, new unsigned(id), nullptr);
-}
-
-bool runNested(veltro::ICommand* command)
-{
-    return veltro::getManagerAs<veltro::CommandUtils>()->runNested(command);
-}
-
 veltro::CommandParameter* newBag(unsigned command, IPelna* target)
 {
     auto* bag = new veltro::CommandParameter({brisco::CoreMain::getActiveProductID(), command, 1});
@@ -133,26 +113,6 @@ std::unique_ptr<veltro::ICommand> makeCommand(unsigned command, veltro::CommandP
     if (!created)
         delete bag;
     return created;
-}
-
-bool runNewCommand(unsigned command, veltro::CommandParameter* bag)
-{
-    std::unique_ptr<veltro::ICommand> created = makeCommand(command, bag);
-    return created && runNested(created.get());
-}
-
-bool relateInProcess(IPelna* target, IPelna* object)
-{
-    veltro::CommandParameter* bag = newBag(RELATE_COMMAND, target);
-    storeId(bag, "ObjectID", object->getID());
-    return runNewCommand(RELATE_COMMAND, bag);
-}
-
-bool unrelateInProcess(IPelna* target, IPelna* object)
-{
-    veltro::CommandParameter* bag = newBag(UNRELATE_COMMAND, target);
-    storeId(bag, "ObjectID", object->getID());
-    return runNewCommand(UNRELATE_COMMAND, bag);
 }
 
 }  // namespace rules_level_100

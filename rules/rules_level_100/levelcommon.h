@@ -40,13 +40,6 @@ XcsXmlNode firstNamed(const XcsXmlNode& below, const std::string& name);
 // The text of the element's first child; empty without one.
 std::string textOf(const XcsXmlNode& element);
 
-// The first id stored under the key; false when the key holds none.
-bool readId(veltro::CommandParameter* bag, const char* key, unsigned& id);
-void storeId(veltro::CommandParameter* bag, const char* key, unsigned id);
-
-// Runs the command nested (veltro::CommandUtils::runNested): its undo records go to the command
-// it runs in, so one undo takes back the operation and all it ran. The caller keeps the command.
-bool runNested(veltro::ICommand* command);
 // A new parameter of the command with the target and, when `element` is given, the XML update's
 // "ElementName" and "ElementData".
 veltro::CommandParameter* newBag(unsigned command, brisco::IPelna* target);
@@ -54,12 +47,5 @@ veltro::CommandParameter* newUpdateBag(brisco::IPelna* target, const std::string
 // The command of the id over the bag, which it owns; null (the bag released) when the command
 // utilities make none.
 std::unique_ptr<veltro::ICommand> makeCommand(unsigned command, veltro::CommandParameter* bag);
-// Creates the command over the bag, runs it nested and deletes it; false when it cannot be made.
-bool runNewCommand(unsigned command, veltro::CommandParameter* bag);
-
-// Command 32772 (relate) or 32773 (unrelate) run inside the running command: `object` related
-// to `target`.
-bool relateInProcess(brisco::IPelna* target, brisco::IPelna* object);
-bool unrelateInProcess(brisco::IPelna* target, brisco::IPelna* object);
 
 }  // namespace rules_level_100

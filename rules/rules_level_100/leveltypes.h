@@ -53,27 +53,11 @@ constexpr bool isLevelObject(unsigned type)
 
 // Special-data ids of the levelling records beyond those the modules take from surveytypes.h.
 using rules_survey_100::OTHRS_PATH;
-using rules_survey_100::RESULT_CLASS_FOLDER;
 using rules_survey_100::RESULT_FILE_NAME;
-using rules_survey_100::RESULT_KIND_FOLDER;
 using rules_survey_100::RESULT_NAME;
-using rules_survey_100::VIRTUAL_SUBDIVISION_FOLDER;
 using surveykind::SUBDIVISION_INFO;
 
-// Keys of the command parameters that carry the ids of the subdivision folders made for a
-// subdivision record, so that a redo makes them again with the same ids at the same place.
-inline constexpr const char* WORK_SUBFOLDER_KEY = "SURV_WORK_SUBFOLDER";
-inline constexpr const char* WORK_INSERT_KEY = "SURV_WORK_INSERT_SUBFOLDER";
-inline constexpr const char* DATA_SUBFOLDER_KEY = "SURV_DATA_SUBFOLDER";
-inline constexpr const char* DATA_INSERT_KEY = "SURV_DATA_INSERT_SUBFOLDER";
-
 inline constexpr unsigned XML_UPDATE_COMMAND = 32771;
-inline constexpr unsigned RELATE_COMMAND = 32772;
-inline constexpr unsigned UNRELATE_COMMAND = 32773;
-inline constexpr unsigned RENAME_COMMAND = 32835;
-inline constexpr unsigned FOLDER_REGISTER_COMMAND = 32872;
-inline constexpr unsigned FOLDER_REMOVE_COMMAND = 32873;
-inline constexpr unsigned FILE_REMOVE_COMMAND = 24684;
 inline constexpr unsigned LOG_COMMAND = 32837;
 
 }  // namespace rules_level_100

@@ -34,6 +34,21 @@ public:
     // file-remove commands; the caller's parameters take over the removed objects' instances.
     virtual bool eraseChildes(std::list<brisco::IPelna*> objects, veltro::CommandParameter* parameter);
 
+    // Steps of a result record's undo that removers on another base take too.
+    //
+    // After a result record's removal, whose newest undo record registers it again: that
+    // registration relates it to its subdivision record again, so the undo of the relation the
+    // removal took back, just before it, goes. A record related to nothing left no such undo: the
+    // record before is then another's (its files' removal) and stays.
+    static void dropRelationUndo(veltro::CommandParameter* parameter);
+    // Before a result record's removal: a record related to no object of `subdivisionType` is
+    // noted in the removal's undo bag, so that its registration again on undo relates it to none.
+    static void noteUnrelated(brisco::IPelna* record, unsigned subdivisionType, veltro::CommandParameter* parameter);
+    // The bag of the removal's undo record (its registration again), where the follow-ups note
+    // what that registration needs; null without one. A redo appends its new bag after the one
+    // the first run's undo freed: the newest is the removal's own.
+    static veltro::CommandParameter* undoBagOf(veltro::CommandParameter* parameter);
+
 protected:
     void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter);
     // Runs a nested command of the removal: its newest `dropped` undo records deleted, the others
@@ -43,18 +58,6 @@ protected:
     // The entry's result files (its children of the type after its own that hold a file) removed
     // by one nested command; false when that command failed.
     bool removeEntryFiles(brisco::IPelna* entry, veltro::CommandParameter* parameter);
-    // After a result record's removal, whose newest undo record registers it again: that
-    // registration relates it to its subdivision record again, so the undo of the relation the
-    // removal took back, just before it, goes. A record related to nothing left no such undo: the
-    // record before is then another's (its files' removal) and stays.
-    void dropRelationUndo(veltro::CommandParameter* parameter);
-    // Before a result record's removal: a record related to no object of `subdivisionType` is
-    // noted in the removal's undo bag, so that its registration again on undo relates it to none.
-    void noteUnrelated(brisco::IPelna* record, unsigned subdivisionType, veltro::CommandParameter* parameter);
-    // The bag of the removal's undo record (its registration again), where the follow-ups note
-    // what that registration needs; null without one. A redo appends its new bag after the one
-    // the first run's undo freed: the newest is the removal's own.
-    static veltro::CommandParameter* undoBagOf(veltro::CommandParameter* parameter);
     // Moves the inner command's "InstanceRemoveObject" ids and its first target to the outer parameters.
     void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to);
     // An XML update command of the element, not run.

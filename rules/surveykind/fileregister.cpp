@@ -1,6 +1,7 @@
 #include "rules/surveykind/fileregister.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/runtime/ipelna.h"
@@ -114,6 +115,41 @@ std::vector<IPelna*> FileRegister::followingEntries(IPelna* entry)
     return following;
 }
 
+bool FileRegister::refreshCountedSiblings(IPelna* entry)
+{
+    const int siblings = DesignCommonFunction::getSiblingMax(entry);
+    std::vector<IPelna*> refreshed;
+    if (siblings == 2) {
+        // The one other entry, before the new one or after it.
+        TreeNode* node = entry->getTreeMainRef();
+        const unsigned type = entry->getType().pelnaID;
+        for (TreeNode* other : {node->getPreviousSibling(), node->getNextSibling()}) {
+            if (other && other->getReference() && other->getReference()->getType().pelnaID == type) {
+                refreshed.push_back(other->getReference());
+                break;
+            }
+        }
+    } else if (siblings > 2) {
+        refreshed = followingEntries(entry);
+    }
+    for (IPelna* sibling : refreshed)
+        xmlDataUpdate(sibling, DesignCommonFunction::getXMLSpecialElement(sibling, SUBDIVISION), sibling->getImageName());
+    return updateSokuryoKindCount();
+}
+
+bool FileRegister::countResultFiles(IPelna* file)
+{
+    TreeNode* parent = file->getTreeMainRef() ? file->getTreeMainRef()->getParentNode() : nullptr;
+    IPelna* result = parent ? parent->getReference() : nullptr;
+    if (!result)
+        return true;
+    xmlDataUpdate(result, DesignCommonFunction::getXMLSpecialElement(result, rules_survey_100::RESULT_FILE_COUNT),
+                  std::to_string(DesignCommonFunction::getSiblingMax(file)));
+    if (file->getType().pelnaID == kindOf(getIRule()).othrs.file)
+        return updateSeikaKindCount(result->getType().pelnaID);
+    return true;
+}
+
 bool FileRegister::actionVirtualFileKanriRegister(IPelna* entry)
 {
     std::unique_ptr<rules_survey_100::SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
@@ -137,7 +173,9 @@ bool FileRegister::actionVirtualFileKanriRegister(IPelna* entry)
         xmlDataUpdate(entry, DesignCommonFunction::getXMLSpecialElement(entry, SUBDIVISION_FOLDER), parts[3]);
 
     const unsigned type = entry->getType().pelnaID;
-    if (kind.folderOf(type) != &kind.othrs && parent->hasRole(brisco::ROLE_REGULATIONFOLDER)) {
+    // A removed result entry that was related to no subdivision entry comes back related to none.
+    if (kind.folderOf(type) != &kind.othrs && parent->hasRole(brisco::ROLE_REGULATIONFOLDER) &&
+        !registersUnrelated(m_parameter)) {
         TreeNode* kindNode = parentNode->getParentNode() ? parentNode->getParentNode()->getParentNode() : nullptr;
         for (IPelna* owner : siblingsOfType(kindNode ? kindNode->getFirstChild() : nullptr, kind.subdivisionEntry)) {
             TreeNode* first = owner->getTreeMainRef()->getFirstChild();

@@ -29,6 +29,13 @@ protected:
     virtual bool refreshSiblings(brisco::IPelna* entry);
     // The subdivision entries that directly follow the entry.
     std::vector<brisco::IPelna*> followingEntries(brisco::IPelna* entry);
+
+    // The steps in the shape of guideline 1.00, which counts: a new subdivision entry refreshes
+    // the one other entry when there are two, those after it when more, then the survey kinds'
+    // count; a result file writes the count of its entry's files, an OTHRS file then the count of
+    // the result kinds.
+    bool refreshCountedSiblings(brisco::IPelna* entry);
+    bool countResultFiles(brisco::IPelna* file);
 };
 
 }  // namespace surveykind

@@ -128,6 +128,7 @@ bool FileRemover::updateOthrsSaikubunInfo(IPelna* entry, veltro::CommandParamete
                 continue;
             changed = classes->getShiftString(value, true);
         }
+        fitShiftedInfo(changed);
         changes->push_back({result->getID(), DesignCommonFunction::getXMLSpecialElement(result, SUBDIVISION_INFO), changed});
     }
     if (parameter)
@@ -165,6 +166,20 @@ bool FileRemover::afterAction(IPelna* next, unsigned type, veltro::CommandParame
         return false;
     if (type == kind.subdivisionEntry)
         updateSaikubunInfo(next, kind.subdivisionEntry);
+    return true;
+}
+
+bool FileRemover::afterCountedRemoval(IPelna* next, unsigned type, veltro::CommandParameter* parameter)
+{
+    const KindModel& kind = kindOf(getIRule());
+    if (next && kind.isResultFile(next->getType().pelnaID) && !updateSeikaFileCount(next))
+        return false;
+    if (!FileRemover::afterAction(next, type, parameter))
+        return false;
+    if (kind.isResultEntry(type) && !updateSeikaKindCount(type))
+        return false;
+    if ((type == kind.subdivisionEntry || kind.isResultEntry(type)) && !updateSokuryoKindCount())
+        return false;
     return true;
 }
 

@@ -28,6 +28,13 @@ protected:
     virtual bool updateOthrsSaikubunInfo(brisco::IPelna* entry, veltro::CommandParameter* parameter);
     // Writes the "ChangeData" of the bag.
     virtual bool updateOthrsSaikubunInfo(veltro::CommandParameter* parameter);
+    // The new subdivision information of an OTHRS result as the kind writes it (by default the
+    // code one step back, or empty when the result named the removed entry).
+    virtual void fitShiftedInfo(std::string&) {}
+    // The follow-up after a removal in the shape of guideline 1.00, which counts: a result file's
+    // entry its files, then the shared follow-up (`afterAction`), then the result kinds and the
+    // survey kinds.
+    bool afterCountedRemoval(brisco::IPelna* next, unsigned type, veltro::CommandParameter* parameter);
 
     // The ids a nested command removed, and its target, into the bag's "InstanceRemoveObject",
     // each freed by this operator's function (nested removals run by runInRemoval with it).

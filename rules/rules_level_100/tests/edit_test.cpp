@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnatype.h"
 #include "levelfixture.h"
 
 using namespace brisco;
@@ -97,6 +101,60 @@ TEST_P(LevelEdit, aSecondEntryOfOneNameAndSubdivisionIsRefusedWithALogEntry)
     ASSERT_EQ(window.log.size(), 1u);
     EXPECT_EQ(window.log[0].title, "成果品名称変更");
     EXPECT_EQ(window.log[0].content, "既に同種類の成果品名称が登録されています。");
+}
+
+// The area number relates the record to the location record of that number, in place of the
+// one it had; an emptied number leaves it related to none. Undo takes both steps back.
+TEST_P(LevelEdit, anAreaNumberRelatesTheRecordToItsLocationAndAnEmptiedOneToNone)
+{
+    const auto locations = [this] {
+        std::vector<IPelna*> found;
+        if (!record->hasRole(ROLE_RELATE))
+            return found;
+        for (IPelna* other : dynamic_cast<PelnaRelate&>(record->getRole(ROLE_RELATE)).getRelateList()) {
+            if (other->getType().pelnaID == 6003)
+                found.push_back(other);
+        }
+        return found;
+    };
+    IPelna* second = addArea();
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(all(6003).size(), 2u);
+    const std::string before = snapshot();
+
+    ASSERT_TRUE(edit(record, "測量区域No", "2"));
+    EXPECT_EQ(locations(), std::vector<IPelna*>{second});
+    ASSERT_TRUE(edit(record, "測量区域No", ""));
+    EXPECT_TRUE(locations().empty());
+
+    ASSERT_TRUE(undo());
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(difference(before, snapshot()), "");
+}
+
+// 2.00: an emptied OTHRS path removes the OTHRS entries related to the record, in one undo step;
+// a record without any keeps the edit and nothing else changes.
+TEST_P(LevelEdit, anEmptiedOthrsPathRemovesTheRecordsOthrsEntries)
+{
+    if (!twoHundred())
+        GTEST_SKIP() << "the OTHRS path is a 2.00 element";
+    const std::string path = "その他データフォルダパス名";
+    ASSERT_TRUE(edit(record, path, "SURVEY/SUIJUN/OTHRS"));
+    const std::string bare = snapshot();
+    ASSERT_TRUE(edit(record, path, ""));
+    EXPECT_EQ(data(record, path), "");
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(difference(bare, snapshot()), "");
+
+    IPelna* entry = addEntry(folder(6031), "精度管理表");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(edit(entry, "測量細区分情報", "水準測量A"));
+    ASSERT_EQ(data(record, path), "SURVEY/SUIJUN/OTHRS");
+    const std::string before = snapshot();
+    ASSERT_TRUE(edit(record, path, ""));
+    EXPECT_TRUE(all(6032).empty());
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(difference(before, snapshot()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, LevelEdit,

@@ -68,6 +68,35 @@ TEST_P(LevelRemoval, aSubdivisionRecordGoesWithItsFoldersAndTheOthrsEntriesStepB
     EXPECT_EQ(difference(before, snapshot()), "");
 }
 
+// Only the OTHRS entries of the records after a removed one step back: those of the records
+// before it still name records that are there.
+TEST_P(LevelRemoval, theOthrsEntriesOfEarlierRecordsKeepTheirSubdivision)
+{
+    ASSERT_NE(addArea(), nullptr);
+    IPelna* a = addSubdivision();
+    IPelna* b = addSubdivision();
+    IPelna* c = addSubdivision();
+    IPelna* d = addSubdivision();
+    ASSERT_TRUE(a && b && c && d);
+    IPelna* ofA = addEntry(folder(6031), "精度管理表");
+    IPelna* ofB = addEntry(folder(6031), "その他資料");
+    IPelna* ofD = addEntry(folder(6031), "点検測量簿");
+    ASSERT_TRUE(ofA && ofB && ofD);
+    ASSERT_TRUE(edit(ofA, "測量細区分情報", "水準測量A"));
+    ASSERT_TRUE(edit(ofB, "測量細区分情報", "水準測量B"));
+    ASSERT_TRUE(edit(ofD, "測量細区分情報", "水準測量D"));
+    const std::string before = snapshot();
+
+    ASSERT_TRUE(remove(c));
+    EXPECT_EQ(names(6022), (std::vector<std::string>{"水準測量A", "水準測量B", "水準測量C"}));
+    EXPECT_EQ(data(ofA, "測量細区分情報"), "水準測量A");
+    EXPECT_EQ(data(ofB, "測量細区分情報"), "水準測量B");
+    EXPECT_EQ(data(ofD, "測量細区分情報"), "水準測量C");
+
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(difference(before, snapshot()), "");
+}
+
 // The removal of a subdivision record with its folders, undone, redone and undone again: each
 // step gives back the tree, records, relations and files it had.
 TEST_P(LevelRemoval, aSubdivisionRecordsRemovalRedoesAndUndoesAgain)
