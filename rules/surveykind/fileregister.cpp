@@ -137,7 +137,9 @@ bool FileRegister::actionVirtualFileKanriRegister(IPelna* entry)
         xmlDataUpdate(entry, DesignCommonFunction::getXMLSpecialElement(entry, SUBDIVISION_FOLDER), parts[3]);
 
     const unsigned type = entry->getType().pelnaID;
-    if (kind.folderOf(type) != &kind.othrs && parent->hasRole(brisco::ROLE_REGULATIONFOLDER)) {
+    // A result given back by the undo of its removal that was related to no entry stays so.
+    if (kind.folderOf(type) != &kind.othrs && parent->hasRole(brisco::ROLE_REGULATIONFOLDER) &&
+        !registersUnrelated(m_parameter)) {
         TreeNode* kindNode = parentNode->getParentNode() ? parentNode->getParentNode()->getParentNode() : nullptr;
         for (IPelna* owner : siblingsOfType(kindNode ? kindNode->getFirstChild() : nullptr, kind.subdivisionEntry)) {
             TreeNode* first = owner->getTreeMainRef()->getFirstChild();
