@@ -34,6 +34,16 @@ public:
     // file-remove commands; the caller's parameters take over the removed objects' instances.
     virtual bool eraseChildes(std::list<brisco::IPelna*> objects, veltro::CommandParameter* parameter);
 
+    // The survey kinds' rule for a result record whose registration relates it: after its
+    // removal, whose newest undo record registers it again, that registration relates it to its
+    // subdivision record again, so the undo of the relation the removal took back, just before
+    // it, goes. A record related to nothing left no such undo: the record before is then
+    // another's (its files' removal) and stays.
+    static void dropRelationUndo(veltro::CommandParameter* parameter);
+    // Before a result record's removal: a record related to no object of `subdivisionType` is
+    // noted in the removal's undo bag, so that its registration again on undo relates it to none.
+    static void noteUnrelated(brisco::IPelna* record, unsigned subdivisionType, veltro::CommandParameter* parameter);
+
 protected:
     void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter);
     // Runs a nested command of the removal: its newest `dropped` undo records deleted, the others
@@ -43,14 +53,6 @@ protected:
     // The entry's result files (its children of the type after its own that hold a file) removed
     // by one nested command; false when that command failed.
     bool removeEntryFiles(brisco::IPelna* entry, veltro::CommandParameter* parameter);
-    // After a result record's removal, whose newest undo record registers it again: that
-    // registration relates it to its subdivision record again, so the undo of the relation the
-    // removal took back, just before it, goes. A record related to nothing left no such undo: the
-    // record before is then another's (its files' removal) and stays.
-    void dropRelationUndo(veltro::CommandParameter* parameter);
-    // Before a result record's removal: a record related to no object of `subdivisionType` is
-    // noted in the removal's undo bag, so that its registration again on undo relates it to none.
-    void noteUnrelated(brisco::IPelna* record, unsigned subdivisionType, veltro::CommandParameter* parameter);
     // The bag of the removal's undo record (its registration again), where the follow-ups note
     // what that registration needs; null without one. A redo appends its new bag after the one
     // the first run's undo freed: the newest is the removal's own.

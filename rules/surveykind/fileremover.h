@@ -28,6 +28,10 @@ protected:
     virtual bool updateOthrsSaikubunInfo(brisco::IPelna* entry, veltro::CommandParameter* parameter);
     // Writes the "ChangeData" of the bag.
     virtual bool updateOthrsSaikubunInfo(veltro::CommandParameter* parameter);
+    // A kind's own steps around a result entry's removal: before its files go, and after it went
+    // (the entry's type given), before the counts are rewritten.
+    virtual void beforeResultRemoval(brisco::IPelna* entry, veltro::CommandParameter* parameter);
+    virtual void afterResultRemoval(unsigned type, veltro::CommandParameter* parameter);
 
     // The ids a nested command removed, and its target, into the bag's "InstanceRemoveObject",
     // each freed by this operator's function (nested removals run by runInRemoval with it).
