@@ -8,21 +8,22 @@
 #include "rules/rules_cadastre_hnb_200/comboselectdatacreater.h"
 #include "rules/rules_cadastre_hnb_200/datachecker.h"
 #include "rules/rules_cadastre_hnb_200/dataeditvalidatation.h"
-#include "rules/rules_cadastre_hnb_200/filemover.h"
 #include "rules/rules_cadastre_hnb_200/fileremover.h"
 #include "rules/rules_cadastre_hnb_200/imagecreater.h"
 #include "rules/rules_cadastre_hnb_200/imagereader.h"
 #include "rules/rules_cadastre_hnb_200/namingrule.h"
 #include "rules/rules_cadastre_hnb_200/relate.h"
 #include "rules/rules_cadastre_hnb_200/sequenceoperator.h"
+#include "rules/surveykind/filemover.h"
 #include "rules/surveykind/fileregister.h"
 #include "rules/surveykind/kindrule.h"
 
 namespace rules_cadastre_hnb_200 {
 
 using Operators = rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, ComboSelectDataCreater, DataChecker,
-                                          DataEditValidatation, surveykind::FileRegister, FileRemover, FileMover,
-                                          AssistFileCreater, AssistFileReader, ImageCreater, ImageReader>;
+                                          DataEditValidatation, surveykind::FileRegister, FileRemover,
+                                          surveykind::FileMover, AssistFileCreater, AssistFileReader, ImageCreater,
+                                          ImageReader>;
 
 // Its naming flag, one per loaded module, is the kinds' (`GlobalFlagSource`): set before a result
 // file's delivery name is to follow the class master's pattern again, cleared by the name
