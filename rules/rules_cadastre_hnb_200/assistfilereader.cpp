@@ -26,11 +26,11 @@
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
-#include "rules/rules_cadastre_hnb_200/kindcommands.h"
 #include "rules/rules_cadastre_hnb_200/kindsection.h"
 #include "rules/rules_cadastre_hnb_200/kindtree.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/formerclassfolders.h"
+#include "rules/surveykind/kindobjects.h"
 
 namespace rules_cadastre_hnb_200 {
 
@@ -278,7 +278,7 @@ bool AssistFileReader::setSeikaInfo(XcsXmlNode& entry, bool overwrite)
         }
         if (IsExistFile(record, path)) {
             veltro::sendLogOutputItem(LogOutputItem{
-                2, veltro::extractLine(veltro::loadFrameworkString(FILE_REGISTER), 1),
+                2, veltro::extractLine(veltro::loadFrameworkString(surveykind::FILE_REGISTER), 1),
                 veltro::formatString(veltro::loadFrameworkString(REGISTERED_TWICE).c_str(), path.c_str()), {}, {}, {}});
             continue;
         }
@@ -297,12 +297,8 @@ bool AssistFileReader::setSeikaInfo(XcsXmlNode& entry, bool overwrite)
         auto* fileData = dynamic_cast<PelnaXmlData*>(&registered->getRole(brisco::ROLE_XMLDATA));
         XcsXmlNode values = file.getFirstChild();
         brisco::IAssistFileReader::setNodeValues(values, fileData, overwrite, false);
-        if (!created) {
-            veltro::CommandParameter* bag = newBag(XML_UPDATE_COMMAND, registered);
-            bag->setParameter("ElementName", new std::string(section::FILE_NAME), nullptr);
-            bag->setParameter("ElementData", new std::string(registered->getImageName()), nullptr);
-            runInProcess(XML_UPDATE_COMMAND, bag);
-        }
+        if (!created)
+            surveykind::updateElement(registered, section::FILE_NAME, registered->getImageName());
     }
 
     XcsXmlNode values = entry.getFirstChild();
