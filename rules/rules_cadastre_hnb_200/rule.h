@@ -13,15 +13,15 @@
 #include "rules/rules_cadastre_hnb_200/imagereader.h"
 #include "rules/rules_cadastre_hnb_200/namingrule.h"
 #include "rules/rules_cadastre_hnb_200/relate.h"
-#include "rules/rules_cadastre_hnb_200/sequenceoperator.h"
 #include "rules/surveykind/filemover.h"
 #include "rules/surveykind/fileregister.h"
 #include "rules/surveykind/kindrule.h"
+#include "rules/surveykind/sequenceoperator.h"
 
 namespace rules_cadastre_hnb_200 {
 
-using Operators = rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, ComboSelectDataCreater, DataChecker,
-                                          DataEditValidatation, surveykind::FileRegister, FileRemover,
+using Operators = rules_skeleton::Creates<NamingRule, Relate, surveykind::SequenceOperator, ComboSelectDataCreater,
+                                          DataChecker, DataEditValidatation, surveykind::FileRegister, FileRemover,
                                           surveykind::FileMover, AssistFileCreater, AssistFileReader, ImageCreater,
                                           ImageReader>;
 
