@@ -184,7 +184,7 @@ PelnaXmlData* AssistFileReader::findOtherVirtualFile(IPelna* folder, std::string
 {
     if (!folder || (folder->getName() != "OTHRS" && folder->getName() != "DATA"))
         return nullptr;
-    return rules_survey_100::unnumberedRecordNamed(folder, folderPath(folder), name);
+    return rules_survey_100::unnumberedRecordNamed(folder, surveykind::folderPathOf(folder), name);
 }
 
 unsigned AssistFileReader::IsExistFile(IPelna* record, std::string path)

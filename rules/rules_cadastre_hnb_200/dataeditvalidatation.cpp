@@ -39,6 +39,7 @@ namespace rules_cadastre_hnb_200 {
 using brisco::IPelna;
 using brisco::TreeNode;
 using rules_survey_100::SurveyClassMasterOperator;
+using surveykind::relatedOfType;
 using vanto::DesignCommonFunction;
 
 namespace {
@@ -60,21 +61,11 @@ bool is(const std::string& element, IPelna* object, unsigned code)
     return !name.empty() && name == element;
 }
 
-std::vector<IPelna*> relatedOfType(IPelna* object, unsigned type)
-{
-    std::vector<IPelna*> found;
-    for (IPelna* related : relatedObjects(object)) {
-        if (related->getType().pelnaID == type)
-            found.push_back(related);
-    }
-    return found;
-}
-
 std::vector<brisco::MasterData> subdivisionClasses(SurveyClassMasterOperator& classes, IPelna* record,
                                                    unsigned folderType)
 {
     std::vector<brisco::MasterData> items;
-    classes.getMasterData(folderPath(kindFolderOf(record, folderType)), SurveyClassMasterOperator::SVY_LEVEL_3, items);
+    classes.getMasterData(surveykind::folderPathOf(kindFolderOf(record, folderType)), SurveyClassMasterOperator::SVY_LEVEL_3, items);
     return items;
 }
 
@@ -135,7 +126,7 @@ bool DataEditValidatation::actionSaikubun(IPelna* record, const std::string& ele
         folderTypes.push_back(DATA_FOLDER);
     unsigned workType = 0;
     for (unsigned folderType : folderTypes) {
-        const std::string base = folderPath(kindFolderOf(record, folderType));
+        const std::string base = surveykind::folderPathOf(kindFolderOf(record, folderType));
         for (const brisco::MasterData& item : subdivisionClasses(*classes, record, folderType)) {
             if (value.find(itemText(item, SurveyClassMasterOperator::SVY_CLASSNAME)) == std::string::npos)
                 continue;
@@ -395,7 +386,7 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* record, const std::string&
         if (!relateFile(info, record) || !updateFileName(record))
             return false;
         if (record->getType().pelnaID == OTHRS_RECORD) {
-            const std::string path = folderPath(kindFolderOf(info, OTHRS_FOLDER));
+            const std::string path = surveykind::folderPathOf(kindFolderOf(info, OTHRS_FOLDER));
             xmlDataUpdate(info, elementOf(info, OTHRS_PATH), path.empty() ? path : path.substr(1));
         }
         break;
@@ -489,7 +480,7 @@ bool DataEditValidatation::collectChild(IPelna* object, std::list<IPelna*>& chil
 bool DataEditValidatation::IsRelateName(IPelna* object, std::string resultName)
 {
     std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    return classes && rules_survey_100::isNumberedClass(*classes, folderPath(parentObject(object)), resultName);
+    return classes && rules_survey_100::isNumberedClass(*classes, surveykind::folderPathOf(parentObject(object)), resultName);
 }
 
 bool DataEditValidatation::IsNoneSeikaName(IPelna* record, std::string subdivision, std::string resultName)

@@ -11,6 +11,7 @@
 #include "rules/rules_cadastre_hnb_200/kindtree.h"
 #include "rules/rules_cadastre_hnb_200/rule.h"
 #include "rules/rules_survey_100/classmaster.h"
+#include "rules/surveykind/kindobjects.h"
 
 namespace rules_cadastre_hnb_200 {
 
@@ -49,7 +50,7 @@ std::string NamingRule::getSaikubunVirtualFileName(IPelna* record)
         return record->getName();
     for (unsigned folderType : {WORK_FOLDER, DATA_FOLDER}) {
         std::vector<brisco::MasterData> items;
-        classes->getMasterData(folderPath(kindFolderOf(record, folderType)),
+        classes->getMasterData(surveykind::folderPathOf(kindFolderOf(record, folderType)),
                                SurveyClassMasterOperator::SVY_LEVEL_3, items);
         for (const brisco::MasterData& item : items) {
             const std::string name = itemText(item, SurveyClassMasterOperator::SVY_CLASSNAME);
@@ -71,7 +72,7 @@ std::string NamingRule::getSaikubunFileName(IPelna* file)
     IPelna* folder = parentObject(record);
     if (!record || !folder || record->getName().find("新規") != std::string::npos)
         return {};
-    const std::string classPath = withoutSubdivisionLetter(folderPath(folder));
+    const std::string classPath = withoutSubdivisionLetter(surveykind::folderPathOf(folder));
     std::string letter;
     for (IPelna* related : relatedObjects(record)) {
         if (related->getType().pelnaID == SURVEY_INFO) {
