@@ -32,15 +32,6 @@ std::string withoutSubdivisionLetter(std::string path)
 
 }  // namespace
 
-rules_survey_100::KindNamingRule::Named NamingRule::namedAs(unsigned type)
-{
-    if (type == KIND_XML || type == KIND_DTD)
-        return Named::Management;
-    if (type == SURVEY_INFO)
-        return Named::SubdivisionEntry;
-    return isResultFile(type) ? Named::ResultFile : Named::Own;
-}
-
 std::string NamingRule::getSaikubunVirtualFileName(IPelna* record)
 {
     std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
