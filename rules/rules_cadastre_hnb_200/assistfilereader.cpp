@@ -26,12 +26,12 @@
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
-#include "rules/rules_cadastre_hnb_200/kindcommands.h"
 #include "rules/rules_cadastre_hnb_200/kindsection.h"
 #include "rules/rules_cadastre_hnb_200/kindtree.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/formerclassfolders.h"
 #include "rules/rules_survey_100/takinglog.h"
+#include "rules/surveykind/kindobjects.h"
 
 namespace rules_cadastre_hnb_200 {
 
@@ -162,7 +162,7 @@ PelnaXmlData* AssistFileReader::findOtherVirtualFile(IPelna* folder, std::string
 {
     if (!folder || (folder->getName() != "OTHRS" && folder->getName() != "DATA"))
         return nullptr;
-    return rules_survey_100::unnumberedRecordNamed(folder, folderPath(folder), name);
+    return rules_survey_100::unnumberedRecordNamed(folder, surveykind::folderPathOf(folder), name);
 }
 
 unsigned AssistFileReader::IsExistFile(IPelna* record, std::string path)
@@ -273,12 +273,8 @@ bool AssistFileReader::setSeikaInfo(XcsXmlNode& entry, bool overwrite)
         auto* fileData = dynamic_cast<PelnaXmlData*>(&registered->getRole(brisco::ROLE_XMLDATA));
         XcsXmlNode values = file.getFirstChild();
         brisco::IAssistFileReader::setNodeValues(values, fileData, overwrite, false);
-        if (!created) {
-            veltro::CommandParameter* bag = newBag(XML_UPDATE_COMMAND, registered);
-            bag->setParameter("ElementName", new std::string(section::FILE_NAME), nullptr);
-            bag->setParameter("ElementData", new std::string(registered->getImageName()), nullptr);
-            runInProcess(XML_UPDATE_COMMAND, bag);
-        }
+        if (!created)
+            surveykind::updateElement(registered, section::FILE_NAME, registered->getImageName());
     }
 
     XcsXmlNode values = entry.getFirstChild();

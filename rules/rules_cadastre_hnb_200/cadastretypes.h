@@ -44,6 +44,11 @@ constexpr bool isDataFile(unsigned type) { return isResultFile(type) && type >= 
 constexpr bool isWorkResultFolder(unsigned type) { return isResultFolder(type) && type <= 6539; }
 constexpr bool isDataResultFolder(unsigned type) { return isResultFolder(type) && type >= 6542 && type <= 6575; }
 
+// The kind as the survey kinds' operators see it: the result folders of kinds 0-11 and 12-23 are
+// the sub-folder kinds of WORK and DATA, OTHRS holds kind 24's records. Only the place of the WORK
+// sub-folder is kept in the bags of a removal and its undo.
+extern const surveykind::KindModel TISEKI;
+
 // Special-data ids of the kind's schemas: the survey base's, the paths and the subdivision
 // fields by the kind operators' names.
 using rules_survey_100::AREA_NUMBER;

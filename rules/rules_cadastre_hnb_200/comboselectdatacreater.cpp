@@ -18,6 +18,7 @@
 #include "rules/rules_cadastre_hnb_200/kindtree.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/surveytypes.h"
+#include "rules/surveykind/kindobjects.h"
 
 namespace rules_cadastre_hnb_200 {
 
@@ -94,7 +95,7 @@ unsigned ComboSelectDataCreater::setComboSaikubun(IPelna* record, std::string, s
     std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
     if (!classes)
         return 0;
-    std::string parent = folderPath(kindFolderOf(record, WORK_FOLDER));
+    std::string parent = surveykind::folderPathOf(kindFolderOf(record, WORK_FOLDER));
     const auto slash = parent.rfind('/');
     if (slash != std::string::npos && slash > 0)
         parent.resize(slash - 1);
@@ -153,7 +154,7 @@ unsigned ComboSelectDataCreater::setComboDataFolder(IPelna* record, std::string,
 {
     if (!rules_survey_100::openClassMaster())
         return 0;
-    std::string path = folderPath(kindFolderOf(record, folderType));
+    std::string path = surveykind::folderPathOf(kindFolderOf(record, folderType));
     if (folderType == DATA_FOLDER) {
         const std::string work = DesignCommonFunction::getXMLSpecialData(record, WORK_PATH);
         const auto slash = work.rfind('/');
@@ -187,7 +188,7 @@ unsigned ComboSelectDataCreater::setComboSeikaName(IPelna* record, std::string, 
     std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
     if (!classes)
         return 0;
-    std::string path = folderPath(parentObject(record));
+    std::string path = surveykind::folderPathOf(parentObject(record));
     if (const auto underscore = path.find('_'); underscore != std::string::npos)
         path.resize(underscore);
     std::vector<brisco::MasterData> items;

@@ -27,18 +27,19 @@
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
-#include "rules/rules_cadastre_hnb_200/kindcommands.h"
 #include "rules/rules_cadastre_hnb_200/kindtree.h"
 #include "rules/rules_cadastre_hnb_200/rule.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
+#include "rules/surveykind/kindobjects.h"
 
 namespace rules_cadastre_hnb_200 {
 
 using brisco::IPelna;
 using brisco::TreeNode;
 using rules_survey_100::SurveyClassMasterOperator;
+using surveykind::relatedOfType;
 using vanto::DesignCommonFunction;
 
 namespace {
@@ -60,21 +61,11 @@ bool is(const std::string& element, IPelna* object, unsigned code)
     return !name.empty() && name == element;
 }
 
-std::vector<IPelna*> relatedOfType(IPelna* object, unsigned type)
-{
-    std::vector<IPelna*> found;
-    for (IPelna* related : relatedObjects(object)) {
-        if (related->getType().pelnaID == type)
-            found.push_back(related);
-    }
-    return found;
-}
-
 std::vector<brisco::MasterData> subdivisionClasses(SurveyClassMasterOperator& classes, IPelna* record,
                                                    unsigned folderType)
 {
     std::vector<brisco::MasterData> items;
-    classes.getMasterData(folderPath(kindFolderOf(record, folderType)), SurveyClassMasterOperator::SVY_LEVEL_3, items);
+    classes.getMasterData(surveykind::folderPathOf(kindFolderOf(record, folderType)), SurveyClassMasterOperator::SVY_LEVEL_3, items);
     return items;
 }
 
@@ -135,7 +126,7 @@ bool DataEditValidatation::actionSaikubun(IPelna* record, const std::string& ele
         folderTypes.push_back(DATA_FOLDER);
     unsigned workType = 0;
     for (unsigned folderType : folderTypes) {
-        const std::string base = folderPath(kindFolderOf(record, folderType));
+        const std::string base = surveykind::folderPathOf(kindFolderOf(record, folderType));
         for (const brisco::MasterData& item : subdivisionClasses(*classes, record, folderType)) {
             if (value.find(itemText(item, SurveyClassMasterOperator::SVY_CLASSNAME)) == std::string::npos)
                 continue;
@@ -268,16 +259,18 @@ bool DataEditValidatation::createRegulationRegisterFolder(IPelna* record, unsign
         IPelna* next = getNextRegulationPelna(folder, record);
         insertId = next ? next->getID() : 0;
     }
-    veltro::CommandParameter* bag = newBag(REGULATION_FOLDER_REGISTER, folder);
+    veltro::CommandParameter* bag = surveykind::newBag(surveykind::REGULATION_FOLDER_REGISTER);
+    bag->setTarget(folder);
     bag->setParameter("PelnaID", new unsigned(resultFolderType), nullptr);
     bag->setParameter("name", new std::string(std::move(name)), nullptr);
     bag->setParameter("insertID", new unsigned(insertId), nullptr);
     if (objectId != 0)
         bag->setParameter("ObjectID", new unsigned(objectId), nullptr);
-    return runInProcess(REGULATION_FOLDER_REGISTER, bag, [&objectId](veltro::CommandParameter& used) {
-        if (const unsigned* id = veltro::getFirstParameter<unsigned>(&used, "ObjectID"))
-            objectId = *id;
-    });
+    surveykind::InProcessCommand registration(surveykind::REGULATION_FOLDER_REGISTER, bag);
+    const bool done = registration.run();
+    if (const unsigned* id = veltro::getFirstParameter<unsigned>(registration.bag(), "ObjectID"))
+        objectId = *id;
+    return done;
 }
 
 IPelna* DataEditValidatation::getNextRegulationPelna(IPelna* folder, IPelna* record)
@@ -309,7 +302,8 @@ bool DataEditValidatation::actionRenameRegulationFolder(IPelna* record, unsigned
     for (IPelna* object : relatedOfType(record, type)) {
         if (object->getName() == name)
             continue;
-        std::unique_ptr<veltro::CommandParameter> bag(newBag(RENAME_COMMAND, object));
+        std::unique_ptr<veltro::CommandParameter> bag(surveykind::newBag(surveykind::RENAME));
+        bag->setTarget(object);
         bag->setParameter("Rename", new std::string(name), nullptr);
         tarnel::DesignCommandFunction::inProcess_renameUpdate(bag.get());
     }
@@ -318,21 +312,19 @@ bool DataEditValidatation::actionRenameRegulationFolder(IPelna* record, unsigned
 
 bool DataEditValidatation::deleteRegulationFolder(IPelna* folder)
 {
-    return runInProcess(REGULATION_FOLDER_REMOVE, newBag(REGULATION_FOLDER_REMOVE, folder));
+    veltro::CommandParameter* bag = surveykind::newBag(surveykind::REGULATION_FOLDER_REMOVE);
+    bag->setTarget(folder);
+    return surveykind::runInProcess(surveykind::REGULATION_FOLDER_REMOVE, bag);
 }
 
 bool DataEditValidatation::unRelateFile(IPelna* target, IPelna* object)
 {
-    veltro::CommandParameter* bag = newBag(UNRELATE_FILE_COMMAND, target);
-    bag->setParameter("ObjectID", new unsigned(object->getID()), nullptr);
-    runInProcess(UNRELATE_FILE_COMMAND, bag);
-    return true;
+    return surveykind::unRelateFile(target, object);
 }
 
 bool DataEditValidatation::relateFile(IPelna* target, IPelna* object)
 {
-    relateInProcess(target, object);
-    return true;
+    return surveykind::relateFile(target, object);
 }
 
 IPelna* DataEditValidatation::getSyuPelna(IPelna*, std::string value)
@@ -394,7 +386,7 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* record, const std::string&
         if (!relateFile(info, record) || !updateFileName(record))
             return false;
         if (record->getType().pelnaID == OTHRS_RECORD) {
-            const std::string path = folderPath(kindFolderOf(info, OTHRS_FOLDER));
+            const std::string path = surveykind::folderPathOf(kindFolderOf(info, OTHRS_FOLDER));
             xmlDataUpdate(info, elementOf(info, OTHRS_PATH), path.empty() ? path : path.substr(1));
         }
         break;
@@ -445,22 +437,21 @@ bool DataEditValidatation::updateSaikubunInfo(IPelna* record, const std::string&
 bool DataEditValidatation::updatePath(IPelna* record, const std::string& element, const std::string& value, bool work)
 {
     const FolderKeys keys = keysOf(work ? WORK_FOLDER : DATA_FOLDER);
-    veltro::CommandParameter* bag = newBag(XML_UPDATE_COMMAND, record);
+    veltro::CommandParameter* bag = surveykind::newBag(surveykind::XML_UPDATE);
+    bag->setTarget(record);
     bag->setParameter("ElementName", new std::string(element), nullptr);
     bag->setParameter("ElementData", new std::string(value), nullptr);
     for (const char* key : {keys.folder, keys.insert}) {
         if (const unsigned* id = veltro::getFirstParameter<unsigned>(m_bag, key))
             bag->setParameter(key, new unsigned(*id), nullptr);
     }
-    runInProcess(XML_UPDATE_COMMAND, bag, [&](veltro::CommandParameter& used) {
-        if (!m_bag)
-            return;
-        for (const char* key : {keys.folder, keys.insert}) {
-            const unsigned* id = veltro::getFirstParameter<unsigned>(&used, key);
-            if (id && !m_bag->isExistParameter(key))
-                m_bag->setParameter(key, new unsigned(*id), nullptr);
-        }
-    });
+    surveykind::InProcessCommand update(surveykind::XML_UPDATE, bag);
+    update.run();
+    for (const char* key : {keys.folder, keys.insert}) {
+        const unsigned* id = veltro::getFirstParameter<unsigned>(update.bag(), key);
+        if (id && m_bag && !m_bag->isExistParameter(key))
+            m_bag->setParameter(key, new unsigned(*id), nullptr);
+    }
     if (m_bag)
         m_bag->transaction();
     return true;
@@ -489,7 +480,7 @@ bool DataEditValidatation::collectChild(IPelna* object, std::list<IPelna*>& chil
 bool DataEditValidatation::IsRelateName(IPelna* object, std::string resultName)
 {
     std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    return classes && rules_survey_100::isNumberedClass(*classes, folderPath(parentObject(object)), resultName);
+    return classes && rules_survey_100::isNumberedClass(*classes, surveykind::folderPathOf(parentObject(object)), resultName);
 }
 
 bool DataEditValidatation::IsNoneSeikaName(IPelna* record, std::string subdivision, std::string resultName)

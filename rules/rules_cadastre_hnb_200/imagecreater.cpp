@@ -26,6 +26,7 @@
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/imagecreater.h"
 #include "rules/rules_survey_100/surveytypes.h"
+#include "rules/surveykind/kindobjects.h"
 
 namespace rules_cadastre_hnb_200 {
 
@@ -110,7 +111,7 @@ TreeNode* ImageCreater::getBaseNode()
 
 TreeNode* ImageCreater::getDataNode(TreeNode* workFolder)
 {
-    std::string path = folderPath(workFolder->getReference());
+    std::string path = surveykind::folderPathOf(workFolder->getReference());
     for (std::size_t at = path.find("WORK"); at != std::string::npos; at = path.find("WORK", at + 4))
         path.replace(at, 4, "DATA");
     TreeNode* parent = workFolder->getParentNode();
@@ -128,8 +129,8 @@ bool ImageCreater::othrsResults(TreeNode* node, unsigned folderType, unsigned re
     IPelna* othrs = firstBelow(parent ? parent->getParentNode() : nullptr, folderType);
     if (!othrs || !hasSeikaFile(othrs->getTreeMainRef()))
         return false;
-    const std::string othrsPath = folderPath(othrs);
-    std::string ownPath = folderPath(node->getReference());
+    const std::string othrsPath = surveykind::folderPathOf(othrs);
+    std::string ownPath = surveykind::folderPathOf(node->getReference());
     ownPath = ownPath.empty() ? ownPath : ownPath.substr(1);
     std::string subdivision;
     brisco::RoleTypeFilter virtuals(brisco::ROLE_VIRTUALFILE);

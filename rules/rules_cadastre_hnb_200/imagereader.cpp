@@ -33,11 +33,11 @@
 #include "platform/win/path.h"
 #include "rules/rules_cadastre_hnb_200/assistfilereader.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
-#include "rules/rules_cadastre_hnb_200/kindcommands.h"
 #include "rules/rules_cadastre_hnb_200/kindsection.h"
 #include "rules/rules_cadastre_hnb_200/kindtree.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/sectionentries.h"
+#include "rules/surveykind/kindobjects.h"
 
 namespace rules_cadastre_hnb_200 {
 
@@ -139,10 +139,7 @@ void ImageReader::addSaikubunTag(TreeNode* node)
             IPelna* object = child->getReference();
             if (!object || object->getName() != subdivision)
                 continue;
-            veltro::CommandParameter* bag = newBag(XML_UPDATE_COMMAND, record);
-            bag->setParameter("ElementName", new std::string(section::SUBDIVISION_INFO), nullptr);
-            bag->setParameter("ElementData", new std::string(object->getName()), nullptr);
-            runInProcess(XML_UPDATE_COMMAND, bag);
+            surveykind::updateElement(record, section::SUBDIVISION_INFO, object->getName());
             break;
         }
         return true;

@@ -6,13 +6,13 @@
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnacoreexception.h"
-#include "core/runtime/pelnafolder.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
+#include "rules/surveykind/kindobjects.h"
 
 namespace rules_cadastre_hnb_200 {
 
@@ -38,13 +38,7 @@ IPelna* parentObject(IPelna* object)
 
 std::vector<IPelna*> surveyInfoRecords(TreeNode* kindFolder)
 {
-    std::vector<IPelna*> records;
-    for (TreeNode* child = kindFolder ? kindFolder->getFirstChild() : nullptr; child; child = child->getNextSibling()) {
-        IPelna* object = child->getReference();
-        if (object && object->getType().pelnaID == SURVEY_INFO && object->getTreeMainRef() == child)
-            records.push_back(object);
-    }
-    return records;
+    return surveykind::siblingsOfType(kindFolder ? kindFolder->getFirstChild() : nullptr, SURVEY_INFO);
 }
 
 std::vector<IPelna*> surveyInfoRecordsOf(IPelna* kindFolder)
@@ -102,13 +96,6 @@ std::string elementValue(IPelna* object, const std::string& element)
 std::string itemText(const brisco::MasterData& item, const char* name)
 {
     return item.getParam(name).toString();
-}
-
-std::string folderPath(IPelna* folder)
-{
-    if (!folder || !folder->hasRole(brisco::ROLE_FOLDER))
-        return {};
-    return dynamic_cast<brisco::PelnaFolder&>(folder->getRole(brisco::ROLE_FOLDER)).getPath();
 }
 
 }  // namespace rules_cadastre_hnb_200

@@ -34,7 +34,5 @@ unsigned getSiblingNumberRelateEx(brisco::IPelna* object, unsigned type);
 std::string elementValue(brisco::IPelna* object, const std::string& element);
 // An attribute of a class-master item as text.
 std::string itemText(const brisco::MasterData& item, const char* name);
-// The tree path of a folder object ("/SURVEY/TISEKI/WORK"); empty for an object that is no folder.
-std::string folderPath(brisco::IPelna* folder);
 
 }  // namespace rules_cadastre_hnb_200

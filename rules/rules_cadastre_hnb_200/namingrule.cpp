@@ -11,6 +11,7 @@
 #include "rules/rules_cadastre_hnb_200/kindtree.h"
 #include "rules/rules_cadastre_hnb_200/rule.h"
 #include "rules/rules_survey_100/classmaster.h"
+#include "rules/surveykind/kindobjects.h"
 
 namespace rules_cadastre_hnb_200 {
 
@@ -31,15 +32,6 @@ std::string withoutSubdivisionLetter(std::string path)
 
 }  // namespace
 
-rules_survey_100::KindNamingRule::Named NamingRule::namedAs(unsigned type)
-{
-    if (type == KIND_XML || type == KIND_DTD)
-        return Named::Management;
-    if (type == SURVEY_INFO)
-        return Named::SubdivisionEntry;
-    return isResultFile(type) ? Named::ResultFile : Named::Own;
-}
-
 std::string NamingRule::getSaikubunVirtualFileName(IPelna* record)
 {
     std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
@@ -49,7 +41,7 @@ std::string NamingRule::getSaikubunVirtualFileName(IPelna* record)
         return record->getName();
     for (unsigned folderType : {WORK_FOLDER, DATA_FOLDER}) {
         std::vector<brisco::MasterData> items;
-        classes->getMasterData(folderPath(kindFolderOf(record, folderType)),
+        classes->getMasterData(surveykind::folderPathOf(kindFolderOf(record, folderType)),
                                SurveyClassMasterOperator::SVY_LEVEL_3, items);
         for (const brisco::MasterData& item : items) {
             const std::string name = itemText(item, SurveyClassMasterOperator::SVY_CLASSNAME);
@@ -71,7 +63,7 @@ std::string NamingRule::getSaikubunFileName(IPelna* file)
     IPelna* folder = parentObject(record);
     if (!record || !folder || record->getName().find("新規") != std::string::npos)
         return {};
-    const std::string classPath = withoutSubdivisionLetter(folderPath(folder));
+    const std::string classPath = withoutSubdivisionLetter(surveykind::folderPathOf(folder));
     std::string letter;
     for (IPelna* related : relatedObjects(record)) {
         if (related->getType().pelnaID == SURVEY_INFO) {

@@ -1,8 +1,9 @@
 #pragma once
 // Completes what was just registered into the kind: a subdivision entry gets its survey
 // category and subdivision (whose follow-up makes its WORK and DATA sub-folders), a sub-folder is
-// related to the entry it was made for, a result entry learns its folders and subdivision, and a
-// result file makes the names of the files after it current. Every change is an XML update.
+// related to the entry it was made for, a result entry learns its folders and subdivision (but
+// for one its removal's undo gives back as related to none), and a result file makes the names of
+// the files after it current. Every change is an XML update.
 
 #include <vector>
 

@@ -62,6 +62,7 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
     const KindModel& kind = kindOf(getIRule());
     const unsigned type = object->getType().pelnaID;
     if (kind.isResultEntry(type)) {
+        beforeResultRemoval(object, parameter);
         removeResultFiles(object, parameter, &FileRemover::transferParam);
         return true;
     }
@@ -162,6 +163,8 @@ bool FileRemover::afterAction(IPelna* next, unsigned type, veltro::CommandParame
     // The receiver's rollback would drop the list without freeing it.
     if (parameter)
         parameter->deleteParameter(CHANGE_DATA);
+    if (kind.isResultEntry(type))
+        afterResultRemoval(type, parameter);
     if (!updateSokuryoAreaCount())
         return false;
     if (type == kind.subdivisionEntry)
@@ -182,6 +185,10 @@ bool FileRemover::afterCountedRemoval(IPelna* next, unsigned type, veltro::Comma
         return false;
     return true;
 }
+
+void FileRemover::beforeResultRemoval(IPelna*, veltro::CommandParameter*) {}
+
+void FileRemover::afterResultRemoval(unsigned, veltro::CommandParameter*) {}
 
 void FileRemover::transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to)
 {

@@ -35,6 +35,10 @@ protected:
     // entry its files, then the shared follow-up (`afterAction`), then the result kinds and the
     // survey kinds.
     bool afterCountedRemoval(brisco::IPelna* next, unsigned type, veltro::CommandParameter* parameter);
+    // A kind's own steps around a result entry's removal: before its files go, and after it went
+    // (the entry's type given), before the counts are rewritten.
+    virtual void beforeResultRemoval(brisco::IPelna* entry, veltro::CommandParameter* parameter);
+    virtual void afterResultRemoval(unsigned type, veltro::CommandParameter* parameter);
 
     // The ids a nested command removed, and its target, into the bag's "InstanceRemoveObject",
     // each freed by this operator's function (nested removals run by runInRemoval with it).

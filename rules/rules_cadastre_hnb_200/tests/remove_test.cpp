@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -141,6 +143,41 @@ TEST_F(CadastreRemove, aSurveyInfoRecordTakesItsFoldersAndOthrsRecordsAndComesBa
     EXPECT_TRUE(all(OTHRS_RECORD).empty()) << "its OTHRS record";
     const std::vector<std::string> after = kindState();
     expectUndoRedo(before, after);
+}
+
+// The OTHRS records name their survey-info record; one removed, those naming a later record move
+// up a letter, those naming an earlier one keep theirs and stay related to it.
+TEST_F(CadastreRemove, onlyTheOthrsRecordsOfLaterSurveyInfoRecordsShiftTheirLetter)
+{
+    const std::vector<std::string> names = {"一筆地調査A", "一筆地調査B", "一筆地調査C", "一筆地調査D"};
+    // B's result has a name that A's has not: moved to A it would be taken.
+    const std::vector<std::string> results = {"一筆地調査写真", "作業記録簿", "一筆地調査写真", "一筆地調査写真"};
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        ASSERT_NE(addRecord(first(KIND_FOLDER), names[i]), nullptr) << names[i];
+        IPelna* other = addRecord(first(OTHRS_FOLDER), results[i]);
+        ASSERT_NE(other, nullptr) << names[i];
+        ASSERT_TRUE(edit(other, "地籍調査細区分情報", names[i]));
+    }
+    const std::vector<IPelna*> infos = all(SURVEY_INFO);
+    const std::vector<IPelna*> others = all(OTHRS_RECORD);
+    ASSERT_EQ(infos.size(), 4u);
+    ASSERT_EQ(others.size(), 4u);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        ASSERT_EQ(value(others[i], "地籍調査細区分情報"), names[i]);
+    const std::vector<std::string> before = kindState();
+
+    ASSERT_TRUE(remove(infos[2]));
+    const std::vector<IPelna*> left = all(OTHRS_RECORD);
+    EXPECT_EQ(left, (std::vector<IPelna*>{others[0], others[1], others[3]})) << "the removed record's own goes with it";
+    for (std::size_t i : {0u, 1u}) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(value(others[i], "地籍調査細区分情報"), names[i]);
+        const PelnaRelate::RelateList& related = dynamic_cast<PelnaRelate&>(others[i]->getRole(ROLE_RELATE)).getRelateList();
+        EXPECT_NE(std::find(related.begin(), related.end(), infos[i]), related.end()) << "still related to its record";
+    }
+    EXPECT_EQ(value(others[3], "地籍調査細区分情報"), "一筆地調査C");
+    // The DATA folder comes back under a new id (only the WORK folder's is kept).
+    expectUndoRedo(before, kindState());
 }
 
 TEST_F(CadastreRemove, aMovedRecordOtherThanSurveyInfoNeedsNothing)

@@ -14,6 +14,7 @@
 #include "rules/rules_cadastre_hnb_200/rule.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_hnb_200/rule.h"
+#include "rules/surveykind/kindmodel.h"
 
 using namespace brisco;
 using namespace rules_cadastre_hnb_200;
@@ -56,6 +57,46 @@ TEST_F(CadastreRule, theModuleIsTheKindsOwnAndAnswersTheHnbEdition)
     EXPECT_FALSE(cadastral->getGlobalFlag());
     EXPECT_NE(CoreMain::getSpecLibraryRules(PRODUCT, 6000), reinterpret_cast<FARPROC>(getRules))
         << "SURVEY keeps its own module";
+}
+
+// The survey kinds' operators see the 25 result kinds through the rule's model: each result folder
+// below WORK or DATA a sub-folder kind of its folder, with its record and file, OTHRS kind 24.
+TEST_F(CadastreRule, theRulesModelKnowsEachResultKindsFolderRecordAndFile)
+{
+    auto getRules = reinterpret_cast<IRule* (*)()>(CoreMain::getSpecLibraryRules(PRODUCT, KIND_FOLDER));
+    ASSERT_NE(getRules, nullptr);
+    const surveykind::KindModel& kind = surveykind::kindOf(getRules());
+    EXPECT_EQ(kind.folderName, "TISEKI");
+    EXPECT_EQ(kind.kindFolder, KIND_FOLDER);
+    EXPECT_EQ(kind.managementFile, KIND_XML);
+    EXPECT_EQ(kind.managementDtd, KIND_DTD);
+    EXPECT_EQ(kind.subdivisionEntry, SURVEY_INFO);
+    EXPECT_EQ(kind.schemaType, KIND_SCHEMA);
+    EXPECT_EQ(kind.sequenceTypes().size(), 51u);
+    for (unsigned type = KIND_FOLDER; type <= OTHRS_FILE + 1; ++type) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(kind.isResultEntry(type), isResultRecord(type));
+        EXPECT_EQ(kind.isResultFile(type), isResultFile(type));
+        EXPECT_EQ(kind.isWorkSubFolder(type), isWorkResultFolder(type));
+        EXPECT_EQ(kind.isDataSubFolder(type), isDataResultFolder(type));
+        const surveykind::ResultFolder* folder = kind.folderOf(type);
+        const bool inTriplet = type >= resultFolderOf(0) && type <= OTHRS_FILE && type != OTHRS_FOLDER;
+        if (!inTriplet) {
+            EXPECT_EQ(folder, nullptr);
+            continue;
+        }
+        ASSERT_NE(folder, nullptr);
+        const unsigned k = (type - resultFolderOf(0)) / 3;
+        EXPECT_EQ(folder->folder, k < 12 ? WORK_FOLDER : k < 24 ? DATA_FOLDER : OTHRS_FOLDER);
+        if (k < 24) {
+            const surveykind::ResultFolder own = kind.withSubFolder(*folder, resultFolderOf(k));
+            EXPECT_EQ(own.entry, resultRecordOf(k));
+            EXPECT_EQ(own.file, resultFileOf(k));
+        }
+    }
+    EXPECT_STREQ(kind.work.subFolderKey, "SURV_WORK_SUBFOLDER");
+    EXPECT_STREQ(kind.work.insertKey, "SURV_WORK_INSERT_SUBFOLDER");
+    EXPECT_EQ(kind.data.subFolderKey, nullptr) << "only the WORK sub-folder's place is kept";
 }
 
 TEST_F(CadastreRule, theRelaterTakesEveryObjectWithoutTheTypeTest)
