@@ -11,7 +11,10 @@ public:
     using surveykind::ComboSelectDataCreater::ComboSelectDataCreater;
 
 protected:
-    bool entryList(brisco::IPelna* record, const std::string& element, std::list<brisco::SelectListItem>& list) override;
+    bool entryList(brisco::IPelna* record, const std::string& element, std::list<brisco::SelectListItem>& list) override
+    {
+        return entryListOf200(record, element, list);
+    }
 };
 
 }  // namespace rules_control_200

@@ -1,33 +1,25 @@
 #pragma once
-// Choice lists of the levelling records: subdivisions, area numbers and folder paths of a
-// subdivision record, subdivision information and result names of a result entry, in 2.00 the
-// OTHRS path and the coded element; every other element gets the core's list.
+// Choice lists of the levelling records: the survey kinds' lists, the subdivision offered in 1.00
+// whatever the WORK path, and in 2.00 the OTHRS path and the grade's codes.
 
 #include <list>
 #include <string>
 
-#include "core/rules/icomboselectdatacreater.h"
+#include "rules/rules_level_100/levelrule.h"
+#include "rules/surveykind/comboselectdatacreater.h"
 
 namespace rules_level_100 {
 
-class ComboSelectDataCreater : public brisco::IComboSelectDataCreater {
+class ComboSelectDataCreater : public surveykind::ComboSelectDataCreater {
 public:
     explicit ComboSelectDataCreater(brisco::IRule* rule);
-    ~ComboSelectDataCreater() override;
-
-    unsigned getSelectList(brisco::IPelna* record, const std::string& element,
-                           std::list<brisco::SelectListItem>& out) override;
 
 protected:
-    unsigned setComboSaikubun(brisco::IPelna* record, std::string element, std::list<brisco::SelectListItem>& out);
-    unsigned setComboKuikiNo(brisco::IPelna* record, std::string element, std::list<brisco::SelectListItem>& out);
-    // The DATA folder (6027) takes the path of the record's subdivision folder; OTHRS its own.
-    unsigned setComboDataFolder(brisco::IPelna* record, std::string element, std::list<brisco::SelectListItem>& out,
-                                unsigned folderType);
-    unsigned setComboSaikubunInfo(brisco::IPelna* record, std::string element, std::list<brisco::SelectListItem>& out);
-    unsigned setComboSeikaName(brisco::IPelna* record, std::string element, std::list<brisco::SelectListItem>& out);
-    // The entries of common master 7 for the element's special id and the record's type.
-    unsigned setComboCoded(brisco::IPelna* record, std::list<brisco::SelectListItem>& out);
+    bool entryList(brisco::IPelna* record, const std::string& element, std::list<brisco::SelectListItem>& list) override;
+    bool withholdsSubdivisionWithWorkPath() const override;
+
+private:
+    LevelVersion m_version;
 };
 
 }  // namespace rules_level_100

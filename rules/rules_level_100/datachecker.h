@@ -1,43 +1,32 @@
 #pragma once
-// The data check of the levelling folder: the management file (1.00: its result-kind count), the
-// result entries' folder names (2.00: an OTHRS entry's subdivision), the result files' names,
-// paths and files, and every record's elements; the findings come object by object.
+// The data check of the levelling folder: the survey kinds' check with 1.00's result-kind count
+// of the management file and 2.00's subdivision of an OTHRS entry, no check of whether a result
+// file can be named, the core's element check and only the result files' maps.
 
 #include <string>
 
-#include "rules/rules_survey_100/surveydatachecker.h"
+#include "rules/surveykind/datachecker.h"
 
 namespace rules_level_100 {
 
-class DataChecker : public rules_survey_100::SurveyDataChecker {
+class DataChecker : public surveykind::DataChecker {
 public:
-    explicit DataChecker(brisco::IRule* rule);
-    ~DataChecker() override;
+    using surveykind::DataChecker::DataChecker;
 
-    bool checkData() override;
-    bool checkNextData() override;
-    // An OTHRS entry's subdivision information is never required.
-    bool checkRequired(brisco::IPelna* object, std::string value, std::string element, unsigned required,
-                       unsigned inputForm) override;
-    // The levelling check keeps no serial numbers: asking raises PelnaCoreException, as does a
-    // file map of a type that is no result file.
+    // No serial numbers are kept, and only result files are mapped: asking for another map raises
+    // PelnaCoreException.
     KeyMap& getSerialMap(unsigned typeId) override;
     KeyMap& getFileMap(unsigned typeId) override;
     KeyMap& getFileNameMap(unsigned typeId) override;
 
 protected:
-    // Findings of the objects after the current one, up to the first that has some.
-    virtual bool check();
-    // Whether the value (CCYY-MM-DD or CCYYMMDD, read leniently) names a real day.
-    virtual bool CheckDateTime(const std::string& value, std::string& message);
-    // 1.00 and 1.10 read dates with CheckDateTime above.
+    bool checkObject(brisco::IPelna* object) override;
+    void checkResultFileName(brisco::IPelna* file) override;
+    bool checkXmlData(brisco::IPelna* object) override;
+    // 1.00 and 1.10 read dates with CheckDateTime, 2.00 with the core's check.
     bool checkDateValue(const std::string& value, std::string& message) override;
-
-private:
-    void checkObject(brisco::IPelna* object);
-
-    KeyMap m_names[3];
-    KeyMap m_paths[3];
+    // A step whose current object is not in the list starts again at its first object.
+    bool restartsWithoutCurrent() const override;
 };
 
 }  // namespace rules_level_100

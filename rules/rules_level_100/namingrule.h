@@ -1,22 +1,26 @@
 #pragma once
-// Delivery names of the levelling objects: the management file and its DTD by the object-type
-// master, the subdivision records and result files by the survey class master.
+// Delivery names of the levelling objects: the survey kinds' naming, but for an entry still named
+// "新規…" in 1.00 and 2.00 and for the start of a stored name that keeps it, read in characters.
 
-#include "rules/rules_survey_100/namingrule.h"
+#include <string>
+
+#include "rules/rules_level_100/levelrule.h"
+#include "rules/surveykind/namingrule.h"
 
 namespace rules_level_100 {
 
-class NamingRule : public rules_survey_100::KindNamingRule {
+class NamingRule : public surveykind::NamingRule {
 public:
-    using rules_survey_100::KindNamingRule::KindNamingRule;
-
-    // The class name of the WORK folder's subdivision class with the record's code letter.
-    std::string getSaikubunVirtualFileName(brisco::IPelna* record) override;
-    // The result name's regulation with the subdivision code and the file's number.
-    std::string getSaikubunFileName(brisco::IPelna* file) override;
+    explicit NamingRule(brisco::IRule* rule);
 
 protected:
-    Named namedAs(unsigned type) override;
+    // 1.00 and 2.00; 1.10 names the files of such an entry.
+    bool leavesNewResultsUnnamed() const override;
+    // The first five characters, a double-byte character counted once.
+    std::string nameHead(const std::string& name) const override;
+
+private:
+    LevelVersion m_version;
 };
 
 }  // namespace rules_level_100

@@ -15,12 +15,12 @@
 #include "rules/rules_level_100/levelrule.h"
 #include "rules/rules_level_100/namingrule.h"
 #include "rules/rules_level_100/relate.h"
-#include "rules/rules_level_100/sequenceoperator.h"
 #include "rules/skeleton/modulerule.h"
+#include "rules/surveykind/sequenceoperator.h"
 
 namespace rules_level_100 {
 
-using Operators = rules_skeleton::Creates<NamingRule, Relate, ComboSelectDataCreater, SequenceOperator,
+using Operators = rules_skeleton::Creates<NamingRule, Relate, ComboSelectDataCreater, surveykind::SequenceOperator,
                                           DataEditValidatation, DataChecker, FileRegister, FileRemover, FileMover,
                                           AssistFileCreater, AssistFileReader, ImageCreater, ImageReader>;
 

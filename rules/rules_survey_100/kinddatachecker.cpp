@@ -58,6 +58,8 @@ bool KindDataChecker::check()
             ++entry;
         if (entry != m_targets.end())
             ++entry;
+        else if (restartsWithoutCurrent())
+            entry = m_targets.begin();
     }
     for (; entry != m_targets.end(); ++entry) {
         m_currentObject = *entry;
@@ -67,6 +69,11 @@ bool KindDataChecker::check()
         if (isResultFalse())
             return true;
     }
+    return false;
+}
+
+bool KindDataChecker::restartsWithoutCurrent() const
+{
     return false;
 }
 

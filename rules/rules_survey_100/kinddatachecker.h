@@ -25,6 +25,9 @@ protected:
                        unsigned inputForm) override;
 
     virtual bool check();
+    // Whether a step whose current object is not in the list (set by another check) starts again
+    // at the list's first object; otherwise the run ends.
+    virtual bool restartsWithoutCurrent() const;
     // The kind's checks of one object before its elements; false for a type it does not examine.
     virtual bool checkObject(brisco::IPelna* object) = 0;
     // The duplicate maps emptied when a run starts.

@@ -1,8 +1,14 @@
 #include "rules/surveykind/comboselectdatacreater.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/commonmasteroperator.h"
+#include "core/masters/masterdata.h"
+#include "core/masters/mastertype.h"
+#include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
@@ -54,6 +60,29 @@ bool ComboSelectDataCreater::entryList(IPelna*, const std::string&, std::list<Se
 
 bool ComboSelectDataCreater::withholdsSubdivisionWithWorkPath() const
 {
+    return true;
+}
+
+bool ComboSelectDataCreater::entryListOf200(IPelna* record, const std::string& element, std::list<SelectListItem>& list)
+{
+    if (element == DesignCommonFunction::getXMLSpecialElement(record, OTHRS_PATH)) {
+        setComboDataFolder(record, element, list, kindOf(getIRule()).othrs.folder);
+        return true;
+    }
+    if (element != DesignCommonFunction::getXMLSpecialElement(record, rules_survey_100::GRADE))
+        return false;
+    const unsigned product = brisco::CoreMain::getActiveProductID();
+    brisco::CommonMasterManager* masters = brisco::CoreMain::getCommonMasterManager(product);
+    if (!masters)
+        return true;
+    brisco::CommonMasterOperator codes(masters->getMaster({product, brisco::MT_CODE}), false);
+    if (!codes.initData())
+        return true;
+    std::vector<brisco::MasterData> items;
+    codes.getData(items, std::to_string(rules_survey_100::GRADE), std::to_string(record->getType().pelnaID));
+    for (const brisco::MasterData& item : items)
+        list.push_back({item.getParam(brisco::CommonMasterOperator::PRT_DATA).toString(),
+                        item.getParam(brisco::CommonMasterOperator::PRT_DISP).toString()});
     return true;
 }
 

@@ -28,6 +28,9 @@ protected:
     virtual bool entryList(brisco::IPelna* record, const std::string& element, std::list<brisco::SelectListItem>& list);
     // Whether the subdivision is no longer offered once the entry has its WORK sub-folder path.
     virtual bool withholdsSubdivisionWithWorkPath() const;
+    // The lists guideline 2.00 adds to a subdivision entry: its OTHRS folder path, and the codes
+    // of the common code master for its grade; false for any other element.
+    bool entryListOf200(brisco::IPelna* record, const std::string& element, std::list<brisco::SelectListItem>& list);
 
     virtual unsigned setComboSaikubun(brisco::IPelna* record, std::string element,
                                       std::list<brisco::SelectListItem>& list);

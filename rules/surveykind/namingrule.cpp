@@ -109,7 +109,7 @@ std::string NamingRule::getSaikubunFileName(IPelna* file)
     KindModelSource& rule = kindRuleOf(getIRule());
     if (rule.getGlobalFlag())
         rule.setGlobalFlag(false);
-    else if (!current.empty() && current.substr(0, KEPT_PREFIX) != pattern.substr(0, KEPT_PREFIX))
+    else if (!current.empty() && nameHead(current) != nameHead(pattern))
         return current;
     const int number = DesignCommonFunction::getSiblingNumber(file);
     return getRegulationString(pattern + "." + extensionOf(file), static_cast<unsigned>(number < 0 ? 0 : number));
@@ -118,6 +118,11 @@ std::string NamingRule::getSaikubunFileName(IPelna* file)
 bool NamingRule::leavesNewResultsUnnamed() const
 {
     return false;
+}
+
+std::string NamingRule::nameHead(const std::string& name) const
+{
+    return name.substr(0, KEPT_PREFIX);
 }
 
 }  // namespace surveykind

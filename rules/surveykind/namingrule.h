@@ -18,6 +18,9 @@ protected:
     Named namedAs(unsigned type) override;
     // Whether a file of a result entry that still has its new name ("新規...") goes unnamed.
     virtual bool leavesNewResultsUnnamed() const;
+    // The start of a stored name that must match its pattern's for the name to be renumbered: the
+    // first five bytes.
+    virtual std::string nameHead(const std::string& name) const;
 };
 
 }  // namespace surveykind

@@ -33,8 +33,10 @@ using Findings = std::vector<std::string>;
 class LevelCheckProject : public leveltest::LevelFixture {
 public:
     // The cases break the project through these.
+    using LevelFixture::addEntry;
     using LevelFixture::addFile;
     using LevelFixture::first;
+    using LevelFixture::folder;
     using LevelFixture::root;
 
 protected:
@@ -145,6 +147,9 @@ const FindingCase CASES[] = {
     {"an empty required result name", leveltest::LEVEL_200,
      [](LevelCheckProject& p) { p.setData(p.data, "測量成果名称", ""); },
      {"入力必須|必須項目に入力されていません。|測量成果名称"}},
+    {"a file the program cannot name (its result name has no class) is not judged on its name", leveltest::LEVEL_110,
+     [](LevelCheckProject& p) { p.addFile(p.addEntry(p.folder(6024), "独自の成果"), "x.pdf"); },
+     {"入力必須|必須項目に入力されていません。|測量成果ファイル名"}},
     {"1.00: a result-kind count that differs from the entries", leveltest::LEVEL_100,
      [](LevelCheckProject& p) { p.setData(p.first(6020), "測量成果種類数", "7"); },
      {"測量成果種類数|登録数が一致していません。|測量成果種類数"}},
@@ -152,6 +157,28 @@ const FindingCase CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelCheckFindings, ::testing::ValuesIn(CASES),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// A step whose current object is not in the checked list (another check made an object current)
+// starts again at the list's first object instead of ending the run.
+class LevelCheckRestart : public LevelCheckProject {
+protected:
+    LevelCheckRestart() : LevelCheckProject(leveltest::LEVEL_110) {}
+};
+
+TEST_F(LevelCheckRestart, aStepAfterAnotherObjectWasMadeCurrentStartsAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(build());
+    fs::remove(root / "source" / "d.pdf");
+    auto getRules = reinterpret_cast<IRule* (*)()>(CoreMain::getSpecLibraryRules(PRODUCT, 6019));
+    std::unique_ptr<IDataChecker> checker(getRules()->createDataChecker());
+    ASSERT_TRUE(checker->checkData());
+    EXPECT_EQ(checker->getCurrentObject(), dataFile);
+    // The subdivision record is no object of the list.
+    checker->checkXmlData(record, "測量細区分");
+    // The walk goes on from the management file; the first file already stands in the maps.
+    ASSERT_TRUE(checker->checkNextData()) << "the run ended";
+    EXPECT_EQ(checker->getCurrentObject(), workFile);
+}
 
 // The dates of 1.00 and 1.10 are read leniently and judged as calendar days.
 class DateChecker : public rules_level_100::DataChecker {

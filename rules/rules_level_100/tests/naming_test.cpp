@@ -77,6 +77,22 @@ TEST_P(LevelNaming, resultFilesTakeTheirEntrysCodeAndKeepANameTheUserChangedUnti
         << "the class row of that name is missing: the stored name stays";
 }
 
+// A stored name is renumbered only while it starts as its pattern does: the first five
+// characters, a double-byte character counted once.
+class HeadNaming : public rules_level_100::NamingRule {
+public:
+    using NamingRule::NamingRule;
+    using NamingRule::nameHead;
+};
+
+TEST_P(LevelNaming, theStartOfAStoredNameIsItsFirstFiveCharacters)
+{
+    HeadNaming naming(levelling());
+    EXPECT_EQ(naming.nameHead("SDBSH001.TIF"), "SDBSH");
+    EXPECT_EQ(naming.nameHead("水準測量A001.TIF"), "水準測量A");
+    EXPECT_EQ(naming.nameHead("SD"), "SD");
+}
+
 TEST_P(LevelNaming, subdivisionRecordsAreNamedByTheirPlaceUpTo35)
 {
     for (int i = 0; i < 3; ++i)

@@ -16,13 +16,13 @@
 #include "core/rules/ifileremover.h"
 #include "core/rules/iimagecreater.h"
 #include "core/rules/inamingrule.h"
+#include "core/rules/ipelnasequenceoperator.h"
 #include "core/rules/irule.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "levelfixture.h"
 #include "rules/rules_level_100/levelrule.h"
 #include "rules/rules_level_100/relate.h"
-#include "rules/rules_level_100/sequenceoperator.h"
 
 using namespace brisco;
 using leveltest::PRODUCT;
