@@ -8,20 +8,20 @@
 #include "rules/rules_cadastre_hnb_200/comboselectdatacreater.h"
 #include "rules/rules_cadastre_hnb_200/datachecker.h"
 #include "rules/rules_cadastre_hnb_200/dataeditvalidatation.h"
-#include "rules/rules_cadastre_hnb_200/fileremover.h"
 #include "rules/rules_cadastre_hnb_200/imagecreater.h"
 #include "rules/rules_cadastre_hnb_200/imagereader.h"
 #include "rules/rules_cadastre_hnb_200/namingrule.h"
 #include "rules/rules_cadastre_hnb_200/relate.h"
 #include "rules/surveykind/filemover.h"
 #include "rules/surveykind/fileregister.h"
+#include "rules/surveykind/fileremover.h"
 #include "rules/surveykind/kindrule.h"
 #include "rules/surveykind/sequenceoperator.h"
 
 namespace rules_cadastre_hnb_200 {
 
 using Operators = rules_skeleton::Creates<NamingRule, Relate, surveykind::SequenceOperator, ComboSelectDataCreater,
-                                          DataChecker, DataEditValidatation, surveykind::FileRegister, FileRemover,
+                                          DataChecker, DataEditValidatation, surveykind::FileRegister, surveykind::RelatedResultRemover,
                                           surveykind::FileMover, AssistFileCreater, AssistFileReader, ImageCreater,
                                           ImageReader>;
 

@@ -11,27 +11,8 @@ namespace rules_level_100 {
 
 using brisco::IPelna;
 
-namespace {
-
-bool inWorkOrData(const surveykind::KindModel& kind, unsigned type)
-{
-    return type == kind.work.entry || type == kind.data.entry;
-}
-
-}  // namespace
-
-bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* parameter)
-{
-    const surveykind::KindModel& kind = surveykind::kindOf(getIRule());
-    if (inWorkOrData(kind, object->getType().pelnaID))
-        rules_survey_100::FileRemover::noteUnrelated(object, kind.subdivisionEntry, parameter);
-    return surveykind::FileRemover::beforeAction(object, parameter);
-}
-
 bool FileRemover::afterAction(IPelna* next, unsigned type, veltro::CommandParameter* parameter)
 {
-    if (inWorkOrData(surveykind::kindOf(getIRule()), type))
-        rules_survey_100::FileRemover::dropRelationUndo(parameter);
     if (levelVersionOf(getIRule()) == LevelVersion::V100)
         return afterCountedRemoval(next, type, parameter);
     return surveykind::FileRemover::afterAction(next, type, parameter);

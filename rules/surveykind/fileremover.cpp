@@ -18,6 +18,7 @@
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_survey_100/classmaster.h"
+#include "rules/rules_survey_100/fileremover.h"
 #include "rules/surveykind/kindmodel.h"
 #include "rules/surveykind/kindobjects.h"
 
@@ -189,6 +190,29 @@ bool FileRemover::afterCountedRemoval(IPelna* next, unsigned type, veltro::Comma
 void FileRemover::beforeResultRemoval(IPelna*, veltro::CommandParameter*) {}
 
 void FileRemover::afterResultRemoval(unsigned, veltro::CommandParameter*) {}
+
+namespace {
+
+// A result entry of a sub-folder kind of WORK or DATA, not of OTHRS.
+bool inSubFolderKind(const KindModel& kind, unsigned type)
+{
+    return kind.isResultEntry(type) && type != kind.othrs.entry;
+}
+
+}  // namespace
+
+void RelatedResultRemover::beforeResultRemoval(IPelna* entry, veltro::CommandParameter* parameter)
+{
+    const KindModel& kind = kindOf(getIRule());
+    if (inSubFolderKind(kind, entry->getType().pelnaID))
+        rules_survey_100::FileRemover::noteUnrelated(entry, kind.subdivisionEntry, parameter);
+}
+
+void RelatedResultRemover::afterResultRemoval(unsigned type, veltro::CommandParameter* parameter)
+{
+    if (inSubFolderKind(kindOf(getIRule()), type))
+        rules_survey_100::FileRemover::dropRelationUndo(parameter);
+}
 
 void FileRemover::transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to)
 {

@@ -48,4 +48,17 @@ private:
     bool removeRelated(brisco::IPelna* entry, veltro::CommandParameter* parameter);
 };
 
+// The removal of a kind whose WORK and DATA results come back on undo related as they were
+// (levelling, cadastral): the registration of the undo relates such a result to its subdivision
+// entry again, so the undo of the relation the removal took back goes; one related to no entry is
+// noted, so that it comes back related to none.
+class RelatedResultRemover : public FileRemover {
+public:
+    using FileRemover::FileRemover;
+
+protected:
+    void beforeResultRemoval(brisco::IPelna* entry, veltro::CommandParameter* parameter) override;
+    void afterResultRemoval(unsigned type, veltro::CommandParameter* parameter) override;
+};
+
 }  // namespace surveykind
