@@ -11,6 +11,7 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
+#include "core/rules/iassistfilereader.h"
 #include "core/rules/imagereadfiles.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/irule.h"
@@ -33,7 +34,6 @@
 #include "platform/win/path.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/sectionentries.h"
-#include "rules/surveykind/assistfilereader.h"
 #include "rules/surveykind/exchange.h"
 #include "rules/surveykind/kindmodel.h"
 #include "rules/surveykind/kindobjects.h"
@@ -121,10 +121,11 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, c
     for (XcsXmlNode file : rules_survey_100::elementsBelow(entry, kindOf(getIRule()).resultFileElement)) {
         const std::string name = getElementTextByTagName(file, FILE_NAME_ELEMENT, true);
         std::string path;
-        // A name that would leave the kind folder names no file: the section reader logs it.
+        // A name that would leave the kind folder names no file: the section reader logs it. A
+        // missing file gets the place it would have, for the check to report; a link there none.
         if (plain && !name.empty() && isOneName(name)) {
             const std::string located = brisco::mediumfiles::locate(folder, relative + "/" + name);
-            path = located.empty() ? pelna::path::join(pelna::path::join(folder, relative), name) : located;
+            path = located.empty() ? brisco::mediumfiles::missingPath(folder, relative + "/" + name) : located;
         }
         rules_survey_100::putPathElement(file, tag, path, replacesPathTag());
     }
@@ -135,19 +136,22 @@ bool ImageReader::replacesPathTag() const
     return false;
 }
 
-AssistFileReader* ImageReader::createSectionReader()
+brisco::IAssistFileReader* ImageReader::createSectionReader()
 {
-    std::unique_ptr<brisco::IAssistFileReader> made(getIRule()->createAssistFileReader());
-    auto* reader = dynamic_cast<AssistFileReader*>(made.get());
+    brisco::IAssistFileReader* reader = getIRule()->createAssistFileReader();
     if (!reader)
         throw brisco::PelnaCoreException("the kind has no section reader");
-    made.release();
     return reader;
 }
 
-void ImageReader::exchange(XcsXmlNode&, XcsXmlNodeList& entries, AssistFileReader&)
+void ImageReader::exchange(XcsXmlNode&, XcsXmlNodeList& entries, brisco::IAssistFileReader&)
 {
     exchangeEntries(kindOf(getIRule()), entries, false, true, true);
+}
+
+bool ImageReader::refusesNames(XcsXmlNode&)
+{
+    return false;
 }
 
 void ImageReader::registManualFiles(const std::string&) {}
@@ -185,10 +189,12 @@ void ImageReader::addSaikubunTag(TreeNode* node)
 bool ImageReader::readDocument(XcsXmlNode root, const std::string& folder, bool overwrite)
 {
     try {
+        if (refusesNames(root))
+            return false;
         const std::string& entryName = kindOf(getIRule()).resultElement;
         for (XcsXmlNode entry : rules_survey_100::elementsBelow(root, entryName))
             addFilePathTag(entry, folder, PATH_EX_TAG);
-        std::unique_ptr<AssistFileReader> reader(createSectionReader());
+        std::unique_ptr<brisco::IAssistFileReader> reader(createSectionReader());
         XcsXmlNodeList entries = root.getElementsByTagName(entryName);
         exchange(root, entries, *reader);
         for (XcsXmlNode entry : rules_survey_100::elementsBelow(root, entryName))
@@ -219,7 +225,7 @@ bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* 
 
 bool ImageReader::readSection(XcsXmlNode& section, bool overwrite)
 {
-    std::unique_ptr<AssistFileReader> reader(createSectionReader());
+    std::unique_ptr<brisco::IAssistFileReader> reader(createSectionReader());
     return reader->action(section, overwrite);
 }
 
@@ -236,9 +242,11 @@ bool ImageReader::readAllImage(std::string imageFolder, std::string workFolder, 
     try {
         const KindModel& kind = kindOf(getIRule());
         XcsXmlNode root = document->getDocument().getDocumentElement();
+        if (refusesNames(root))
+            return false;
         for (XcsXmlNode entry : rules_survey_100::elementsBelow(root, kind.resultElement))
             addListedPaths(entry, files, {CATEGORY_ELEMENT, SUBFOLDER_ELEMENT, kind.resultFileElement, FILE_NAME_ELEMENT});
-        std::unique_ptr<AssistFileReader> reader(createSectionReader());
+        std::unique_ptr<brisco::IAssistFileReader> reader(createSectionReader());
         reader->action(root, true);
         addSaikubunTags(kind.othrs.entry, true);
         registManualFiles(imageFolder);
@@ -247,6 +255,31 @@ bool ImageReader::readAllImage(std::string imageFolder, std::string workFolder, 
     } catch (...) {
         return false;
     }
+}
+
+bool ImageReader::holdsManagementFile(const std::string& workFolder)
+{
+    brisco::SchemaMaster* version = getSchemaMaster();
+    if (!version)
+        return false;
+    const std::string management = pelna::path::join(KindImageReader::kindFolderIn(workFolder), version->getXMLName());
+    return GetFileAttributes(management.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string ImageReader::besideManagementFile(brisco::ReadFileMap& files, const std::string& category,
+                                              const std::string& subdivision, const std::string& name)
+{
+    brisco::SchemaMaster* version = getSchemaMaster();
+    if (!version)
+        return name;
+    const brisco::READFILE_INFO* management = brisco::imagereadfiles::findReadFile(
+        &files, std::string(SURVEY_FOLDER) + "/" + kindOf(getIRule()).folderName + "/" + version->getXMLName());
+    if (!management)
+        return name;
+    std::string folder = pelna::path::join(pelna::path::parent(management->path), category);
+    if (!subdivision.empty())
+        folder = pelna::path::join(folder, subdivision);
+    return pelna::path::join(folder, name);
 }
 
 XcsXmlNode ImageReader::SetChildData(XcsXmlNode start, XcsXmlDOMDocument* document, bool deep)
