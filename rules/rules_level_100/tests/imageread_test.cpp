@@ -252,6 +252,28 @@ TEST_P(LevelImageRead, aListedMediumGivesTheFilesTheirListedPathsAndMediumNumber
     }
 }
 
+// The core lists a medium's files by their upper-case names: a file the management file names in
+// another case takes its listed path too.
+TEST_P(LevelImageRead, aListedFileNamedInAnotherCaseTakesItsListedPath)
+{
+    ASSERT_NE(addSubdivision(), nullptr);
+    const fs::path temporary = root / "temporary";
+    fs::create_directories(temporary / "SURVEY" / "SUIJUN");
+    reporttest::writeFile(temporary / "SURVEY" / "SUIJUN" / "SUIJUN.XML",
+                          managementFile({{"WORK", "SUIJUN_A", "観測手簿", {"skakb001.pdf"}}}));
+    const fs::path listed = root / "media" / "DISK03" / "SURVEY" / "SUIJUN" / "WORK" / "SUIJUN_A" / "skakb001.pdf";
+    reporttest::writeFile(listed, "listed");
+    READFILE_INFO file;
+    file.path = listed.string();
+    file.mediaNum = 3;
+    READFILE_INFO management;
+    management.path = (root / "media" / "DISK02" / "SURVEY" / "SUIJUN" / "SUIJUN.XML").string();
+    ReadFileMap files{{"SURVEY/SUIJUN/WORK/SUIJUN_A/SKAKB001.PDF", &file}, {"SURVEY/SUIJUN/SUIJUN.XML", &management}};
+
+    ASSERT_TRUE(reader()->readAllImage((root / "media" / "DISK02").string(), temporary.string(), files, 2, 3));
+    EXPECT_EQ(filePaths(6026), std::vector<std::string>{listed.string()});
+}
+
 // A later medium of the delivery may hold no levelling file: nothing is read, and the read of the
 // medium goes on.
 TEST_P(LevelImageRead, aListedMediumWithoutTheKindReadsNothing)
