@@ -17,12 +17,12 @@
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/win/path.h"
-#include "rules/rules_level_100/assistfilecreater.h"
 #include "rules/rules_level_100/levelcommon.h"
 #include "rules/rules_level_100/levelelements.h"
 #include "rules/rules_level_100/levelrule.h"
 #include "rules/rules_level_100/leveltypes.h"
 #include "rules/rules_survey_100/classmaster.h"
+#include "rules/surveykind/kindmodel.h"
 
 namespace rules_level_100 {
 
@@ -75,7 +75,7 @@ TreeNode* AssistFileReader::kindNode()
 bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
 {
     try {
-        if (section.isNull() || section.getValue() != sectionRootOf(getIRule()))
+        if (section.isNull() || section.getValue() != surveykind::kindOf(getIRule()).sectionRoot)
             return false;
         getHierarchy();
         const LevelVersion version = levelVersionOf(getIRule());
