@@ -1,8 +1,6 @@
 #include "rules/rules_level_100/imagereader.h"
 
-#include <algorithm>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "core/masters/schemamaster.h"
@@ -10,10 +8,8 @@
 #include "core/rules/mediumfiles.h"
 #include "core/rules/sectiondocuments.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnaxmldata.h"
-#include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "design/xmlreadhelper.h"
 #include "framework/kernel/commandparameter.h"
@@ -24,7 +20,6 @@
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/text/cp932.h"
-#include "platform/win/path.h"
 #include "rules/rules_level_100/assistfilereader.h"
 #include "rules/rules_level_100/levelcommon.h"
 #include "rules/rules_level_100/levelelements.h"
@@ -43,9 +38,7 @@ using rules_survey_100::SurveyClassMasterOperator;
 
 namespace {
 
-const char* const SURVEY_FOLDER_NAME = "SURVEY";
 const char* const MAKER_SOFTWARE_100 = "測量成果作成ソフトウエア情報";
-constexpr unsigned FILE_REGISTER_COMMAND = 24682;
 
 bool isNamed(const XcsXmlNode& node, const char* name)
 {
@@ -178,29 +171,7 @@ void ImageReader::addSaikubunTag(TreeNode* entryNode)
 
 void ImageReader::registManualFiles(const std::string& mediumFolder)
 {
-    TreeNode* base = getBaseNode();
-    if (!base)
-        return;
-    brisco::PelnaIDFilter filter(WORK_FOLDER, true);
-    brisco::NodeIterator walk(base, true, &filter);
-    TreeNode* work = walk.getNext();
-    if (!work || !work->getReference())
-        return;
-    // The medium's WORK folder whatever the case of its names; links are never followed.
-    const std::string folder = brisco::mediumfiles::locate(
-        mediumFolder, pelna::path::join(pelna::path::join(SURVEY_FOLDER_NAME, KIND_FOLDER_NAME), "WORK"));
-    std::vector<std::pair<std::string, bool>> entries;
-    if (folder.empty() || !brisco::mediumfiles::listFolder(folder, entries))
-        return;
-    std::sort(entries.begin(), entries.end());
-    for (const auto& [name, isFolder] : entries) {
-        if (isFolder)
-            continue;
-        veltro::CommandParameter* bag = newBag(FILE_REGISTER_COMMAND, work->getReference());
-        bag->setParameter("Path", new std::string(pelna::path::join(folder, name)), nullptr);
-        bag->setParameter("ReadImage", new bool(true), nullptr);
-        runCommandInProcess(FILE_REGISTER_COMMAND, bag);
-    }
+    registWorkFiles(mediumFolder);
 }
 
 bool ImageReader::readAllImage(std::string mediaFolder, std::string tempFolder, brisco::ReadFileMap& files,

@@ -59,6 +59,9 @@ protected:
     void addFilePathTag(XcsXmlNode& entry, const std::string& folder, const std::string& tag);
     // The management file copied, validated and read; null when the schema has no such version.
     XcsXmlDOMDocument* readWorkingCopy(const std::string& path);
+    // The files lying directly in the image's WORK folder of the kind (links never followed),
+    // offered to the file registration in name order: the manual files of the 1.00 editions.
+    void registWorkFiles(const std::string& imageRoot);
     // Whether the work folder's kind folder holds this version's management file (a medium of the
     // delivery may hold none of the kind).
     bool holdsManagementFile(const std::string& workFolder);
