@@ -1,25 +1,17 @@
 #include "rules/rules_control_100/imagereader.h"
 
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "core/masters/schemamaster.h"
-#include "core/rules/mediumfiles.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnaxmldata.h"
-#include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
-#include "framework/kernel/commandparameter.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/text/cp932.h"
-#include "platform/win/path.h"
 #include "rules/surveykind/kindmodel.h"
-#include "rules/surveykind/kindobjects.h"
 
 namespace rules_control_100 {
 
@@ -158,28 +150,7 @@ bool ImageReader::createConvertList(std::string path, ConvertList& pieces)
 
 void ImageReader::registManualFiles(const std::string& imageRoot)
 {
-    brisco::TreeNode* base = getBaseNode();
-    if (!base)
-        return;
-    const surveykind::KindModel& kind = surveykind::kindOf(getIRule());
-    brisco::PelnaIDFilter filter(kind.work.folder, true);
-    brisco::NodeIterator walk(base, true, &filter);
-    brisco::TreeNode* work = walk.getNext();
-    if (!work || !work->getReference())
-        return;
-    const std::string folder = brisco::mediumfiles::locate(imageRoot, "SURVEY/" + kind.folderName + "/WORK");
-    std::vector<std::pair<std::string, bool>> entries;
-    if (folder.empty() || !brisco::mediumfiles::listFolder(folder, entries))
-        return;
-    for (const auto& [name, isFolder] : entries) {
-        if (isFolder)
-            continue;
-        veltro::CommandParameter* bag = surveykind::newBag(surveykind::FILE_REGISTER);
-        bag->setTarget(work->getReference());
-        bag->setParameter("Path", new std::string(pelna::path::join(folder, name)), nullptr);
-        bag->setParameter("ReadImage", new bool(true), nullptr);
-        surveykind::runInProcess(surveykind::FILE_REGISTER, bag);
-    }
+    registWorkFiles(imageRoot);
 }
 
 }  // namespace rules_control_100

@@ -1,21 +1,11 @@
 #pragma once
-// The 1.00 shape of the control-point kind's section: the results inside the management record's
-// "測量成果情報" container, with their file counts and the container's count of results.
+// The 1.00 shape of the control-point kind's section read back: the results inside the management
+// record's container of results (the model's `resultContainer`), with the container's count of
+// results; the survey kinds' section writer makes that shape from the 1.00 model.
 
-#include "rules/surveykind/assistfilecreater.h"
 #include "rules/surveykind/assistfilereader.h"
 
 namespace rules_control_100 {
-
-class AssistFileCreater : public surveykind::AssistFileCreater {
-public:
-    using surveykind::AssistFileCreater::AssistFileCreater;
-
-protected:
-    XcsXmlNode resultPlace(XcsXmlNode& section) override;
-    XcsXmlNode placeResult(XcsXmlNode& place, const XcsXmlNode& result) override;
-    void completeSection(XcsXmlDocument& document, XcsXmlNode& section) override;
-};
 
 class AssistFileReader : public surveykind::AssistFileReader {
 public:

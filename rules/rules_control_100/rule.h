@@ -10,6 +10,7 @@
 #include "rules/rules_control_100/oldershape.h"
 #include "rules/rules_survey_100/rule.h"
 #include "rules/skeleton/operators.h"
+#include "rules/surveykind/assistfilecreater.h"
 #include "rules/surveykind/filemover.h"
 #include "rules/surveykind/kindrule.h"
 #include "rules/surveykind/relate.h"
@@ -19,7 +20,7 @@ namespace rules_control_100 {
 
 using Operators = rules_skeleton::Creates<NamingRule, surveykind::Relate, surveykind::SequenceOperator, FileRegister,
                                           FileRemover, surveykind::FileMover, DataEditValidatation,
-                                          DataChecker, AssistFileCreater, AssistFileReader, ImageCreater, ImageReader,
+                                          DataChecker, surveykind::AssistFileCreater, AssistFileReader, ImageCreater, ImageReader,
                                           ComboSelectDataCreater>;
 
 class Rule : public surveykind::KindRule<Operators> {

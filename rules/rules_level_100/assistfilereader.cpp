@@ -1,14 +1,7 @@
 #include "rules/rules_level_100/assistfilereader.h"
 
-#include <vector>
-
-#include "core/masters/commonmastermanager.h"
-#include "core/masters/commonmasteroperator.h"
-#include "core/masters/mastertype.h"
-#include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
@@ -17,23 +10,21 @@
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/win/path.h"
-#include "rules/rules_level_100/assistfilecreater.h"
 #include "rules/rules_level_100/levelcommon.h"
 #include "rules/rules_level_100/levelelements.h"
 #include "rules/rules_level_100/levelrule.h"
 #include "rules/rules_level_100/leveltypes.h"
-#include "rules/rules_survey_100/classmaster.h"
+#include "rules/surveykind/exchange.h"
+#include "rules/surveykind/kindmodel.h"
 
 namespace rules_level_100 {
 
 using brisco::IPelna;
 using brisco::TreeNode;
-using rules_survey_100::SurveyClassMasterOperator;
 
 namespace {
 
 const char* const MAKER_TAG = "ソフトメーカ用TAG";
-const char* const EXCHANGE_TARGET = "TEMPSURVEY";
 constexpr int IMPORT_KEEPING_MANAGEMENT = 1;
 constexpr int IMPORT_EMPTY_ONLY = 2;
 
@@ -41,20 +32,6 @@ bool isElement(const XcsXmlNode& node)
 {
     return !node.isNull() && node.getNodeType() == XcsXmlNode::ELEMENT_NODE;
 }
-
-void setTextOf(XcsXmlNode element, const std::string& text)
-{
-    XcsXmlNode first = element.getFirstChild();
-    if (!first.isNull())
-        first.setValue(text);
-}
-
-// One exchange entry: where the codes stand, the code written and the one to use.
-struct Exchange {
-    std::string division;
-    std::string written;
-    std::string used;
-};
 
 }  // namespace
 
@@ -75,7 +52,7 @@ TreeNode* AssistFileReader::kindNode()
 bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
 {
     try {
-        if (section.isNull() || section.getValue() != sectionRootOf(getIRule()))
+        if (section.isNull() || section.getValue() != surveykind::kindOf(getIRule()).sectionRoot)
             return false;
         getHierarchy();
         const LevelVersion version = levelVersionOf(getIRule());
@@ -204,91 +181,8 @@ bool AssistFileReader::setSeikaInfo(XcsXmlNode& entry, bool overwrite)
 
 bool AssistFileReader::exchangeTag(XcsXmlNodeList& entries, bool withSubdivisionInfo)
 {
-    auto* masters = brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
-    brisco::IMaster* projectFile = masters->getMaster({brisco::CoreMain::getActiveProductID(), brisco::MT_ASSISTFILE});
-    if (!projectFile)
-        return false;
-    brisco::CommonMasterOperator master(projectFile, true);
-    if (!master.initData())
-        return false;
-    std::vector<Exchange> exchanges;
-    for (unsigned i = master.getCount(); i >= 1; --i) {
-        brisco::MasterData row = master.indexOf(i);
-        if (row.getParam(brisco::CommonMasterOperator::PRT_TARGET).toString() != EXCHANGE_TARGET ||
-            row.getParam(brisco::CommonMasterOperator::PRT_CONDITION).toString() != KIND_FOLDER_NAME)
-            continue;
-        std::list<brisco::MasterItem> data;
-        row.getParam(brisco::CommonMasterOperator::PRT_DATA, data);
-        // A row without both codes converts nothing.
-        if (data.size() >= 2 && !data.back().toString().empty())
-            exchanges.insert(exchanges.begin(), {row.getParam(brisco::CommonMasterOperator::PRT_DISP).toString(),
-                                                 data.front().toString(), std::next(data.begin())->toString()});
-        master.removeData(i);
-    }
-
-    for (int i = 0; i < entries.getLength(); ++i) {
-        XcsXmlNode entry = entries.item(i);
-        const std::string folderRead = textOf(firstNamed(entry, DIVISION_FOLDER_ELEMENT));
-        std::string folder = folderRead;
-        std::string subdivision = textOf(firstNamed(entry, SUBDIVISION_FOLDER_ELEMENT));
-        const std::string name = textOf(firstNamed(entry, RESULT_NAME_ELEMENT));
-        if (subdivision.empty()) {
-            const std::string firstFile = textOf(firstNamed(entry, RESULT_FILE_NAME_ELEMENT));
-            if (firstFile.size() > 2)
-                subdivision = firstFile.substr(2, 1);
-        }
-        if (folder == "OTHRS") {
-            auto classes = rules_survey_100::openClassMaster();
-            if (!classes)
-                return false;
-            std::vector<brisco::MasterData> rows;
-            classes->getMasterData(std::string("/") + "SURVEY" + "/" + KIND_FOLDER_NAME + "/OTHRS",
-                                   SurveyClassMasterOperator::SVY_LEVEL_4, rows);
-            std::string regulation;
-            bool found = false;
-            for (const brisco::MasterData& row : rows) {
-                if (row.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() == name) {
-                    regulation = row.getParam(SurveyClassMasterOperator::SVY_REGULATION).toString();
-                    found = true;
-                    break;
-                }
-            }
-            std::vector<brisco::MasterData> work;
-            classes->getMasterData("/SURVEY/SUIJUN/WORK", SurveyClassMasterOperator::SVY_LEVEL_3, work);
-            if (!found || regulation.find('?') == std::string::npos || work.empty())
-                continue;
-            const std::string workRegulation = work.front().getParam(SurveyClassMasterOperator::SVY_REGULATION).toString();
-            folder = "WORK";
-            subdivision = workRegulation.substr(0, workRegulation.empty() ? 0 : workRegulation.size() - 1) + subdivision;
-        }
-        const Exchange* match = nullptr;
-        for (const Exchange& exchange : exchanges) {
-            if (exchange.division == folder && exchange.written == subdivision) {
-                match = &exchange;
-                break;
-            }
-        }
-        if (!match)
-            continue;
-        const std::string code = match->used.substr(match->used.size() - 1);
-        if (folderRead != "OTHRS") {
-            XcsXmlNode element = firstNamed(entry, SUBDIVISION_FOLDER_ELEMENT);
-            if (!element.isNull())
-                setTextOf(element, match->used);
-        }
-        XcsXmlNode info = firstNamed(entry, SUBDIVISION_INFO_ELEMENT);
-        if (const std::string text = textOf(info); withSubdivisionInfo && !text.empty())
-            setTextOf(info, text.substr(0, text.size() - 1) + code);
-        XcsXmlNodeList names = entry.getElementsByTagName(RESULT_FILE_NAME_ELEMENT);
-        for (int k = 0; k < names.getLength(); ++k) {
-            std::string text = textOf(names.item(k));
-            if (text.size() > 2) {
-                text.replace(2, 1, code);
-                setTextOf(names.item(k), text);
-            }
-        }
-    }
-    return true;
+    // The first row that matches an entry applies; an OTHRS entry goes by the WORK class of its result.
+    return surveykind::exchangeEntries(surveykind::kindOf(getIRule()), entries, withSubdivisionInfo, true, true);
 }
 
 }  // namespace rules_level_100

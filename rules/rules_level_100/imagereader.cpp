@@ -1,28 +1,15 @@
 #include "rules/rules_level_100/imagereader.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <memory>
-#include <utility>
 #include <vector>
 
-#include "core/masters/masterdata.h"
 #include "core/masters/schemamaster.h"
-#include "core/masters/schemamastermanager.h"
-#include "core/masters/schemaversions.h"
-#include "core/rules/assistfileoperator.h"
-#include "core/rules/imagereadfiles.h"
-#include "core/rules/imagereaddatacreater.h"
+#include "core/rules/iassistfilereader.h"
 #include "core/rules/mediumfiles.h"
 #include "core/rules/sectiondocuments.h"
-#include "core/runtime/coremain.h"
-#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnacoreexception.h"
-#include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
-#include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "design/xmlreadhelper.h"
 #include "framework/kernel/commandparameter.h"
@@ -33,14 +20,14 @@
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/text/cp932.h"
-#include "platform/win/files.h"
-#include "platform/win/path.h"
 #include "rules/rules_level_100/assistfilereader.h"
 #include "rules/rules_level_100/levelcommon.h"
 #include "rules/rules_level_100/levelelements.h"
+#include "rules/rules_level_100/levelrule.h"
 #include "rules/rules_level_100/leveltypes.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/sectionentries.h"
+#include "rules/surveykind/kindmodel.h"
 
 namespace rules_level_100 {
 
@@ -51,28 +38,7 @@ using rules_survey_100::SurveyClassMasterOperator;
 
 namespace {
 
-const char* const SURVEY_FOLDER_NAME = "SURVEY";
-const char* const FILE_PATH_EX = "filepathEx";
 const char* const MAKER_SOFTWARE_100 = "測量成果作成ソフトウエア情報";
-constexpr unsigned FILE_REGISTER_COMMAND = 24682;
-
-// "SURVEY/SUIJUN": the kind folder below a medium or temporary folder.
-std::string kindPart()
-{
-    return pelna::path::join(SURVEY_FOLDER_NAME, KIND_FOLDER_NAME);
-}
-
-// The relative path of an entry's file: division, subdivision when given, name; empty when a
-// part would leave its folder.
-std::string relativeFilePath(const std::string& division, const std::string& subdivision, const std::string& name)
-{
-    if (!isOneName(division) || !isOneName(subdivision) || !isOneName(name) || name.empty())
-        return {};
-    std::string relative = division + "/";
-    if (!subdivision.empty())
-        relative += subdivision + "/";
-    return relative + name;
-}
 
 bool isNamed(const XcsXmlNode& node, const char* name)
 {
@@ -131,100 +97,38 @@ bool runCommandInProcess(unsigned command, veltro::CommandParameter* bag)
     return created && veltro::runInProcessCommand(created.get());
 }
 
+// From 2.00 the renaming of a medium's codes takes the subdivision information along.
+bool renamesSubdivisionInfo(brisco::IRule* rule)
+{
+    return levelVersionOf(rule) == LevelVersion::V200;
+}
+
 }  // namespace
-
-ImageReader::ImageReader(brisco::IRule* rule) : KindImageReader(rule) {}
-
-ImageReader::~ImageReader() = default;
 
 std::string ImageReader::schemaVersion() const
 {
     return "1.0";
 }
 
-const char* ImageReader::entryElement() const
+bool ImageReader::refusesNames(XcsXmlNode& root)
 {
-    return ENTRY_ELEMENT_100;
+    const std::string leaving = leavingName(rules_survey_100::elementsBelow(root, surveykind::kindOf(getIRule()).resultElement));
+    if (leaving.empty())
+        return false;
+    tarnel::XmlReadHelper::ReadXmlSeriousError("管理ファイルの名前がフォルダの外を指しています: " + leaving);
+    return true;
 }
 
-const char* ImageReader::fileElement() const
+void ImageReader::exchange(XcsXmlNode&, XcsXmlNodeList& entries, brisco::IAssistFileReader& reader)
 {
-    return FILE_RECORD_ELEMENT_100;
-}
-
-rules_survey_100::KindImageReader::ReadKind ImageReader::readKind()
-{
-    return {SCHEMA_TYPE,
-            KIND_FOLDER,
-            KIND_FOLDER_NAME,
-            MANAGEMENT_FILE,
-            MANAGEMENT_DTD,
-            {WORK_ENTRY, DATA_ENTRY, OTHRS_ENTRY},
-            {WORK_FILE, DATA_FILE, OTHRS_FILE}};
-}
-
-bool ImageReader::readSection(XcsXmlNode& section, bool overwrite)
-{
-    return AssistFileReader(getIRule()).action(section, overwrite);
-}
-
-std::string ImageReader::kindFolderIn(const std::string& root)
-{
-    return pelna::path::join(root, kindPart());
-}
-
-std::vector<XcsXmlNode> ImageReader::entriesOf(XcsXmlDOMDocument* document)
-{
-    return rules_survey_100::elementsBelow(document->getDocument().getDocumentElement(), entryElement());
-}
-
-void ImageReader::addFilePathTag(XcsXmlDOMDocument*, XcsXmlNode& entry, const std::string& folder, std::string tag)
-{
-    const std::string division = getElementTextByTagName(entry, DIVISION_FOLDER_ELEMENT, true);
-    const std::string subdivision = getElementTextByTagName(entry, SUBDIVISION_FOLDER_ELEMENT, false);
-    for (XcsXmlNode file : rules_survey_100::elementsBelow(entry, fileElement())) {
-        const std::string relative =
-            relativeFilePath(division, subdivision, getElementTextByTagName(file, RESULT_FILE_NAME_ELEMENT, true));
-        // The file as it stands below the folder (any case of its names, never through a link);
-        // where it is missing, the place it would have, for the check to report.
-        std::string path;
-        if (!relative.empty()) {
-            path = brisco::mediumfiles::locate(folder, relative);
-            if (path.empty())
-                path = brisco::mediumfiles::missingPath(folder, relative);
-        }
-        rules_survey_100::putPathElement(file, tag, path, false);
-    }
-}
-
-std::string ImageReader::unlistedFilePath(brisco::ReadFileMap&, const std::string& relative, const std::string&)
-{
-    return relative;
-}
-
-void ImageReader::addFilePathTag(XcsXmlDOMDocument*, XcsXmlNode& entry, brisco::ReadFileMap& files)
-{
-    const std::string division = getElementTextByTagName(entry, DIVISION_FOLDER_ELEMENT, true);
-    const std::string subdivision = getElementTextByTagName(entry, SUBDIVISION_FOLDER_ELEMENT, false);
-    for (XcsXmlNode file : rules_survey_100::elementsBelow(entry, fileElement())) {
-        const std::string name = getElementTextByTagName(file, RESULT_FILE_NAME_ELEMENT, true);
-        const std::string relative = relativeFilePath(division, subdivision, name);
-        std::string path;
-        if (!relative.empty()) {
-            const std::string key = pelna::path::join(kindPart(), relative);
-            const auto found = files.find(key);
-            path = found != files.end() && found->second ? found->second->path
-                                                         : unlistedFilePath(files, key, relative);
-        }
-        rules_survey_100::putPathElement(file, FILE_PATH_ELEMENT, path, false);
-    }
+    // Every levelling rule's section reader is this module's.
+    static_cast<AssistFileReader&>(reader).exchangeTag(entries, renamesSubdivisionInfo(getIRule()));
 }
 
 bool ImageReader::exchangeTag(XcsXmlDOMDocument* document)
 {
-    XcsXmlNodeList entries = document->getDocument().getElementsByTagName(entryElement());
-    // Until 1.10 the renaming leaves the subdivision information as it is.
-    return AssistFileReader(getIRule()).exchangeTag(entries, false);
+    XcsXmlNodeList entries = document->getDocument().getElementsByTagName(surveykind::kindOf(getIRule()).resultElement);
+    return AssistFileReader(getIRule()).exchangeTag(entries, renamesSubdivisionInfo(getIRule()));
 }
 
 bool ImageReader::getPelnaID(std::string name, std::string value, unsigned& entryType, unsigned& fileType)
@@ -267,118 +171,15 @@ void ImageReader::addSaikubunTag(TreeNode* entryNode)
 
 void ImageReader::registManualFiles(const std::string& mediumFolder)
 {
-    TreeNode* base = getBaseNode();
-    if (!base)
-        return;
-    brisco::PelnaIDFilter filter(WORK_FOLDER, true);
-    brisco::NodeIterator walk(base, true, &filter);
-    TreeNode* work = walk.getNext();
-    if (!work || !work->getReference())
-        return;
-    // The medium's WORK folder whatever the case of its names; links are never followed.
-    const std::string folder = brisco::mediumfiles::locate(mediumFolder, pelna::path::join(kindPart(), "WORK"));
-    std::vector<std::pair<std::string, bool>> entries;
-    if (folder.empty() || !brisco::mediumfiles::listFolder(folder, entries))
-        return;
-    std::sort(entries.begin(), entries.end());
-    for (const auto& [name, isFolder] : entries) {
-        if (isFolder)
-            continue;
-        veltro::CommandParameter* bag = newBag(FILE_REGISTER_COMMAND, work->getReference());
-        bag->setParameter("Path", new std::string(pelna::path::join(folder, name)), nullptr);
-        bag->setParameter("ReadImage", new bool(true), nullptr);
-        runCommandInProcess(FILE_REGISTER_COMMAND, bag);
-    }
+    registWorkFiles(mediumFolder);
 }
 
-XcsXmlDOMDocument* ImageReader::loadCopy(const std::string& path)
+bool ImageReader::readAllImage(std::string mediaFolder, std::string tempFolder, brisco::ReadFileMap& files,
+                               unsigned first, unsigned second)
 {
-    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
-    const std::string temporary = preparation.getTemporaryPath();
-    // Without a read folder the copies would land in the working folder.
-    if (temporary.empty())
-        throw brisco::PelnaCoreException();
-    // The read folder stays for the whole read: a second file finds its kind folder made.
-    const std::string folder = pelna::path::join(temporary, kindPart());
-    const DWORD existing = GetFileAttributes(folder.c_str());
-    if ((existing == INVALID_FILE_ATTRIBUTES || !(existing & FILE_ATTRIBUTE_DIRECTORY)) &&
-        !preparation.createDirectoryForce(folder, true))
-        throw brisco::PelnaCoreException();
-    const std::string copy = copyXML(path, temporary);
-    copyDTD(temporary);
-    return tarnel::XmlReadHelper::XmlValidateRead(copy);
-}
-
-bool ImageReader::refusesNames(const std::vector<XcsXmlNode>& entries)
-{
-    const std::string leaving = leavingName(entries);
-    if (leaving.empty())
-        return false;
-    tarnel::XmlReadHelper::ReadXmlSeriousError("管理ファイルの名前がフォルダの外を指しています: " + leaving);
-    return true;
-}
-
-bool ImageReader::readDocument(XcsXmlDOMDocument* document, const std::string& folder, bool flag)
-{
-    try {
-        std::vector<XcsXmlNode> entries = entriesOf(document);
-        if (refusesNames(entries))
-            return false;
-        for (XcsXmlNode& entry : entries)
-            addFilePathTag(document, entry, folder, FILE_PATH_EX);
-        exchangeTag(document);
-        for (XcsXmlNode& entry : entries)
-            addFilePathTag(document, entry, folder, FILE_PATH_ELEMENT);
-        XcsXmlNode root = document->getDocument().getDocumentElement();
-        readSection(root, flag);
-        addSaikubunTags(OTHRS_ENTRY, true);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
-{
-    getHierarchy();
-    std::unique_ptr<XcsXmlDOMDocument> document(loadCopy(path));
-    if (!readDocument(document.get(), pelna::path::parent(path), info && info->flag))
-        return false;
-    const std::size_t survey = path.rfind(SURVEY_FOLDER_NAME);
-    try {
-        registManualFiles(path.substr(0, survey == std::string::npos ? 0 : survey));
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool ImageReader::readAllImage(std::string mediaFolder, std::string tempFolder, brisco::ReadFileMap& files, unsigned,
-                               unsigned)
-{
-    getHierarchy();
-    // A medium of the delivery without the levelling kind (the files of other guidelines on a
-    // later disk) has nothing of it to read; that is no failure of the read.
-    const std::string management = pelna::path::join(pelna::path::join(tempFolder, kindPart()), getXMLName());
-    if (GetFileAttributes(management.c_str()) == INVALID_FILE_ATTRIBUTES)
-        return false;
-    copyDTD(tempFolder);
-    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(management));
-    try {
-        std::vector<XcsXmlNode> entries = entriesOf(document.get());
-        if (refusesNames(entries))
-            return false;
-        for (XcsXmlNode& entry : entries)
-            addFilePathTag(document.get(), entry, files);
-        XcsXmlNode root = document->getDocument().getDocumentElement();
-        readSection(root, true);
-        addSaikubunTags(OTHRS_ENTRY, true);
-        registManualFiles(mediaFolder);
-        addMediaRole(files);
-        return true;
-    } catch (...) {
-        return false;
-    }
+    // The files of other guidelines on a later disk are no failure of the read.
+    return holdsManagementFile(tempFolder) &&
+           surveykind::ImageReader::readAllImage(mediaFolder, tempFolder, files, first, second);
 }
 
 bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)
@@ -394,10 +195,16 @@ bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* 
     }
 }
 
+bool ImageReader::readConvertFile(ConvertList&, std::string, bool)
+{
+    return true;
+}
+
 bool ImageReader::createConvertList(std::string path, ConvertList& list)
 {
-    getHierarchy();
-    std::unique_ptr<XcsXmlDOMDocument> source(loadCopy(path));
+    std::unique_ptr<XcsXmlDOMDocument> source(readWorkingCopy(path));
+    if (!source)
+        return false;
     try {
         brisco::SchemaMaster* schema = getSchemaMaster();
         if (!schema)

@@ -1,73 +1,50 @@
 #pragma once
-// Reads the levelling kind of a delivery image back: its management file SUIJUN.XML (from a
-// medium folder, a whole medium the core has listed, a project file, or the section documents of
-// an older version) is given the path of each result file and handed to the section reader; the
-// OTHRS result entries then get their subdivision and, in 1.00, the files directly in WORK are
-// registered. The 1.10 and 2.00 readers derive from this one and state what differs.
+// Reads the levelling kind of a delivery image back: the survey kinds' reading over the levelling
+// model, with what the levelling guideline does otherwise. A management file with a name that would
+// lead out of the kind folder is refused whole; the subdivision codes are converted by the kind's
+// section reader; the OTHRS result entries take their subdivision record by the number the first
+// file's name gives; in 1.00 the files directly in WORK are registered too, and the 1.00 management
+// file is cut into one section document per record. The 1.10 and 2.00 readers derive from this one
+// and state what differs.
 
-#include <set>
 #include <string>
-#include <vector>
 
-#include "rules/rules_survey_100/kindimagereader.h"
+#include "rules/surveykind/imagereader.h"
 
 namespace rules_level_100 {
 
-class ImageReader : public rules_survey_100::KindImageReader {
+class ImageReader : public surveykind::ImageReader {
 public:
-    explicit ImageReader(brisco::IRule* rule);
-    ~ImageReader() override;
+    using surveykind::ImageReader::ImageReader;
 
-    bool readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info) override;
+    // A project file that does not load is read not at all, with no message of its own.
     bool readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info) override;
+    // A medium of the delivery without the levelling kind has nothing of it to read.
     bool readAllImage(std::string mediaFolder, std::string tempFolder, brisco::ReadFileMap& files, unsigned first,
                       unsigned second) override;
     bool createConvertList(std::string path, ConvertList& list) override;
+    // Nothing of another version is read into a 1.00 project.
+    bool readConvertFile(ConvertList& list, std::string path, bool flag) override;
 
     // The types a division folder name gives its result entry and files; false (types left)
     // for a division that is no levelling folder, true (types left) for another element.
     virtual bool getPelnaID(std::string name, std::string value, unsigned& entryType, unsigned& fileType);
-    // Renames the subdivision codes of the entries by the kind's exchange entries, which it
-    // consumes; false when the project-file master or the class master cannot be opened.
-    virtual bool exchangeTag(XcsXmlDOMDocument* document);
+    // Renames the subdivision codes of the document's entries by the kind's exchange entries, which
+    // it consumes; false when the project-file master or the class master cannot be opened.
+    bool exchangeTag(XcsXmlDOMDocument* document);
 
 protected:
-    // "1.0"; the 1.10 and 2.00 readers name their schema masters.
+    // "1.0"; the 1.10 and 2.00 readers name theirs.
     std::string schemaVersion() const override;
-    ReadKind readKind() override;
-    bool readSection(XcsXmlNode& section, bool overwrite) override;
-    // The OTHRS result entry's subdivision information from the class master and its first file.
+    // The subdivision record at the number the first file's name gives at the "?" of the class.
     void addSaikubunTag(brisco::TreeNode* entry) override;
-    // The temporary kind folder "SURVEY/SUIJUN" joined to the root as named.
-    std::string kindFolderIn(const std::string& root) override;
-
-    // The element names of this version's result entries and their file records.
-    virtual const char* entryElement() const;
-    virtual const char* fileElement() const;
-
-    // Each file record of the entry gets `tag` with its file's path below `folder` (the folder
-    // of the management file); a name that would leave that folder gets an empty path.
-    void addFilePathTag(XcsXmlDOMDocument* document, XcsXmlNode& entry, const std::string& folder, std::string tag);
-    // Each file record of the entry gets "filepath" with the path the medium's file map gives it.
-    void addFilePathTag(XcsXmlDOMDocument* document, XcsXmlNode& entry, brisco::ReadFileMap& files);
-    // Where a file the map does not hold is looked for: its key relative to the medium.
-    virtual std::string unlistedFilePath(brisco::ReadFileMap& files, const std::string& relative,
-                                         const std::string& name);
-
+    // By the module's section reader; until 1.10 the subdivision information stays as it is.
+    void exchange(XcsXmlNode& root, XcsXmlNodeList& entries, brisco::IAssistFileReader& reader) override;
+    // A division, subdivision or file name that would leave its folder ("..", a separator): true,
+    // with a log-tab entry naming it.
+    bool refusesNames(XcsXmlNode& root) override;
     // Every file directly in the medium's SURVEY/SUIJUN/WORK registered into the WORK folder.
-    virtual void registManualFiles(const std::string& mediumFolder);
-
-    // The management file of `path` copied into a new temporary folder of the core and loaded
-    // with validation; raises PelnaCoreException when it cannot be.
-    XcsXmlDOMDocument* loadCopy(const std::string& path);
-    // Path elements, conversion, the section reader and the OTHRS subdivisions over a loaded
-    // management document whose result files lie below `folder`; false when a step throws.
-    bool readDocument(XcsXmlDOMDocument* document, const std::string& folder, bool flag);
-    // A document whose entries name a folder or file outside their folder ("..", a separator) is
-    // read not at all: true, with a log-tab entry naming it.
-    bool refusesNames(const std::vector<XcsXmlNode>& entries);
-    // The entries of the document, in document order.
-    std::vector<XcsXmlNode> entriesOf(XcsXmlDOMDocument* document);
+    void registManualFiles(const std::string& mediumFolder) override;
 };
 
 }  // namespace rules_level_100

@@ -2,7 +2,6 @@
 // The rule object of the levelling kind, guideline 1.00; the 1.10 and 2.00 levelling modules make
 // the same classes for their rules.
 
-#include "rules/rules_level_100/assistfilecreater.h"
 #include "rules/rules_level_100/assistfilereader.h"
 #include "rules/rules_level_100/comboselectdatacreater.h"
 #include "rules/rules_level_100/datachecker.h"
@@ -16,13 +15,14 @@
 #include "rules/rules_level_100/namingrule.h"
 #include "rules/rules_level_100/relate.h"
 #include "rules/skeleton/modulerule.h"
+#include "rules/surveykind/assistfilecreater.h"
 #include "rules/surveykind/sequenceoperator.h"
 
 namespace rules_level_100 {
 
 using Operators = rules_skeleton::Creates<NamingRule, Relate, ComboSelectDataCreater, surveykind::SequenceOperator,
                                           DataEditValidatation, DataChecker, FileRegister, FileRemover, FileMover,
-                                          AssistFileCreater, AssistFileReader, ImageCreater, ImageReader>;
+                                          surveykind::AssistFileCreater, AssistFileReader, ImageCreater, ImageReader>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators>, public LevelRule {
     PELNA_RULE_SINGLETON(Rule)

@@ -4,21 +4,12 @@
 #include <vector>
 
 #include "core/masters/masterdata.h"
-#include "core/rules/sectiondocuments.h"
-#include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
-#include "interfaces/xmlshim/xcsxmldocument.h"
-#include "interfaces/xmlshim/xcsxmldomdocument.h"
-#include "interfaces/xmlshim/xcsxmlnodelist.h"
-#include "interfaces/xmlshim/xmldocumentfactory.h"
-#include "platform/text/cp932.h"
-#include "platform/win/path.h"
-#include "rules/rules_level_100/assistfilereader.h"
 #include "rules/rules_level_100/levelcommon.h"
 #include "rules/rules_level_100/levelelements.h"
 #include "rules/rules_level_100/leveltypes.h"
@@ -31,35 +22,9 @@ using brisco::TreeNode;
 using rules_survey_100::SurveyClassMasterOperator;
 using namespace rules_level_100;
 
-namespace {
-
-const char* const SECTION_ROOT = "SURV_DATA";
-const char* const VERSION_ATTRIBUTE = "DTD_version";
-
-bool named110(const XcsXmlNode& node, const char* name)
+std::string ImageReader::schemaVersion() const
 {
-    return !node.isNull() && node.getNodeType() == XcsXmlNode::ELEMENT_NODE && cp932::equalsNoCase(node.getValue(), name);
-}
-
-}  // namespace
-
-ImageReader::ImageReader(brisco::IRule* rule) : rules_level_100::ImageReader(rule) {}
-
-ImageReader::~ImageReader() = default;
-
-brisco::SchemaMaster* ImageReader::getSchemaMaster()
-{
-    return schemaOfVersion("1.1");
-}
-
-const char* ImageReader::entryElement() const
-{
-    return ENTRY_ELEMENT;
-}
-
-const char* ImageReader::fileElement() const
-{
-    return FILE_RECORD_ELEMENT;
+    return "1.1";
 }
 
 void ImageReader::registManualFiles(const std::string&) {}
@@ -108,85 +73,14 @@ void ImageReader::addSaikubunTag(TreeNode* entryNode)
     }
 }
 
-XcsXmlNode ImageReader::SetChildData(XcsXmlNode& start, XcsXmlDOMDocument* section, bool deep)
-{
-    XcsXmlNode result;
-    for (XcsXmlNode node = start; !node.isNull(); node = node.getNextSibling()) {
-        if (named110(node, FILE_RECORD_ELEMENT))
-            return node;
-        if (deep) {
-            XcsXmlNode child = node.getFirstChild();
-            result = SetChildData(child, section, deep);
-        }
-        XcsXmlNode text = node.getFirstChild();
-        if (node.getNodeType() == XcsXmlNode::ELEMENT_NODE && !text.isNull() &&
-            text.getNodeType() == XcsXmlNode::TEXT_NODE)
-            section->setXmlData(node.getValue(), text.getValue(), true);
-    }
-    return result;
-}
-
 bool ImageReader::createConvertList(std::string path, ConvertList& list)
 {
-    getHierarchy();
-    std::unique_ptr<XcsXmlDOMDocument> source(loadCopy(path));
-    try {
-        brisco::SchemaMaster* schema = getSchemaMaster();
-        if (!schema)
-            return false;
-        XcsXmlNode root = source->getDocument().getDocumentElement();
-        std::unique_ptr<XcsXmlDOMDocument> kind = brisco::newSectionDocument(*schema, MANAGEMENT_FILE);
-        if (!kind)
-            return true;
-        XcsXmlNode top = kind->getDocument().getDocumentElement();
-        XcsXmlNode kindRoot = named110(top, SECTION_ROOT) ? top : getFirstElementByTagName(top, SECTION_ROOT);
-        if (!kindRoot.isNull())
-            kindRoot.setAttribute(VERSION_ATTRIBUTE, root.getAttribute(VERSION_ATTRIBUTE));
-        std::vector<XcsXmlNode> entries;
-        for (XcsXmlNode child = root.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-            if (named110(child, ENTRY_ELEMENT)) {
-                entries.push_back(child);
-            } else {
-                XcsXmlNode first = child.getFirstChild();
-                SetChildData(first, kind.get(), true);
-            }
-        }
-        list.emplace_back(kind.release(), MANAGEMENT_FILE);
-        for (XcsXmlNode& entry : entries) {
-            std::unique_ptr<XcsXmlDOMDocument> entryDocument = brisco::newSectionDocument(*schema, WORK_ENTRY);
-            if (!entryDocument)
-                continue;
-            XcsXmlNode first = entry.getFirstChild();
-            XcsXmlNode file = SetChildData(first, entryDocument.get(), true);
-            list.emplace_back(entryDocument.release(), WORK_ENTRY);
-            for (; !file.isNull(); file = file.getNextSibling()) {
-                std::unique_ptr<XcsXmlDOMDocument> fileDocument = brisco::newSectionDocument(*schema, WORK_FILE);
-                if (!fileDocument)
-                    continue;
-                XcsXmlNode values = file.getFirstChild();
-                SetChildData(values, fileDocument.get(), true);
-                list.emplace_back(fileDocument.release(), WORK_FILE);
-            }
-        }
-        return true;
-    } catch (const brisco::PelnaCoreException& e) {
-        throw brisco::PelnaCoreException(e.what());
-    } catch (...) {
-        return false;
-    }
+    return surveykind::ImageReader::createConvertList(path, list);
 }
 
 bool ImageReader::readConvertFile(ConvertList& list, std::string path, bool flag)
 {
-    getHierarchy();
-    std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
-    try {
-        XcsXmlDocument document = holder->createDocument(SECTION_ROOT);
-        joinPieces(list, document);
-        return readDocument(holder.get(), pelna::path::parent(path), flag);
-    } catch (...) {
-        return false;
-    }
+    return surveykind::ImageReader::readConvertFile(list, path, flag);
 }
 
 }  // namespace rules_level_110

@@ -1,23 +1,10 @@
 #include "rules/rules_level_200/imagereader.h"
 
-#include "core/masters/schemamaster.h"
-#include "interfaces/xmlshim/xcsxmldocument.h"
-#include "interfaces/xmlshim/xcsxmldomdocument.h"
-#include "interfaces/xmlshim/xcsxmlnodelist.h"
-#include "platform/win/path.h"
-#include "rules/rules_level_100/assistfilereader.h"
-#include "rules/rules_level_100/levelelements.h"
-#include "rules/rules_level_100/leveltypes.h"
-
 namespace rules_level_200 {
 
-ImageReader::ImageReader(brisco::IRule* rule) : rules_level_110::ImageReader(rule) {}
-
-ImageReader::~ImageReader() = default;
-
-brisco::SchemaMaster* ImageReader::getSchemaMaster()
+std::string ImageReader::schemaVersion() const
 {
-    return schemaOfVersion("2.0");
+    return "2.0";
 }
 
 brisco::TreeNode* ImageReader::getBaseNode()
@@ -30,22 +17,10 @@ bool ImageReader::createConvertList(std::string, ConvertList&)
     return true;
 }
 
-bool ImageReader::exchangeTag(XcsXmlDOMDocument* document)
+std::string ImageReader::unlistedPath(brisco::ReadFileMap& files, const std::string&, const std::string& category,
+                                      const std::string& subdivision, const std::string& name)
 {
-    XcsXmlNodeList entries = document->getDocument().getElementsByTagName(rules_level_100::ENTRY_ELEMENT);
-    return rules_level_100::AssistFileReader(getIRule()).exchangeTag(entries);
-}
-
-std::string ImageReader::unlistedFilePath(brisco::ReadFileMap& files, const std::string&, const std::string& name)
-{
-    brisco::SchemaMaster* schema = getSchemaMaster();
-    const std::string management = schema ? pelna::path::join(pelna::path::join("SURVEY", rules_level_100::KIND_FOLDER_NAME),
-                                                              schema->getXMLName())
-                                          : std::string();
-    const auto found = files.find(management);
-    if (found == files.end() || !found->second)
-        return pelna::path::fileName(name);
-    return pelna::path::join(pelna::path::parent(found->second->path), name);
+    return besideManagementFile(files, category, subdivision, name);
 }
 
 }  // namespace rules_level_200

@@ -32,7 +32,7 @@ bool ImageReader::readConvertFile(ConvertList&, std::string, bool)
     return true;
 }
 
-void ImageReader::exchange(XcsXmlNode&, XcsXmlNodeList& entries, surveykind::AssistFileReader&)
+void ImageReader::exchange(XcsXmlNode&, XcsXmlNodeList& entries, brisco::IAssistFileReader&)
 {
     surveykind::exchangeEntries(surveykind::kindOf(getIRule()), entries, false, true, false);
 }

@@ -18,7 +18,7 @@ public:
 
 protected:
     std::string schemaVersion() const override;
-    void exchange(XcsXmlNode& root, XcsXmlNodeList& entries, surveykind::AssistFileReader& reader) override;
+    void exchange(XcsXmlNode& root, XcsXmlNodeList& entries, brisco::IAssistFileReader& reader) override;
 };
 
 }  // namespace rules_river_100

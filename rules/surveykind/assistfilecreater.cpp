@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <memory>
+#include <string>
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
@@ -22,9 +23,29 @@ namespace {
 constexpr const char* VERSION_ATTRIBUTE = "DTD_version";
 constexpr const char* OTHER = "その他";
 
+constexpr const char* KIND_COUNT = "測量成果種類数";
+constexpr const char* FILE_COUNT = "測量成果ファイル数";
+
 XcsXmlNode recordRoot(IPelna* object)
 {
     return recordOf(object)->getXmlDocument()->getDocument().getDocumentElement();
+}
+
+XcsXmlNode firstElement(const XcsXmlNode& node, const std::string& tag)
+{
+    XcsXmlNodeList found = node.getElementsByTagName(tag);
+    return found.getLength() > 0 ? found.item(0) : XcsXmlNode();
+}
+
+void setCount(XcsXmlDocument& document, XcsXmlNode element, unsigned count)
+{
+    if (element.isNull())
+        return;
+    XcsXmlNode text = element.getFirstChild();
+    if (text.isNull())
+        element.appendChild(document.createTextNode(std::to_string(count)));
+    else
+        text.setValue(std::to_string(count));
 }
 
 }  // namespace
@@ -41,17 +62,35 @@ XcsXmlNode AssistFileCreater::importNode(XcsXmlDocument& document, XcsXmlNode& p
 
 XcsXmlNode AssistFileCreater::resultPlace(XcsXmlNode& section)
 {
-    XcsXmlNodeList others = section.getElementsByTagName(OTHER);
-    return others.getLength() > 0 ? others.item(0) : XcsXmlNode();
+    const KindModel& kind = kindOf(getIRule());
+    return firstElement(section, kind.resultContainer.empty() ? OTHER : kind.resultContainer);
 }
 
 XcsXmlNode AssistFileCreater::placeResult(XcsXmlNode& place, const XcsXmlNode& result)
 {
-    return place.getParentNode().insertBefore(result, place);
+    if (kindOf(getIRule()).resultContainer.empty())
+        return place.getParentNode().insertBefore(result, place);
+    place.appendChild(result);
+    return place.getLastChild();
 }
 
-void AssistFileCreater::completeSection(XcsXmlDocument&, XcsXmlNode&)
+void AssistFileCreater::completeSection(XcsXmlDocument& document, XcsXmlNode& section)
 {
+    const KindModel& kind = kindOf(getIRule());
+    if (kind.resultContainer.empty())
+        return;
+    XcsXmlNode container = firstElement(section, kind.resultContainer);
+    unsigned results = 0;
+    for (XcsXmlNode entry = container.getFirstChild(); !entry.isNull(); entry = entry.getNextSibling()) {
+        if (entry.getValue() != kind.resultElement)
+            continue;
+        ++results;
+        unsigned files = 0;
+        for (XcsXmlNode file = entry.getFirstChild(); !file.isNull(); file = file.getNextSibling())
+            files += file.getValue() == kind.resultFileElement ? 1 : 0;
+        setCount(document, firstElement(entry, FILE_COUNT), files);
+    }
+    setCount(document, firstElement(container, KIND_COUNT), results);
 }
 
 XcsXmlNode AssistFileCreater::action(std::list<IPelna*> objects, unsigned)

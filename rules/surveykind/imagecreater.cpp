@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/masters/schemaversions.h"
@@ -37,6 +38,8 @@ const char* const NO_VALID_RESULT =
     "有効な測量成果情報が１つも登録されていません。イメージの作成が出来ません。";
 const char* const SUBDIVISION_ONLY = "測量細区分情報";
 const char* const PROJECT_PATH = "filepath";
+const char* const FILE_COUNT_100 = "測量成果ファイル数";
+const char* const KIND_COUNT_100 = "測量成果種類数";
 
 std::vector<XcsXmlNode> kindElementsNamed(const XcsXmlNode& below, const std::string& name)
 {
@@ -67,6 +70,12 @@ TreeNode* grandparentNodeOf(TreeNode* node)
 {
     TreeNode* parent = node ? node->getParentNode() : nullptr;
     return parent ? parent->getParentNode() : nullptr;
+}
+
+std::string kindFirstText(const XcsXmlNode& element)
+{
+    const XcsXmlNode child = element.getFirstChild();
+    return child.isNull() ? std::string() : child.getValue();
 }
 
 std::string replacedAll(std::string text, const std::string& from, const std::string& to)
@@ -262,6 +271,50 @@ bool ImageCreater::placed(TreeNode* node, unsigned type, bool results)
         return hasSeikaFile(node);
     return hasSeikaFile(node) || hasSeikaFile(getDataNode(node)) ||
            hasOtherFile(node, model.othrs.folder, model.othrs.entry);
+}
+
+bool ImageCreater::pruneCountedResults(XcsXmlDOMDocument* document)
+{
+    const XcsXmlNode top = document->getDocument();
+    XcsXmlNodeList details = top.getElementsByTagName(kind().resultElement);
+    int kept = 0;
+    for (int i = details.getLength() - 1; i >= 0; --i) {
+        XcsXmlNode detail = details.item(i);
+        XcsXmlNodeList counts = detail.getElementsByTagName(FILE_COUNT_100);
+        if (counts.getLength() > 0) {
+            const std::string count = kindFirstText(counts.item(0));
+            if (count.empty() || count == "0") {
+                detail.getParentNode().removeChild(detail);
+                continue;
+            }
+        }
+        ++kept;
+    }
+    XcsXmlNodeList kinds = top.getElementsByTagName(KIND_COUNT_100);
+    if (kinds.getLength() > 0) {
+        XcsXmlNode element = kinds.item(0);
+        XcsXmlNode text = element.getFirstChild();
+        if (text.isNull())
+            element.appendChild(element.getOwner().createTextNode(std::to_string(kept)));
+        else
+            text.setValue(std::to_string(kept));
+    }
+    return true;
+}
+
+bool ImageCreater::placedIn100(TreeNode* node, unsigned type, bool results)
+{
+    const KindModel& model = kind();
+    if (type == model.kindFolder || model.isResultFile(type))
+        return true;
+    if (type == model.managementFile || type == model.managementDtd)
+        return results;
+    if (type == model.work.folder)
+        return vanto::DesignCommonFunction::hasRealFile(node);
+    if (type == model.work.subFolder || type == model.data.folder || type == model.data.subFolder ||
+        type == model.othrs.folder)
+        return hasSeikaFile(node);
+    return false;
 }
 
 bool ImageCreater::createImageList(std::list<IPelna*>& objects)

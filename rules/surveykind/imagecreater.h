@@ -62,6 +62,11 @@ protected:
     // size of a missing file raises the core's exception and ends the image.
     virtual bool asksForMissingFiles() const;
 
+    // The 1.00 shape: result details whose file count is empty or 0 leave the management file and
+    // the count of result kinds follows; folders are placed only where files lie below.
+    bool pruneCountedResults(XcsXmlDOMDocument* document);
+    bool placedIn100(brisco::TreeNode* node, unsigned type, bool results);
+
     // The object's grandparent in the tree (a result file's sub-folder); null when it has none.
     static brisco::IPelna* grandparentOf(brisco::IPelna* object);
 

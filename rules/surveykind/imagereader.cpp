@@ -1,9 +1,11 @@
 #include "rules/surveykind/imagereader.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/masters/masterdata.h"
@@ -11,6 +13,7 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
+#include "core/rules/iassistfilereader.h"
 #include "core/rules/imagereadfiles.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/irule.h"
@@ -24,6 +27,7 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "design/xmlreadhelper.h"
+#include "framework/kernel/commandparameter.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
@@ -33,7 +37,6 @@
 #include "platform/win/path.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/sectionentries.h"
-#include "rules/surveykind/assistfilereader.h"
 #include "rules/surveykind/exchange.h"
 #include "rules/surveykind/kindmodel.h"
 #include "rules/surveykind/kindobjects.h"
@@ -121,10 +124,11 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, c
     for (XcsXmlNode file : rules_survey_100::elementsBelow(entry, kindOf(getIRule()).resultFileElement)) {
         const std::string name = getElementTextByTagName(file, FILE_NAME_ELEMENT, true);
         std::string path;
-        // A name that would leave the kind folder names no file: the section reader logs it.
+        // A name that would leave the kind folder names no file: the section reader logs it. A
+        // missing file gets the place it would have, for the check to report; a link there none.
         if (plain && !name.empty() && isOneName(name)) {
             const std::string located = brisco::mediumfiles::locate(folder, relative + "/" + name);
-            path = located.empty() ? pelna::path::join(pelna::path::join(folder, relative), name) : located;
+            path = located.empty() ? brisco::mediumfiles::missingPath(folder, relative + "/" + name) : located;
         }
         rules_survey_100::putPathElement(file, tag, path, replacesPathTag());
     }
@@ -135,19 +139,22 @@ bool ImageReader::replacesPathTag() const
     return false;
 }
 
-AssistFileReader* ImageReader::createSectionReader()
+brisco::IAssistFileReader* ImageReader::createSectionReader()
 {
-    std::unique_ptr<brisco::IAssistFileReader> made(getIRule()->createAssistFileReader());
-    auto* reader = dynamic_cast<AssistFileReader*>(made.get());
+    brisco::IAssistFileReader* reader = getIRule()->createAssistFileReader();
     if (!reader)
         throw brisco::PelnaCoreException("the kind has no section reader");
-    made.release();
     return reader;
 }
 
-void ImageReader::exchange(XcsXmlNode&, XcsXmlNodeList& entries, AssistFileReader&)
+void ImageReader::exchange(XcsXmlNode&, XcsXmlNodeList& entries, brisco::IAssistFileReader&)
 {
     exchangeEntries(kindOf(getIRule()), entries, false, true, true);
+}
+
+bool ImageReader::refusesNames(XcsXmlNode&)
+{
+    return false;
 }
 
 void ImageReader::registManualFiles(const std::string&) {}
@@ -185,10 +192,12 @@ void ImageReader::addSaikubunTag(TreeNode* node)
 bool ImageReader::readDocument(XcsXmlNode root, const std::string& folder, bool overwrite)
 {
     try {
+        if (refusesNames(root))
+            return false;
         const std::string& entryName = kindOf(getIRule()).resultElement;
         for (XcsXmlNode entry : rules_survey_100::elementsBelow(root, entryName))
             addFilePathTag(entry, folder, PATH_EX_TAG);
-        std::unique_ptr<AssistFileReader> reader(createSectionReader());
+        std::unique_ptr<brisco::IAssistFileReader> reader(createSectionReader());
         XcsXmlNodeList entries = root.getElementsByTagName(entryName);
         exchange(root, entries, *reader);
         for (XcsXmlNode entry : rules_survey_100::elementsBelow(root, entryName))
@@ -219,7 +228,7 @@ bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* 
 
 bool ImageReader::readSection(XcsXmlNode& section, bool overwrite)
 {
-    std::unique_ptr<AssistFileReader> reader(createSectionReader());
+    std::unique_ptr<brisco::IAssistFileReader> reader(createSectionReader());
     return reader->action(section, overwrite);
 }
 
@@ -236,9 +245,11 @@ bool ImageReader::readAllImage(std::string imageFolder, std::string workFolder, 
     try {
         const KindModel& kind = kindOf(getIRule());
         XcsXmlNode root = document->getDocument().getDocumentElement();
+        if (refusesNames(root))
+            return false;
         for (XcsXmlNode entry : rules_survey_100::elementsBelow(root, kind.resultElement))
             addListedPaths(entry, files, {CATEGORY_ELEMENT, SUBFOLDER_ELEMENT, kind.resultFileElement, FILE_NAME_ELEMENT});
-        std::unique_ptr<AssistFileReader> reader(createSectionReader());
+        std::unique_ptr<brisco::IAssistFileReader> reader(createSectionReader());
         reader->action(root, true);
         addSaikubunTags(kind.othrs.entry, true);
         registManualFiles(imageFolder);
@@ -247,6 +258,60 @@ bool ImageReader::readAllImage(std::string imageFolder, std::string workFolder, 
     } catch (...) {
         return false;
     }
+}
+
+void ImageReader::registWorkFiles(const std::string& imageRoot)
+{
+    TreeNode* base = getBaseNode();
+    if (!base)
+        return;
+    const KindModel& kind = kindOf(getIRule());
+    brisco::PelnaIDFilter filter(kind.work.folder, true);
+    brisco::NodeIterator walk(base, true, &filter);
+    TreeNode* work = walk.getNext();
+    if (!work || !work->getReference())
+        return;
+    // The image's WORK folder whatever the case of its names.
+    const std::string folder =
+        brisco::mediumfiles::locate(imageRoot, std::string(SURVEY_FOLDER) + "/" + kind.folderName + "/WORK");
+    std::vector<std::pair<std::string, bool>> entries;
+    if (folder.empty() || !brisco::mediumfiles::listFolder(folder, entries))
+        return;
+    std::sort(entries.begin(), entries.end());
+    for (const auto& [name, isFolder] : entries) {
+        if (isFolder)
+            continue;
+        veltro::CommandParameter* bag = newBag(FILE_REGISTER);
+        bag->setTarget(work->getReference());
+        bag->setParameter("Path", new std::string(pelna::path::join(folder, name)), nullptr);
+        bag->setParameter("ReadImage", new bool(true), nullptr);
+        runInProcess(FILE_REGISTER, bag);
+    }
+}
+
+bool ImageReader::holdsManagementFile(const std::string& workFolder)
+{
+    brisco::SchemaMaster* version = getSchemaMaster();
+    if (!version)
+        return false;
+    const std::string management = pelna::path::join(KindImageReader::kindFolderIn(workFolder), version->getXMLName());
+    return GetFileAttributes(management.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string ImageReader::besideManagementFile(brisco::ReadFileMap& files, const std::string& category,
+                                              const std::string& subdivision, const std::string& name)
+{
+    brisco::SchemaMaster* version = getSchemaMaster();
+    if (!version)
+        return name;
+    const brisco::READFILE_INFO* management = brisco::imagereadfiles::findReadFile(
+        &files, std::string(SURVEY_FOLDER) + "/" + kindOf(getIRule()).folderName + "/" + version->getXMLName());
+    if (!management)
+        return name;
+    std::string folder = pelna::path::join(pelna::path::parent(management->path), category);
+    if (!subdivision.empty())
+        folder = pelna::path::join(folder, subdivision);
+    return pelna::path::join(folder, name);
 }
 
 XcsXmlNode ImageReader::SetChildData(XcsXmlNode start, XcsXmlDOMDocument* document, bool deep)

@@ -13,9 +13,11 @@
 
 class XcsXmlNodeList;
 
-namespace surveykind {
+namespace brisco {
+class IAssistFileReader;
+}
 
-class AssistFileReader;
+namespace surveykind {
 
 class ImageReader : public rules_survey_100::KindImageReader {
 public:
@@ -40,13 +42,16 @@ protected:
 
     // Converts the subdivisions of the result entries delivered under an older class master,
     // between the two passes of file paths; `reader` reads the document afterwards.
-    virtual void exchange(XcsXmlNode& root, XcsXmlNodeList& entries, AssistFileReader& reader);
+    virtual void exchange(XcsXmlNode& root, XcsXmlNodeList& entries, brisco::IAssistFileReader& reader);
+    // Whether the delivered document is refused whole (none here: a name that would leave the kind
+    // folder names no file, and the section reader logs it).
+    virtual bool refusesNames(XcsXmlNode& root);
     // Files a version registers from the image besides the management file's (none here).
     virtual void registManualFiles(const std::string& imageRoot);
     // Whether a second pass of the same path element replaces the first one's text.
     virtual bool replacesPathTag() const;
     // The section reader of the module's rule.
-    AssistFileReader* createSectionReader();
+    brisco::IAssistFileReader* createSectionReader();
     // Reads the delivered document: paths, conversion, section reader, OTHRS subdivisions.
     bool readDocument(XcsXmlNode root, const std::string& folder, bool overwrite);
 
@@ -54,6 +59,16 @@ protected:
     void addFilePathTag(XcsXmlNode& entry, const std::string& folder, const std::string& tag);
     // The management file copied, validated and read; null when the schema has no such version.
     XcsXmlDOMDocument* readWorkingCopy(const std::string& path);
+    // The files lying directly in the image's WORK folder of the kind (links never followed),
+    // offered to the file registration in name order: the manual files of the 1.00 editions.
+    void registWorkFiles(const std::string& imageRoot);
+    // Whether the work folder's kind folder holds this version's management file (a medium of the
+    // delivery may hold none of the kind).
+    bool holdsManagementFile(const std::string& workFolder);
+    // The path of a file the media's list lacks beside the listed management file; the name alone
+    // when the list holds none.
+    std::string besideManagementFile(brisco::ReadFileMap& files, const std::string& category,
+                                     const std::string& subdivision, const std::string& name);
     // Copies the leaf values from `start` on into the document; the first result-file entry met.
     XcsXmlNode SetChildData(XcsXmlNode start, XcsXmlDOMDocument* document, bool deep);
 };

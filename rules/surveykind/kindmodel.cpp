@@ -27,7 +27,8 @@ KindModel layoutOf110(std::string folderName, unsigned kindFolder, unsigned mana
             "測量成果情報",
             "成果ファイル情報",
             std::move(moreWorkSubFolders),
-            std::move(moreDataSubFolders)};
+            std::move(moreDataSubFolders),
+            ""};
 }
 
 const KindModel KITEN = layoutOf110("KITEN", 6004, 6005, {6008, 6009}, {6012, 6013}, {6016, 6017}, 6034, 12);
@@ -41,6 +42,7 @@ KindModel layoutOf100(const std::string& folderName, unsigned kindFolder, unsign
     kind.sectionRoot = folderName;
     kind.resultElement = "測量成果詳細情報";
     kind.resultFileElement = "測量成果ファイル情報";
+    kind.resultContainer = "測量成果情報";
     return kind;
 }
 

@@ -54,6 +54,10 @@ struct KindModel {
     // DATA, each followed by the ids of its result entry and result file.
     std::vector<unsigned> moreWorkSubFolders = {};
     std::vector<unsigned> moreDataSubFolders = {};
+    // The shape of 1.00: the element of the management record holding the results with the count
+    // of result kinds, each result with its count of files; empty where the results stand before
+    // "その他".
+    std::string resultContainer = {};
 
     bool isResultEntry(unsigned type) const;
     bool isResultFile(unsigned type) const;
@@ -84,7 +88,8 @@ KindModel layoutOf110(std::string folderName, unsigned kindFolder, unsigned mana
                       FolderTypes data, FolderTypes othrs, unsigned nextKindFolder, unsigned schemaType,
                       std::vector<unsigned> moreWorkSubFolders = {}, std::vector<unsigned> moreDataSubFolders = {});
 // The same layout in the shape of guideline 1.00: no bag key keeps a new sub-folder's place, the
-// section is named after the kind folder, its records are "測量成果詳細情報" and "測量成果ファイル情報".
+// section is named after the kind folder, its records are "測量成果詳細情報" and "測量成果ファイル情報"
+// inside the container "測量成果情報".
 KindModel layoutOf100(const std::string& folderName, unsigned kindFolder, unsigned managementFile, FolderTypes work,
                       FolderTypes data, FolderTypes othrs, unsigned nextKindFolder, unsigned schemaType);
 

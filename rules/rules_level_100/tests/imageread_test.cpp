@@ -125,6 +125,24 @@ protected:
         return paths;
     }
 
+    // The core's copy of a medium: the management file with the entries below the temporary
+    // folder; the list holds the management file on DISK02 and `listed` under the key of
+    // WORK/SUIJUN_A/SKAKB001.PDF on the medium.
+    ReadFileMap listMedium(const std::vector<MediumEntry>& entries, const fs::path& listed, unsigned medium)
+    {
+        fs::create_directories(temporary() / "SURVEY" / "SUIJUN");
+        reporttest::writeFile(temporary() / "SURVEY" / "SUIJUN" / "SUIJUN.XML", managementFile(entries));
+        reporttest::writeFile(listed, "listed");
+        listedFile.path = listed.string();
+        listedFile.mediaNum = medium;
+        listedManagement.path = (root / "media" / "DISK02" / "SURVEY" / "SUIJUN" / "SUIJUN.XML").string();
+        return {{"SURVEY/SUIJUN/WORK/SUIJUN_A/SKAKB001.PDF", &listedFile}, {"SURVEY/SUIJUN/SUIJUN.XML", &listedManagement}};
+    }
+    fs::path temporary() const { return root / "temporary"; }
+
+    READFILE_INFO listedFile;
+    READFILE_INFO listedManagement;
+
     std::vector<MediumEntry> usualEntries()
     {
         return {{"WORK", "SUIJUN_A", "観測手簿", {"SKAKB001.PDF", "SKAKB002.PDF"}},
@@ -220,27 +238,16 @@ TEST_P(LevelImageRead, aListedMediumGivesTheFilesTheirListedPathsAndMediumNumber
 {
     for (int i = 0; i < 3; ++i)
         ASSERT_NE(addSubdivision(), nullptr);
-    // The core's copy of the medium: the management file below the temporary folder, the files
-    // where the list says they are.
-    const fs::path temporary = root / "temporary";
-    fs::create_directories(temporary / "SURVEY" / "SUIJUN");
-    reporttest::writeFile(temporary / "SURVEY" / "SUIJUN" / "SUIJUN.XML",
-                          managementFile({{"WORK", "SUIJUN_A", "観測手簿", {"SKAKB001.PDF", "skakb002.pdf"}}}));
+    // The files where the list says they are.
     const fs::path listed = root / "media" / "DISK02" / "SURVEY" / "SUIJUN" / "WORK" / "SUIJUN_A" / "SKAKB001.PDF";
-    reporttest::writeFile(listed, "listed");
-    READFILE_INFO file;
-    file.path = listed.string();
-    file.mediaNum = 2;
-    READFILE_INFO management;
-    management.path = (root / "media" / "DISK02" / "SURVEY" / "SUIJUN" / "SUIJUN.XML").string();
-    ReadFileMap files{{"SURVEY/SUIJUN/WORK/SUIJUN_A/SKAKB001.PDF", &file}, {"SURVEY/SUIJUN/SUIJUN.XML", &management}};
+    ReadFileMap files = listMedium({{"WORK", "SUIJUN_A", "観測手簿", {"SKAKB001.PDF", "skakb002.pdf"}}}, listed, 2);
     reporttest::writeFile(root / "media" / "DISK02" / "SURVEY" / "SUIJUN" / "WORK" / "SUIJUN_A" / "skakb002.pdf", "x");
 
-    ASSERT_TRUE(reader()->readAllImage((root / "media" / "DISK02").string(), temporary.string(), files, 2, 2));
+    ASSERT_TRUE(reader()->readAllImage((root / "media" / "DISK02").string(), temporary().string(), files, 2, 2));
     std::vector<std::string> paths = filePaths(6026);
     ASSERT_FALSE(paths.empty());
     EXPECT_EQ(paths.front(), listed.string());
-    EXPECT_TRUE(file.taken);
+    EXPECT_TRUE(listedFile.taken);
     auto& media = dynamic_cast<PelnaMedia&>(first(6026)->getRole(ROLE_MEDIA));
     EXPECT_EQ(media.getMediaNum(), 2);
     // The lower-case name is not in the list: only 2.00 finds it beside the listed management file.
@@ -250,6 +257,19 @@ TEST_P(LevelImageRead, aListedMediumGivesTheFilesTheirListedPathsAndMediumNumber
     } else {
         EXPECT_EQ(paths.size(), 1u);
     }
+}
+
+// The core lists a medium's files by their upper-case names: a file the management file names in
+// another case takes its listed path too.
+TEST_P(LevelImageRead, aListedFileNamedInAnotherCaseTakesItsListedPath)
+{
+    ASSERT_NE(addSubdivision(), nullptr);
+    // Not beside the management file: a later medium.
+    const fs::path listed = root / "media" / "DISK03" / "SURVEY" / "SUIJUN" / "WORK" / "SUIJUN_A" / "skakb001.pdf";
+    ReadFileMap files = listMedium({{"WORK", "SUIJUN_A", "観測手簿", {"skakb001.pdf"}}}, listed, 3);
+
+    ASSERT_TRUE(reader()->readAllImage((root / "media" / "DISK02").string(), temporary().string(), files, 2, 3));
+    EXPECT_EQ(filePaths(6026), std::vector<std::string>{listed.string()});
 }
 
 // A later medium of the delivery may hold no levelling file: nothing is read, and the read of the

@@ -134,6 +134,27 @@ TEST_F(RiverReading, aMediumReadsBackEveryResultOfEachSubFolderKindWithItsFilesA
     EXPECT_EQ(takeLog(), Texts{});
 }
 
+// A link on the medium at a result file's place is never followed: the file comes back with no
+// path, the check reports it missing, and nothing outside the medium enters the project.
+TEST_F(RiverReading, aLinkStandingForAResultFileIsNeverFollowed)
+{
+    ASSERT_NE(addSubdivision("水準基標測量A"), nullptr);
+    ASSERT_NE(addSubdivision("定期縦断測量A"), nullptr);
+    const fs::path xml = medium();
+    const fs::path linked = xml.parent_path() / "WORK" / "SUIHYO_A" / "WAA002.PDF";
+    fs::remove(linked);
+    reporttest::writeFile(root / "outside.pdf", "not the medium's\n");
+    fs::create_symlink(root / "outside.pdf", linked);
+    pelna::ScriptedMessageBox boxes;
+    read(xml);
+
+    ASSERT_FALSE(results().empty());
+    EXPECT_EQ(results().front(),
+              "観測手簿 WORK/SUIHYO_A 2004-06-30 WAA001.PDF@SURVEY/KASEN/WORK/SUIHYO_A/WAA001.PDF");
+    for (IPelna* file : all(WORK_SUIHYO + 2))
+        EXPECT_NE(dynamic_cast<PelnaRealFile&>(file->getRole(ROLE_REALFILE)).getPath(), linked.string());
+}
+
 // The letter of a delivered 精度管理表 (O1?###) names no one of the river's classes: the result comes
 // back related to no subdivision entry, and its files keep the names they were delivered with.
 TEST_F(RiverReading, anOthrsResultWhoseFilesCarryASubdivisionLetterKeepsTheirDeliveredNames)
