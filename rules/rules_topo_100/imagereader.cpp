@@ -651,29 +651,8 @@ bool ImageReader::getPelnaID(std::string element, std::string value, unsigned& e
 
 void ImageReader::registManualFiles(const std::string& imageRoot)
 {
-    TreeNode* base = getBaseNode();
-    if (!base)
-        return;
     const TopoKind& kind = kindOf(getIRule());
-    brisco::PelnaIDFilter workFilter(kind.work, true);
-    brisco::NodeIterator walk(base, true, &workFilter);
-    TreeNode* workNode = walk.getNext();
-    if (!workNode || !workNode->getReference())
-        return;
-    const std::string folder =
-        brisco::mediumfiles::locate(imageRoot, std::string(SURVEY_DIRECTORY) + "/" + kind.name + "/WORK");
-    std::vector<std::pair<std::string, bool>> entries;
-    if (folder.empty() || !brisco::mediumfiles::listFolder(folder, entries))
-        return;
-    for (const auto& [name, isFolder] : entries) {
-        if (isFolder)
-            continue;
-        veltro::CommandParameter* bag = bagFor(surveykind::FILE_REGISTER, workNode->getReference());
-        bag->setParameter("Path", new std::string(pelna::path::join(folder, name)), nullptr);
-        bag->setParameter("ReadImage", new bool(true), nullptr);
-        bool done = false;
-        runNested(surveykind::FILE_REGISTER, bag, done);
-    }
+    surveykind::registerWorkFiles(getBaseNode(), kind.work, imageRoot, kind.name);
 }
 
 void ImageReader::keepKindCount(XcsXmlNode& root)

@@ -262,31 +262,8 @@ bool ImageReader::readAllImage(std::string imageFolder, std::string workFolder, 
 
 void ImageReader::registWorkFiles(const std::string& imageRoot)
 {
-    TreeNode* base = getBaseNode();
-    if (!base)
-        return;
     const KindModel& kind = kindOf(getIRule());
-    brisco::PelnaIDFilter filter(kind.work.folder, true);
-    brisco::NodeIterator walk(base, true, &filter);
-    TreeNode* work = walk.getNext();
-    if (!work || !work->getReference())
-        return;
-    // The image's WORK folder whatever the case of its names.
-    const std::string folder =
-        brisco::mediumfiles::locate(imageRoot, std::string(SURVEY_FOLDER) + "/" + kind.folderName + "/WORK");
-    std::vector<std::pair<std::string, bool>> entries;
-    if (folder.empty() || !brisco::mediumfiles::listFolder(folder, entries))
-        return;
-    std::sort(entries.begin(), entries.end());
-    for (const auto& [name, isFolder] : entries) {
-        if (isFolder)
-            continue;
-        veltro::CommandParameter* bag = newBag(FILE_REGISTER);
-        bag->setTarget(work->getReference());
-        bag->setParameter("Path", new std::string(pelna::path::join(folder, name)), nullptr);
-        bag->setParameter("ReadImage", new bool(true), nullptr);
-        runInProcess(FILE_REGISTER, bag);
-    }
+    registerWorkFiles(getBaseNode(), kind.work.folder, imageRoot, kind.folderName);
 }
 
 bool ImageReader::holdsManagementFile(const std::string& workFolder)

@@ -1,16 +1,22 @@
 #include "rules/surveykind/kindobjects.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <list>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "core/rules/mediumfiles.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnafolder.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandstate.h"
@@ -18,6 +24,7 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/mement.h"
+#include "platform/win/path.h"
 
 namespace surveykind {
 
@@ -128,6 +135,32 @@ bool relation(unsigned commandId, IPelna* target, IPelna* other)
 }
 
 }  // namespace
+
+void registerWorkFiles(TreeNode* base, unsigned workType, const std::string& imageRoot,
+                       const std::string& kindFolderName)
+{
+    IPelna* work = nullptr;
+    if (base) {
+        brisco::PelnaIDFilter filter(workType, true);
+        brisco::NodeIterator walk(base, true, &filter);
+        TreeNode* node = walk.getNext();
+        work = node ? node->getReference() : nullptr;
+    }
+    const std::string folder = brisco::mediumfiles::locate(imageRoot, "SURVEY/" + kindFolderName + "/WORK");
+    std::vector<std::pair<std::string, bool>> entries;
+    if (!work || folder.empty() || !brisco::mediumfiles::listFolder(folder, entries))
+        return;
+    std::sort(entries.begin(), entries.end());
+    for (const auto& [name, isFolder] : entries) {
+        if (isFolder)
+            continue;
+        veltro::CommandParameter* bag = newBag(FILE_REGISTER);
+        bag->setTarget(work);
+        bag->setParameter("Path", new std::string(pelna::path::join(folder, name)), nullptr);
+        bag->setParameter("ReadImage", new bool(true), nullptr);
+        runInProcess(FILE_REGISTER, bag);
+    }
+}
 
 bool relateFile(IPelna* target, IPelna* other)
 {

@@ -83,6 +83,11 @@ private:
 // Runs the command with the bag nested; false when it cannot be created or fails.
 bool runInProcess(unsigned commandId, veltro::CommandParameter* bag);
 
+// The files lying directly in the medium's "SURVEY/<kindFolderName>/WORK" (its names in whatever
+// case), in name order, each registered as read from an image into the first folder of `workType`
+// from `base` on (the kind's WORK folder); nothing without that folder.
+void registerWorkFiles(brisco::TreeNode* base, unsigned workType, const std::string& imageRoot,
+                       const std::string& kindFolderName);
 // Relates `other` to `target` (32772), or takes the relation back (32773); always true.
 bool relateFile(brisco::IPelna* target, brisco::IPelna* other);
 bool unRelateFile(brisco::IPelna* target, brisco::IPelna* other);
