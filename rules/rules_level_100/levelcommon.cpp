@@ -5,8 +5,6 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/nodeiterator.h"
-#include "core/runtime/pelnafolder.h"
-#include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
@@ -20,24 +18,10 @@ namespace rules_level_100 {
 
 using brisco::IPelna;
 
-brisco::PelnaXmlData* recordOf(IPelna* object)
-{
-    if (!object || !object->hasRole(brisco::ROLE_XMLDATA))
-        return nullptr;
-    return dynamic_cast<brisco::PelnaXmlData*>(&object->getRole(brisco::ROLE_XMLDATA));
-}
-
 std::string dataOf(IPelna* object, const std::string& element)
 {
     brisco::PelnaXmlData* record = recordOf(object);
     return record && !element.empty() ? record->getData(element) : std::string();
-}
-
-std::string folderPathOf(IPelna* folder)
-{
-    if (!folder || !folder->hasRole(brisco::ROLE_FOLDER))
-        return {};
-    return dynamic_cast<brisco::PelnaFolder&>(folder->getRole(brisco::ROLE_FOLDER)).getPath();
 }
 
 IPelna* parentOf(IPelna* object)
@@ -45,19 +29,6 @@ IPelna* parentOf(IPelna* object)
     brisco::TreeNode* node = object ? object->getTreeMainRef() : nullptr;
     brisco::TreeNode* parent = node ? node->getParentNode() : nullptr;
     return parent ? parent->getReference() : nullptr;
-}
-
-std::vector<IPelna*> relatedOfType(IPelna* object, unsigned type)
-{
-    std::vector<IPelna*> found;
-    if (!object || !object->hasRole(brisco::ROLE_RELATE))
-        return found;
-    auto& relate = dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE));
-    for (IPelna* other : relate.getRelateList()) {
-        if (other && other->getType().pelnaID == type)
-            found.push_back(other);
-    }
-    return found;
 }
 
 std::vector<IPelna*> objectsFrom(brisco::TreeNode* node, unsigned type)

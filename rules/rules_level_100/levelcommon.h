@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "interfaces/xmlshim/xcsxmlnode.h"
+#include "rules/surveykind/kindobjects.h"
 
 namespace brisco {
 class IPelna;
@@ -21,16 +22,15 @@ class CommandParameter;
 
 namespace rules_level_100 {
 
-// The object's record; null without the XML-data role.
-brisco::PelnaXmlData* recordOf(brisco::IPelna* object);
+// The record, folder path and related objects of a type of an object, as the survey kinds' steps
+// give them.
+using surveykind::folderPathOf;
+using surveykind::recordOf;
+using surveykind::relatedOfType;
 // The element's text in the object's record; empty without record or element.
 std::string dataOf(brisco::IPelna* object, const std::string& element);
-// The folder path of the object ("/SURVEY/SUIJUN/WORK"); empty for an object that is no folder.
-std::string folderPathOf(brisco::IPelna* folder);
 // The object of the node's parent; null at the top.
 brisco::IPelna* parentOf(brisco::IPelna* object);
-// The objects related to the object whose type is the given one, in relation order.
-std::vector<brisco::IPelna*> relatedOfType(brisco::IPelna* object, unsigned type);
 // The objects of the type met from the node's first child along its siblings and those of its
 // ancestors, main nodes only; none for a node without children.
 std::vector<brisco::IPelna*> objectsFrom(brisco::TreeNode* node, unsigned type);
