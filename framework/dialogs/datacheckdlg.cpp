@@ -163,23 +163,17 @@ void DataCheckDlg::onSelectionChange()
     targetlist::toggleCurrent(m_targetList, m_selectAll);
 }
 
-void DataCheckDlg::appendWithDependencies(unsigned objectId)
+void DataCheckDlg::appendWithDependencies(unsigned objectId, brisco::SpecDefMasterOperator* specDef)
 {
     m_targets.push_back(objectId);
     brisco::IPelna* object = objectOf(objectId);
-    if (!object)
+    if (!object || !specDef)
         return;
     const unsigned type = object->getType().pelnaID;
-    auto* masters =
-        brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
-    brisco::SpecDefMasterOperator specDef(
-        masters->getMaster({brisco::CoreMain::getActiveProductID(), brisco::MT_SPECDEF}), false);
-    if (!specDef.initData())
-        return;
-    brisco::MasterData entry = specDef.getSpecDataByPelnaID(type);
+    brisco::MasterData entry = specDef->getSpecDataByPelnaID(type);
     const std::string spec =
         entry.isNull() ? std::string() : entry.getParam(brisco::SpecDefMasterOperator::MFM_SPEC).toString();
-    std::unique_ptr<brisco::IMaster> structure(specDef.getStructMaster(type));
+    std::unique_ptr<brisco::IMaster> structure(specDef->getStructMaster(type));
     if (!structure)
         return;
     brisco::StructMasterOperator kinds(structure.get(), false);
@@ -193,23 +187,17 @@ void DataCheckDlg::appendWithDependencies(unsigned objectId)
     }
 }
 
-void DataCheckDlg::appendGuidelinesInside(unsigned objectId)
+void DataCheckDlg::appendGuidelinesInside(unsigned objectId, brisco::SpecDefMasterOperator* specDef)
 {
     brisco::IPelna* object = objectOf(objectId);
     // A walk from a node without children would go on with its siblings.
-    if (!object || !object->getTreeMainRef() || !object->getTreeMainRef()->getFirstChild())
-        return;
-    auto* masters =
-        brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
-    brisco::SpecDefMasterOperator specDef(
-        masters->getMaster({brisco::CoreMain::getActiveProductID(), brisco::MT_SPECDEF}), false);
-    if (!specDef.initData())
+    if (!specDef || !object || !object->getTreeMainRef() || !object->getTreeMainRef()->getFirstChild())
         return;
     brisco::NodeIterator walk(object->getTreeMainRef(), true, nullptr);
     for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
         brisco::IPelna* inside = node->getReference();
         if (!inside || inside == object || !inside->hasRole(brisco::ROLE_REGULATIONFOLDER) ||
-            specDef.getSpecDataByPelnaID(inside->getType().pelnaID).isNull())
+            specDef->getSpecDataByPelnaID(inside->getType().pelnaID).isNull())
             continue;
         if (std::find(m_targets.begin(), m_targets.end(), inside->getID()) == m_targets.end())
             m_targets.push_back(inside->getID());
@@ -225,12 +213,16 @@ void DataCheckDlg::OnOK()
     sendToMainWindow(CLEAR_RESULTS, clear);
 
     m_targets.clear();
+    auto* masters =
+        brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
+    brisco::SpecDefMasterOperator specDef(masters->getMaster({product, brisco::MT_SPECDEF}), false);
+    brisco::SpecDefMasterOperator* guidelines = specDef.initData() ? &specDef : nullptr;
     for (int i = 0; i < m_targetList.GetCount(); ++i) {
         if (!m_targetList.GetCheck(i))
             continue;
         const auto id = static_cast<unsigned>(m_targetList.GetItemData(i));
-        appendWithDependencies(id);
-        appendGuidelinesInside(id);
+        appendWithDependencies(id, guidelines);
+        appendGuidelinesInside(id, guidelines);
     }
     if (brisco::IPelna* users = firstOfType(USER_FOLDER_TYPE, targetlist::hierarchy()->getRoot()))
         m_targets.push_back(users->getID());

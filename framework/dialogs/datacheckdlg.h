@@ -9,6 +9,10 @@
 #include "platform/mfc/clistbox.h"
 #include "platform/mfc/cdialog.h"
 
+namespace brisco {
+class SpecDefMasterOperator;
+}
+
 namespace veltro {
 
 class DataCheckDlg : public CDialog {
@@ -34,11 +38,12 @@ protected:
 private:
     void onSelectAll();
     void onSelectionChange();
-    // The checked item's id followed by those of the guidelines it depends on.
-    void appendWithDependencies(unsigned objectId);
+    // The checked item's id followed by those of the guidelines it depends on; `specDef` is the
+    // guideline master read once for all items, null when it cannot be read.
+    void appendWithDependencies(unsigned objectId, brisco::SpecDefMasterOperator* specDef);
     // The folders of the guidelines that lie inside the checked folder (the survey kinds inside
     // SURVEY), which the image delivers and checks with it; each once.
-    void appendGuidelinesInside(unsigned objectId);
+    void appendGuidelinesInside(unsigned objectId, brisco::SpecDefMasterOperator* specDef);
 
     CButton m_selectAll;
     CCheckListBox m_targetList;
