@@ -1782,11 +1782,7 @@ TEST_F(AcceptanceRun, aControlPointImageOverTwoMediaReadsBackWhole)
 {
     const Road road =
         kitenRoad("SURVEY_KITEN_110", GUIDELINE_100, "DEF_2003_3", "土木200303-01", "INDE_D01", "SURV02", "KITEN02", true);
-    ASSERT_TRUE(newProject(road.selection));
-    road.prepare(*this);
-    ASSERT_TRUE(registerFiles(road));
-    road.fill(*this);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(startRoad(road));
     const Snapshot delivered = snapshot(true, {"メディア番号", "メディア総枚数"});
 
     const fs::path whole = home / "out" / "whole";
@@ -1861,12 +1857,8 @@ Road kiten200WithoutIndex()
 TEST_F(AcceptanceRun, aControlPointImageWithoutAnIndexFileIsWrittenFromTheDialogsIds)
 {
     const Road road = kiten200WithoutIndex();
-    ASSERT_TRUE(newProject(road.selection));
+    ASSERT_TRUE(startRoad(road));
     ASSERT_EQ(first(INDEX_FOLDER), nullptr);
-    road.prepare(*this);
-    ASSERT_TRUE(registerFiles(road));
-    road.fill(*this);
-    ASSERT_FALSE(HasFatalFailure());
     const fs::path out = home / "out" / "no-index";
     ASSERT_TRUE(writeImage({0, SURVEY_FOLDER_ID, KITEN_FOLDER_ID}, out));
     std::set<std::string> expected;
@@ -1885,11 +1877,7 @@ TEST_F(AcceptanceRun, aControlPointImageWithoutAnIndexFileIsWrittenFromTheDialog
 TEST_F(AcceptanceRun, aControlPointImageWithoutAnIndexFileReadsBackFromItsSurveyFile)
 {
     const Road road = kiten200WithoutIndex();
-    ASSERT_TRUE(newProject(road.selection));
-    road.prepare(*this);
-    ASSERT_TRUE(registerFiles(road));
-    road.fill(*this);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(startRoad(road));
     const Snapshot delivered = snapshot(true);
     const std::vector<unsigned> ids = {0, SURVEY_FOLDER_ID, KITEN_FOLDER_ID};
     const fs::path out = home / "out" / "no-index";
@@ -1922,11 +1910,7 @@ TEST_F(AcceptanceRun, aControlPointImageWithoutAnIndexFileReadsBackFromItsSurvey
 TEST_F(AcceptanceRun, aSurveyFileReadIntoAProjectWithoutTheKindReadsTheSurveyAlone)
 {
     const Road road = kiten200WithoutIndex();
-    ASSERT_TRUE(newProject(road.selection));
-    road.prepare(*this);
-    ASSERT_TRUE(registerFiles(road));
-    road.fill(*this);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(startRoad(road));
     const fs::path out = home / "out" / "no-index";
     ASSERT_TRUE(writeImage({0, SURVEY_FOLDER_ID, KITEN_FOLDER_ID}, out));
     closeProject();
@@ -1994,12 +1978,8 @@ TEST_F(AcceptanceRun, theCheckOfTheSelectedSurveyFolderFindsWhatTheImagesCheckFi
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         const Road road = kiten200WithoutIndex();
-        ASSERT_TRUE(newProject(road.selection));
-        road.prepare(*this);
-        ASSERT_TRUE(registerFiles(road));
-        road.fill(*this);
+        ASSERT_TRUE(startRoad(road));
         ASSERT_NO_FATAL_FAILURE(row.change());
-        ASSERT_FALSE(HasFatalFailure());
 
         const std::vector<std::string> alone = markedRows(findingsOf([&] {
             selectInTree(first(SURVEY_FOLDER_ID));
@@ -2020,11 +2000,7 @@ TEST_F(AcceptanceRun, aControlPointProjectFileOpensInANewProgramRunAsItWasSaved)
 {
     const Road road =
         kitenRoad("SURVEY_KITEN_110", GUIDELINE_100, "DEF_2003_3", "土木200303-01", "INDE_D01", "SURV02", "KITEN02", true);
-    ASSERT_TRUE(newProject(road.selection));
-    road.prepare(*this);
-    ASSERT_TRUE(registerFiles(road));
-    road.fill(*this);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(startRoad(road));
     std::ostringstream before;
     PrintTo(snapshot(), &before);
     const fs::path project = home / "out" / "kiten.qds";

@@ -167,6 +167,19 @@ fs::path RoadTest::runRoad(const Road& road, const fs::path& output)
     return output;
 }
 
+bool RoadTest::startRoad(const Road& road)
+{
+    if (!newProject(road.selection))
+        return false;
+    if (road.prepare)
+        road.prepare(*this);
+    if (!registerFiles(road))
+        return false;
+    if (road.fill)
+        road.fill(*this);
+    return !HasFatalFailure();
+}
+
 bool RoadTest::registerFiles(const Road& road)
 {
     for (const FolderFile& file : road.files) {

@@ -95,6 +95,9 @@ protected:
     std::filesystem::path runRoad(const Road& road, const std::filesystem::path& output);
     // Registers each generated file; answers false when a registration fails.
     bool registerFiles(const Road& road);
+    // A new project of the road's guidelines, prepared, with its files registered and its values
+    // filled; false when the project or a registration fails or a step failed fatally.
+    bool startRoad(const Road& road);
     // The data check (24877) of the guidelines; the findings it delivered.
     std::vector<brisco::CheckResult> check(const std::vector<unsigned>& specIds);
     // The findings that reach the check-result tab while `run` runs.
