@@ -146,9 +146,11 @@ void registerWorkFiles(TreeNode* base, unsigned workType, const std::string& ima
         TreeNode* node = walk.getNext();
         work = node ? node->getReference() : nullptr;
     }
+    if (!work)
+        return;
     const std::string folder = brisco::mediumfiles::locate(imageRoot, "SURVEY/" + kindFolderName + "/WORK");
     std::vector<std::pair<std::string, bool>> entries;
-    if (!work || folder.empty() || !brisco::mediumfiles::listFolder(folder, entries))
+    if (folder.empty() || !brisco::mediumfiles::listFolder(folder, entries))
         return;
     std::sort(entries.begin(), entries.end());
     for (const auto& [name, isFolder] : entries) {
