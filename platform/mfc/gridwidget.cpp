@@ -553,12 +553,15 @@ void GridWidget::cancelEdit() { closeEditor(); }
 
 void GridWidget::closeEditor() {
   if (!editor_) return;
-  bool focused = editor_->hasFocus();
-  editor_->removeEventFilter(this);
-  editor_->hide();
-  editor_->deleteLater();
+  // Hiding the editor moves the focus, and a handler of that move may close it again (a view that
+  // brings its rows up to date): the grid lets go of it first.
+  QWidget* editor = editor_;
   editor_ = nullptr;
   combo_ = nullptr;
+  bool focused = editor->hasFocus();
+  editor->removeEventFilter(this);
+  editor->hide();
+  editor->deleteLater();
   if (focused) setFocus();
 }
 

@@ -184,6 +184,29 @@ TEST_F(GridTest, ValidateEditCancelKeepsTheEditorAndEscapeDropsTheEdit) {
   EXPECT_EQ(grid.GetEditWindow(), nullptr);
 }
 
+// Hiding the editor of a committed edit moves the focus; a handler of that move that resets the
+// grid's rows, as a view bringing itself up to date does, closes the editor again inside the
+// close: the commit goes on whole.
+TEST_F(GridTest, AFocusHandlerThatResetsTheRowsWhileTheEditorClosesLeavesTheCommitWhole) {
+  int after = 0;
+  grid.Events().afterEdit = [&](long, long) { ++after; };
+  grid.SetEditable(1);
+  grid.EditCell();
+  ASSERT_NE(grid.GetEditWindow(), nullptr);
+  grid.SetEditText("新しい値");
+  int resets = 0;
+  const QMetaObject::Connection refresh = QObject::connect(qApp, &QApplication::focusChanged, [&] {
+    ++resets;
+    grid.SetRows(4);
+  });
+  key(focused(), Qt::Key_Return);
+  QObject::disconnect(refresh);
+  EXPECT_GT(resets, 0) << "the focus moved as the editor closed";
+  EXPECT_EQ(grid.GetEditWindow(), nullptr);
+  EXPECT_EQ(grid.GetTextMatrix(1, 1), "新しい値");
+  EXPECT_EQ(after, 1);
+}
+
 TEST_F(GridTest, ComboListShowsTheTextsAndGivesBackTheValues) {
   grid.SetComboList("#1;一|#2;二");
   EXPECT_EQ(grid.GetComboCount(), 2);
