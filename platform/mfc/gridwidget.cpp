@@ -553,16 +553,16 @@ void GridWidget::cancelEdit() { closeEditor(); }
 
 void GridWidget::closeEditor() {
   if (!editor_) return;
-  // Hiding the editor moves the focus, and a handler of that move may close it again (a view that
-  // brings its rows up to date): the grid lets go of it first.
+  // The focus comes back to the grid before the editor is hidden, rather than wander to the next
+  // control; a handler of that move may close the editor again (a view that brings its rows up to
+  // date), so the grid lets go of it first.
   QWidget* editor = editor_;
   editor_ = nullptr;
   combo_ = nullptr;
-  bool focused = editor->hasFocus();
   editor->removeEventFilter(this);
+  if (editor->hasFocus()) setFocus();
   editor->hide();
   editor->deleteLater();
-  if (focused) setFocus();
 }
 
 QString GridWidget::editorText() const {

@@ -862,8 +862,9 @@ TEST_F(UserRoad, theTreeShowsTheNewDtdNamesOnceTheGuidelineVersionsAreChanged)
     EXPECT_TRUE(shows("PHOTO03.DTD")) << ::testing::PrintToString(treeRows());
 }
 
-// File > 開く (Ctrl+O) on an XML file that is no project file and on a project file cut short:
-// the message names the file and says in Japanese what is wrong with it.
+// File > 開く (Ctrl+O) on an XML file that is no project file, on a medium's management file and
+// on a project file cut short: the message names the file and says in Japanese what is wrong with
+// it, and for the management file how a medium is read.
 TEST_F(UserRoad, openingAFileThatIsNoProjectOrIsCutShortNamesTheFileAndWhatIsWrong)
 {
     struct Case {
@@ -875,6 +876,8 @@ TEST_F(UserRoad, openingAFileThatIsNoProjectOrIsCutShortNamesTheFileAndWhatIsWro
     const Case cases[] = {
         {"業務管理.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<INDEX><適用要領基準>土木</適用要領基準></INDEX>\n",
          QStringLiteral("Pelnaアシスト文書ではありません。"), "open-no-project"},
+        {"INDEX_D.XML", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gyomudata><基礎情報/></gyomudata>\n",
+         QStringLiteral("納品媒体の管理ファイルは「ファイル > 納品媒体読込」で読み込みます。"), "open-medium-file"},
         {"途中まで.qds",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pelnadata version=\"4.0\" productID=\"1009\">\n<pelnaitem pelnaid=\"0\"",
          QStringLiteral("ファイルが途中で終わっています。"), "open-cut-short"},
@@ -1337,6 +1340,21 @@ protected:
         ASSERT_TRUE(hands.done()) << hands.pending();
         EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
     }
+
+    // Another project opened and closed, then the medium's index file chosen through its filter in
+    // File > 納品媒体読込: the whole medium is read into a project of its own guidelines, without
+    // the other project's PHOTO folder.
+    void readBackAfterAnotherProject(const fs::path& medium)
+    {
+        ASSERT_NO_FATAL_FAILURE(anotherProjectOpenedAndClosed("geo"));
+        chooseMediumFile(medium / "INDEX_D.XML", QStringLiteral("業務管理ファイル(INDEX_D.XML)"), "geo-19-medium-chosen");
+        hands.inModal(QStringLiteral("イメージ読込"), [&](QWidget* dialog) {
+            screenshot("geo-19-medium-guidelines");
+            clickButton(dialog, QStringLiteral("OK"));
+        });
+        readByMenu();
+        EXPECT_EQ(first(OTHER_PHOTO_FOLDER), nullptr) << "no folder of the project before";
+    }
 };
 
 TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBackByKeyboardAndMouse)
@@ -1452,17 +1470,9 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     EXPECT_EQ(recordOf(first(BED_FILE)).getData("ボーリング名"), "BH-1");
     screenshot("geo-18-reopened");
 
-    // The image read back through File > 納品媒体読込, and written again.
+    // The image read back through File > 納品媒体読込 after another project, and written again.
     closeByKeys();
-    hands.inModal(QStringLiteral("納品媒体読込"), [&](QWidget* dialog) { typePath(dialog, medium / "INDEX_D.XML"); });
-    hands.inModal(QStringLiteral("イメージ読込"), [&](QWidget* dialog) {
-        screenshot("geo-19-medium-guidelines");
-        clickButton(dialog, QStringLiteral("OK"));
-    });
-    menu(Qt::Key_F, Qt::Key_R);
-    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 60000);
-    EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    ASSERT_NO_FATAL_FAILURE(readBackAfterAnotherProject(medium));
     ASSERT_NE(first(BED_FILE), nullptr) << "the medium is read into a project";
     EXPECT_EQ(recordOf(first(BED_FILE)).getData("ボーリング名"), "BH-1");
     screenshot("geo-20-read-back");
@@ -1470,6 +1480,7 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     const QString rewritten = writeImageByHand(again, "geo-21-written-again");
     EXPECT_TRUE(rewritten.startsWith(QStringLiteral("イメージ作成が正常に終了しました。"))) << rewritten.toStdString();
     EXPECT_EQ(differingFiles(image, again), std::vector<std::string>{}) << "the image read back is written again the same";
+    closeAskingToSave("geo-22-close-asks");
 }
 
 // A survey delivery as a consultant makes it by hand: a new project of SURVEY 2.00 and KITEN
@@ -1488,82 +1499,6 @@ protected:
     static constexpr unsigned KITEN_DATA_FOLDER = 6013;
     static constexpr unsigned KITEN_DATA_RESULT = 6014;
     static constexpr unsigned KITEN_DATA_FILE = 6015;
-
-    // The grid's row of that name in the shown input view, or -1.
-    static int rowNamed(QTableWidget* grid, const QString& name)
-    {
-        for (int row = 0; grid && row < grid->rowCount(); ++row) {
-            if (grid->item(row, 0) && grid->item(row, 0)->text() == name)
-                return row;
-        }
-        return -1;
-    }
-
-    // The value cell of the row clicked, its list opened (by F4, a double click or the key typed)
-    // and the entry clicked that starts with `entry` (the first one for an empty text); answers
-    // the entry's text.
-    enum class Opens { byF4, byDoubleClick, byTyping };
-    static QString pickFromList(QTableWidget* grid, const QString& name, Opens opens, const QString& entry,
-                                const char* shot)
-    {
-        const int row = rowNamed(grid, name);
-        EXPECT_GE(row, 0) << name.toStdString();
-        if (row < 0)
-            return {};
-        const QModelIndex cell = grid->model()->index(row, 1);
-        grid->scrollTo(cell);
-        settle();
-        const QPoint centre = grid->visualRect(cell).center();
-        UserHands::click(grid->viewport(), centre);
-        settle();
-        switch (opens) {
-        case Opens::byF4:
-            UserHands::key(Qt::Key_F4);
-            break;
-        case Opens::byDoubleClick:
-            UserHands::click(grid->viewport(), centre, true);
-            break;
-        case Opens::byTyping:
-            UserHands::type(entry.left(1));
-            break;
-        }
-        EXPECT_TRUE(UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000))
-            << name.toStdString() << ": the list shows";
-        QWidget* popup = QApplication::activePopupWidget();
-        if (!popup)
-            return {};
-        auto* entries = popup->findChild<QAbstractItemView*>();
-        if (!entries)
-            entries = qobject_cast<QAbstractItemView*>(popup);
-        EXPECT_NE(entries, nullptr);
-        if (!entries)
-            return {};
-        settle();
-        if (shot)
-            screenshot(shot);
-        int chosen = -1;
-        for (int i = 0; i < entries->model()->rowCount() && chosen < 0; ++i) {
-            if (entries->model()->index(i, 0).data().toString().startsWith(entry))
-                chosen = i;
-        }
-        EXPECT_GE(chosen, 0) << name.toStdString() << " offers " << entry.toStdString();
-        if (chosen < 0) {
-            UserHands::key(Qt::Key_Escape);
-            return {};
-        }
-        const QString text = entries->model()->index(chosen, 0).data().toString();
-        if (opens == Opens::byTyping) {
-            // The list opened at the entry the key starts; Enter takes it.
-            EXPECT_EQ(entries->currentIndex().row(), chosen) << name.toStdString();
-            UserHands::key(Qt::Key_Return);
-        } else {
-            entries->scrollTo(entries->model()->index(chosen, 0));
-            settle();
-            UserHands::click(entries->viewport(), entries->visualRect(entries->model()->index(chosen, 0)).center());
-        }
-        settle();
-        return text;
-    }
 
     // The survey wizard from its welcome page to Finish: the work rules named, the area typed on
     // page 2, 基準点測量 and its first sub-class ticked, one record, its grade picked by typing.
@@ -1649,30 +1584,6 @@ protected:
         EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
     }
 
-    // The folder's row clicked, the Edit menu opened by Alt+E and its item of the record kind
-    // clicked with the mouse.
-    void registerRecordByHand(brisco::IPelna* folder, const QString& item)
-    {
-        ASSERT_NE(folder, nullptr);
-        clickInTree(folder);
-        UserHands::key(Qt::Key_E, Qt::AltModifier);
-        UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
-        auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(shown, nullptr) << "the Edit menu opens";
-        // Its items are brought up to date as it opens.
-        settle();
-        QAction* found = nullptr;
-        for (QAction* action : shown->actions()) {
-            if (action->text().startsWith(item))
-                found = action;
-        }
-        ASSERT_NE(found, nullptr) << item.toStdString();
-        EXPECT_TRUE(found->isEnabled());
-        screenshot("survey-15-edit-menu");
-        UserHands::click(shown, shown->actionGeometry(found).center());
-        settle();
-    }
-
     static inline const std::vector<std::pair<QString, QString>> AREA = {
         {QStringLiteral("測量区域名"), QStringLiteral("本町地区")},
         {QStringLiteral("西側境界座標経度"), QStringLiteral("1393000")},
@@ -1698,7 +1609,7 @@ TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedWrittenAndReadBac
     EXPECT_NE(recordOf(first(KITEN_INFO)).getData("等級"), "") << "the grade picked in the wizard";
 
     // The DATA result by the Edit menu, its file through the file dialog.
-    ASSERT_NO_FATAL_FAILURE(registerRecordByHand(first(KITEN_DATA_FOLDER), QStringLiteral("DATA成果の登録")));
+    ASSERT_NO_FATAL_FAILURE(registerRecordByHand(first(KITEN_DATA_FOLDER), QStringLiteral("DATA成果の登録"), "survey-15-edit-menu"));
     ASSERT_NE(first(KITEN_DATA_RESULT), nullptr) << "the Edit menu made the DATA result";
     const fs::path source = home / "source";
     fs::create_directories(source);
@@ -1770,19 +1681,19 @@ TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedWrittenAndReadBac
     EXPECT_EQ(readFile(medium / csv.front()), readFile(result));
     EXPECT_GE(validatedXmlFiles(image), 2);
 
-    // The medium read back through File > 納品媒体読込 from its survey file, and written again.
+    // The medium read back through File > 納品媒体読込 from its survey file after another
+    // project, and written again.
     closeByKeys();
-    hands.inModal(QStringLiteral("納品媒体読込"),
-                  [&](QWidget* dialog) { typePath(dialog, medium / "SURVEY" / "SURVEY.XML"); });
+    ASSERT_NO_FATAL_FAILURE(anotherProjectOpenedAndClosed("survey"));
+    chooseMediumFile(medium / "SURVEY" / "SURVEY.XML", QStringLiteral("測量管理ファイル(SURVEY.XML)"),
+                     "survey-25-medium-chosen");
     // Without an index file the medium is read in part: the management files beside the one
-    // chosen, each ticked, then the guidelines they were written to.
+    // chosen, each ticked, then the guidelines they were written to, as offered.
     hands.inModal(QStringLiteral("読込フォルダの選択"), [&](QWidget* dialog) {
         screenshot("survey-25-medium-files");
         clickButton(dialog, QStringLiteral("OK"));
     });
-    hands.inModal(QStringLiteral("要領"), [&](QWidget* dialog) {
-        tickGuidelines(dialog, {SURVEY_FOLDER_ID, KITEN_FOLDER}, "DEF_2004_6", "survey-26-medium");
-    });
+    acceptOfferedGuidelines({{SURVEY_FOLDER_ID, "DEF_2004_6"}, {KITEN_FOLDER, "DEF_2004_6"}}, "survey-26-medium-guidelines");
     // Each file read says which guideline it was written to.
     std::vector<std::string> said;
     for (int box = 0; box < 2; ++box) {
@@ -1794,14 +1705,13 @@ TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedWrittenAndReadBac
             UserHands::key(Qt::Key_Return);
         });
     }
-    menu(Qt::Key_F, Qt::Key_R);
-    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 60000);
-    EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    readByMenu();
     ASSERT_EQ(said.size(), 2u);
     EXPECT_NE(said[0].find("測量 : SURVEY 2.00"), std::string::npos) << said[0];
     EXPECT_NE(said[1].find("基準点測量 : KITEN 2.00"), std::string::npos) << said[1];
     ASSERT_NE(first(KITEN_DATA_FILE), nullptr) << "the medium is read into a project";
+    EXPECT_EQ(first(INDEX_FOLDER), nullptr) << "no folder of the project before";
+    EXPECT_EQ(first(OTHER_PHOTO_FOLDER), nullptr) << "no folder of the project before";
     EXPECT_EQ(recordOf(first(KITEN_DATA_RESULT)).getData("測量成果名称"), name.toStdString());
     EXPECT_EQ(recordOf(first(AREA_RECORD)).getData("測量区域名"), "本町地区");
     screenshot("survey-27-read-back");
@@ -1809,6 +1719,7 @@ TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedWrittenAndReadBac
     const QString rewritten = writeImageByHand(again, "survey-28-written-again");
     EXPECT_TRUE(rewritten.startsWith(QStringLiteral("イメージ作成が正常に終了しました。"))) << rewritten.toStdString();
     EXPECT_EQ(differingFiles(image, again), std::vector<std::string>{}) << "the image read back is written again the same";
+    closeAskingToSave("survey-29-close-asks");
 }
 
 // A location registered by the Edit menu and named in the XML input grid: the tree shows the

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -37,6 +40,7 @@
 #include <functional>
 #include <map>
 #include <utility>
+#include <variant>
 #include <vector>
 #include "apptestenvironment.h"
 #include "deliveryfiles.h"
@@ -555,6 +559,109 @@ protected:
         EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
     }
 
+    // The grid's row of that name in the shown input view, or -1.
+    static int rowNamed(QTableWidget* grid, const QString& name)
+    {
+        for (int row = 0; grid && row < grid->rowCount(); ++row) {
+            if (grid->item(row, 0) && grid->item(row, 0)->text() == name)
+                return row;
+        }
+        return -1;
+    }
+
+    // The value cell of the row clicked, its list opened (by F4, a double click or the key typed)
+    // and the entry clicked that starts with `entry` (the first one for an empty text); answers
+    // the entry's text.
+    enum class Opens { byF4, byDoubleClick, byTyping };
+    static QString pickFromList(QTableWidget* grid, const QString& name, Opens opens, const QString& entry,
+                                const char* shot)
+    {
+        const int row = rowNamed(grid, name);
+        EXPECT_GE(row, 0) << name.toStdString();
+        if (row < 0)
+            return {};
+        const QModelIndex cell = grid->model()->index(row, 1);
+        grid->scrollTo(cell);
+        settle();
+        const QPoint centre = grid->visualRect(cell).center();
+        UserHands::click(grid->viewport(), centre);
+        settle();
+        switch (opens) {
+        case Opens::byF4:
+            UserHands::key(Qt::Key_F4);
+            break;
+        case Opens::byDoubleClick:
+            UserHands::click(grid->viewport(), centre, true);
+            break;
+        case Opens::byTyping:
+            UserHands::type(entry.left(1));
+            break;
+        }
+        EXPECT_TRUE(UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000))
+            << name.toStdString() << ": the list shows";
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup)
+            return {};
+        auto* entries = popup->findChild<QAbstractItemView*>();
+        if (!entries)
+            entries = qobject_cast<QAbstractItemView*>(popup);
+        EXPECT_NE(entries, nullptr);
+        if (!entries)
+            return {};
+        settle();
+        if (shot)
+            screenshot(shot);
+        int chosen = -1;
+        for (int i = 0; i < entries->model()->rowCount() && chosen < 0; ++i) {
+            if (entries->model()->index(i, 0).data().toString().startsWith(entry))
+                chosen = i;
+        }
+        EXPECT_GE(chosen, 0) << name.toStdString() << " offers " << entry.toStdString();
+        if (chosen < 0) {
+            UserHands::key(Qt::Key_Escape);
+            return {};
+        }
+        const QString text = entries->model()->index(chosen, 0).data().toString();
+        if (opens == Opens::byTyping) {
+            // The list opened at the entry the key starts; Enter takes it.
+            EXPECT_EQ(entries->currentIndex().row(), chosen) << name.toStdString();
+            UserHands::key(Qt::Key_Return);
+        } else {
+            entries->scrollTo(entries->model()->index(chosen, 0));
+            settle();
+            UserHands::click(entries->viewport(), entries->visualRect(entries->model()->index(chosen, 0)).center());
+        }
+        settle();
+        return text;
+    }
+
+    // The folder's row clicked, the Edit menu opened by Alt+E and its item of the record kind
+    // clicked with the mouse.
+    void registerRecordByHand(brisco::IPelna* folder, const QString& item, const char* shot = nullptr)
+    {
+        ASSERT_NE(folder, nullptr);
+        clickInTree(folder);
+        UserHands::key(Qt::Key_E, Qt::AltModifier);
+        UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+        auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(shown, nullptr) << "the Edit menu opens";
+        // Its items are brought up to date as it opens.
+        settle();
+        QAction* found = nullptr;
+        std::string items;
+        for (QAction* action : shown->actions()) {
+            items += action->text().toStdString() + "|";
+            if (action->text().startsWith(item))
+                found = action;
+        }
+        ASSERT_NE(found, nullptr) << item.toStdString() << " among " << items;
+        EXPECT_TRUE(found->isEnabled());
+        if (shot)
+            screenshot(shot);
+        UserHands::click(shown, shown->actionGeometry(found).center());
+        settle();
+    }
+
     // The object's row clicked, 表示 > XML入力, and the values typed into their rows.
     void typeValues(brisco::IPelna* object, const std::vector<std::pair<QString, QString>>& values, const char* shot)
     {
@@ -644,6 +751,149 @@ protected:
         EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
         return closing;
     }
+
+    // The other project a user had open before reading a medium back: INDEX 3.00 and PHOTO 3.00
+    // ticked by mouse, then closed.
+    static constexpr unsigned OTHER_PHOTO_FOLDER = 4000;
+    void anotherProjectOpenedAndClosed(const std::string& shots)
+    {
+        newProjectByMouse({INDEX_FOLDER, OTHER_PHOTO_FOLDER}, "DEF_2008_5", shots + "-other");
+        ASSERT_NE(first(OTHER_PHOTO_FOLDER), nullptr) << "the other project has its PHOTO folder";
+        closeByKeys();
+    }
+
+    // In the read's file dialog: the medium's folder typed into the name field and Enter, the
+    // filter that starts with `filter` picked by keys from the dialog's list of file kinds, the
+    // file clicked in the list of those it shows, and 開く clicked. `offered` takes the filters shown.
+    static void chooseThroughFilter(QWidget* dialog, const fs::path& file, const QString& filter, QStringList& offered,
+                                    const std::string& shot)
+    {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr) << "the read's file dialog";
+        offered = files->nameFilters();
+        const QString folder = QString::fromStdString(file.parent_path().string());
+        typePath(dialog, file.parent_path());
+        EXPECT_TRUE(UserHands::waitUntil([&] { return files->directory().absolutePath() == folder; }, 5000))
+            << "the dialog opens " << folder.toStdString();
+        auto* kinds = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(kinds, nullptr) << "the dialog's list of file kinds";
+        UserHands::click(kinds);
+        ASSERT_TRUE(UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000))
+            << "the list of file kinds opens";
+        auto* entries = QApplication::activePopupWidget()->findChild<QAbstractItemView*>();
+        ASSERT_NE(entries, nullptr);
+        int row = 0;
+        while (row < entries->model()->rowCount() && !entries->model()->index(row, 0).data().toString().startsWith(filter))
+            ++row;
+        ASSERT_LT(row, entries->model()->rowCount()) << "the dialog offers " << filter.toStdString() << " among "
+                                                     << offered.join(QStringLiteral(" | ")).toStdString();
+        // The list opens at the filter shown; the arrow keys go to the one wanted, Enter takes it.
+        for (int at = kinds->currentIndex(); at < row; ++at)
+            UserHands::key(Qt::Key_Down);
+        UserHands::key(Qt::Key_Return);
+        settle();
+        EXPECT_TRUE(kinds->currentText().startsWith(filter)) << kinds->currentText().toStdString();
+        // The file as the list shows it, once the folder's entries have come in.
+        auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        const QString name = QString::fromStdString(file.filename().string());
+        QModelIndex shown;
+        UserHands::waitUntil(
+            [&] {
+                const QModelIndex root = list->rootIndex();
+                for (int i = 0; i < list->model()->rowCount(root) && !shown.isValid(); ++i) {
+                    if (list->model()->index(i, 0, root).data().toString() == name)
+                        shown = list->model()->index(i, 0, root);
+                }
+                return shown.isValid();
+            },
+            5000);
+        ASSERT_TRUE(shown.isValid()) << "the list shows " << name.toStdString();
+        list->scrollTo(shown);
+        settle();
+        UserHands::click(list->viewport(), list->visualRect(shown).center());
+        settle();
+        screenshot(shot.c_str());
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_NE(buttons, nullptr);
+        QPushButton* open = buttons->button(QDialogButtonBox::Open);
+        ASSERT_NE(open, nullptr);
+        UserHands::click(open);
+    }
+
+    // The step for File > 納品媒体読込's file dialog, the file chosen through its filter.
+    void chooseMediumFile(const fs::path& file, const QString& filter, const std::string& shot)
+    {
+        hands.inModal(QStringLiteral("納品媒体読込"), [this, file, filter, shot](QWidget* dialog) {
+            chooseThroughFilter(dialog, file, filter, offeredFilters, shot);
+        });
+    }
+
+    // The guideline versions the guideline choice shows ticked, as (kind, version) pairs.
+    static std::vector<std::pair<unsigned, std::string>> tickedGuidelines(QWidget* dialog)
+    {
+        std::vector<std::pair<unsigned, std::string>> ticked;
+        auto* shown = CWnd::FromHandleAs<CDialog>(pelna::mfc::windowOf(dialog));
+        auto* grid = shown ? dynamic_cast<CGrid*>(shown->GetDlgItem(veltro::SelectSpecDlg::IDC_GRID)) : nullptr;
+        long kind = 0;
+        for (long row = 1; grid && row < grid->GetRows(); ++row) {
+            const GridValue data = grid->GetRowData(row);
+            if (const long* group = std::get_if<long>(&data))
+                kind = *group;
+            else if (const auto* tag = std::get_if<std::string>(&data);
+                     tag && grid->GetCell(gridCellChecked, row, 0) == GridValue(static_cast<long>(gridChecked)))
+                ticked.emplace_back(static_cast<unsigned>(kind), *tag);
+        }
+        return ticked;
+    }
+
+    // The step for the guideline choice of a read without a project: it offers `expected` ticked,
+    // and OK takes it as it is.
+    void acceptOfferedGuidelines(std::vector<std::pair<unsigned, std::string>> expected, const std::string& shot)
+    {
+        hands.inModal(QStringLiteral("要領"), [expected, shot](QWidget* dialog) {
+            // The list brought to its first ticked version, as the user scrolls to look at it.
+            if (auto* table = dialog->findChild<QTableWidget*>()) {
+                for (int row = 0; row < table->rowCount(); ++row) {
+                    if (table->item(row, 0) && table->item(row, 0)->checkState() == Qt::Checked) {
+                        table->scrollTo(table->model()->index(row, 0), QAbstractItemView::PositionAtTop);
+                        break;
+                    }
+                }
+            }
+            settle();
+            screenshot(shot.c_str());
+            EXPECT_EQ(tickedGuidelines(dialog), expected) << "the guidelines the medium was written to";
+            clickButton(dialog, QStringLiteral("OK"));
+        });
+    }
+
+    // ファイル > 納品媒体読込 by keys; every step given before it has run once the read is done.
+    void readByMenu()
+    {
+        menu(Qt::Key_F, Qt::Key_R);
+        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 60000);
+        EXPECT_TRUE(hands.done()) << hands.pending();
+        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    }
+
+    // File > Close asks whether to save the changed project, and No closes it.
+    void closeAskingToSave(const char* shot)
+    {
+        QString asked;
+        hands.inModal(QString(), [&](QWidget* box) {
+            asked = textOf(box);
+            screenshot(shot);
+            clickButton(box, QStringLiteral("いいえ"));
+        });
+        menu(Qt::Key_F, Qt::Key_C);
+        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+        EXPECT_TRUE(hands.done()) << "closing asks whether to save: " << hands.pending();
+        EXPECT_TRUE(asked.contains(QStringLiteral("変更されたデータがあります"))) << asked.toStdString();
+        EXPECT_EQ(treeObserver(), nullptr) << "No closes the project";
+    }
+
+    QStringList offeredFilters;
 
     // Every XML file below the image checked by xmllint against the DTD beside it; answers how
     // many there were.
