@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "apptestenvironment.h"
@@ -20,7 +19,6 @@
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cfiledialog.h"
-#include "platform/mfc/cgrid.h"
 #include "platform/win/scriptedmessagebox.h"
 
 namespace {
@@ -99,7 +97,9 @@ TEST_F(MediaReadProgramTest, closingAProjectReadFromAMediumAsksToSaveItChangedOr
 
 // A management file chosen while no project is open is read into a new project: after the folder
 // choice the user chooses the guidelines (32791) and the project is made (32792) before the folders
-// are read, all in one macro.
+// are read, all in one macro. After the project that wrote the medium and after another project
+// alike, the guideline choice starts from the version the file names and nothing else, so OK makes
+// a project of exactly that kind, into which the file is read.
 TEST_F(MediaReadProgramTest, aReportFileChosenWithoutAProjectAsksForTheGuidelinesAndMakesTheProjectFirst)
 {
     ASSERT_TRUE(newProject());
@@ -107,62 +107,6 @@ TEST_F(MediaReadProgramTest, aReportFileChosenWithoutAProjectAsksForTheGuideline
     const fs::path report = writeImageAndClose().parent_path() / "REPORT" / "REPORT.XML";
     ASSERT_TRUE(fs::exists(report));
     ASSERT_EQ(windows()->getMainTreeObserver(), nullptr);
-
-    std::vector<std::string> dialogs;
-    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
-        if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
-            dialogs.push_back(files->m_ofn.lpstrTitle ? files->m_ofn.lpstrTitle : "");
-            files->selectPath(report.c_str());
-            shown.EndDialog(IDOK);
-            return;
-        }
-        if (dynamic_cast<veltro::InsertFromDlg*>(&shown)) {
-            dialogs.push_back("folders, project open: " + std::string(windows()->getMainTreeObserver() ? "yes" : "no"));
-        } else if (dynamic_cast<veltro::SelectSpecDlg*>(&shown)) {
-            dialogs.push_back("guidelines");
-        } else {
-            dialogs.push_back("other");
-            shown.EndDialog(IDCANCEL);
-            return;
-        }
-        shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
-    });
-    pelna::ScriptedMessageBox boxes;
-    ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24584, 0);
-    apptest::settle();
-
-    EXPECT_EQ(dialogs, (std::vector<std::string>{"納品媒体読込", "folders, project open: no", "guidelines"}));
-    EXPECT_NE(windows()->getMainTreeObserver(), nullptr) << "the project was made before the folders were read";
-}
-
-// The guideline versions ticked in the guideline choice, as (kind, version) pairs.
-std::vector<std::pair<unsigned, std::string>> tickedVersions(CDialog& dialog)
-{
-    std::vector<std::pair<unsigned, std::string>> ticked;
-    auto* grid = dynamic_cast<CGrid*>(dialog.GetDlgItem(veltro::SelectSpecDlg::IDC_GRID));
-    if (!grid)
-        return ticked;
-    long kind = 0;
-    for (long row = 1; row < grid->GetRows(); ++row) {
-        const GridValue data = grid->GetRowData(row);
-        if (const long* group = std::get_if<long>(&data))
-            kind = *group;
-        else if (const auto* tag = std::get_if<std::string>(&data);
-                 tag && grid->GetCell(gridCellChecked, row, 0) == GridValue(static_cast<long>(gridChecked)))
-            ticked.emplace_back(static_cast<unsigned>(kind), *tag);
-    }
-    return ticked;
-}
-
-// A management file chosen while no project is open, after the project that wrote its medium and
-// after another project: the guideline choice starts from the version the file names and nothing
-// else, so OK makes a project of exactly that kind, into which the file is read.
-TEST_F(MediaReadProgramTest, aManagementFileReadWithoutAProjectStartsTheGuidelinesFromTheFileAndReadsIntoExactlyThose)
-{
-    ASSERT_TRUE(newProject());
-    ASSERT_TRUE(registerReport("first.pdf"));
-    const fs::path report = writeImageAndClose().parent_path() / "REPORT" / "REPORT.XML";
-    ASSERT_TRUE(fs::exists(report));
     constexpr unsigned PHOTO_FOLDER = 4000;
     for (const bool another : {false, true}) {
         SCOPED_TRACE(another ? "after another project" : "after the project that wrote it");
@@ -176,12 +120,13 @@ TEST_F(MediaReadProgramTest, aManagementFileReadWithoutAProjectStartsTheGuidelin
         std::vector<std::pair<unsigned, std::string>> offered;
         pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
             if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
+                dialogs.push_back(files->m_ofn.lpstrTitle ? files->m_ofn.lpstrTitle : "");
                 files->selectPath(report.c_str());
                 shown.EndDialog(IDOK);
                 return;
             }
             if (dynamic_cast<veltro::InsertFromDlg*>(&shown)) {
-                dialogs.push_back("folders");
+                dialogs.push_back("folders, project open: " + std::string(windows()->getMainTreeObserver() ? "yes" : "no"));
             } else if (dynamic_cast<veltro::SelectSpecDlg*>(&shown)) {
                 dialogs.push_back("guidelines");
                 offered = tickedVersions(shown);
@@ -193,10 +138,12 @@ TEST_F(MediaReadProgramTest, aManagementFileReadWithoutAProjectStartsTheGuidelin
             shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
         });
         pelna::ScriptedMessageBox boxes;
-        menuCommand(24584);
-        EXPECT_EQ(dialogs, (std::vector<std::string>{"folders", "guidelines"}));
+        ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24584, 0);
+        apptest::settle();
+
+        EXPECT_EQ(dialogs, (std::vector<std::string>{"納品媒体読込", "folders, project open: no", "guidelines"}));
         EXPECT_EQ(offered, (std::vector<std::pair<unsigned, std::string>>{{REPORT_FOLDER, GUIDELINE_100}}));
-        ASSERT_NE(windows()->getMainTreeObserver(), nullptr);
+        ASSERT_NE(windows()->getMainTreeObserver(), nullptr) << "the project was made before the folders were read";
         EXPECT_NE(first(REPORT_FILE), nullptr) << "the report file is read";
         EXPECT_EQ(first(INDEX_FOLDER), nullptr) << "no index folder of the project before";
         EXPECT_EQ(first(PHOTO_FOLDER), nullptr) << "no photo folder of the project before";

@@ -227,11 +227,13 @@ bool ImageController::doPartRead(brisco::READIMAGE_INFO info, bool opened)
 
 bool ImageController::startGuidelinesFromMedium(const brisco::READIMAGE_INFO& info)
 {
-    auto loads = openMaster<ImageLoadMasterOperator>(brisco::MT_IMAGELOAD);
-    if (!loads) {
-        frameworkMessageBox(loadFrameworkString(MSG_READ_FAILED), MB_OK | MB_ICONWARNING);
+    const auto refuse = [](const std::string& why) {
+        frameworkMessageBox(loadFrameworkString(MSG_READ_FAILED) + why, MB_OK | MB_ICONWARNING);
         return false;
-    }
+    };
+    auto loads = openMaster<ImageLoadMasterOperator>(brisco::MT_IMAGELOAD);
+    if (!loads)
+        return refuse({});
     std::vector<SpecDefItem> items{{0, "DEFAULT"}};
     const auto bound = [&items](unsigned id) -> const SpecDefItem* {
         for (const SpecDefItem& item : items) {
@@ -241,22 +243,19 @@ bool ImageController::startGuidelinesFromMedium(const brisco::READIMAGE_INFO& in
         return nullptr;
     };
     for (const auto& [id, file] : info.files) {
-        const auto refuse = [](const std::string& why) {
-            frameworkMessageBox(loadFrameworkString(MSG_READ_FAILED) + "\n" + why, MB_OK | MB_ICONWARNING);
-            return false;
-        };
         XmlFileInfoReader reader(file);
         XMLFILE_INFO head;
         // A management file's head names its DTD; without one no entry of the master is meant.
         if (!reader.getXmlFileInfo(head) || head.dtdFile.empty())
-            return refuse(formatString(MSG_UNREADABLE_HEAD, file.c_str()));
+            return refuse("\n" + formatString(MSG_UNREADABLE_HEAD, file.c_str()));
         std::string applied;
         reader.getSpecBaseName(applied);
         std::vector<MasterData> candidates;
         loads->findItemsEx(candidates, path::fileName(file), head.dtdVersion, "", std::to_string(id), "", head.dtdFile,
                            applied);
         if (candidates.empty())
-            return refuse(formatString(MSG_NO_GUIDELINE, file.c_str(), head.dtdFile.c_str(), head.dtdVersion.c_str()));
+            return refuse("\n" +
+                          formatString(MSG_NO_GUIDELINE, file.c_str(), head.dtdFile.c_str(), head.dtdVersion.c_str()));
         if (bound(id))
             continue;
         if (candidates.size() == 1) {

@@ -1,13 +1,12 @@
 // A levelling delivery as a consultant makes it by hand: a new project of SURVEY 2.00 and SUIJUN
 // 2.00 ticked with the mouse, no index file; the location, the levelling subdivision and a DATA
-// result registered by the Edit menu, the result's file through the file dialog; the image written;
-// another project opened and closed; the medium read back from its survey file chosen through the
-// read dialog's own filter, the guidelines it offers taken as they are, into a project of exactly
-// those; quitting and closing that project ask to save it.
+// result registered by the Edit menu, the result's file through the file dialog and its name picked
+// from the grid's list; the image written; another project opened and closed; the medium read back
+// from its survey file chosen through the read dialog's own filter, the guidelines it offers taken
+// as they are, into a project of exactly those; quitting and closing that project ask to save it.
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QString>
 #include <QTableWidget>
 
@@ -85,21 +84,14 @@ TEST_F(LevellingDeliveryByHand, aLevellingDeliveryIsWrittenAndReadBackFromItsSur
     // Another project, then the medium read back from its survey file.
     ASSERT_NO_FATAL_FAILURE(anotherProjectOpenedAndClosed("level"));
     chooseMediumFile(medium / "SURVEY" / "SURVEY.XML", QStringLiteral("測量管理ファイル(SURVEY.XML)"),
-                     "level-10-medium-chosen");
+                     "level-11-medium-chosen");
     hands.inModal(QStringLiteral("読込フォルダの選択"), [&](QWidget* dialog) {
-        screenshot("level-11-medium-files");
+        screenshot("level-12-medium-files");
         clickButton(dialog, QStringLiteral("OK"));
     });
-    acceptOfferedGuidelines({{SURVEY_FOLDER, SURVEY_200}, {LEVEL_FOLDER, SURVEY_200}}, "level-12-medium-guidelines");
+    acceptOfferedGuidelines({{SURVEY_FOLDER, SURVEY_200}, {LEVEL_FOLDER, SURVEY_200}}, "level-13-medium-guidelines");
     std::vector<std::string> said;
-    for (int box = 0; box < 2; ++box) {
-        // The box's number by value: the handler runs after the loop has ended.
-        hands.inModal(QStringLiteral("イメージ読込"), [&said, box](QWidget* shown) {
-            said.push_back(textOf(shown).toStdString());
-            screenshot(("level-13-read-said-" + std::to_string(box)).c_str());
-            UserHands::key(Qt::Key_Return);
-        });
-    }
+    readSaysVersions(2, said, "level-14-read-said-");
     readByMenu();
     ASSERT_EQ(said.size(), 2u);
     EXPECT_NE(said[0].find("測量 : SURVEY 2.00"), std::string::npos) << said[0];
@@ -109,22 +101,13 @@ TEST_F(LevellingDeliveryByHand, aLevellingDeliveryIsWrittenAndReadBackFromItsSur
     EXPECT_EQ(recordOf(first(AREA)).getData("測量区域名"), "本町地区");
     EXPECT_EQ(first(INDEX_FOLDER), nullptr) << "no folder of the project before";
     EXPECT_EQ(first(OTHER_PHOTO_FOLDER), nullptr) << "no folder of the project before";
-    screenshot("level-14-read-back");
+    screenshot("level-15-read-back");
 
     // Quitting asks to save the project read in; Cancel keeps the program and the project.
-    QString asked;
-    hands.inModal(QString(), [&](QWidget* box) {
-        asked = textOf(box);
-        screenshot("level-15-quit-asks");
-        clickButton(box, QStringLiteral("キャンセル"));
-    });
-    menu(Qt::Key_F, Qt::Key_X);
-    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
-    EXPECT_TRUE(hands.done()) << "quitting asks whether to save: " << hands.pending();
-    EXPECT_TRUE(asked.contains(QStringLiteral("変更されたデータがあります"))) << asked.toStdString();
+    askedToSave(Qt::Key_X, QStringLiteral("キャンセル"), "level-16-quit-asks");
     EXPECT_NE(treeObserver(), nullptr) << "Cancel keeps the project open";
     EXPECT_TRUE(mainWidget->isVisible());
-    closeAskingToSave("level-16-close-asks");
+    closeAskingToSave("level-17-close-asks");
 }
 
 }  // namespace levelroad

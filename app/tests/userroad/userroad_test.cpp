@@ -1696,15 +1696,7 @@ TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedWrittenAndReadBac
     acceptOfferedGuidelines({{SURVEY_FOLDER_ID, "DEF_2004_6"}, {KITEN_FOLDER, "DEF_2004_6"}}, "survey-26-medium-guidelines");
     // Each file read says which guideline it was written to.
     std::vector<std::string> said;
-    for (int box = 0; box < 2; ++box) {
-        // The box's number by value: the handler runs after the loop has ended.
-        hands.inModal(QStringLiteral("イメージ読込"), [&said, box](QWidget* shown) {
-            said.push_back(textOf(shown).toStdString());
-            settle();
-            screenshot(("survey-26-read-said-" + std::to_string(box)).c_str());
-            UserHands::key(Qt::Key_Return);
-        });
-    }
+    readSaysVersions(2, said, "survey-26-read-said-");
     readByMenu();
     ASSERT_EQ(said.size(), 2u);
     EXPECT_NE(said[0].find("測量 : SURVEY 2.00"), std::string::npos) << said[0];

@@ -829,24 +829,6 @@ protected:
         });
     }
 
-    // The guideline versions the guideline choice shows ticked, as (kind, version) pairs.
-    static std::vector<std::pair<unsigned, std::string>> tickedGuidelines(QWidget* dialog)
-    {
-        std::vector<std::pair<unsigned, std::string>> ticked;
-        auto* shown = CWnd::FromHandleAs<CDialog>(pelna::mfc::windowOf(dialog));
-        auto* grid = shown ? dynamic_cast<CGrid*>(shown->GetDlgItem(veltro::SelectSpecDlg::IDC_GRID)) : nullptr;
-        long kind = 0;
-        for (long row = 1; grid && row < grid->GetRows(); ++row) {
-            const GridValue data = grid->GetRowData(row);
-            if (const long* group = std::get_if<long>(&data))
-                kind = *group;
-            else if (const auto* tag = std::get_if<std::string>(&data);
-                     tag && grid->GetCell(gridCellChecked, row, 0) == GridValue(static_cast<long>(gridChecked)))
-                ticked.emplace_back(static_cast<unsigned>(kind), *tag);
-        }
-        return ticked;
-    }
-
     // The step for the guideline choice of a read without a project: it offers `expected` ticked,
     // and OK takes it as it is.
     void acceptOfferedGuidelines(std::vector<std::pair<unsigned, std::string>> expected, const std::string& shot)
@@ -863,7 +845,9 @@ protected:
             }
             settle();
             screenshot(shot.c_str());
-            EXPECT_EQ(tickedGuidelines(dialog), expected) << "the guidelines the medium was written to";
+            auto* shown = CWnd::FromHandleAs<CDialog>(pelna::mfc::windowOf(dialog));
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(tickedVersions(*shown), expected) << "the guidelines the medium was written to";
             clickButton(dialog, QStringLiteral("OK"));
         });
     }
@@ -877,19 +861,41 @@ protected:
         EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
     }
 
-    // File > Close asks whether to save the changed project, and No closes it.
-    void closeAskingToSave(const char* shot)
+    // The steps for the boxes in which a read says which guideline each file was written to, each
+    // taken by Enter; `said` takes their texts.
+    void readSaysVersions(int boxes, std::vector<std::string>& said, const std::string& shots)
+    {
+        for (int box = 0; box < boxes; ++box) {
+            // The box's number by value: the handler runs after the loop has ended.
+            hands.inModal(QStringLiteral("イメージ読込"), [&said, box, shots](QWidget* shown) {
+                said.push_back(textOf(shown).toStdString());
+                settle();
+                screenshot((shots + std::to_string(box)).c_str());
+                UserHands::key(Qt::Key_Return);
+            });
+        }
+    }
+
+    // The File menu's item by its letter asks whether to save the changed project, and the
+    // question is answered with the button of that text.
+    void askedToSave(Qt::Key item, const QString& answer, const char* shot)
     {
         QString asked;
         hands.inModal(QString(), [&](QWidget* box) {
             asked = textOf(box);
             screenshot(shot);
-            clickButton(box, QStringLiteral("いいえ"));
+            clickButton(box, answer);
         });
-        menu(Qt::Key_F, Qt::Key_C);
+        menu(Qt::Key_F, item);
         UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
-        EXPECT_TRUE(hands.done()) << "closing asks whether to save: " << hands.pending();
+        EXPECT_TRUE(hands.done()) << "the project's save is asked: " << hands.pending();
         EXPECT_TRUE(asked.contains(QStringLiteral("変更されたデータがあります"))) << asked.toStdString();
+    }
+
+    // File > Close asks whether to save the changed project, and No closes it.
+    void closeAskingToSave(const char* shot)
+    {
+        askedToSave(Qt::Key_C, QStringLiteral("いいえ"), shot);
         EXPECT_EQ(treeObserver(), nullptr) << "No closes the project";
     }
 
