@@ -82,12 +82,18 @@ ImageCopier::ImageCopier(ImageOperator& image, IMAGE_INFO* info, ImageList* list
       m_nextNumber(startMediaNo),
       m_lastNumber(startMediaNo + image.getMediaCount(*list) - 1),
       m_result(result),
+      m_resultsBefore(result.size()),
       m_factory(fetchActiveManager<RulesFactory>(RulesFactory::MANAGER_ID)),
       m_staging(std::make_unique<ImageStaging>(m_outputFolder))
 {
 }
 
-ImageCopier::~ImageCopier() = default;
+ImageCopier::~ImageCopier()
+{
+    // A run whose media never reached the output folder delivered nothing.
+    if (!m_staging->placed())
+        m_result.resize(m_resultsBefore);
+}
 
 void ImageCopier::show(const std::string&) {}
 
@@ -114,10 +120,10 @@ bool ImageCopier::finish()
     if (!checkAwaited())
         return false;
     const bool replace = m_info && m_info->replaceEarlierImage;
-    if (m_staging->commit(replace, replace ? earlierimage::projectFiles() : std::set<std::string>()))
-        return true;
-    m_image.noteFailure(m_staging->failure());
-    return false;
+    const bool committed = m_staging->commit(replace, replace ? earlierimage::projectFiles() : std::set<std::string>());
+    if (!committed)
+        m_image.noteFailure(m_staging->failure());
+    return committed;
 }
 
 void ImageCopier::awaitDtd(const std::string& file)

@@ -23,7 +23,8 @@ class SchemaVersions;
 class ImageCopier {
 public:
     // `list` is the whole image list, handed to the guidelines that rebuild
-    // their management file per medium; delivered files are appended to `result`.
+    // their management file per medium; delivered files are appended to `result`,
+    // and taken out again when the run's media do not reach the output folder.
     ImageCopier(ImageOperator& image, IMAGE_INFO* info, ImageList* list, std::string outputFolder,
                 unsigned startMediaNo, ImageResultList& result);
     virtual ~ImageCopier();
@@ -85,6 +86,7 @@ private:
     unsigned m_nextNumber;
     unsigned m_lastNumber;
     ImageResultList& m_result;
+    std::size_t m_resultsBefore;
     RulesFactory* m_factory;
     std::string m_mediaFolder;
     std::string m_currentFolder;

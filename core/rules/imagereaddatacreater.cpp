@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -228,6 +229,13 @@ bool ImageReadDataCreater::copyRegFile(std::vector<SpecDefItem>& guidelines, Reg
         if (!reader->getXmlFileInfo(head))
             continue;
         m_copyReaders[copy] = std::move(reader);
+        // A management file of an edition no guideline here reads would be taken for a user's
+        // file and left out of every image written again: the read stops and says which.
+        if (!editionKnown(copy, head)) {
+            if (m_unreadEdition.empty())
+                m_unreadEdition = unreadEdition(relative, head);
+            continue;
+        }
         setSpecItems(guidelines, copy, &head);
         // The DTD and style sheet that the file names lie beside it on the medium, and beside the copy.
         const std::string onMedium = path::parent(source.substr(mediumFolder.size() + 1));
@@ -245,6 +253,41 @@ bool ImageReadDataCreater::copyRegFile(std::vector<SpecDefItem>& guidelines, Reg
         }
     }
     return true;
+}
+
+bool ImageReadDataCreater::editionKnown(const std::string& filePath, const XMLFILE_INFO& head)
+{
+    auto loads = openLoadMaster();
+    if (!loads)
+        return true;
+    const std::string parent = path::parent(filePath);
+    std::string holder = parent == m_temporaryFolder ? std::string() : path::fileName(parent);
+    const std::string product = std::to_string(m_productID);
+    if (holder.size() == product.size() && cp932::equalsNoCase(holder, product))
+        holder.clear();
+    // The file's name and version as a record names them (its DTD's name where it states no
+    // version), in a folder of that record's name.
+    std::vector<MasterData> records;
+    loads->findItems(records, path::fileName(filePath), head.dtdVersion, "", "", "",
+                     head.dtdVersion.empty() ? path::fileName(path::fromWindows(head.dtdFile)) : std::string());
+    return std::any_of(records.begin(), records.end(), [&](const MasterData& record) {
+        std::string folder = record.getParam(ImageLoadMasterOperator::LOADMAP_FOLDERNAME).toString();
+        const std::size_t cut = folder.find_last_of("\\/");
+        if (cut != std::string::npos)
+            folder.erase(0, cut + 1);
+        return folder.size() == holder.size() && cp932::equalsNoCase(folder, holder);
+    });
+}
+
+std::string unreadEdition(const std::string& shown, const XMLFILE_INFO& head)
+{
+    std::string edition = head.dtdVersion.empty() ? std::string() : "DTD_version「" + head.dtdVersion + "」";
+    if (!head.dtdFile.empty())
+        edition += (edition.empty() ? "" : "、") + head.dtdFile;
+    if (edition.empty())
+        edition = "版の記述なし";
+    return "〔" + shown + "〕は、このプログラムが読み込めない版（" + edition +
+           "）の管理ファイルです。\n読込みを中止します。";
 }
 
 bool ImageReadDataCreater::setSpecItems(std::vector<SpecDefItem>& guidelines, std::string filePath,
@@ -400,6 +443,7 @@ bool ImageReadDataCreater::findRegFile(std::string folder)
 bool ImageReadDataCreater::creatReadData(std::string filePath)
 {
     initItems();
+    m_unreadEdition.clear();
     std::vector<SpecDefItem> guidelines{{0, "DEFAULT"}};
     m_mediaFolder = path::parent(filePath);
     // The first medium of a read starts a fresh read folder; the later ones add to it.

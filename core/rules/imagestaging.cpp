@@ -187,8 +187,10 @@ bool ImageStaging::carry(const std::string& from, const std::string& into, bool 
 
 bool ImageStaging::commit(bool replaceEarlier, const std::set<std::string>& keptFiles)
 {
-    if (m_folder.empty())
+    if (m_folder.empty()) {
+        m_placed = true;
         return true;
+    }
     const std::string aside = path::join(m_folder, ".earlier");
     std::set<std::string> media;
     for (const std::string& name : entriesOf(m_folder)) {
@@ -217,6 +219,7 @@ bool ImageStaging::commit(bool replaceEarlier, const std::set<std::string>& kept
         }
     }
     m_moves.clear();
+    m_placed = true;
     if (!replaceEarlier)
         return true;
     // The earlier image's media beyond the new one's keep only the project's own files.

@@ -35,6 +35,9 @@ public:
     // was moved and answers false, `failure()` saying why.
     bool commit(bool replaceEarlier, const std::set<std::string>& keptFiles);
     const std::string& failure() const { return m_failure; }
+    // Whether the media are in the output folder (a commit can still fail after, removing the
+    // earlier image's other media).
+    bool placed() const { return m_placed; }
 
 private:
     // Moves into `into` what stays of `from`; false when an entry to keep cannot be moved.
@@ -46,6 +49,7 @@ private:
     std::string m_output;
     std::string m_folder;
     bool m_madeOutput = false;
+    bool m_placed = false;
     std::string m_failure;
     // The renames done by commit, in order, so that a failed commit is undone.
     std::vector<std::pair<std::string, std::string>> m_moves;
