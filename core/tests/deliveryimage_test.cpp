@@ -427,6 +427,16 @@ TEST_F(DeliveryImage, AWriteThatFailsEndsTheRunAndListsOnlyTheFilesWritten)
     writeFile(sourceFile(1), second);
     EXPECT_TRUE(run()) << "restored";
     EXPECT_EQ(result.size(), 3u);
+
+    // A name no folder can hold ends the run saying so, and leaves no medium behind.
+    fs::remove_all(output);
+    fs::create_directories(output);
+    setImageName(1, std::string(300, 'R') + ".PDF");
+    EXPECT_FALSE(run());
+    EXPECT_NE(failure.find("を書き込めないため、イメージ作成を中止しました。名前またはパスが長すぎます。"), std::string::npos)
+        << failure;
+    EXPECT_TRUE(fs::is_empty(output));
+    EXPECT_TRUE(result.empty());
 }
 
 // Every file this process writes stops at its first byte, as on a full disk.
