@@ -476,8 +476,9 @@ TEST(XmlLoad, aFolderReachedThroughALinkReadsItsOwnDtdAndNoOther)
         std::vector<XcsXmlError> errors;
         EXPECT_EQ(holder->load(dir.file("linked/medium/r.xml"), errors, true), c.valid)
             << c.systemId << ": " << firstMessage(errors);
-        if (!c.valid)
+        if (!c.valid) {
             EXPECT_NE(firstMessage(errors).find("outside"), std::string::npos) << c.systemId << ": " << firstMessage(errors);
+        }
     }
 }
 

@@ -12,7 +12,6 @@
 #include <set>
 #include <thread>
 
-#include "core/rules/imagereaddatacreater.h"
 #include "core/rules/imageoperator.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
@@ -470,11 +469,7 @@ TEST_F(ImageCommandTest, writingTheImageAgainIntoTheFolderItWasReadBackFromChang
     const fs::path medium = output / "DISK01";
     removeProject();
     buildProject();
-    ImageReadDataCreater preparation(PRODUCT);
-    preparation.setDiskNum(1);
-    ASSERT_TRUE(preparation.creatReadData((medium / "INDEX_D.XML").string()));
-    ASSERT_TRUE(ImageOperator(PRODUCT).readAllImage(medium.string(), preparation.getTemporaryPath(),
-                                                    preparation.getReadFiles(), 1, 1));
+    ASSERT_TRUE(readImage(medium));
     ASSERT_EQ(all(2003).size(), 1u);
     ASSERT_EQ(dynamic_cast<PelnaRealFile&>(all(2003)[0]->getRole(ROLE_REALFILE)).getPath(),
               (medium / "REPORT" / "REPORT01.PDF").string());
@@ -529,11 +524,7 @@ TEST_F(ImageCommandTest, anImageIntoAFolderReachedThroughALinkIsWrittenAndReadsB
 
     removeProject();
     buildProject();
-    ImageReadDataCreater preparation(PRODUCT);
-    preparation.setDiskNum(1);
-    ASSERT_TRUE(preparation.creatReadData((medium / "INDEX_D.XML").string()));
-    ASSERT_TRUE(ImageOperator(PRODUCT).readAllImage(medium.string(), preparation.getTemporaryPath(),
-                                                    preparation.getReadFiles(), 1, 1));
+    ASSERT_TRUE(readImage(medium));
     ASSERT_EQ(all(2003).size(), 1u);
     EXPECT_EQ(dynamic_cast<PelnaRealFile&>(all(2003)[0]->getRole(ROLE_REALFILE)).getPath(),
               (medium / "REPORT" / "REPORT01.PDF").string());
