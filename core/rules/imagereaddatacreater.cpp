@@ -186,6 +186,18 @@ void ImageReadDataCreater::refuse(const std::string& name)
     m_checkResults.push_back(result);
 }
 
+void ImageReadDataCreater::refuseLink(const std::string& path)
+{
+    const std::string name =
+        path.compare(0, m_mediaFolder.size(), m_mediaFolder) == 0 ? path.substr(m_mediaFolder.size() + 1) : path;
+    CheckResult result;
+    result.kind = "ファイル整合";
+    result.message = "「" + name + "」はリンクのため読み込みません。";
+    result.item = name;
+    result.mark = "×";
+    m_checkResults.push_back(result);
+}
+
 std::string ImageReadDataCreater::locate(const std::string& folder, const std::string& relative)
 {
     if (path::inside(folder, relative).empty()) {
@@ -284,8 +296,11 @@ bool ImageReadDataCreater::specBaseNameOf(const std::string& filePath, std::stri
 bool ImageReadDataCreater::findFiles(ReadFileMap& map, std::string folder)
 {
     std::vector<std::pair<std::string, bool>> entries;
-    if (!listFolder(folder, entries))
+    std::vector<std::string> links;
+    if (!listFolder(folder, entries, &links))
         return false;
+    for (const std::string& name : links)
+        refuseLink(path::join(folder, name));
     // Held for this folder's entries only; a sub-folder's walk holds its own and gives this back.
     class HeldFolder {
     public:

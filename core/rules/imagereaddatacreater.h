@@ -36,7 +36,8 @@ public:
     virtual ReadFileMap& getReadFiles();
     // Takes over the info objects of the given map; its own entries that the map keeps stay.
     virtual bool setReadFiles(ReadFileMap files);
-    // Holds the names that were refused because they would leave their folder.
+    // Holds the names that were refused because they would leave their folder, and the links
+    // the medium's walk left out (a link on a medium is never followed).
     virtual std::vector<CheckResult>& getCheckResults();
     virtual std::string getTemporaryPath();
     virtual bool setTemporaryPath(std::string path);
@@ -75,6 +76,7 @@ protected:
 private:
     bool regulationList(RegulationList& list);
     void refuse(const std::string& name);
+    void refuseLink(const std::string& path);
     void clearFiles();
     // The status of a file, asked by its name in the folder findFiles holds open when it lies
     // there (a whole path is looked up again part by part for every file); false when it has none.
