@@ -176,11 +176,11 @@ bool ImageReadDataCreater::regulationList(RegulationList& list)
     return true;
 }
 
-void ImageReadDataCreater::refuse(const std::string& name)
+void ImageReadDataCreater::refuse(const std::string& name, const char* why)
 {
     CheckResult result;
     result.kind = "ファイル整合";
-    result.message = "「" + name + "」は媒体のフォルダの外を指しているため読み込みません。";
+    result.message = "「" + name + "」は" + why + "ため読み込みません。";
     result.item = name;
     result.mark = "×";
     m_checkResults.push_back(result);
@@ -188,20 +188,14 @@ void ImageReadDataCreater::refuse(const std::string& name)
 
 void ImageReadDataCreater::refuseLink(const std::string& path)
 {
-    const std::string name =
-        path.compare(0, m_mediaFolder.size(), m_mediaFolder) == 0 ? path.substr(m_mediaFolder.size() + 1) : path;
-    CheckResult result;
-    result.kind = "ファイル整合";
-    result.message = "「" + name + "」はリンクのため読み込みません。";
-    result.item = name;
-    result.mark = "×";
-    m_checkResults.push_back(result);
+    const bool onMedium = path.compare(0, m_mediaFolder.size(), m_mediaFolder) == 0;
+    refuse(onMedium ? path.substr(m_mediaFolder.size() + 1) : path, "リンクの");
 }
 
 std::string ImageReadDataCreater::locate(const std::string& folder, const std::string& relative)
 {
     if (path::inside(folder, relative).empty()) {
-        refuse(relative);
+        refuse(relative, "媒体のフォルダの外を指している");
         return std::string();
     }
     return mediumfiles::locate(folder, relative);

@@ -75,7 +75,8 @@ protected:
 
 private:
     bool regulationList(RegulationList& list);
-    void refuse(const std::string& name);
+    // A check result row: `name` is not read, for the reason `why` gives.
+    void refuse(const std::string& name, const char* why);
     void refuseLink(const std::string& path);
     void clearFiles();
     // The status of a file, asked by its name in the folder findFiles holds open when it lies
