@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,18 +10,18 @@
 #include <vector>
 
 #include "core/rules/mediumfiles.h"
+#include "objectmodelfixture.h"
 
 namespace fs = std::filesystem;
 namespace mediumfiles = brisco::mediumfiles;
 
 namespace {
 
-class MediumFiles : public ::testing::Test {
+class MediumFiles : public TempFolder {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/mediumfiles-XXXXXX";
-        root = mkdtemp(pattern);
+        TempFolder::SetUp();
         medium = root / "DISK01";
         fs::create_directories(medium / "SURVEY" / "KIND" / "WORK");
         fs::create_directories(root / "outside" / "inner");
@@ -33,11 +31,8 @@ protected:
         fs::create_directory_symlink(root / "outside", medium / "SURVEY" / "KIND" / "DATA");
         fs::create_symlink(root / "outside" / "SECRET.PDF", medium / "SURVEY" / "KIND" / "WORK" / "LINK.PDF");
     }
-    void TearDown() override { fs::remove_all(root); }
-
     std::string at(const std::string& relative) const { return (medium / relative).string(); }
 
-    fs::path root;
     fs::path medium;
 };
 
