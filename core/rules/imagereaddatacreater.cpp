@@ -177,20 +177,26 @@ bool ImageReadDataCreater::regulationList(RegulationList& list)
     return true;
 }
 
-void ImageReadDataCreater::refuse(const std::string& name)
+void ImageReadDataCreater::refuse(const std::string& name, const char* why)
 {
     CheckResult result;
     result.kind = "ファイル整合";
-    result.message = "「" + name + "」は媒体のフォルダの外を指しているため読み込みません。";
+    result.message = "「" + name + "」は" + why + "ため読み込みません。";
     result.item = name;
     result.mark = "×";
     m_checkResults.push_back(result);
 }
 
+void ImageReadDataCreater::refuseLink(const std::string& path)
+{
+    const bool onMedium = path.compare(0, m_mediaFolder.size(), m_mediaFolder) == 0;
+    refuse(onMedium ? path.substr(m_mediaFolder.size() + 1) : path, "リンクの");
+}
+
 std::string ImageReadDataCreater::locate(const std::string& folder, const std::string& relative)
 {
     if (path::inside(folder, relative).empty()) {
-        refuse(relative);
+        refuse(relative, "媒体のフォルダの外を指している");
         return std::string();
     }
     return mediumfiles::locate(folder, relative);
@@ -327,8 +333,11 @@ bool ImageReadDataCreater::specBaseNameOf(const std::string& filePath, std::stri
 bool ImageReadDataCreater::findFiles(ReadFileMap& map, std::string folder)
 {
     std::vector<std::pair<std::string, bool>> entries;
-    if (!listFolder(folder, entries))
+    std::vector<std::string> links;
+    if (!listFolder(folder, entries, &links))
         return false;
+    for (const std::string& name : links)
+        refuseLink(path::join(folder, name));
     // Held for this folder's entries only; a sub-folder's walk holds its own and gives this back.
     class HeldFolder {
     public:

@@ -40,7 +40,8 @@ public:
     virtual ReadFileMap& getReadFiles();
     // Takes over the info objects of the given map; its own entries that the map keeps stay.
     virtual bool setReadFiles(ReadFileMap files);
-    // Holds the names that were refused because they would leave their folder.
+    // Holds the names that were refused because they would leave their folder, and the links
+    // the medium's walk left out (a link on a medium is never followed).
     virtual std::vector<CheckResult>& getCheckResults();
     virtual std::string getTemporaryPath();
     virtual bool setTemporaryPath(std::string path);
@@ -83,7 +84,9 @@ private:
     bool regulationList(RegulationList& list);
     // Whether an image-load record takes the file in the edition its head names (version and DTD).
     bool editionKnown(const std::string& filePath, const XMLFILE_INFO& head);
-    void refuse(const std::string& name);
+    // A check result row: `name` is not read, for the reason `why` gives.
+    void refuse(const std::string& name, const char* why);
+    void refuseLink(const std::string& path);
     void clearFiles();
     // The status of a file, asked by its name in the folder findFiles holds open when it lies
     // there (a whole path is looked up again part by part for every file); false when it has none.

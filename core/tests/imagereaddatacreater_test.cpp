@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <map>
 #include <vector>
 
@@ -361,6 +362,15 @@ TEST_F(ImageReadDataCreaterTest, nothingIsReadThroughALinkOnTheMedium)
     for (const auto& entry : creater.getReadFiles())
         keys.push_back(entry.first);
     EXPECT_EQ(keys, std::vector<std::string>{"INDE_D02.DTD"});
+    // Each link the walk leaves out, file or folder at any depth, is named.
+    std::set<std::string> named;
+    for (const CheckResult& result : creater.getCheckResults())
+        if (result.message.find("リンク") != std::string::npos)
+            named.insert(result.message);
+    EXPECT_EQ(named, (std::set<std::string>{"「INDEX_D.XML」はリンクのため読み込みません。",
+                                            "「ORG」はリンクのため読み込みません。",
+                                            "「REPORT/REPORT.XML」はリンクのため読み込みません。",
+                                            "「REPORT/REPORT01.PDF」はリンクのため読み込みません。"}));
 }
 
 TEST_F(ImageReadDataCreaterTest, eachReadCopiesIntoAFreshPrivateFolderThatGoesWithIt)

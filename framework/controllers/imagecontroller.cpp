@@ -28,6 +28,7 @@
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/logoutputitem.h"
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/mainwindow.h"
 #include "framework/kernel/masterrows.h"
@@ -307,6 +308,9 @@ bool ImageController::doImageRead(const std::string& indexFile)
             }
         }
         temporary = reader.getTemporaryPath();
+        // What the medium's walk left out (a link, a name leaving the medium) goes to the log tab.
+        for (const brisco::CheckResult& refused : reader.getCheckResults())
+            sendLogOutputItem(LogOutputItem{0, refused.kind, refused.message, refused.item, {}, {}});
         reader.findRegFile(temporary);
         brisco::PelnaTypeMasterInitializer initializer(getProductID());
         if (initializer.initData(reader.getSpecItems()))
