@@ -158,9 +158,10 @@ TEST_F(MediaReadProgramTest, aReportFileChosenWithoutAProjectAsksForTheGuideline
     }
 }
 
-// A read that cannot be done says why: a management file whose head does not read, chosen with no
-// project open, leaves no project; a kind the open project follows no version of is left unread
-// with its file named, the project staying open without it.
+// A read that cannot be done says why: a management file whose head does not read, or that names
+// an edition no guideline here reads, chosen with no project open, leaves no project; a kind the
+// open project follows no version of is left unread with its file named, the project staying open
+// without it.
 TEST_F(MediaReadProgramTest, aReadThatCannotBeDoneSaysWhy)
 {
     ASSERT_TRUE(newProject());
@@ -168,6 +169,11 @@ TEST_F(MediaReadProgramTest, aReadThatCannotBeDoneSaysWhy)
     const fs::path index = writeImageAndClose();
     const fs::path report = index.parent_path() / "REPORT" / "REPORT.XML";
     const std::string bytes = readFile(report);
+    std::string unknownEdition = bytes;
+    const std::size_t dtd = unknownEdition.find("REP01.DTD");
+    ASSERT_NE(dtd, std::string::npos);
+    unknownEdition.replace(dtd, 9, "REP09.DTD");
+    const std::string failed = "納品媒体読込を正常に終了することができませんでした。\n";
     struct Case {
         const char* what;
         std::vector<SpecDefItem> project;
@@ -176,9 +182,11 @@ TEST_F(MediaReadProgramTest, aReadThatCannotBeDoneSaysWhy)
         std::string why;
     };
     const Case cases[] = {
-        {"unreadable head", {}, report, "no management file\n", "「" + report.string() + "」は管理ファイルとして読めません。"},
+        {"unreadable head", {}, report, "no management file\n", failed + "「" + report.string() + "」は管理ファイルとして読めません。"},
+        {"an edition no guideline reads", {}, report, unknownEdition,
+         "〔" + report.string() + "〕は、このプログラムが読み込めない版（REP09.DTD）の管理ファイルです。\n読込みを中止します。"},
         {"a kind the project does not follow", {{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}}, index, bytes,
-         "「REPORT.XML」の「報告書」は、プロジェクトの要領・基準で選ばれていないため読み込めません。"},
+         failed + "「REPORT.XML」の「報告書」は、プロジェクトの要領・基準で選ばれていないため読み込めません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,12 +194,12 @@ TEST_F(MediaReadProgramTest, aReadThatCannotBeDoneSaysWhy)
         if (!c.project.empty()) {
             ASSERT_TRUE(newProject(c.project));
         }
-        std::vector<std::string> failed;
+        std::vector<std::string> warned;
         for (const auto& box : readAcceptingEachDialog(c.chosen)) {
-            if (box.text.rfind("納品媒体読込を正常に終了することができませんでした。", 0) == 0)
-                failed.push_back(box.text);
+            if (box.type & MB_ICONWARNING)
+                warned.push_back(box.text);
         }
-        EXPECT_EQ(failed, std::vector<std::string>{"納品媒体読込を正常に終了することができませんでした。\n" + c.why});
+        EXPECT_EQ(warned, std::vector<std::string>{c.why});
         EXPECT_EQ(windows()->getMainTreeObserver() != nullptr, !c.project.empty());
         EXPECT_EQ(first(REPORT_FOLDER), nullptr) << "nothing of the report is read";
         pelna::ScriptedMessageBox answers({IDNO});

@@ -66,7 +66,6 @@ constexpr unsigned MSG_READ_TITLE = 61321;
 constexpr unsigned MSG_DEPENDENCY = 61336;
 constexpr unsigned MSG_NOT_A_TARGET = 61349;
 const char* const MSG_UNREADABLE_HEAD = "「%s」は管理ファイルとして読めません。";
-const char* const MSG_NO_GUIDELINE = "「%s」はどの要領・基準の管理ファイルでもありません。（DTD「%s」、バージョン「%s」）";
 constexpr DWORD READ_DIALOG_FLAGS = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
 
 // A macro command of its own bag, deleted by its holder.
@@ -255,9 +254,10 @@ bool ImageController::startGuidelinesFromMedium(const brisco::READIMAGE_INFO& in
         std::vector<MasterData> candidates;
         loads->findItemsEx(candidates, path::fileName(file), head.dtdVersion, "", std::to_string(id), "", head.dtdFile,
                            applied);
-        if (candidates.empty())
-            return refuse("\n" +
-                          formatString(MSG_NO_GUIDELINE, file.c_str(), head.dtdFile.c_str(), head.dtdVersion.c_str()));
+        if (candidates.empty()) {
+            frameworkMessageBox(brisco::unreadEdition(file, head), MB_OK | MB_ICONWARNING);
+            return false;
+        }
         if (bound(id))
             continue;
         if (candidates.size() == 1) {

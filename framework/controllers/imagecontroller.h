@@ -37,7 +37,8 @@ protected:
     // Reads the chosen guideline folders.
     virtual bool doPartRead(brisco::READIMAGE_INFO info, bool opened);
     // Before a read without a project: the guideline choice starts from the versions the files
-    // of the read name, as a whole read binds them. False, having said why, when a file names none.
+    // of the read name, as a whole read binds them. False, having said why, when a file's head
+    // does not read or names an edition no guideline here reads.
     bool startGuidelinesFromMedium(const brisco::READIMAGE_INFO& info);
     virtual bool doAssistFileOpen(const std::string& path);
     virtual READFILETYPE getFileType(const std::string& path) = 0;
