@@ -110,22 +110,23 @@ pelna::mfc::ModalDriverScope chooseInFileDialog(const fs::path& chosen, bool acc
 
 }  // namespace
 
-std::vector<pelna::MessageBoxRequest> MediaReadProgramTest::readAcceptingEachDialog(const fs::path& chosen)
+std::vector<pelna::MessageBoxRequest> MediaReadProgramTest::readChoosing(const fs::path& chosen, bool accept)
 {
-    pelna::mfc::ModalDriverScope driver = chooseInFileDialog(chosen, true);
+    pelna::mfc::ModalDriverScope driver = chooseInFileDialog(chosen, accept);
     pelna::ScriptedMessageBox boxes;
     ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24584, 0);
     apptest::settle();
     return boxes.shown();
 }
 
+std::vector<pelna::MessageBoxRequest> MediaReadProgramTest::readAcceptingEachDialog(const fs::path& chosen)
+{
+    return readChoosing(chosen, true);
+}
+
 std::vector<pelna::MessageBoxRequest> MediaReadProgramTest::readThroughMenu(const fs::path& index)
 {
-    pelna::mfc::ModalDriverScope driver = chooseInFileDialog(index, false);
-    pelna::ScriptedMessageBox boxes;
-    ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24584, 0);
-    apptest::settle();
-    return boxes.shown();
+    return readChoosing(index, false);
 }
 
 }  // namespace apptest

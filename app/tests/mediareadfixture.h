@@ -28,6 +28,9 @@ protected:
     std::vector<pelna::MessageBoxRequest> readThroughMenu(const std::filesystem::path& index);
     // The same with OK in every dialog after the file dialog; the message boxes the read showed.
     std::vector<pelna::MessageBoxRequest> readAcceptingEachDialog(const std::filesystem::path& chosen);
+
+private:
+    std::vector<pelna::MessageBoxRequest> readChoosing(const std::filesystem::path& chosen, bool accept);
 };
 
 }  // namespace apptest
