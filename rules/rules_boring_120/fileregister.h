@@ -3,6 +3,8 @@
 // and a file that is no boring exchange data stays registered only when the user agrees. Files
 // registered while a delivery or a project file is read take their data from there instead.
 
+#include <string>
+
 #include "core/rules/ifileregister.h"
 
 namespace rules_boring_120 {
@@ -21,8 +23,9 @@ protected:
     // The first "ReadImage" value of the bag; false without one.
     virtual bool isReadState(veltro::CommandParameter* parameter);
 
-    // Reads the file with the module's BED reader; false when it is no exchange data of its version.
-    virtual bool readBoringFile(brisco::IPelna* object);
+    // Reads the file with the module's BED reader; false when it is no exchange data of its version,
+    // with why in `refusal` ("" when the reader knows nothing more particular).
+    virtual bool readBoringFile(brisco::IPelna* object, std::string& refusal);
 };
 
 }  // namespace rules_boring_120

@@ -160,8 +160,13 @@ TEST_P(LaterBoring, ABrokenBedFileIsRegisteredOnlyWhenTheUserAgrees)
         EXPECT_EQ(registerBed("BED.XML", content), nullptr);
         EXPECT_TRUE(all(BED_FILE).empty());
         ASSERT_EQ(boxes.shown().size(), 1u);
-        EXPECT_EQ(boxes.shown().front().text, (root / "source" / "BED.XML").string() +
-                  "はボーリング交換用データファイルの様式ではありません。\nこのファイルを登録しますか。");
+        // why stands on the line before the question
+        const std::string text = boxes.shown().front().text;
+        const std::string start = (root / "source" / "BED.XML").string() + "はボーリング交換用データファイルの様式ではありません。\n";
+        EXPECT_EQ(text.substr(0, start.size()), start);
+        const std::string question = "\nこのファイルを登録しますか。";
+        EXPECT_NE(text.find("行目に誤りがあります。"), std::string::npos) << text;
+        EXPECT_EQ(text.substr(text.size() - question.size()), question);
         EXPECT_EQ(boxes.shown().front().caption, "Pelnaアシスト");
     }
     pelna::ScriptedMessageBox boxes({IDYES});
