@@ -40,7 +40,7 @@ TEST_P(LaterBoring, ModuleHandsOutTheOlderOperatorsAndItsOwn)
     EXPECT_TRUE(is<rules_boring_130::AssistFileCreater>(rules->createAssistFileCreater(BORING_FOLDER)));
     EXPECT_TRUE(is<rules_boring_130::SequenceOperator>(rules->createPelnaSequenceOperator(BORING_FOLDER)));
     EXPECT_TRUE(is<brisco::IComboSelectDataCreater>(rules->createComboSelectDataCreater(BORING_FOLDER)));
-    EXPECT_EQ(rules->createDataEditValidation(BORING_FOLDER), nullptr);
+    EXPECT_TRUE(is<rules_boring_140::DataEditValidatation>(rules->createDataEditValidation(BORING_FOLDER)));
     if (v150()) {
         EXPECT_TRUE(is<rules_boring_150::DataChecker>(rules->createDataChecker(BORING_FOLDER)));
         // on the boring checks of its generation's soil-test module
