@@ -249,10 +249,8 @@ TEST_P(CorePhotoRead, TheGuidelinesExampleReadsBackWithEveryValueAndIsWrittenAga
     for (const std::string& line : log)
         EXPECT_EQ(line.find("適用要領基準"), std::string::npos) << line;
     // The check takes "0001" for the boring's "1".
-    std::unique_ptr<IDataChecker> checker(factory()->createDataChecker(cp::PIC_FOLDER));
-    for (bool more = checker->checkData(); more; more = checker->checkNextData())
-        for (const CheckResult& r : checker->getCheckResults())
-            EXPECT_NE(r.kind, "ボーリング連番") << r.message;
+    for (const std::string& finding : checkRun(factory(), nullptr, cp::PIC_FOLDER))
+        EXPECT_EQ(finding.find("ボーリング連番"), std::string::npos) << finding;
 
     ASSERT_TRUE(logEach({bed}));
     IMAGE_INFO image = imageInfo({1, 2});
