@@ -1,8 +1,8 @@
 #pragma once
 // Follow-up of an edit of a boring data file's record: an item its data-sheet folder took from it
 // at registration (name, position, datum, altitude) takes the new value in the folder too, whose
-// record has no input of its own, so that a mended boring and its folder stay in line. The
-// follow-up runs as a nested XML update whose undo joins the edit's.
+// record has no input of its own, so that a mended boring and its folder stay in line. Undo and
+// redo of the edit run it again, and the folder follows them too.
 
 #include <string>
 
