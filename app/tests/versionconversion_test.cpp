@@ -450,8 +450,8 @@ const BrokenStep kBrokenSteps[] = {
      "業務管理ファイルをINDEX 3.00へ変更することはできません。\n要領案の変更を中止します。"},
     // A missing file is named where it belongs in the master set.
     {"schema/REPORT/REPORT1.1_2.0.TRX", true,
-     "報告書をREPORT 3.00へ変更することはできません。\n変換ファイル「schema/REPORT/REPORT1.1_2.0.TRX」がマスタにありません"
-     "（1.10から3.00への変換）。\n要領案の変更を中止します。"},
+     "報告書をREPORT 3.00へ変更することはできません。\n変換ファイル「schema/REPORT/REPORT1.1_2.0.TRX」がマスタにありません。"
+     "\n要領案の変更を中止します。"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, VersionConversionBroken, ::testing::ValuesIn(kBrokenSteps),

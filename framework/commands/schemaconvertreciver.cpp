@@ -391,7 +391,7 @@ bool SchemaConvertReciver::existConvertFiles(unsigned guideline, const std::stri
             // Named as it stands in the master set, where the user can put it.
             const std::string masters = CoreMain::getMasterPath(CoreMain::getActiveProductID()) + "/";
             const std::string shown = file.rfind(masters, 0) == 0 ? file.substr(masters.size()) : file;
-            m_missing = "変換ファイル「" + shown + "」がマスタにありません（" + before + "から" + after + "への変換）。";
+            m_missing = "変換ファイル「" + shown + "」がマスタにありません。";
             return false;
         }
     }

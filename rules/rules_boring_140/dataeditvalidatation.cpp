@@ -33,11 +33,6 @@ DataEditValidatation::DataEditValidatation(brisco::IRule* rule) : IDataEditValid
 
 DataEditValidatation::~DataEditValidatation() = default;
 
-bool DataEditValidatation::action(IPelna*, const std::string&, veltro::CommandParameter*)
-{
-    return true;
-}
-
 bool DataEditValidatation::action(IPelna* object, const std::string& elementName, const std::string& elementData,
                                   veltro::CommandParameter*)
 {

@@ -15,7 +15,7 @@ public:
     explicit DataEditValidatation(brisco::IRule* rule);
     ~DataEditValidatation() override;
 
-    bool action(brisco::IPelna* object, const std::string& elementName, veltro::CommandParameter* parameter) override;
+    using brisco::IDataEditValidatation::action;
     bool action(brisco::IPelna* object, const std::string& elementName, const std::string& elementData,
                 veltro::CommandParameter* parameter) override;
 };
