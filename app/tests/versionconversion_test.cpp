@@ -440,8 +440,9 @@ TEST_P(VersionConversionBroken, aChangeThatCannotBeConvertedLeavesTheProjectAsIt
     EXPECT_EQ(currentSpecs(), specs);
     EXPECT_EQ(records(), before);
     EXPECT_EQ(treeRows().size(), rows);
-    if (GetParam().removed)
+    if (GetParam().removed) {
         EXPECT_EQ(inputViews(), 1);
+    }
 }
 
 const BrokenStep kBrokenSteps[] = {

@@ -32,8 +32,9 @@ TEST(BedProlog, theDoctypesDtdAndTheRootsVersionAreFoundPastWhatComesBefore)
         SCOPED_TRACE(c.text);
         const rules_boring_120::BedProlog prolog = rules_boring_120::readBedProlog(c.text);
         EXPECT_EQ(prolog.dtd.has_value(), c.dtd != nullptr);
-        if (c.dtd && prolog.dtd)
+        if (c.dtd && prolog.dtd) {
             EXPECT_EQ(*prolog.dtd, c.dtd);
+        }
         EXPECT_EQ(prolog.version, c.version);
     }
 }
