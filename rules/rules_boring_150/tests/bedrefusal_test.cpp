@@ -84,7 +84,7 @@ TEST_P(BedRefusal, EachRefusalSaysWhyTheFileIsNotTaken)
              version() + "の様式です。"},
         {"no DOCTYPE", head, "", "DOCTYPE宣言がありません。" + useName},
         {"an element its DTD lacks", "<調査名>テスト調査</調査名>", "<調査名>テスト調査</調査名><余分>1</余分>",
-         "ファイルの7行目に誤りがあります。DTDにない要素があります。"},
+         "ファイルの7行目に誤りがあります。DTDにない要素「余分」があります。"},
     };
     int made = 0;
     for (const Case& c : cases) {
