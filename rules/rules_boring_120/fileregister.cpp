@@ -43,6 +43,13 @@ int readError(const std::string& path)
     return 0;
 }
 
+std::string pathOf(IPelna* object)
+{
+    if (!object->hasRole(brisco::ROLE_REALFILE))
+        return {};
+    return dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath();
+}
+
 }  // namespace
 
 FileRegister::FileRegister(brisco::IRule* rule) : IFileRegister(rule) {}
@@ -66,7 +73,16 @@ bool FileRegister::afterAction(IPelna* object, veltro::CommandParameter* paramet
 {
     if (object->getType().pelnaID != rules_boring_100::BED_FILE || isReadState(parameter))
         return true;
-    return setBoringDataFileInfo(object);
+    return takeBoringData(object, parameter);
+}
+
+bool FileRegister::takeBoringData(IPelna* object, veltro::CommandParameter* parameter)
+{
+    const bool* restore = parameter ? veltro::getFirstParameter<bool>(parameter, "Restore") : nullptr;
+    if (!restore || !*restore)
+        return setBoringDataFileInfo(object);
+    std::error_code error;
+    return std::filesystem::is_regular_file(pathOf(object), error) || askToKeep(object);
 }
 
 bool FileRegister::readBoringFile(IPelna* object, std::string& refusal)
@@ -81,8 +97,11 @@ bool FileRegister::readBoringFile(IPelna* object, std::string& refusal)
 bool FileRegister::setBoringDataFileInfo(IPelna* object)
 {
     std::string refusal;
-    if (readBoringFile(object, refusal))
-        return true;
+    return readBoringFile(object, refusal) || askToKeep(object, refusal);
+}
+
+bool FileRegister::askToKeep(IPelna* object, const std::string& refusal)
+{
     // The texts of the module that governs the BORING folder.
     brisco::MsgLoader texts(
         brisco::CoreMain::getSpecLibraryHandle(getIRule()->getProductID(), rules_boring_100::BORING_FOLDER));
@@ -90,9 +109,7 @@ bool FileRegister::setBoringDataFileInfo(IPelna* object)
     std::string caption;
     texts.loadMsg(NOT_BED_TEXT, format);
     texts.loadMsg(TITLE_TEXT, caption);
-    std::string path;
-    if (object->hasRole(brisco::ROLE_REALFILE))
-        path = dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath();
+    const std::string path = pathOf(object);
     // A file moved away since it was registered (the undo of its removal) is not blamed for its form,
     // nor one the user may not read.
     std::error_code error;
