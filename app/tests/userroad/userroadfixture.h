@@ -207,16 +207,27 @@ protected:
         settle();
     }
 
-    // The shown input grid with a row of that name.
+    // The shown input grid with a row of that name; of several, the one in the window in front,
+    // where the user types (two guidelines' files may have items of one name).
     QTableWidget* inputGrid(const QString& name)
     {
+        QTableWidget* found = nullptr;
         for (QTableWidget* grid : mainWidget->findChildren<QTableWidget*>()) {
             for (int row = 0; grid->isVisible() && row < grid->rowCount(); ++row) {
-                if (grid->item(row, 0) && grid->item(row, 0)->text() == name)
+                if (!grid->item(row, 0) || grid->item(row, 0)->text() != name)
+                    continue;
+                QWidget* window = grid->parentWidget();
+                while (window && !qobject_cast<QMdiSubWindow*>(window))
+                    window = window->parentWidget();
+                auto* sub = qobject_cast<QMdiSubWindow*>(window);
+                if (sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub)
                     return grid;
+                if (!found)
+                    found = grid;
+                break;
             }
         }
-        return nullptr;
+        return found;
     }
 
     // Each value typed into the value cell of its row, clicked with the mouse; a name given
