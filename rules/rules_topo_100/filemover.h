@@ -10,6 +10,9 @@ namespace rules_topo_100 {
 // The subdivision folder of the kind.
 struct TopoSubdivision {
     static unsigned of(brisco::IRule* rule) { return kindOf(rule).subdivision; }
+    // The kind's results stand in class folders below the subdivision folder, not in a sub-folder
+    // their record names: their moves are taken as they are.
+    static bool mayStand(brisco::IRule*, brisco::IPelna*) { return true; }
 };
 
 using FileMover = surveykind::SubdivisionMover<TopoSubdivision>;
