@@ -45,9 +45,15 @@ bool FileRegister::isReadState(veltro::CommandParameter* parameter)
     return flag && *flag;
 }
 
+bool FileRegister::keepsRecord(veltro::CommandParameter* parameter)
+{
+    const bool* restore = parameter ? veltro::getFirstParameter<bool>(parameter, "Restore") : nullptr;
+    return isReadState(parameter) || (restore && *restore);
+}
+
 bool FileRegister::afterAction(IPelna* object, veltro::CommandParameter* parameter)
 {
-    if (object->getType().pelnaID != rules_boring_100::BED_FILE || isReadState(parameter))
+    if (object->getType().pelnaID != rules_boring_100::BED_FILE || keepsRecord(parameter))
         return true;
     return setBoringDataFileInfo(object);
 }

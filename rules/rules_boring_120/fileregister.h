@@ -20,6 +20,10 @@ protected:
     virtual bool setBoringDataFileInfo(brisco::IPelna* object);
     // The first "ReadImage" value of the bag; false without one.
     virtual bool isReadState(veltro::CommandParameter* parameter);
+    // Whether the record keeps the values it has instead of reading the file: a registration
+    // while a delivery or project file is read, or the undo of the file's removal ("Restore"),
+    // which gives the record back as the user left it, whatever the file holds now.
+    bool keepsRecord(veltro::CommandParameter* parameter);
 
     // Reads the file with the module's BED reader; false when it is no exchange data of its version.
     virtual bool readBoringFile(brisco::IPelna* object);
