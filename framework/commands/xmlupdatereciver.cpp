@@ -154,12 +154,13 @@ bool XMLUpdateReciver::action()
         oldValue = record->getRepeatData(name, repeatIndex);
         if (!before_ruleVisitor(object, oldValue))
             return false;
-        // A value past those the record holds (a comment added to a record that holds none) would
-        // be dropped, and the edit answer true with nothing written: it is refused.
+        // A value for an occurrence past those the record holds (a comment added to a record that
+        // holds none) would be dropped, and the edit answer true with nothing written: it is
+        // refused. Without an occurrence (a paste into a repeated cell) nothing is written.
         if (value != oldValue) {
             std::list<std::string> held;
             record->getData(name, held);
-            if (repeatIndex < 0 || static_cast<std::size_t>(repeatIndex) >= held.size()) {
+            if (repeatIndex >= 0 && static_cast<std::size_t>(repeatIndex) >= held.size()) {
                 sendLogOutputItem(LogOutputItem{0, name, name + "の" + std::to_string(repeatIndex + 1) +
                                                              "件目がないため、値を書き込めません。", {}, {}, {}});
                 return false;
