@@ -533,7 +533,8 @@ void SchemaConvertReciver::convertGuidelineData(unsigned guideline)
 
 // The objects named after their type (the DTDs, the folders) take the names the new versions give
 // their types, as they would when the project is opened again; files keep the names they were
-// registered with.
+// registered with, and a guideline's sub-folder made for a record (a subdivision's "KITEN_A") the
+// name its record gave it, which its type's name ("KITEN_?") only patterns.
 void SchemaConvertReciver::takeTypeNames()
 {
     const unsigned product = getProductID();
@@ -547,7 +548,8 @@ void SchemaConvertReciver::takeTypeNames()
     for (TreeNode* at = walk.getNext(); at != nullptr; at = walk.getNext()) {
         IPelna* object = at->getReference();
         if (object == nullptr || object->getTreeMainRef() != at || object->hasRole(ROLE_REALFILE) ||
-            object->hasRole(ROLE_VIRTUALFILE) || object->hasRole(ROLE_USERFOLDER) || object->hasRole(ROLE_USERFILE))
+            object->hasRole(ROLE_VIRTUALFILE) || object->hasRole(ROLE_USERFOLDER) || object->hasRole(ROLE_USERFILE) ||
+            object->hasRole(ROLE_REGULATIONFOLDER))
             continue;
         const PelnaTypeRows::Row* row = types->find(object->getType().pelnaID);
         if (row != nullptr && !row->name.empty() && row->name != object->getName())
