@@ -188,6 +188,12 @@ protected:
 
     const Road& road() { return acceptanceRoad(GetParam().row); }
 
+    static IPelna* parentOf(IPelna* object)
+    {
+        brisco::TreeNode* parent = object->getTreeMainRef() ? object->getTreeMainRef()->getParentNode() : nullptr;
+        return parent ? parent->getReference() : nullptr;
+    }
+
     // The objects that took the row's files, and the real files below them.
     std::vector<IPelna*> targets()
     {
@@ -361,20 +367,25 @@ protected:
             }) ? "drag an entry before another" : "";
         }
         case MOVE_FILE: {
-            if (files.empty())
-                return "";
-            IPelna* file = pick(files);
+            // A survey kind's result, a boring kind's file, dragged into a folder of its folder's
+            // kind that another entry holds.
+            IPelna* moved = survey ? pick(targets()) : pick(files);
+            IPelna* from = moved ? parentOf(moved) : nullptr;
             std::vector<IPelna*> others;
-            for (IPelna* target : all(file->getTreeMainRef()->getParentNode()->getReference()->getType().pelnaID)) {
-                if (target != file->getTreeMainRef()->getParentNode()->getReference())
-                    others.push_back(target);
+            for (IPelna* folder : from ? once(from->getType().pelnaID) : std::vector<IPelna*>{}) {
+                if (folder != from)
+                    others.push_back(folder);
             }
-            if (others.empty())
-                return "";
             IPelna* into = pick(others);
-            return command(WALK_FILE_MOVE, file, [&](veltro::CommandParameter& bag) {
-                bag.setParameter("ParentObjectID", new unsigned(into->getID()), nullptr);
-            }) ? "move a file into another entry" : "";
+            if (!into)
+                return "";
+            const WalkState before = state();
+            if (command(WALK_FILE_MOVE, moved, [&](veltro::CommandParameter& bag) {
+                    bag.setParameter("ParentObjectID", new unsigned(into->getID()), nullptr);
+                }))
+                return "move a file into another entry's folder";
+            EXPECT_EQ(differences(before, state()), "") << "a refused move into " << into->getName();
+            return "";
         }
         case RENAME: {
             IPelna* target = kind.resultName ? pick(targets()) : nullptr;

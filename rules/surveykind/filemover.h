@@ -35,18 +35,17 @@ public:
     }
 };
 
-// A result entry of WORK or DATA stands in the sub-folder its record names (its subdivision folder
-// name): its files are delivered into the folder they stand in, the management file names that one.
-// A move elsewhere is refused with a message, and the move taken back.
-struct ModelResultPlace {
-    static bool mayStand(brisco::IRule* rule, brisco::IPelna* moved)
+// A result whose record names its sub-folder (its subdivision folder name) stands in the folder of
+// that name made for its subdivision: its files are delivered into the folder they stand in, the
+// management file names that one. A move elsewhere is refused with a message, and taken back.
+struct ResultPlace {
+    static bool mayStand(brisco::IRule*, brisco::IPelna* moved)
     {
-        const KindModel& kind = kindOf(rule);
-        if (!kind.isResultEntry(moved->getType().pelnaID) || !moved->hasRole(brisco::ROLE_XMLDATA))
+        if (!moved->hasRole(brisco::ROLE_VIRTUALFILE) || !moved->hasRole(brisco::ROLE_XMLDATA))
             return true;
         const std::string named = vanto::DesignCommonFunction::getXMLSpecialData(moved, SUBDIVISION_FOLDER);
         brisco::IPelna* folder = parentOf(moved);
-        if (named.empty() || (folder && kind.isSubFolder(folder->getType().pelnaID) && folder->getName() == named))
+        if (named.empty() || (folder && folder->hasRole(brisco::ROLE_REGULATIONFOLDER) && folder->getName() == named))
             return true;
         veltro::frameworkMessageBox("成果は測量細区分フォルダ名のフォルダ「" + named + "」の中にだけ移動できます。",
                                     MB_OK | MB_ICONWARNING);
@@ -55,7 +54,7 @@ struct ModelResultPlace {
 };
 
 // The subdivision entry of the kind's model.
-struct ModelSubdivision : ModelResultPlace {
+struct ModelSubdivision : ResultPlace {
     static unsigned of(brisco::IRule* rule) { return kindOf(rule).subdivisionEntry; }
 };
 
