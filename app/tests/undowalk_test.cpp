@@ -157,6 +157,19 @@ std::string differences(const WalkState& then, const WalkState& now)
 
 class UndoWalk : public RoadTest, public ::testing::WithParamInterface<WalkKind> {
 protected:
+    // A kind whose walk finds an open fault is skipped before the program starts.
+    void SetUp() override
+    {
+        if (GetParam().openFault)
+            GTEST_SKIP() << GetParam().openFault;
+        RoadTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (!GetParam().openFault)
+            RoadTest::TearDown();
+    }
+
     WalkState state()
     {
         WalkState taken{snapshot(), {}, {}, {}};
@@ -469,8 +482,6 @@ protected:
 
 TEST_P(UndoWalk, everyStepUndoesAndRedoesToItsSnapshotAndTheImageIsWritten)
 {
-    if (GetParam().openFault)
-        GTEST_SKIP() << GetParam().openFault;
     const Road& row = road();
     ASSERT_TRUE(startRoad(row));
     const auto place = std::find_if(std::begin(WALK_KINDS), std::end(WALK_KINDS),
