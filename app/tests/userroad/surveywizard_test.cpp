@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QComboBox>
@@ -139,7 +140,8 @@ protected:
             ->getUndoListCount();
     }
 
-    // Welcome, then page 1 filled: the work-rules name typed, "no advice number" chosen.
+    // Welcome, then page 1: SURVEY 2.00 has no element for the advice number or the work rules'
+    // name, so the page asks for neither and says why.
     void throughPageOne(HWND sheet)
     {
         ASSERT_NE(waitForPage(sheet, 2000), nullptr) << "the welcome page shows";
@@ -148,12 +150,14 @@ protected:
         HWND page1 = waitForPage(sheet, 1015);
         ASSERT_NE(page1, nullptr) << "page 1 shows";
         shot("wizard-1-basic");
-        EXPECT_FALSE(control(sheet, NEXT)->isEnabled()) << "Next waits for the work-rules name";
-        typeIn(control(page1, 1015), QStringLiteral("公共測量作業規程"));
-        UserHands::click(control(page1, 2009));
-        settle();
-        EXPECT_TRUE(control(sheet, NEXT)->isEnabled()) << "both inputs complete";
-        shot("wizard-1-filled");
+        auto* note = qobject_cast<QLabel*>(control(page1, 2030));
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text(), QStringLiteral("この要領の測量管理ファイルには「助言番号」と「製品仕様書名または作業規程名」の要素が"
+                                               "ありません。入力しても保存されないため、入力せずに次へ進めます。"));
+        for (int input : {1013, 1015, 2008, 2009})
+            EXPECT_FALSE(control(page1, input)->isEnabled()) << input;
+        EXPECT_TRUE(control(sheet, NEXT)->isEnabled()) << "nothing to enter that could be kept";
         press(sheet, NEXT);
     }
 
@@ -238,7 +242,9 @@ TEST_F(SurveyWizardRoad, backAndCancelUndoTheWizardsEditsAndLeaveTheProjectAsItW
         press(sheet, BACK);
         EXPECT_NE(waitForPage(sheet, 1011), nullptr);
         press(sheet, BACK);
-        ASSERT_NE(waitForPage(sheet, 1015), nullptr) << "page 1 again";
+        HWND again = waitForPage(sheet, 1015);
+        ASSERT_NE(again, nullptr) << "page 1 again";
+        EXPECT_TRUE(control(again, 2030)->isVisible()) << "and says again what it cannot keep";
         EXPECT_TRUE(all(AREA_RECORD_ID).empty()) << "Back undid the area that page 2 made";
         // Cancel: the question, answered No, undoes what is left of the wizard's work.
         press(sheet, CANCEL);
