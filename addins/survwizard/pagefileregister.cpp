@@ -164,10 +164,10 @@ bool CPage_FileRegister::dropFileCallback(CFileDropIconList*, const std::string&
     return false;
 }
 
-void CPage_FileRegister::enableDelete()
+void CPage_FileRegister::enableDelete(bool pressed)
 {
     const bool any = m_files.GetSelectedCount() > 0;
-    if (!any && ::GetFocus() == m_delete.m_hWnd)
+    if (!any && (pressed || ::GetFocus() == m_delete.m_hWnd))
         m_explorer.SetFocus();
     m_delete.EnableWindow(any);
 }
@@ -244,16 +244,23 @@ void CPage_FileRegister::OnButtonDelete()
         bag.setParameter("GeneralInt", new int(*row), nullptr);
         sendToMainWindow(PAGE7_DELETE, &bag);
     }
+    // The removed rows leave no selection: the button that was just pressed gives way, and the
+    // focus that the question took comes back to the next button, not to a disabled one.
+    enableDelete(true);
 }
 
 // Windows of other programs are never found here, so each press opens the file manager once,
-// with the user's home folder as its one argument (no shell).
+// with the user's home folder as its one argument (no shell). Without one the user is told the
+// other ways to register the files.
 void CPage_FileRegister::OnButtonExplorer()
 {
     const char* home = std::getenv("HOME");
     const std::string folder = home && *home ? home : "/";
     if (reinterpret_cast<intptr_t>(::ShellExecute(m_hWnd, "open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) <= 32)
-        AfxMessageBox("エクスプローラの起動に失敗しました。", MB_OK);
+        AfxMessageBox("エクスプローラの起動に失敗しました。\n"
+                      "ファイルは、ファイルマネージャからこの一覧の成果にドロップするか、ウィザードを終えてから"
+                      "ツリーで成果名を選び、編集 > ファイル登録 で登録できます。",
+                      MB_OK);
 }
 
 namespace SurveyOp01 {

@@ -36,7 +36,8 @@ protected:
     virtual void OnButtonExplorer();
 
 private:
-    void enableDelete();
+    // The delete button follows the file list's selection; `pressed`: it was just pressed.
+    void enableDelete(bool pressed = false);
     SurveyOp01::CFileDropIconList m_results;
     CListCtrl m_files;
     SurveyOp01::CFlatButton m_delete;

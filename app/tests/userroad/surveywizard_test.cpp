@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +34,7 @@
 #include <vector>
 
 #include "apptestenvironment.h"
+#include "otherprogramdrag.h"
 #include "programfixture.h"
 #include "userhands.h"
 #include "wizardpages.h"
@@ -41,6 +45,8 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "framework/kernel/commandmanager.h"
+#include "framework/panes/treelistctrl.h"
+#include "framework/panes/treeobserver.h"
 #include "core/runtime/managerfetch.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/window.h"
@@ -610,7 +616,9 @@ TEST_F(SurveyWizardFilesRoad, cancelAnsweredNoTakesBackTheRecordsAndTheRegistere
     });
     answer(QStringLiteral("必須項目に入力されていない項目があります"), QStringLiteral("いいえ"));
     answer(QStringLiteral("「9」は一覧にない値です。"), QStringLiteral("OK"), "wizard-6-refused");
-    answer(QStringLiteral("エクスプローラの起動に失敗しました。"), QStringLiteral("OK"), "wizard-7-no-file-manager");
+    answer(QStringLiteral("エクスプローラの起動に失敗しました。\nファイルは、ファイルマネージャからこの一覧の成果にドロップするか、"
+                          "ウィザードを終えてからツリーで成果名を選び、編集 > ファイル登録 で登録できます。"),
+           QStringLiteral("OK"), "wizard-7-no-file-manager");
     answer(QStringLiteral("データを更新して測量オプションを終了しますか"), QStringLiteral("いいえ"));
     openWizard();
     settle();
@@ -720,6 +728,143 @@ TEST_F(SurveyWizardDragRoad, theResultUnderADragIsHighlightedUntilTheDragLeavesO
     EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
     EXPECT_TRUE(litOver) << "the result under the drag is highlighted";
     EXPECT_FALSE(litAfterLeave) << "the highlight goes with the drag";
+}
+
+// Counts the drag positions a widget is told of.
+class DragMovesSeen : public QObject {
+public:
+    int moves = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::DragMove)
+            ++moves;
+        return false;
+    }
+};
+
+class SurveyWizardOtherProgramRoad : public SurveyWizardFilesRoad {};
+
+// A file dragged from another program, as from the desktop's file manager, by the window
+// system's own drag protocol: dropped on page 7's first result, it is registered under it.
+TEST_F(SurveyWizardOtherProgramRoad, aFileDraggedFromAnotherProgramIsRegisteredOnTheResultItIsDroppedOn)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "a drag between two programs needs an X server";
+    prepareFiles();
+    std::string ended;
+    bool entered = false;
+    hands.inModal(QStringLiteral("測量オプション"), [&](QWidget* dialog) {
+        const HWND sheet = sheetOf(dialog);
+        ASSERT_NO_FATAL_FAILURE(throughPageSix(sheet));
+        HWND page7 = waitForPage(sheet, 1022);
+        ASSERT_NE(page7, nullptr);
+        auto* results = qobject_cast<QAbstractItemView*>(control(page7, 1022));
+        auto* files = qobject_cast<QAbstractItemView*>(control(page7, 1023));
+        ASSERT_TRUE(results && files);
+        ASSERT_GT(results->model()->rowCount(), 0);
+        const QPoint onFirst = results->visualRect(results->model()->index(0, 0)).center();
+        DragMovesSeen seen;
+        results->viewport()->installEventFilter(&seen);
+        // The other program's window in the screen's lower right corner, clear of the wizard.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        userroad::OtherProgramDrag drag(screen.bottomRight() - QPoint(80, 80), {file});
+        ASSERT_TRUE(drag.available()) << "the other program shows its window";
+        ASSERT_TRUE(drag.begin()) << "its drag begins";
+        drag.moveTo(results->viewport()->mapToGlobal(onFirst));
+        entered = UserHands::waitUntil([&] { return seen.moves > 0; }, 10000);
+        shot("wizard-7-drag-from-file-manager");
+        ended = drag.release();
+        UserHands::waitUntil([&] { return files->model()->rowCount() == 1; }, 10000);
+        EXPECT_EQ(files->model()->rowCount(), 1) << "the dropped file is listed";
+        EXPECT_EQ(registeredFiles(), 1u) << "and registered";
+        shot("wizard-7-dropped-from-file-manager");
+        results->viewport()->removeEventFilter(&seen);
+        // The delete and file-manager buttons by the keyboard: the file's row clicked, Tab to
+        // the delete button and Space; the focus goes on to the file manager's button.
+        UserHands::click(files->viewport(), files->visualRect(files->model()->index(0, 0)).center());
+        settle();
+        UserHands::key(Qt::Key_Tab);
+        EXPECT_EQ(UserHands::focused(), control(page7, 2017)) << "Tab reaches the delete button";
+        UserHands::key(Qt::Key_Space);
+        settle();
+        EXPECT_EQ(files->model()->rowCount(), 0) << "the deleted file leaves the list";
+        EXPECT_EQ(registeredFiles(), 0u);
+        EXPECT_EQ(UserHands::focused(), control(page7, 2018)) << "the disabled delete button hands on the focus";
+        std::filesystem::remove(opened);
+        UserHands::key(Qt::Key_Space);
+        EXPECT_TRUE(UserHands::waitUntil([&] { return std::filesystem::exists(opened); }, 5000))
+            << "Space on the file manager's button opens it";
+        press(sheet, CANCEL);
+    });
+    answer(QStringLiteral("必須項目に入力されていない項目があります"), QStringLiteral("いいえ"));
+    answer(QStringLiteral("「9」は一覧にない値です。"), QStringLiteral("OK"));
+    answer(QStringLiteral("選択されたファイルを削除します"), QStringLiteral("はい"));
+    answer(QStringLiteral("データを更新して測量オプションを終了しますか"), QStringLiteral("はい"));
+    openWizard();
+    settle();
+    EXPECT_TRUE(hands.done()) << hands.pending();
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    EXPECT_TRUE(entered) << "the drag reached the result list";
+    EXPECT_EQ(ended, "dropped") << "the other program was told that the drop was taken";
+}
+
+// The same drag from the other program onto the folder tree's other-results folder of the
+// control-point kind, which holds result names rather than files: the drop says why it
+// registers nothing.
+class TreeDropOtherProgramRoad : public SurveyWizardFilesRoad {};
+
+TEST_F(TreeDropOtherProgramRoad, aFileDraggedFromAnotherProgramOntoTheTreesOtherResultsFolderIsRefusedWithTheReason)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "a drag between two programs needs an X server";
+    prepareFiles();
+    veltro::TreeListCtrl* tree = treeObserver() ? treeObserver()->getTreeCtrl() : nullptr;
+    ASSERT_NE(tree, nullptr);
+    // The OTHRS row below KITEN, where the user sees it.
+    HTREEITEM othrs = nullptr;
+    std::vector<HTREEITEM> open{tree->GetRootItem()};
+    while (!open.empty() && !othrs) {
+        HTREEITEM item = open.back();
+        open.pop_back();
+        for (; item; item = tree->GetNextSiblingItem(item)) {
+            if (std::string(static_cast<const char*>(tree->GetItemText(item))) == "OTHRS" &&
+                std::string(static_cast<const char*>(tree->GetItemText(tree->GetParentItem(item)))) == "KITEN")
+                othrs = item;
+            if (HTREEITEM child = tree->GetChildItem(item))
+                open.push_back(child);
+        }
+    }
+    ASSERT_NE(othrs, nullptr) << "the tree shows KITEN's OTHRS";
+    tree->EnsureVisible(othrs);
+    settle();
+    RECT row{};
+    ASSERT_TRUE(tree->GetItemRect(othrs, &row, TRUE));
+    QWidget* view = pelna::mfc::widgetOf(tree->GetSafeHwnd());
+    auto* area = qobject_cast<QAbstractScrollArea*>(view);
+    QWidget* rows = area ? area->viewport() : view;
+    const QPoint onRow = rows->mapToGlobal(QPoint((row.left + row.right) / 2, (row.top + row.bottom) / 2));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    answer(QStringLiteral("「OTHRS」にはファイルを登録できません。"), QStringLiteral("OK"), "tree-drop-refused");
+    {
+        userroad::OtherProgramDrag drag(screen.bottomRight() - QPoint(80, 80), {file});
+        ASSERT_TRUE(drag.available()) << "the other program shows its window";
+        ASSERT_TRUE(drag.begin()) << "its drag begins";
+        DragMovesSeen seen;
+        rows->installEventFilter(&seen);
+        drag.moveTo(onRow);
+        EXPECT_TRUE(UserHands::waitUntil([&] { return seen.moves > 0; }, 10000)) << "the drag reached the tree";
+        screenshot("tree-drag-from-file-manager");
+        drag.release();
+        rows->removeEventFilter(&seen);
+        // The files are read from the other program after the drop: it stays until the drop is done.
+        UserHands::waitUntil([&] { return hands.done(); }, 10000);
+    }
+    settle();
+    EXPECT_EQ(registeredFiles(), 0u);
+    EXPECT_TRUE(hands.done()) << hands.pending();
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
 }
 
 }  // namespace wizardroad
