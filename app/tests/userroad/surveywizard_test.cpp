@@ -252,12 +252,11 @@ TEST_F(SurveyWizardRoad, backAndCancelUndoTheWizardsEditsAndLeaveTheProjectAsItW
         ASSERT_NE(again, nullptr) << "page 1 again";
         EXPECT_TRUE(control(again, 2030)->isVisible()) << "and says again what it cannot keep";
         EXPECT_TRUE(all(AREA_RECORD_ID).empty()) << "Back undid the area that page 2 made";
-        // Cancel: the question, answered No, undoes what is left of the wizard's work.
+        // Cancel: page 1 wrote nothing, so nothing is left to keep or undo and nothing is asked.
         press(sheet, CANCEL);
     });
     answer(QStringLiteral("必須項目に入力されていない項目があります"), QStringLiteral("いいえ"), "wizard-2-required");
     answer(QStringLiteral("この画面でのすべての処理が戻されます"), QStringLiteral("はい"), "wizard-back-question");
-    answer(QStringLiteral("データを更新して測量オプションを終了しますか"), QStringLiteral("いいえ"), "wizard-cancel");
     openWizard();
     settle();
     EXPECT_TRUE(hands.done()) << hands.pending();
@@ -480,6 +479,22 @@ protected:
     EXPECT_EQ(recordOf(infoRecords().front()).getData("等級"), "12") << "the typed choice is stored as its code";
     shot("wizard-6-input");
     press(sheet, NEXT);
+    }
+
+    // The questions on the way to page 7: the area's required items left empty, the typed grade
+    // the list does not offer.
+    void answerTheWayToPageSeven()
+    {
+        answer(QStringLiteral("必須項目に入力されていない項目があります"), QStringLiteral("いいえ"));
+        answer(QStringLiteral("「9」は一覧にない値です。"), QStringLiteral("OK"));
+    }
+    // The wizard opened from the menu, every window of the steps answered and none left over.
+    void walkTheSteps()
+    {
+        openWizard();
+        settle();
+        EXPECT_TRUE(hands.done()) << hands.pending();
+        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
     }
 
     // The first record's value of an element.
@@ -719,13 +734,9 @@ TEST_F(SurveyWizardDragRoad, theResultUnderADragIsHighlightedUntilTheDragLeavesO
         EXPECT_EQ(registeredFiles(), 1u) << "the dropped file is registered";
         press(sheet, CANCEL);
     });
-    answer(QStringLiteral("必須項目に入力されていない項目があります"), QStringLiteral("いいえ"));
-    answer(QStringLiteral("「9」は一覧にない値です。"), QStringLiteral("OK"));
+    answerTheWayToPageSeven();
     answer(QStringLiteral("データを更新して測量オプションを終了しますか"), QStringLiteral("いいえ"));
-    openWizard();
-    settle();
-    EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    walkTheSteps();
     EXPECT_TRUE(litOver) << "the result under the drag is highlighted";
     EXPECT_FALSE(litAfterLeave) << "the highlight goes with the drag";
 }
@@ -798,14 +809,10 @@ TEST_F(SurveyWizardOtherProgramRoad, aFileDraggedFromAnotherProgramIsRegisteredO
             << "Space on the file manager's button opens it";
         press(sheet, CANCEL);
     });
-    answer(QStringLiteral("必須項目に入力されていない項目があります"), QStringLiteral("いいえ"));
-    answer(QStringLiteral("「9」は一覧にない値です。"), QStringLiteral("OK"));
+    answerTheWayToPageSeven();
     answer(QStringLiteral("選択されたファイルを削除します"), QStringLiteral("はい"));
     answer(QStringLiteral("データを更新して測量オプションを終了しますか"), QStringLiteral("はい"));
-    openWizard();
-    settle();
-    EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    walkTheSteps();
     EXPECT_TRUE(entered) << "the drag reached the result list";
     EXPECT_EQ(ended, "dropped") << "the other program was told that the drop was taken";
 }
