@@ -1,5 +1,6 @@
 #include "addins/survwizard/wizardcontrols.h"
 
+#include "addins/survwizard/droppedlink.h"
 #include "addins/survwizard/survwizardids.h"
 #include "platform/mfc/cdc.h"
 #include "platform/mfc/drawedge.h"
@@ -13,12 +14,9 @@
 #include "platform/win/files.h"
 #include "platform/win/message.h"
 
-#include <QUrl>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 namespace SurveyOp01 {
@@ -354,54 +352,6 @@ bool CFileDropIconList::setDropSetting(FileDropSetting setting)
     m_setting = std::move(setting);
     return true;
 }
-
-namespace {
-
-// The local file a desktop entry of the link type names; empty for any other file.
-std::string desktopLinkTarget(const std::filesystem::path& path)
-{
-    if (path.extension() != ".desktop")
-        return {};
-    std::ifstream in(path);
-    std::string line;
-    bool inEntry = false;
-    bool link = false;
-    std::string url;
-    // An entry is a few lines: a longer file is no link.
-    for (int lines = 0; lines < 200 && std::getline(in, line); ++lines) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!line.empty() && line.front() == '[') {
-            inEntry = line == "[Desktop Entry]";
-            continue;
-        }
-        if (!inEntry)
-            continue;
-        if (line == "Type=Link")
-            link = true;
-        else if (line.rfind("URL=", 0) == 0)
-            url = line.substr(4);
-    }
-    if (!link)
-        return {};
-    const QUrl address(QString::fromStdString(url));
-    return address.isLocalFile() ? address.toLocalFile().toStdString() : std::string();
-}
-
-// What a dropped path stands for: a link's target, else the path itself.
-std::string droppedTarget(const std::string& dropped)
-{
-    std::error_code error;
-    const std::filesystem::path path(dropped);
-    if (std::filesystem::is_symlink(path, error)) {
-        const std::filesystem::path target = std::filesystem::canonical(path, error);
-        return error ? dropped : target.string();
-    }
-    const std::string linked = desktopLinkTarget(path);
-    return linked.empty() ? dropped : linked;
-}
-
-}  // namespace
 
 void CFileDropIconList::registerDropTarget()
 {

@@ -101,6 +101,9 @@ TEST_F(FileDropList, aDroppedLinkIsReplacedByWhatItPointsTo)
     write("remote.desktop", "[Desktop Entry]\nType=Link\nURL=https://example.invalid/a.csv\n");
     const fs::path application = write("app.desktop", "[Desktop Entry]\nType=Application\nExec=true\n");
     write("other.desktop", "[Other]\nType=Link\nURL=file://" + target.string() + "\n");
+    // An entry is a few lines: one larger than any entry is not read as a link.
+    write("large.desktop", "[Desktop Entry]\nType=Link\nURL=file://" + target.string() + "\n" +
+                               "Comment=" + std::string(70 * 1024, 'x') + "\n");
     callbackRecords(CFileDropIconList::ACCEPT_FILES | CFileDropIconList::DROP_CALLBACK);
     struct Case {
         const char* dropped;
@@ -115,6 +118,7 @@ TEST_F(FileDropList, aDroppedLinkIsReplacedByWhatItPointsTo)
         {"remote.desktop", (root / "remote.desktop").string()},
         {"app.desktop", application.string()},
         {"other.desktop", (root / "other.desktop").string()},
+        {"large.desktop", (root / "large.desktop").string()},
     };
     for (const Case& c : cases) {
         dropped.clear();
