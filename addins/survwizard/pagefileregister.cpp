@@ -36,6 +36,8 @@ using rules_survey_100::SurveyClassMasterOperator;
 constexpr UINT RESULT_ICONS[] = {107, 109, 112, 111, 114, 113};
 constexpr UINT LEGEND_ICONS[] = {127, 131, 129};
 constexpr UINT DELETE_ICON = 126;
+// The page's own message: files were dropped beside the results.
+constexpr UINT MSG_DROPPED_BESIDE = WM_APP + 1;
 constexpr UINT EXPLORER_ICON = 122;
 
 bool contains(const std::string& text, const char* part)
@@ -145,8 +147,15 @@ HBRUSH CPage_FileRegister::OnCtlColor(CDC* dc, CWnd* window, UINT kind)
 
 bool CPage_FileRegister::dropFileCallback(CFileDropIconList*, const std::string& path, int kind, int index)
 {
-    if (kind == CFileDropIconList::KIND_FOLDER || index == -1)
+    if (kind == CFileDropIconList::KIND_FOLDER)
         return false;
+    if (index == -1) {
+        // Dropped beside the results: the user is told where to drop once the drop is done.
+        if (!m_besideToldOf)
+            PostMessage(MSG_DROPPED_BESIDE);
+        m_besideToldOf = true;
+        return false;
+    }
     if (auto* record = reinterpret_cast<brisco::IPelna*>(m_results.GetItemData(index))) {
         for (brisco::TreeNode* child : childNodesOf(mainNodeOf(record))) {
             brisco::IPelna* file = child->getReference();
@@ -210,6 +219,16 @@ BOOL CPage_FileRegister::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
         return TRUE;
     }
     return CPropertyPageEx::OnNotify(wParam, lParam, result);
+}
+
+BOOL CPage_FileRegister::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message == MSG_DROPPED_BESIDE) {
+        m_besideToldOf = false;
+        AfxMessageBox("ファイルは、登録する成果の上にドロップしてください。", MB_OK);
+        return TRUE;
+    }
+    return CPropertyPageEx::OnWndMsg(message, wParam, lParam, result);
 }
 
 BOOL CPage_FileRegister::OnCommand(WPARAM wParam, LPARAM lParam)

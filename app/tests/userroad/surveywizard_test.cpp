@@ -547,6 +547,11 @@ TEST_F(SurveyWizardFilesRoad, informationRecordsTheirInputAndResultFilesOfASubCl
         EXPECT_EQ(registeredFiles(), 1u) << "the same file again is refused";
         dropFiles(results->viewport(), onFirst, {source.string()});
         EXPECT_EQ(registeredFiles(), 1u) << "a folder is refused";
+        // Two files dropped beside the results: one message says where to drop them.
+        const QPoint beside(results->viewport()->width() - 20, results->viewport()->height() / 2);
+        ASSERT_FALSE(results->indexAt(beside).isValid());
+        dropFiles(results->viewport(), beside, {file, file});
+        EXPECT_EQ(registeredFiles(), 1u) << "nothing is registered beside the results";
         UserHands::click(files->viewport(), files->visualRect(files->model()->index(0, 0)).center());
         settle();
         press(page7, 2017);
@@ -562,6 +567,7 @@ TEST_F(SurveyWizardFilesRoad, informationRecordsTheirInputAndResultFilesOfASubCl
     answer(QStringLiteral("「9」は一覧にない値です。"), QStringLiteral("OK"), "wizard-6-refused");
     answer(QStringLiteral("同名のファイルが既に登録されています"), QStringLiteral("OK"), "wizard-7-duplicate");
     answer(QStringLiteral("フォルダは登録できません"), QStringLiteral("OK"));
+    answer(QStringLiteral("ファイルは、登録する成果の上にドロップしてください。"), QStringLiteral("OK"), "wizard-7-beside");
     answer(QStringLiteral("選択されたファイルを削除します"), QStringLiteral("はい"), "wizard-7-delete");
     answer(QStringLiteral("データを更新して測量オプションを終了しますか"), QStringLiteral("はい"));
     openWizard();
