@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/rules/mediumfiles.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/nodeiterator.h"
@@ -18,6 +17,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
+#include "design/xmlreadhelper.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandstate.h"
 #include "framework/kernel/commandutils.h"
@@ -161,9 +161,10 @@ void registerWorkFiles(TreeNode* base, unsigned workType, const std::string& ima
     }
     if (!work)
         return;
-    const std::string folder = brisco::mediumfiles::locate(imageRoot, "SURVEY/" + kindFolderName + "/WORK");
+    // Nothing behind a link is offered: the log tab names it.
+    const std::string folder = tarnel::XmlReadHelper::MediumFolder(imageRoot, "SURVEY/" + kindFolderName + "/WORK");
     std::vector<std::pair<std::string, bool>> entries;
-    if (folder.empty() || !brisco::mediumfiles::listFolder(folder, entries))
+    if (folder.empty() || !tarnel::XmlReadHelper::MediumEntries(folder, entries))
         return;
     std::sort(entries.begin(), entries.end());
     for (const auto& [name, isFolder] : entries) {
