@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/rules/mediumfiles.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/nodeiterator.h"
@@ -17,7 +18,6 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
-#include "design/xmlreadhelper.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandstate.h"
 #include "framework/kernel/commandutils.h"
@@ -161,10 +161,9 @@ void registerWorkFiles(TreeNode* base, unsigned workType, const std::string& ima
     }
     if (!work)
         return;
-    // Nothing behind a link is offered: the log tab names it.
-    const std::string folder = tarnel::XmlReadHelper::MediumFolder(imageRoot, "SURVEY/" + kindFolderName + "/WORK");
+    const std::string folder = brisco::mediumfiles::locate(imageRoot, "SURVEY/" + kindFolderName + "/WORK");
     std::vector<std::pair<std::string, bool>> entries;
-    if (folder.empty() || !tarnel::XmlReadHelper::MediumEntries(folder, entries))
+    if (folder.empty() || !brisco::mediumfiles::listFolder(folder, entries))
         return;
     std::sort(entries.begin(), entries.end());
     for (const auto& [name, isFolder] : entries) {
