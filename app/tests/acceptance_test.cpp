@@ -1738,6 +1738,21 @@ TEST_F(AcceptanceRun, anUnrelatedBoringLogIsNamedByTheCheckAndFailsTheImageNamin
                                                  "BORING.XMLはDTDに合いません。要素がありません: 電子柱状図、電子簡略柱状図"});
 }
 
+// Where no file manager opens the image's folder, the image's one closing message says so and
+// where the image lies; what the desktop's opener printed of its search goes nowhere.
+TEST_F(AcceptanceRun, anImageWhoseFolderNoFileManagerOpensSaysWhereItLiesInItsOneMessage)
+{
+    ASSERT_TRUE(newProject());
+    std::ofstream(home / "bin" / "xdg-open") << "#!/bin/sh\necho 'xdg-open: no method available' >&2\nexit 3\n";
+    const fs::path output = home / "out" / "unopened";
+    std::vector<std::string> messages;
+    ASSERT_TRUE(writeImage({0, INDEX_FOLDER, REPORT_FOLDER}, output, 0, &messages));
+    EXPECT_EQ(messages, std::vector<std::string>{"イメージ作成が正常に終了しました。\n\n"
+                                                 "出力先フォルダを開くファイルマネージャが見つかりませんでした。\n出力先: " +
+                                                 output.string()});
+    EXPECT_TRUE(fs::is_regular_file(output / "DISK01" / "INDEX_D.XML"));
+}
+
 // A medium whose BORING.XML its DTD refuses is read into no project, and the user reads why in
 // Japanese.
 TEST_F(AcceptanceRun, aMediumWhoseBoringFileItsDtdRefusesLeavesNoProjectAndSaysWhyInJapanese)

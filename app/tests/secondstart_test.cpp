@@ -57,11 +57,14 @@ TEST_F(SecondStartTest, aProjectFileStartedAgainOpensInTheRunningWindow)
 
     const pid_t second = startWith(saved.string());
     bool ended = false;
+    int exitCode = -1;
     const auto until = std::chrono::steady_clock::now() + 30s;
     while (std::chrono::steady_clock::now() < until && !(ended && windows()->getMainTreeObserver())) {
         int status = 0;
-        if (!ended && waitpid(second, &status, WNOHANG) == second)
+        if (!ended && waitpid(second, &status, WNOHANG) == second) {
             ended = WIFEXITED(status);
+            exitCode = ended ? WEXITSTATUS(status) : -1;
+        }
         settle();
         std::this_thread::sleep_for(50ms);
     }
@@ -70,6 +73,7 @@ TEST_F(SecondStartTest, aProjectFileStartedAgainOpensInTheRunningWindow)
         waitpid(second, nullptr, 0);
     }
     EXPECT_TRUE(ended) << "the second program ends by itself";
+    EXPECT_EQ(exitCode, 0) << "handing the project over is a success";
     ASSERT_NE(windows()->getMainTreeObserver(), nullptr) << "the running window opened the project";
     EXPECT_EQ(titleOf(frame), saved.string());
 }

@@ -524,6 +524,16 @@ bool GridWidget::startEdit(const QString& typed, bool dropDown) {
   return true;
 }
 
+bool GridWidget::startEditByClick() {
+  if (!startEdit()) return false;
+  if (auto* line = qobject_cast<QLineEdit*>(editor_)) {
+    line->selectAll();
+  } else if (combo_ && combo_->lineEdit()) {
+    combo_->lineEdit()->selectAll();
+  }
+  return true;
+}
+
 bool GridWidget::finishEdit() {
   if (!editing()) return true;
   if (finishing_) return false;
@@ -676,7 +686,7 @@ void GridWidget::mousePressEvent(QMouseEvent* event) {
   if (item && item->data(Qt::CheckStateRole).isValid()) {
     if (editable > 0 && static_cast<GridDelegate*>(itemDelegate())->checkRect(index).contains(point)) toggleCheck();
   } else if (editable == 2 && wasCurrent) {
-    startEdit();
+    startEditByClick();
   }
 }
 

@@ -117,6 +117,9 @@ class GridWidget : public QTableWidget {
   // A cell with a choice list opens its list at once when `dropDown`; a typed key picks the first
   // entry whose value is the key or whose text starts with it.
   bool startEdit(const QString& typed = {}, bool dropDown = false);
+  // A click on the current cell opens its editor with the value selected, so that typing
+  // replaces it as in any grid; a click inside the editor then places the caret.
+  bool startEditByClick();
   const QString& startingText() const { return startingText_; }
   // Ends the open edit after ValidateEdit (false: refused, the editor stays open).
   bool finishEdit();

@@ -388,6 +388,27 @@ TEST_F(GridTest, ClicksMoveTheCursorAndRaiseTheirEvents) {
   EXPECT_EQ(grid.GetRow(), 1);
 }
 
+// With editing by mouse a click on the current cell opens its editor with the value selected:
+// a typed key replaces the value, in a plain cell as in one whose list lets the user type.
+TEST_F(GridTest, AClickOnTheCurrentCellOpensItsEditorSoThatTypingReplacesTheValue) {
+  for (const char* list : {"", "|#1;一|#2;二"}) {
+    SCOPED_TRACE(list);
+    grid.SetColComboList(1, list);
+    grid.SetTextMatrix(2, 1, "地質調査");
+    grid.SetEditable(2);
+    click(centreOf(2, 1));
+    EXPECT_EQ(grid.GetEditWindow(), nullptr) << "the first click makes the cell current";
+    click(centreOf(2, 1));
+    ASSERT_NE(grid.GetEditWindow(), nullptr);
+    key(focused(), Qt::Key_0, "0");
+    key(focused(), Qt::Key_1, "1");
+    key(focused(), Qt::Key_Return);
+    EXPECT_EQ(grid.GetEditWindow(), nullptr);
+    EXPECT_EQ(grid.GetTextMatrix(2, 1), "01");
+    grid.Select(1, 1);
+  }
+}
+
 TEST_F(GridTest, FormattingOfCellRangesReadsBack) {
   grid.SetCell(gridCellBackColor, 0, 0, 0, 1, 0xFFC090L);
   grid.SetCell(gridCellFontBold, 0, 0, 0, 1, 1L);
