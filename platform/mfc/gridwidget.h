@@ -91,6 +91,10 @@ class GridWidget : public QTableWidget {
   const QTableWidgetItem* existingCell(long row, long col) const;
   std::string text(long row, long col) const;
   void setText(long row, long col, const std::string& text);
+  // A cell given a list of choices ("#value;text|...") shows the text of the entry whose value it
+  // holds, as a column's translated list does, while its text stays the value.
+  void setCellChoices(long row, long col, const std::string& list);
+  std::string shownText(long row, long col) const;
   bool isBooleanCell(long row, long col) const;
   // Gives every data cell of a boolean column its check box.
   void applyBooleanCells();

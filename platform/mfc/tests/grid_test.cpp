@@ -19,6 +19,8 @@
 #include <QTableWidget>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -407,6 +409,29 @@ TEST_F(GridTest, AClickOnTheCurrentCellOpensItsEditorSoThatTypingReplacesTheValu
     EXPECT_EQ(grid.GetTextMatrix(2, 1), "01");
     grid.Select(1, 1);
   }
+}
+
+// A cell given its choices shows the name of the entry whose value it holds, and its text stays
+// the value; a value no entry carries shows as it is, and its list opens at the held entry.
+TEST_F(GridTest, ACellWithChoicesShowsTheNameOfItsValueAndKeepsTheValue) {
+  grid.SetCellChoices(2, 1, "#11;1等水準|#23;3級水準|");
+  for (const auto& [value, shown] : std::vector<std::pair<std::string, std::string>>{
+           {"23", "3級水準"}, {"11", "1等水準"}, {"99", "99"}, {"", ""}}) {
+    grid.SetTextMatrix(2, 1, value);
+    EXPECT_EQ(grid.GetTextMatrix(2, 1), value);
+    EXPECT_EQ(grid.GetShownText(2, 1), shown) << value;
+  }
+  EXPECT_EQ(grid.GetShownText(1, 1), "値1") << "a cell without choices shows its text";
+  grid.SetTextMatrix(2, 1, "23");
+  grid.SetComboList("#11;1等水準|#23;3級水準|");
+  grid.Select(2, 1);
+  grid.EditCell();
+  auto* box = table()->findChild<QComboBox*>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->currentText().toStdString(), "3級水準");
+  key(focused(), Qt::Key_Escape);
+  grid.SetCellChoices(2, 1, "");
+  EXPECT_EQ(grid.GetShownText(2, 1), "23");
 }
 
 TEST_F(GridTest, FormattingOfCellRangesReadsBack) {
