@@ -605,18 +605,33 @@ function(pelna_check_compiles target)
   pelna_test_code(${check})
 endfunction()
 
-# Called once, after every folder.
+# Called once, after every folder. A benchmark that starts the core runs over an application
+# folder of its own (build/benchfolders/<benchmark>/, laid out as the tests' are), so that a module
+# it puts where its core looks never lands in the stage users start.
 function(pelna_finish_benchmarks)
-  if(NOT PELNA_SANITIZE AND NOT PELNA_BENCH_CHECK_ONLY)
-    return()
-  endif()
   pelna_collect_targets("${CMAKE_SOURCE_DIR}" targets)
   foreach(target IN LISTS targets)
-    if(target MATCHES "^bench_")
+    if(NOT target MATCHES "^bench_")
+      continue()
+    endif()
+    pelna_reaches(${target} "^pelnabase$" reaches)
+    if(reaches)
+      set(folder "${CMAKE_BINARY_DIR}/benchfolders/${target}")
+      pelna_link_stage("${folder}" ON core)
+      add_custom_target(${target}_folder DEPENDS "${core}")
+      target_link_options(${target} PRIVATE "LINKER:-rpath,${folder}")
+      add_dependencies(${target} ${target}_folder)
+    endif()
+    if(PELNA_SANITIZE OR PELNA_BENCH_CHECK_ONLY)
       set_property(TARGET ${target} PROPERTY EXCLUDE_FROM_ALL ON)
       if(NOT PELNA_SANITIZE)
         pelna_check_compiles(${target})
       endif()
+    elseif(PELNA_TESTS)
+      # Each benchmark runs once at its smallest size among the tests: one that errors or
+      # aborts fails them.
+      add_test(NAME ${target} COMMAND "${CMAKE_SOURCE_DIR}/scripts/bench-once" $<TARGET_FILE:${target}>)
+      set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endif()
   endforeach()
 endfunction()

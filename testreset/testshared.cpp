@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 #include <tuple>
 
 namespace pelnatest {
@@ -123,6 +125,20 @@ void placeFile(const std::filesystem::path& source, const std::filesystem::path&
     fs::copy_file(source, staged, fs::copy_options::overwrite_existing);
     fs::rename(staged, target);
     fs::remove(folder);
+}
+
+bool awaitUntil(const std::function<bool()>& done, const std::function<void()>& between)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    for (;;) {
+        if (between)
+            between();
+        if (done())
+            return true;
+        if (std::chrono::steady_clock::now() > limit)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 }  // namespace pelnatest

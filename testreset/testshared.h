@@ -5,6 +5,7 @@
 // together, where two constants or helpers of one name would be ambiguous.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -64,5 +65,10 @@ std::string replaced(const std::string& text, const std::string& pattern, const 
 // beside it and renamed into place, so a process loading from the target's
 // folder meanwhile (the tests run side by side) never maps half a library.
 void placeFile(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// Runs `between` (a pump of the queue, say) and polls `done` until it holds; false when it never
+// did. A test is ordered by what it waits for, never by a time: the limit, two minutes, only ends
+// a hang and lies far beyond what the busiest machine takes.
+bool awaitUntil(const std::function<bool()>& done, const std::function<void()>& between = {});
 
 }  // namespace pelnatest

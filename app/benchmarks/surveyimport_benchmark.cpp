@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
@@ -236,10 +238,19 @@ void BM_SurveyImportFloor(benchmark::State& state)
 constexpr int REPETITIONS = 7;
 constexpr double MIN_SECONDS = 2.0;
 
-BENCHMARK(BM_SurveyImportFloor)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(MIN_SECONDS)
-    ->Repetitions(REPETITIONS)->ReportAggregatesOnly()->Complexity(benchmark::oN);
-BENCHMARK(BM_SurveyImport)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(MIN_SECONDS)
-    ->Repetitions(REPETITIONS)->ReportAggregatesOnly()->Complexity(benchmark::oN);
+// A run that only shows that the benchmarks work (scripts/bench-once sets PELNA_BENCH_ONCE)
+// measures each once, without the repetitions a figure needs.
+void registerBenchmarks()
+{
+    const bool once = std::getenv("PELNA_BENCH_ONCE") != nullptr;
+    for (const auto& [name, function] : {std::pair{"BM_SurveyImportFloor", &BM_SurveyImportFloor},
+                                         std::pair{"BM_SurveyImport", &BM_SurveyImport}}) {
+        benchmark::internal::Benchmark* registered = benchmark::RegisterBenchmark(name, function);
+        registered->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+        if (!once)
+            registered->MinTime(MIN_SECONDS)->Repetitions(REPETITIONS)->ReportAggregatesOnly();
+    }
+}
 
 }  // namespace
 
@@ -251,6 +262,7 @@ int main(int argc, char** argv)
     args.insert(args.begin() + (argc > 0 ? 1 : 0), interleave);
     args.push_back(nullptr);
     int count = static_cast<int>(args.size()) - 1;
+    registerBenchmarks();
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;

@@ -731,10 +731,7 @@ TEST_F(WorkGuideProgram, TheGuideListsTheStepsOfTheGuidelinesAndItsButtonsLeadTh
     EXPECT_EQ(guideWindow(), window);
     EXPECT_TRUE(window->isVisible());
     menuCommand(CLOSE_PROJECT);
-    for (int i = 0; i < 40 && guideWindow(); ++i) {
-        settle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
+    pelnatest::awaitUntil([&] { return guideWindow() == nullptr; }, [&] { settle(); });
     EXPECT_EQ(guideWindow(), nullptr);
     EXPECT_FALSE(itemEnabled(WORKGUIDE));
 }
@@ -761,8 +758,7 @@ TEST_F(AddInProgram, AnExternalToolOfTheListStartsFromTheToolsMenuWithItsArgumen
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(itemText(popup, FIRST_TOOL), "引数の確認");
     menuCommand(FIRST_TOOL);
-    for (int i = 0; i < 500 && !fs::exists(out); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    pelnatest::awaitUntil([&] { return fs::exists(out); });
     EXPECT_EQ(readFile(out), "報告 書.pdf\na;b\n\"q\"\n$(id)\n");
 }
 

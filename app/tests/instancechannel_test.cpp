@@ -5,6 +5,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,7 @@
 
 #include "app/instancechannel.h"
 #include "apptestenvironment.h"
+#include "testreset/testshared.h"
 
 namespace {
 
@@ -35,14 +37,10 @@ protected:
 
     fs::path folder() const { return runtime / ("pelna-" + std::to_string(geteuid())); }
 
-    // Runs the event loop until `count` requests came or two seconds passed.
+    // Runs the event loop until `count` requests came.
     void await(std::size_t count)
     {
-        const auto until = std::chrono::steady_clock::now() + 2s;
-        while (received.size() < count && std::chrono::steady_clock::now() < until) {
-            QCoreApplication::processEvents();
-            std::this_thread::sleep_for(10ms);
-        }
+        pelnatest::awaitUntil([&] { return received.size() >= count; }, [] { QCoreApplication::processEvents(); });
     }
 
     bool listen(InstanceChannel& channel)
@@ -143,20 +141,20 @@ TEST_F(InstanceChannelTest, aRequestTooLongOrWithAZeroByteIsNotTaken)
     const std::string path = InstanceChannel::socketPath(runtime.string());
     std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
     ASSERT_EQ(connect(raw, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    std::thread writer([raw] {
+    std::atomic<bool> written{false};
+    std::thread writer([raw, &written] {
         const std::string chunk(4096, 'x');
         for (std::size_t sent = 0; sent <= InstanceChannel::MAX_REQUEST; sent += chunk.size()) {
             if (::send(raw, chunk.data(), chunk.size(), MSG_NOSIGNAL) <= 0)
                 break;
         }
         close(raw);
+        written = true;
     });
-    const auto until = std::chrono::steady_clock::now() + 1500ms;
-    while (std::chrono::steady_clock::now() < until) {
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(10ms);
-    }
+    // The channel reads the flood as it comes, until it drops the connection or the writer is done.
+    EXPECT_TRUE(pelnatest::awaitUntil([&] { return written.load(); }, [] { QCoreApplication::processEvents(); }));
     writer.join();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(InstanceChannel::send("c.qds", 2000, runtime.string()));
     await(1);
     EXPECT_EQ(received, std::vector<std::string>{"c.qds"});

@@ -5,23 +5,21 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "apptestenvironment.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/windowmanager.h"
 #include "programfixture.h"
+#include "testreset/testshared.h"
 
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using namespace apptest;
 
 class SecondStartTest : public ProgramTest {
@@ -58,16 +56,14 @@ TEST_F(SecondStartTest, aProjectFileStartedAgainOpensInTheRunningWindow)
     const pid_t second = startWith(saved.string());
     bool ended = false;
     int exitCode = -1;
-    const auto until = std::chrono::steady_clock::now() + 30s;
-    while (std::chrono::steady_clock::now() < until && !(ended && windows()->getMainTreeObserver())) {
+    pelnatest::awaitUntil([&] { return ended && windows()->getMainTreeObserver(); }, [&] {
         int status = 0;
         if (!ended && waitpid(second, &status, WNOHANG) == second) {
             ended = WIFEXITED(status);
             exitCode = ended ? WEXITSTATUS(status) : -1;
         }
         settle();
-        std::this_thread::sleep_for(50ms);
-    }
+    });
     if (!ended) {
         kill(second, SIGKILL);
         waitpid(second, nullptr, 0);

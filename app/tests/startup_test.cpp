@@ -84,17 +84,13 @@ protected:
         return pid;
     }
 
-    // Waits up to `limit` for the process to end; false when it still runs.
-    static bool ended(pid_t pid, std::chrono::seconds limit)
+    // Waits for the process to end; false when it still runs after the hang guard's limit.
+    static bool ended(pid_t pid)
     {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < until) {
+        return pelnatest::awaitUntil([pid] {
             int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid)
-                return true;
-            std::this_thread::sleep_for(50ms);
-        }
-        return false;
+            return waitpid(pid, &status, WNOHANG) == pid;
+        });
     }
 
     static void stop(pid_t pid)
@@ -107,13 +103,7 @@ protected:
     template <typename Condition>
     static bool waitFor(Condition condition)
     {
-        const auto until = std::chrono::steady_clock::now() + 60s;
-        while (std::chrono::steady_clock::now() < until) {
-            if (condition())
-                return true;
-            std::this_thread::sleep_for(100ms);
-        }
-        return false;
+        return pelnatest::awaitUntil(condition);
     }
 
     fs::path home;
@@ -124,7 +114,7 @@ TEST_F(StartupTest, aSecondStartEndsAtOnce)
     HANDLE running = CreateMutex(nullptr, FALSE, "h_PelnaAssist_PrevInstance");
     ASSERT_NE(running, nullptr);
     const pid_t second = start();
-    const bool quick = ended(second, 5s);
+    const bool quick = ended(second);
     if (!quick)
         stop(second);
     CloseHandle(running);
@@ -147,7 +137,7 @@ TEST_F(StartupTest, aSecondStartHandsItsCommandLineToTheFirstAndEnds)
     FirstInstance first;
     ASSERT_TRUE(first.checkPrevInstance());
     const pid_t second = start({"a.qds", "/x", "b c"});
-    const bool quick = ended(second, 5s);
+    const bool quick = ended(second);
     if (!quick)
         stop(second);
     EXPECT_TRUE(quick);
@@ -178,14 +168,16 @@ TEST_F(StartupTest, startsAtTheSameMomentLeaveOneProgramRunning)
         return count;
     };
     const bool one = waitFor([&] { return running() <= 1; });
-    // The one left is the program that started; it goes on running.
-    std::this_thread::sleep_for(1s);
+    // The one left is the program that started: it has started the core, which writes the start
+    // line, and it goes on running past it.
+    const bool started = waitFor([&] { return lines("Pelna.log").size() == 1; });
     const std::size_t left = running();
     for (std::size_t i = 0; i < programs.size(); ++i) {
         if (!gone[i])
             stop(programs[i]);
     }
     EXPECT_TRUE(one);
+    EXPECT_TRUE(started);
     EXPECT_EQ(left, 1u);
 }
 

@@ -43,6 +43,11 @@ using namespace brisco;
 
 namespace benchenv {
 
+int iterations(int measured)
+{
+    return std::getenv("PELNA_BENCH_ONCE") ? 1 : measured;
+}
+
 namespace {
 
 constexpr const char* RULE_MODULE = "fixture_report_rules.so";

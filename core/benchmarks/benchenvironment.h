@@ -27,6 +27,10 @@ namespace benchenv {
 inline constexpr unsigned PRODUCT = 1009;
 inline constexpr unsigned REPORT_FOLDER = 2000;
 
+// A benchmark's fixed count of iterations, or one in a run that only shows that the benchmarks
+// work (scripts/bench-once sets PELNA_BENCH_ONCE).
+int iterations(int measured);
+
 std::string readText(const std::filesystem::path& path);
 void writeText(const std::filesystem::path& path, const std::string& text);
 

@@ -38,7 +38,6 @@ namespace {
 // A product of its own: the managers below are made by hand, beside the core's product of the
 // other benchmarks of the run.
 constexpr unsigned PRODUCT = 9002;
-constexpr int RECORDS = 100000;
 constexpr int RUNS[] = {10000, 100000};
 
 void writeText(const fs::path& path, const std::string& text)
@@ -98,7 +97,7 @@ private:
     std::map<unsigned, KeyMap> m_maps[3];
 };
 
-// A product with 10,000 report records, laid out once for the run.
+// A product of report records, grown as the runs ask.
 struct Project : benchenv::Project {
     Project()
     {
@@ -141,8 +140,14 @@ struct Project : benchenv::Project {
         CoreMain::appendManager({PRODUCT, PelnaInfoFactory::MANAGER_ID}, new PelnaInfoFactory({PRODUCT, 7}));
         rule.setProductID(PRODUCT);
 
-        std::string records;
-        for (int i = 0; i < RECORDS; ++i) {
+        freshSchemas();
+    }
+
+    // The project grows to `count` records as the runs ask (a run that asks only for the smallest
+    // size builds no more), the management file of each run's size written as it is reached.
+    void grow(int count)
+    {
+        for (int i = static_cast<int>(targets.size()); i < count; ++i) {
             // A fresh schema set for each record: the set's record list grows with every operator
             // opened on it, and a record built from a grown list holds its elements twice.
             freshSchemas();
@@ -158,10 +163,10 @@ struct Project : benchenv::Project {
             data.setData("ファイル名", "REPORT" + n + ".PDF");
             targets.push_back(object);
             files.push_back(file.string());
-            records += "<報告書ファイル><報告書名>第" + n + "回報告書</報告書名><作成日>2004-06-01</作成日><通し番号>" + n
-                       + "</通し番号><ファイル名>REPORT" + n + ".PDF</ファイル名></報告書ファイル>\n";
+            m_records += "<報告書ファイル><報告書名>第" + n + "回報告書</報告書名><作成日>2004-06-01</作成日><通し番号>" + n
+                         + "</通し番号><ファイル名>REPORT" + n + ".PDF</ファイル名></報告書ファイル>\n";
             if (std::find(std::begin(RUNS), std::end(RUNS), i + 1) != std::end(RUNS))
-                writeManagementFile(i + 1, records);
+                writeManagementFile(i + 1, m_records);
         }
         freshSchemas();
     }
@@ -200,18 +205,22 @@ struct Project : benchenv::Project {
     NullRule rule;
     std::list<IPelna*> targets;
     std::vector<std::string> files;
+
+private:
+    std::string m_records;
 };
 
-Project& project()
+Project& project(int count)
 {
     static Project instance;
     instance.activate();
+    instance.grow(count);
     return instance;
 }
 
 void BM_DataCheck(benchmark::State& state)
 {
-    Project& checked = project();
+    Project& checked = project(static_cast<int>(state.range(0)));
     const auto count = static_cast<std::size_t>(state.range(0));
     const std::list<IPelna*> targets(checked.targets.begin(), std::next(checked.targets.begin(), static_cast<long>(count)));
     std::size_t findings = 0;
@@ -227,7 +236,7 @@ void BM_DataCheck(benchmark::State& state)
 // The floor: validate the records' management file, and look at every registered file.
 void BM_ValidateAndStat(benchmark::State& state)
 {
-    Project& checked = project();
+    Project& checked = project(static_cast<int>(state.range(0)));
     const auto count = static_cast<std::size_t>(state.range(0));
     const std::string file = checked.managementFile(static_cast<int>(count)).string();
     for (auto _ : state) {
@@ -247,7 +256,7 @@ void BM_ValidateAndStat(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
 }
 
-BENCHMARK(BM_DataCheck)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(RUNS[0])->Arg(RUNS[1]);
-BENCHMARK(BM_ValidateAndStat)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(RUNS[0])->Arg(RUNS[1]);
+BENCHMARK(BM_DataCheck)->Unit(benchmark::kMillisecond)->Iterations(benchenv::iterations(3))->Arg(RUNS[0])->Arg(RUNS[1]);
+BENCHMARK(BM_ValidateAndStat)->Unit(benchmark::kMillisecond)->Iterations(benchenv::iterations(3))->Arg(RUNS[0])->Arg(RUNS[1]);
 
 }  // namespace

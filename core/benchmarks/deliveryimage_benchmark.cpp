@@ -78,7 +78,7 @@ void BM_PlainCopy(benchmark::State& state)
     benchenv::copyFloor(state, env.sources, env.root / "copy", static_cast<std::int64_t>(FILE_COUNT * FILE_SIZE));
 }
 
-BENCHMARK(BM_CreateImage)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CreateImage)->Unit(benchmark::kMillisecond)->Iterations(benchenv::iterations(5));
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Iterations(benchenv::iterations(5));
 
 }  // namespace

@@ -111,7 +111,7 @@ void BM_GuidelineImageFloorCopy(benchmark::State& state)
     benchenv::copyFloor(state, env.sources, env.root / "copy", static_cast<std::int64_t>(FILE_COUNT * FILE_SIZE));
 }
 
-BENCHMARK(BM_GuidelineImage)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_GuidelineImageFloorCopy)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GuidelineImage)->Unit(benchmark::kMillisecond)->Iterations(benchenv::iterations(5));
+BENCHMARK(BM_GuidelineImageFloorCopy)->Unit(benchmark::kMillisecond)->Iterations(benchenv::iterations(5));
 
 }  // namespace

@@ -278,7 +278,7 @@ void BM_ValidateAndScan(benchmark::State& state)
         benchmark::Counter(benchenv::childrenCpuMs() - before, benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK(BM_ReadImageBack)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(100)->Arg(1000)->Arg(5000);
-BENCHMARK(BM_ValidateAndScan)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(100)->Arg(1000)->Arg(5000);
+BENCHMARK(BM_ReadImageBack)->Unit(benchmark::kMillisecond)->Iterations(benchenv::iterations(5))->Arg(100)->Arg(1000)->Arg(5000);
+BENCHMARK(BM_ValidateAndScan)->Unit(benchmark::kMillisecond)->Iterations(benchenv::iterations(5))->Arg(100)->Arg(1000)->Arg(5000);
 
 }  // namespace

@@ -95,5 +95,5 @@ void BM_DomParse(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_OpenProjectFile)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(1000)->Arg(10000)->Arg(100000);
-BENCHMARK(BM_DomParse)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_OpenProjectFile)->Unit(benchmark::kMillisecond)->Iterations(benchenv::iterations(5))->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_DomParse)->Unit(benchmark::kMillisecond)->Iterations(benchenv::iterations(5))->Arg(1000)->Arg(10000)->Arg(100000);

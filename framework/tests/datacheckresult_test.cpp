@@ -36,6 +36,7 @@
 #include "platform/win/message.h"
 #include "platform/win/resource.h"
 #include "registrationfixture.h"
+#include "testreset/testshared.h"
 
 using namespace regtest;
 
@@ -352,12 +353,8 @@ std::string DataCheckResultTest::checkFromTheMenu(int& dialogs)
     });
     EXPECT_TRUE(controllers()->OnCmdMsg(24877, CODE_COMMAND, nullptr, nullptr));
     // The end row is posted by the worker.
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < limit &&
-           (rows() == 0 || row(rows() - 1).find("データチェックの終了") == std::string::npos)) {
-        pelna::pumpMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    pelnatest::awaitUntil([&] { return rows() != 0 && row(rows() - 1).find("データチェックの終了") != std::string::npos; },
+                          [] { pelna::pumpMessages(); });
     return caption;
 }
 

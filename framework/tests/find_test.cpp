@@ -54,6 +54,7 @@
 #include "platform/win/scriptedmessagebox.h"
 #include "elementdialogs.h"
 #include "registrationfixture.h"
+#include "testreset/testshared.h"
 
 using namespace regtest;
 using brisco::IPelna;
@@ -805,8 +806,7 @@ TEST_F(FindTest, openingAFileStartsItAndAMissingFileOrFolderNamesThePath)
             EXPECT_EQ(boxes.shown()[0].text, c.path + "が見つかりませんでした。");
         }
     }
-    for (int wait = 0; wait < 100 && !std::filesystem::exists(marker); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    pelnatest::awaitUntil([&] { return std::filesystem::exists(marker); });
     EXPECT_TRUE(std::filesystem::exists(marker)) << "the program was started";
 }
 

@@ -21,6 +21,7 @@
 #include "platform/win/message.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/resource.h"
+#include "testreset/testshared.h"
 
 namespace {
 
@@ -47,18 +48,12 @@ public:
     std::atomic<bool> ended{false};
 };
 
-// Runs the queue of the user-interface thread until `done` holds (at most five seconds).
+// Runs the queue of the user-interface thread until `done` holds.
 bool pumpUntil(const std::function<bool()>& done)
 {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > limit)
-            return false;
-        pelna::pumpMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    const bool held = pelnatest::awaitUntil(done, [] { pelna::pumpMessages(); });
     pelna::pumpMessages();
-    return true;
+    return held;
 }
 
 std::string itemText(CDialog& dialog, int id)

@@ -165,8 +165,11 @@ TEST_F(ThumbnailPlugins, theLoaderMakesThePicturesInListOrderWhileTheWindowStays
     constexpr int COUNT = 200;
     for (int i = 0; i < COUNT; ++i) {
         veltro::FILELIST_INFO info;
-        info.path = file(i == 1 ? "blank.dxf" : i % 2 ? "photo" + std::to_string(i) + ".jpg"
-                                                         : "red-slow" + std::to_string(i) + ".dxf");
+        // The last waits until the first pictures were seen.
+        info.path = file(i == 1           ? "blank.dxf"
+                         : i == COUNT - 1 ? "red-held" + std::to_string(i) + ".dxf"
+                         : i % 2          ? "photo" + std::to_string(i) + ".jpg"
+                                          : "red-slow" + std::to_string(i) + ".dxf");
         thumbnails.AppendFileItem(new veltro::COrvikFileItem(&info, nullptr));
     }
     ASSERT_EQ(thumbnails.GetMatchItem(COUNT), nullptr);
@@ -192,6 +195,7 @@ TEST_F(ThumbnailPlugins, theLoaderMakesThePicturesInListOrderWhileTheWindowStays
         if (laterLoaded && !firstSeen) {
             firstSeen = true;
             lastPendingWhenFirstShown = !thumbnails.IsLoaded(COUNT - 1);
+            file("release");
         }
     }
     ASSERT_FALSE(thumbnails.isLoading());
@@ -221,13 +225,16 @@ TEST_F(ThumbnailPlugins, aStoppedLoaderEndsBeforeTheLastPictureAndTheItemsCanGo)
     thumbnails.Init();
     for (int i = 0; i < 100; ++i) {
         veltro::FILELIST_INFO info;
-        info.path = file("red-slow" + std::to_string(i) + ".dxf");
+        // Past the first, each waits until the stop has been asked for.
+        info.path = file((i == 0 ? "red-slow" : "red-held") + std::to_string(i) + ".dxf");
         thumbnails.AppendFileItem(new veltro::COrvikFileItem(&info, nullptr));
     }
     thumbnails.killThread();
     thumbnails.CreateBitmap();
     while (!thumbnails.IsLoaded(0))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // Runs inside the stop's wait, once the stop is asked for.
+    QTimer::singleShot(0, [this] { file("release"); });
     thumbnails.killThread();
     EXPECT_FALSE(thumbnails.isLoading());
     EXPECT_FALSE(thumbnails.IsLoaded(99));

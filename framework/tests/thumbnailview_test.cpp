@@ -35,6 +35,7 @@
 #include "platform/win/registry.h"
 #include "platform/win/window.h"
 #include "registrationfixture.h"
+#include "testreset/testshared.h"
 
 namespace {
 
@@ -150,10 +151,7 @@ protected:
 
     void waitForLoader()
     {
-        for (int i = 0; i < 2000 && view() && view()->isLoading(); ++i) {
-            settle();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        pelnatest::awaitUntil([this] { return !view() || !view()->isLoading(); }, [] { settle(); });
         settle();
     }
 

@@ -20,11 +20,8 @@ TEST(Event, AWaitTimesOutUntilTheEventIsSet) {
   const DWORD start = GetTickCount();
   EXPECT_EQ(WaitForSingleObject(event, 50), WAIT_TIMEOUT);
   EXPECT_GE(GetTickCount() - start, 45u);
-  std::thread setter([&] {
-    Sleep(20);
-    SetEvent(event);
-  });
-  EXPECT_EQ(WaitForSingleObject(event, 5000), WAIT_OBJECT_0);
+  std::thread setter([&] { SetEvent(event); });
+  EXPECT_EQ(WaitForSingleObject(event, INFINITE), WAIT_OBJECT_0);
   setter.join();
   // Manual reset: it stays signalled until reset.
   EXPECT_EQ(WaitForSingleObject(event, 0), WAIT_OBJECT_0);
@@ -80,7 +77,7 @@ TEST(Thread, ReportsStillActiveThenItsExitCode) {
   EXPECT_EQ(code, STILL_ACTIVE);
   EXPECT_EQ(WaitForSingleObject(thread, 20), WAIT_TIMEOUT);
   SetEvent(gate);
-  EXPECT_EQ(WaitForSingleObject(thread, 5000), WAIT_OBJECT_0);
+  EXPECT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
   ASSERT_TRUE(GetExitCodeThread(thread, &code));
   EXPECT_EQ(code, 42u);
   CloseHandle(thread);
@@ -89,16 +86,20 @@ TEST(Thread, ReportsStillActiveThenItsExitCode) {
 
 TEST(Thread, ClosingTheHandleDoesNotStopTheThread) {
   std::atomic<bool> ran{false};
+  HANDLE closed = CreateEvent(nullptr, TRUE, FALSE, nullptr);
   HANDLE done = CreateEvent(nullptr, TRUE, FALSE, nullptr);
   HANDLE thread = pelna::startThread([&] {
-    Sleep(20);
+    // Goes on only once its handle is closed.
+    WaitForSingleObject(closed, INFINITE);
     ran = true;
     SetEvent(done);
     return DWORD{0};
   });
   ASSERT_TRUE(CloseHandle(thread));
-  EXPECT_EQ(WaitForSingleObject(done, 5000), WAIT_OBJECT_0);
+  SetEvent(closed);
+  EXPECT_EQ(WaitForSingleObject(done, INFINITE), WAIT_OBJECT_0);
   EXPECT_TRUE(ran);
+  CloseHandle(closed);
   CloseHandle(done);
 }
 
@@ -121,6 +122,7 @@ TEST_F(NamedMutexTest, ASecondHolderInTheProcessIsRefusedUntilRelease) {
 
   DWORD otherWait = 0;
   DWORD afterRelease = 0;
+  HANDLE tried = CreateEvent(nullptr, TRUE, FALSE, nullptr);
   HANDLE released = CreateEvent(nullptr, TRUE, FALSE, nullptr);
   std::thread other([&] {
     HANDLE second = CreateMutex(nullptr, TRUE, "h_PelnaAssist_PrevInstance");
@@ -128,12 +130,14 @@ TEST_F(NamedMutexTest, ASecondHolderInTheProcessIsRefusedUntilRelease) {
     otherWait = WaitForSingleObject(second, 30);
     EXPECT_FALSE(ReleaseMutex(second));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_OWNER));
+    // The first holder lets go only once this refusal has been seen, however late this thread ran.
+    SetEvent(tried);
     WaitForSingleObject(released, INFINITE);
-    afterRelease = WaitForSingleObject(second, 5000);
+    afterRelease = WaitForSingleObject(second, INFINITE);
     ReleaseMutex(second);
     CloseHandle(second);
   });
-  Sleep(100);
+  EXPECT_EQ(WaitForSingleObject(tried, INFINITE), WAIT_OBJECT_0);
   EXPECT_TRUE(ReleaseMutex(first));
   EXPECT_TRUE(ReleaseMutex(first));
   EXPECT_FALSE(ReleaseMutex(first));
@@ -142,6 +146,7 @@ TEST_F(NamedMutexTest, ASecondHolderInTheProcessIsRefusedUntilRelease) {
   EXPECT_EQ(otherWait, WAIT_TIMEOUT);
   EXPECT_EQ(afterRelease, WAIT_OBJECT_0);
   CloseHandle(first);
+  CloseHandle(tried);
   CloseHandle(released);
 }
 
@@ -175,7 +180,7 @@ TEST_F(NamedMutexTest, ASecondProcessIsRefusedWhileTheFirstHoldsIt) {
   int status = 0;
   waitpid(child, &status, 0);
   // The holder's end releases it.
-  EXPECT_EQ(WaitForSingleObject(mutex, 5000), WAIT_OBJECT_0);
+  EXPECT_EQ(WaitForSingleObject(mutex, INFINITE), WAIT_OBJECT_0);
   EXPECT_TRUE(ReleaseMutex(mutex));
   CloseHandle(mutex);
   CloseHandle(opened);

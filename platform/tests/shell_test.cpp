@@ -3,6 +3,7 @@
 #include "platform/win/error.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "platformtestfolder.h"
+#include "testreset/testshared.h"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +11,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 
 namespace {
 
 std::uintptr_t code(HINSTANCE result) { return reinterpret_cast<std::uintptr_t>(result); }
 
-// Waits a little for a file that a started process writes.
+// Waits for a file that a started process writes.
 std::string await(const PlatformTestFolder& folder, const std::string& name) {
-  for (int i = 0; i < 200; ++i) {
-    std::string content = folder.read(name);
-    if (!content.empty()) return content;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return {};
+  std::string content;
+  pelnatest::awaitUntil([&] { return !(content = folder.read(name)).empty(); });
+  return content;
 }
 
 class ShellTest : public ::testing::Test {
@@ -79,10 +75,16 @@ TEST_F(ShellTest, AnOpenerThatEndsWithAFailureStatusIsAFailure) {
   folder.write("bin/xdg-open", "#!/bin/sh\nexit 3\n");
   EXPECT_EQ(code(ShellExecute(nullptr, "open", "https://example.invalid/", nullptr, nullptr, SW_SHOW)),
             static_cast<std::uintptr_t>(SE_ERR_NOASSOC));
-  folder.write("bin/xdg-open", "#!/bin/sh\nsleep 10\n");
-  const auto start = std::chrono::steady_clock::now();
+  // An opener that goes on until the test lets it (or two minutes pass, so a fault fails
+  // rather than hangs): the call must come back while the opener is still at work.
+  folder.write("bin/xdg-open", "#!/bin/sh\ni=0\nwhile [ ! -e '" + folder.file("release") +
+                                   "' ] && [ $i -lt 2400 ]; do sleep 0.05; i=$((i+1)); done\ntouch '" +
+                                   folder.file("ended") + "'\n");
   EXPECT_GT(code(ShellExecute(nullptr, "open", folder.path().c_str(), nullptr, nullptr, SW_SHOW)), 32u);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8)) << "the opener is not waited out";
+  const auto ended = [&] { return access(folder.file("ended").c_str(), F_OK) == 0; };
+  EXPECT_FALSE(ended()) << "the opener is not waited out";
+  folder.write("release", "x");
+  EXPECT_TRUE(pelnatest::awaitUntil(ended));
 }
 
 TEST_F(ShellTest, MissingTargetsAndOtherVerbsFailWithTheirCodes) {

@@ -41,6 +41,7 @@
 #include "platform/win/message.h"
 #include "platform/win/module.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "testreset/testshared.h"
 
 extern "C" brisco::IAddIn* getAddIn();
 extern "C" veltro::ICommand* createExtentionCommand(unsigned commandId);
@@ -257,8 +258,7 @@ protected:
     }
     std::string awaitArguments()
     {
-        for (int i = 0; i < 500 && !fs::exists(bin / "done"); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        pelnatest::awaitUntil([this] { return fs::exists(bin / "done"); });
         return readBytes(bin / "done");
     }
 

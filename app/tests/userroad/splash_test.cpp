@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
-#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,6 +19,7 @@
 #include <thread>
 
 #include "programfixture.h"
+#include "testreset/testshared.h"
 
 // Last: the X headers define macros that other headers' names would meet.
 #include <X11/Xlib.h>
@@ -38,6 +38,7 @@ struct SplashSighting {
     double paintedAfter = -1; // until it showed the picture's blue
     double nextAfter = -1;    // until another window (the main window) was viewable
     double lastSeen = -1;     // the last look that found it viewable
+    bool paintedBeforeNext = false; // it showed the picture at a look before the main window came
     QImage picture;           // the last look at it
     // The decorations it asks the window manager for (_MOTIF_WM_HINTS): -1 when it sets none,
     // which gives it the manager's full frame.
@@ -53,6 +54,9 @@ public:
     ~SplashWatch() { stop(); }
     SplashWatch(const SplashWatch&) = delete;
     SplashWatch& operator=(const SplashWatch&) = delete;
+
+    // Whether a look has found the main window on the screen.
+    bool nextCame() const { return m_nextCame; }
 
     SplashSighting stop()
     {
@@ -98,7 +102,11 @@ private:
                     if (m_seen.paintedAfter >= 0)
                         continue;
                     look(display, root, attributes, screenWidth, screenHeight, now);
+                    if (m_seen.paintedAfter >= 0 && m_seen.nextAfter < 0)
+                        m_seen.paintedBeforeNext = true;
                 }
+                if (m_seen.nextAfter >= 0)
+                    m_nextCame = true;
                 if (children)
                     XFree(children);
             }
@@ -159,6 +167,7 @@ private:
 
     Window m_first = 0;
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_nextCame{false};
     SplashSighting m_seen;
     std::thread m_thread;
 };
@@ -182,18 +191,19 @@ TEST_F(ProgramStart, theSplashIsOnTheScreenWithItsPictureAtOnceAndStaysUntilTheM
         GTEST_SKIP() << "only a real X server maps windows";
     SplashWatch watch;
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    QTest::qWait(300);
+    // The watch looks on until it has seen the main window, however slow this machine is now.
+    pelnatest::awaitUntil([&] { return watch.nextCame(); }, [] { QCoreApplication::processEvents(); });
     const SplashSighting seen = watch.stop();
     ASSERT_GE(seen.mappedAfter, 0) << "no window was on the screen during the start";
     seen.picture.save(QStringLiteral(PELNA_TEST_BINARY_DIR "/userroad-splash.png"));
     std::cout << "splash mapped after " << seen.mappedAfter << " s, painted after " << seen.paintedAfter
               << " s, last seen after " << seen.lastSeen << " s, main window after " << seen.nextAfter << " s\n";
     // How soon after the start depends on the machine's load (the frame loaded before it pays
-    // for the toolkit's and the fonts' first use): the printed times say. What holds anywhere:
-    // the splash is the first window, painted as soon as it is mapped, and it is on the screen
-    // for the start's wait, not after it.
+    // for the toolkit's and the fonts' first use): the printed times say. What holds anywhere,
+    // in the order of the looks: the splash is the first window, it shows its picture while the
+    // start goes on, and it is on the screen for the start's wait, not after it.
     ASSERT_GE(seen.paintedAfter, 0) << "the splash never showed its picture";
-    EXPECT_LT(seen.paintedAfter - seen.mappedAfter, 0.5) << "the splash was mapped but painted late";
+    EXPECT_TRUE(seen.paintedBeforeNext) << "the splash showed its picture only once the main window was there";
     // A splash has no title bar nor frame: it asks the window manager for no decorations.
     EXPECT_EQ(seen.decorations, 0) << "the splash asks for the window manager's frame";
     // Bitmap 141 is 372 × 240 pixels; the window takes its size.

@@ -125,8 +125,11 @@ void UserHands::poll()
     m_steps.pop_front();
     note(QStringLiteral("step [%1] in \"%2\"").arg(step.title, modal->windowTitle()));
     m_acting.push_back({modal, m_order.open()});
-    // Let the window finish opening (focus, first paint) as a person waits to see it.
-    QTest::qWait(100);
+    // Let the window finish opening (on the screen, active, its focus set) as a person waits to
+    // see it: by what the window tells, not by a time, which a busy machine outlasts.
+    (void)QTest::qWaitForWindowExposed(modal);
+    waitUntil([modal] { return modal->isActiveWindow(); }, 10000);
+    QCoreApplication::processEvents();
     step.act(modal);
     m_acting.pop_back();
     note(QStringLiteral("step [%1] done").arg(step.title));

@@ -271,7 +271,7 @@ TEST(Threads, WorkerRunsItsFunctionAndCreatesByName) {
   ASSERT_NE(worker, nullptr);
   worker->m_bAutoDelete = FALSE;
   worker->ResumeThread();
-  WaitForSingleObject(worker->m_hThread, 5000);
+  WaitForSingleObject(worker->m_hThread, INFINITE);
   DWORD code = 0;
   GetExitCodeThread(worker->m_hThread, &code);
   EXPECT_EQ(code, 5u);

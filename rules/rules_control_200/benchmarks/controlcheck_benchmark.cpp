@@ -1,5 +1,6 @@
 // The data check of the control-point kind (KITEN 2.00) over a project of 1,000 and of 10,000
-// result files in results of one subdivision entry, registered as the user registers them,
+// result files, 500 in the 観測手簿 result of each subdivision entry (a result takes at most 999, and
+// the names of an entry's results differ), registered as the user registers them,
 // against the floor of every data check: validating the kind's management file, KITEN.XML as the
 // image writes it, with `xmllint --valid`, and a stat of every registered file. The check is linear when its time per file
 // stays that of 1,000 files at 10,000.
@@ -39,18 +40,15 @@ public:
     ~Project() override { TearDown(); }
     void TestBody() override {}
 
-    // At least `count` result files registered into the results of one subdivision entry, 500
-    // a result (a result takes at most 999), the runs asking for more, never fewer; KITEN.XML
-    // written for the floor.
+    // At least `count` result files registered, 500 into the result of each subdivision entry,
+    // the runs asking for more, never fewer; KITEN.XML written for the floor.
     void files(std::size_t count)
     {
         if (m_count >= count)
             return;
-        if (m_results.empty() && !addEntry("基準点測量細区分A"))
-            throw std::runtime_error("the subdivision entry was not registered");
         for (std::size_t i = m_count; i < count; ++i) {
             if (i % FILES_A_RESULT == 0)
-                m_results.push_back(newResult(i / FILES_A_RESULT + 1));
+                m_results.push_back(newResult(i / FILES_A_RESULT));
             if (!addFile(m_results.back(), "w" + std::to_string(i + 1) + ".pdf"))
                 throw std::runtime_error("a result file was not registered");
         }
@@ -76,9 +74,12 @@ public:
 private:
     static constexpr std::size_t FILES_A_RESULT = 500;
 
+    // The n-th subdivision entry (A, B, ...) with its WORK result.
     IPelna* newResult(std::size_t n)
     {
-        IPelna* result = addResult(first(controltest::WORK_SUB), "観測手簿" + std::to_string(n));
+        if (!addEntry(std::string("基準点測量細区分") + static_cast<char>('A' + n)))
+            throw std::runtime_error("the subdivision entry was not registered");
+        IPelna* result = addResult(all(controltest::WORK_SUB).back(), "観測手簿");
         if (!result || !edit(result, vanto::DesignCommonFunction::getXMLSpecialElement(result, 1089), "観測手簿"))
             throw std::runtime_error("a result was not registered");
         return result;

@@ -35,6 +35,7 @@
 #include "platform/win/message.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "reportfixture.h"
+#include "testreset/testshared.h"
 
 using namespace brisco;
 using namespace reporttest;
@@ -475,10 +476,7 @@ TEST_F(DataCheckRunTest, stoppingARunningCheckEndsItAfterTheFindingBeingSent)
                    last.find("データチェックが完了しました。") != std::string::npos ||
                    last.find("エラーは検出されませんでした。") != std::string::npos;
         };
-        for (int i = 0; i < 100 && !ended(); ++i) {
-            pelna::pumpMessages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        pelnatest::awaitUntil(ended, [] { pelna::pumpMessages(); });
         EXPECT_TRUE(ended());
         EXPECT_FALSE(stopEnabled()) << "the ended check is released";
         return frame.received;

@@ -34,6 +34,7 @@
 #include "platform/win/scriptedmessagebox.h"
 #include "framework/tests/imagedialoguser.h"
 #include "reportfixture.h"
+#include "testreset/testshared.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -196,15 +197,14 @@ protected:
     }
 
     // What the desktop's opener was asked to open. The opener runs on its own, after the
-    // command has returned, so its record is awaited (at most ten seconds).
+    // command has returned, so its record is awaited.
     std::string opened() const
     {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        std::string record = fs::exists(root / "opened") ? readFile(root / "opened") : std::string();
-        while ((record.empty() || record.back() != '\n') && std::chrono::steady_clock::now() < limit) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::string record;
+        pelnatest::awaitUntil([&] {
             record = fs::exists(root / "opened") ? readFile(root / "opened") : std::string();
-        }
+            return !record.empty() && record.back() == '\n';
+        });
         return record;
     }
 

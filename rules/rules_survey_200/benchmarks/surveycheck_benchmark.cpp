@@ -27,8 +27,9 @@ public:
     ~Project() override { TearDown(); }
     void TestBody() override {}
 
-    // Exactly `count` location records below SURVEY, each numbered one past the next, so that
-    // each is out of sequence.
+    // Exactly `count` location records below SURVEY, numbered 2, 4, 6, ..., so that each is out
+    // of sequence, the first too. Each bears a name of its own (the fixture's), which the check
+    // takes as typed.
     const std::vector<brisco::IPelna*>& areas(int count)
     {
         if (static_cast<int>(m_areas.size()) != count) {
@@ -37,7 +38,7 @@ public:
             folder = first(rules_survey_100::SURVEY_FOLDER);
             m_areas.clear();
             for (int i = 0; i < count; ++i)
-                m_areas.push_back(area(std::to_string(2 * i + 1), {"1393000", "1394500", "0354500", "0353000"}));
+                m_areas.push_back(area(std::to_string(2 * i + 2), {"1393000", "1394500", "0354500", "0353000"}));
             writeManagementFile();
         }
         return m_areas;
@@ -89,8 +90,9 @@ void BM_SurveyCheck(benchmark::State& state)
         }
         stops += run;
     }
-    // What the check finds in these projects: a faster check finds the same.
-    const std::size_t expected = state.range(0) == 1000 ? 2499 : 29499;
+    // What the check finds in these projects, a faster check the same: each record out of
+    // sequence, and each number past three bytes (1000 on) too long.
+    const std::size_t expected = state.range(0) == 1000 ? 1000 + 501 : 10000 + 9501;
     if (state.iterations() != 0 && findings != expected * state.iterations())
         state.SkipWithError("the check's findings changed");
     state.SetComplexityN(state.range(0));
