@@ -49,9 +49,8 @@ void HandRoad::menu(Qt::Key bar, Qt::Key item)
     apptest::settle();
 }
 
-void HandRoad::clickInTree(brisco::IPelna* object, bool twice)
+void clickTreeRow(veltro::TreeObserver* observer, brisco::IPelna* object, bool twice, Qt::MouseButton button)
 {
-    veltro::TreeObserver* observer = treeObserver();
     ASSERT_NE(observer, nullptr);
     veltro::TreeListCtrl* tree = observer->getTreeCtrl();
     HTREEITEM item = static_cast<veltro::TreeSubject*>(observer->getSubject())->findData(object->getTreeMainRef());
@@ -59,8 +58,14 @@ void HandRoad::clickInTree(brisco::IPelna* object, bool twice)
     tree->EnsureVisible(item);
     RECT place{};
     ASSERT_TRUE(tree->GetItemRect(item, &place, TRUE));
-    UserHands::click(tree->GetSafeHwnd(), POINT{(place.left + place.right) / 2, (place.top + place.bottom) / 2}, twice);
+    UserHands::click(tree->GetSafeHwnd(), POINT{(place.left + place.right) / 2, (place.top + place.bottom) / 2}, twice,
+                     button);
     apptest::settle();
+}
+
+void HandRoad::clickInTree(brisco::IPelna* object, bool twice)
+{
+    clickTreeRow(treeObserver(), object, twice);
 }
 
 void HandRoad::finished()

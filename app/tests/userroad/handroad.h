@@ -12,7 +12,15 @@
 
 class QAbstractButton;
 
+namespace veltro {
+class TreeObserver;
+}
+
 namespace handroad {
+
+// The folder tree's row of the object clicked with the mouse (twice: a double click).
+void clickTreeRow(veltro::TreeObserver* observer, brisco::IPelna* object, bool twice = false,
+                  Qt::MouseButton button = Qt::LeftButton);
 
 class HandRoad : public apptest::ProgramTest {
 protected:
