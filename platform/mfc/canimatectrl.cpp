@@ -33,6 +33,10 @@ LRESULT animateProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case ACM_ISPLAYING:
       return animation->playing() ? TRUE : FALSE;
+    case WM_DESTROY:
+      // The widget may go later than its window: the clock stops with the window.
+      animation->stop();
+      return ::DefWindowProc(window, message, wParam, lParam);
     default:
       return ::DefWindowProc(window, message, wParam, lParam);
   }
