@@ -254,10 +254,11 @@ TEST_F(DataCheckRunTest, selectingAllFromTheRootAndUncheckingOneClearsTheBoxAndC
         before = items(dialog);
         allBefore = dialog.IsDlgButtonChecked(1024);
         ASSERT_NE(targets(dialog), nullptr);
-        // The user selects the second item.
+        // The user unticks the second item's box (selecting an item ticks nothing).
         targets(dialog)->SetCurSel(1);
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(1023, LBN_SELCHANGE),
                            reinterpret_cast<LPARAM>(targets(dialog)->GetSafeHwnd()));
+        targets(dialog)->SetCheck(1, 0);
         after = items(dialog);
         allAfter = dialog.IsDlgButtonChecked(1024);
         dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
