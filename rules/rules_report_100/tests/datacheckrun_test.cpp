@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 
+#include "platform/mfc/widgetpeer.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/mastertype.h"
@@ -258,7 +259,9 @@ TEST_F(DataCheckRunTest, selectingAllFromTheRootAndUncheckingOneClearsTheBoxAndC
         targets(dialog)->SetCurSel(1);
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(1023, LBN_SELCHANGE),
                            reinterpret_cast<LPARAM>(targets(dialog)->GetSafeHwnd()));
-        targets(dialog)->SetCheck(1, 0);
+        auto* shownList = qobject_cast<QListWidget*>(pelna::mfc::widgetOf(targets(dialog)->GetSafeHwnd()));
+        ASSERT_NE(shownList, nullptr);
+        shownList->item(1)->setCheckState(Qt::Unchecked);
         after = items(dialog);
         allAfter = dialog.IsDlgButtonChecked(1024);
         dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
