@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/rules/mediumfiles.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/msgloader.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -99,6 +100,22 @@ void XmlReadHelper::ReadXmlElementError(const std::string& element)
 void XmlReadHelper::ReadXmlSeriousError(const std::string& text)
 {
     sendLogEntry(message(MSG_SERIOUS_TITLE), fill(MSG_SERIOUS_ERROR, text.c_str()), message(MSG_SERIOUS_ADVICE));
+}
+
+void XmlReadHelper::ReadLinkError(const std::string& path)
+{
+    sendLogEntry("イメージ読込", "「" + path + "」はリンクのため読み込みません。",
+                 "リンクを実際のファイルまたはフォルダに置き換えてください。");
+}
+
+std::string XmlReadHelper::MediumFolder(const std::string& folder, const std::string& name)
+{
+    const std::string found = brisco::mediumfiles::folderOrName(folder, name);
+    if (found.empty()) {
+        if (const std::string link = brisco::mediumfiles::linkOnTheWay(folder, name); !link.empty())
+            ReadLinkError(link);
+    }
+    return found;
 }
 
 }  // namespace tarnel

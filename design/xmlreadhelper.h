@@ -1,8 +1,9 @@
 #pragma once
 // Loading of management and project files for the rule modules: a failed
 // load becomes one log-tab entry per parser error and one exception with a
-// readable text. Also the two standard log-tab entries of a read that finds
-// an element without value or fails for an unexpected reason.
+// readable text. Also the standard log-tab entries of a read that finds an
+// element without value, fails for an unexpected reason, or meets a link on a
+// medium (never followed).
 
 #include <string>
 
@@ -21,6 +22,10 @@ public:
     static XmlDocumentHolder* XmlNoneValidateRead(const std::string& path);
     static void ReadXmlElementError(const std::string& element);
     static void ReadXmlSeriousError(const std::string& text);
+    static void ReadLinkError(const std::string& path);
+    // The folder `name` below `folder` on a medium (mediumfiles::folderOrName); "" with a log-tab
+    // entry naming the link when a link stands there or on the way.
+    static std::string MediumFolder(const std::string& folder, const std::string& name);
 
 private:
     static XmlDocumentHolder* read(const std::string& path, bool validate);

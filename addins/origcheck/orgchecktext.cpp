@@ -1,14 +1,11 @@
 #include "addins/origcheck/orgchecktext.h"
 
-#include <poppler/qt6/poppler-qt6.h>
-
 #include <QString>
-#include <QVariant>
 #include <fstream>
 #include <iterator>
-#include <memory>
 
 #include "addins/origcheck/orgcheckinfo.h"
+#include "addins/origcheck/pdfpagetexts.h"
 #include "interfaces/verikit/charcheck.h"
 #include "platform/text/cp932.h"
 
@@ -23,26 +20,6 @@ std::string extensionOf(const std::string& path)
 {
     const std::string::size_type dot = path.rfind('.');
     return dot == std::string::npos ? std::string() : cp932::toLower(path.substr(dot + 1));
-}
-
-// Asked by the text extraction as it goes through the page's content.
-bool extractionStopped(const QVariant& closure)
-{
-    const auto* stop = reinterpret_cast<const std::function<bool()>*>(closure.value<quintptr>());
-    return *stop && (*stop)();
-}
-
-// The page's words in reading order, a space where the page leaves one.
-std::string pageText(const Poppler::Page& page, const std::function<bool()>& stop)
-{
-    QString text;
-    for (const auto& box : page.textList(Poppler::Page::Rotate0, &extractionStopped,
-                                         QVariant::fromValue(reinterpret_cast<quintptr>(&stop)))) {
-        text += box->text();
-        if (box->hasSpaceAfter())
-            text += ' ';
-    }
-    return text.toStdString();
 }
 
 }  // namespace
@@ -92,25 +69,19 @@ bool checkDocument(const std::string& name, const std::string& path, OrgCheckInf
 {
     const std::string ext = extensionOf(path);
     if (ext == "pdf") {
-        std::unique_ptr<Poppler::Document> document = Poppler::Document::load(QString::fromStdString(path));
-        if (document && document->isLocked()) {
+        // Each page is read aside, by a program that a stop ends whatever page it is in: one page
+        // may hold far more text than a whole document usually does.
+        const PdfRead read = readPdfPages(path, stop, [&](int page, const std::string& text) {
+            checkPageText(name, std::to_string(page), text, path, results);
+        });
+        if (read == PdfRead::STOPPED)
+            return false;
+        if (read == PdfRead::ENCRYPTED) {
             results.add(name, "", NOT_CHECKABLE_ENCRYPTED, path);
             return true;
         }
-        if (document) {
-            // A stop is taken between two pages and while a page's text is read: one page may
-            // hold far more text than a whole document usually does.
-            for (int i = 0; i < document->numPages(); ++i) {
-                if (stop && stop())
-                    return false;
-                std::unique_ptr<Poppler::Page> page = document->page(i);
-                const std::string text = page ? pageText(*page, stop) : std::string();
-                if (stop && stop())
-                    return false;
-                checkPageText(name, std::to_string(i + 1), text, path, results);
-            }
+        if (read == PdfRead::READ)
             return true;
-        }
     } else if (ext == "txt") {
         if (auto text = plainText(path)) {
             checkPageText(name, "1", *text, path, results);

@@ -1,11 +1,10 @@
 #include "addins/survimport/pagereport.h"
 
-#include <filesystem>
 #include <map>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "addins/survimport/importfiling.h"
 #include "addins/survimport/surveydataexchangesheet.h"
 #include "addins/survimport/surveydataexchangesubject.h"
 #include "addins/survimport/survimportids.h"
@@ -235,15 +234,8 @@ void Page_ReportObserver::fillErrorGrid()
     if (sheet->isAutoClose()) {
         std::vector<std::string> files;
         model->GetFileList(files);
-        for (const std::string& file : files) {
-            namespace fs = std::filesystem;
-            const fs::path target = fs::path(brisco::FileInfoGetter::getParentPath(file)) /
-                                    (count > 0 ? "ERROR" : "OK") / brisco::FileInfoGetter::getName(file);
-            std::error_code error;
-            // A missing sub-folder or a file already there leaves the file where it is.
-            if (fs::is_directory(target.parent_path(), error) && !fs::exists(target, error))
-                fs::copy_file(file, target, error);
-        }
+        for (const std::string& folder : fileImported(files, count > 0))
+            rows.push_back({folder, "不明なエラー", "", "", "リンクのためファイルをコピーしませんでした。"});
     }
     long row = 1;
     for (const ERROR_INFO& info : rows) {

@@ -1734,8 +1734,16 @@ TEST_F(AcceptanceRun, anUnrelatedBoringLogIsNamedByTheCheckAndFailsTheImageNamin
                   "電子簡略柱状図と関連付けされていません。「BH-1」を選び、編集 > 関連付け で電子簡略柱状図を関連付けてください。"}));
     std::vector<std::string> messages;
     EXPECT_FALSE(writeImage(road.specIds, home / "out" / "unrelated", 0, &messages));
-    EXPECT_EQ(messages, std::vector<std::string>{"電子納品イメージ作成は正常に終了しませんでした。\n\n"
-                                                 "BORING.XMLはDTDに合いません。要素がありません: 電子柱状図、電子簡略柱状図"});
+    // The file is named as it stands on the medium, and kept where the user can open it.
+    const std::string lead = "電子納品イメージ作成は正常に終了しませんでした。\n\n"
+                             "DISK01/BORING/BORING.XMLはDTDに合いません。要素がありません: 電子柱状図、電子簡略柱状図\n"
+                             "（このファイルは〔";
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front().rfind(lead, 0), 0u) << messages.front();
+    const std::string kept = messages.front().substr(lead.size(), messages.front().find("〕", lead.size()) - lead.size());
+    EXPECT_EQ(fs::path(kept).filename(), "BORING.XML");
+    EXPECT_TRUE(fs::exists(kept)) << kept;
+    EXPECT_FALSE(fs::exists(home / "out" / "unrelated" / "DISK01")) << "the refused image leaves no medium";
 }
 
 // Where no file manager opens the image's folder, the image's one closing message says so and

@@ -4,15 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "apptestenvironment.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/dialogs/insertfromdlg.h"
 #include "framework/dialogs/selectspecdlg.h"
+#include "framework/kernel/changemanager.h"
 #include "framework/kernel/windowmanager.h"
 #include "mediareadfixture.h"
 #include "platform/mfc/afxwin.h"
@@ -127,6 +130,51 @@ TEST_F(MediaReadProgramTest, aReportFileChosenWithoutAProjectAsksForTheGuideline
 
     EXPECT_EQ(dialogs, (std::vector<std::string>{"納品媒体読込", "folders, project open: no", "guidelines"}));
     EXPECT_NE(windows()->getMainTreeObserver(), nullptr) << "the project was made before the folders were read";
+}
+
+// A medium with a linked report file and a linked folder: the read names both in the log tab
+// and registers nothing behind either.
+TEST_F(MediaReadProgramTest, linksOnTheMediumAreNamedInTheLogAndNothingBehindThemIsRead)
+{
+    ASSERT_TRUE(newProject());
+    ASSERT_TRUE(registerReport("first.pdf"));
+    ASSERT_TRUE(registerReport("second.pdf"));
+    const fs::path index = writeImageAndClose();
+    const fs::path report = index.parent_path() / "REPORT";
+    const fs::path outside = home / "outside";
+    fs::create_directories(outside);
+    std::vector<fs::path> pdfs;
+    for (const auto& entry : fs::directory_iterator(report))
+        if (entry.path().extension() == ".PDF")
+            pdfs.push_back(entry.path());
+    std::sort(pdfs.begin(), pdfs.end());
+    ASSERT_EQ(pdfs.size(), 2u);
+    fs::rename(pdfs[1], outside / pdfs[1].filename());
+    fs::create_symlink(outside / pdfs[1].filename(), pdfs[1]);
+    // The original-file folder the image made, now a link out of the medium.
+    fs::remove_all(report / "ORG");
+    fs::create_directory_symlink(outside, report / "ORG");
+
+    std::vector<std::string> lines;
+    auto* changes = brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID);
+    auto* log = new LogLines(&lines);
+    changes->appendSubject(log);
+    readThroughMenu(index);
+    changes->removeSubject(log);
+
+    ASSERT_NE(windows()->getMainTreeObserver(), nullptr);
+    std::vector<std::string> links;
+    for (const std::string& line : lines)
+        if (line.find("リンク") != std::string::npos)
+            links.push_back(line);
+    std::sort(links.begin(), links.end());
+    EXPECT_EQ(links, (std::vector<std::string>{"ファイル整合 「REPORT/ORG」はリンクのため読み込みません。",
+                                               "ファイル整合 「REPORT/" + pdfs[1].filename().string() +
+                                                   "」はリンクのため読み込みません。"}));
+    std::vector<std::string> registered;
+    for (IPelna* file : all(REPORT_FILE))
+        registered.push_back(dynamic_cast<brisco::PelnaRealFile&>(file->getRole(brisco::ROLE_REALFILE)).getPath());
+    EXPECT_EQ(registered, std::vector<std::string>{pdfs[0].string()}) << "only the plain file is registered";
 }
 
 }  // namespace

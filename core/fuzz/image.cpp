@@ -3,7 +3,8 @@
 // image-load master, older versions converted, and each guideline's rule
 // module reading its file. The first byte of the input picks the file it
 // stands for: a management file or a DTD of DISK01, or a management file of
-// DISK02, when the image is two media read one after the other; the other
+// DISK02, when the image is two media read one after the other, or DISK01's
+// report file standing outside the medium behind a link; the other
 // files are the shipped examples. What the input changed is put back
 // afterwards.
 #include <cstddef>
@@ -26,14 +27,35 @@ using namespace brisco;
 
 namespace {
 
+// Where the input stands: in its place on the medium, or outside it behind a link that stands
+// there for the file or for its folder (a read never follows either).
+enum class Linked { NO, FILE, FOLDER };
+
 struct Mutated {
     const char* medium;
     const char* file;
+    Linked linked = Linked::NO;
 };
 const Mutated MUTATED[] = {
     {"DISK01", "INDEX_D.XML"},  {"DISK01", "REPORT/REPORT.XML"}, {"DISK01", "INDE_D01.DTD"},
     {"DISK01", "REPORT/REP01.DTD"}, {"DISK02", "INDEX_D.XML"}, {"DISK02", "REPORT/REPORT.XML"},
+    {"DISK01", "REPORT/REPORT.XML", Linked::FILE}, {"DISK01", "REPORT/REPORT.XML", Linked::FOLDER},
 };
+
+// Puts `file` of the medium outside it, a link standing in its place or in its folder's.
+fs::path linkOut(const fs::path& files, const fs::path& file, Linked linked)
+{
+    const fs::path away = files / "elsewhere";
+    const fs::path moved = linked == Linked::FILE ? file : file.parent_path();
+    const fs::path target = away / moved.filename();
+    fs::create_directories(away);
+    fs::rename(moved, target);
+    if (linked == Linked::FILE)
+        fs::create_symlink(target, moved);
+    else
+        fs::create_directory_symlink(target, moved);
+    return linked == Linked::FILE ? target : target / file.filename();
+}
 
 // A medium with the examples of guideline 1.00, their DTDs and the report's
 // file; `index` is its INDEX_D.XML.
@@ -84,7 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         layMedium(home.files(), "DISK01", first),
         two ? layMedium(home.files(), "DISK02", source / "core/fuzz/media/INDEX_D-2of2.XML") : fs::path(),
     };
-    const fs::path file = home.files() / mutated.medium / mutated.file;
+    fs::path file = home.files() / mutated.medium / mutated.file;
+    if (mutated.linked != Linked::NO)
+        file = linkOut(home.files(), file, mutated.linked);
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
     FuzzFolder::writeFile(file.string(), data + 1, size - 1);
 

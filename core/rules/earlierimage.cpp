@@ -25,8 +25,7 @@ namespace path = pelna::path;
 namespace {
 
 // Whether anything stays below `folder` after the removal; entries that go are removed.
-bool sweep(const std::string& folder, const std::set<std::string>& written, const std::set<std::string>& kept,
-           bool& failed)
+bool sweep(const std::string& folder, const std::set<std::string>& kept, bool& failed)
 {
     bool stays = false;
     DIR* dir = ::opendir(folder.c_str());
@@ -48,8 +47,8 @@ bool sweep(const std::string& folder, const std::set<std::string>& written, cons
             continue;
         // A link goes as an entry of the old image; what it points to is not looked at.
         const bool isFolder = S_ISDIR(status.st_mode);
-        const bool inside = isFolder && sweep(entry, written, kept, failed);
-        if (inside || written.count(entry) != 0 || (!isFolder && kept.count(entry) != 0)) {
+        const bool inside = isFolder && sweep(entry, kept, failed);
+        if (inside || (!isFolder && kept.count(entry) != 0)) {
             stays = true;
             continue;
         }
@@ -108,12 +107,12 @@ std::set<std::string> projectFiles()
     return files;
 }
 
-bool removeUnwritten(const std::string& outputFolder, const std::set<std::string>& written,
-                     const std::set<std::string>& kept)
+bool removeOtherMedia(const std::string& outputFolder, const std::set<std::string>& media,
+                      const std::set<std::string>& kept)
 {
     bool failed = false;
     for (const std::string& medium : mediaFolders(outputFolder)) {
-        if (!sweep(medium, written, kept, failed) && written.count(medium) == 0 && ::rmdir(medium.c_str()) != 0)
+        if (media.count(medium) == 0 && !sweep(medium, kept, failed) && ::rmdir(medium.c_str()) != 0)
             failed = true;
     }
     return !failed;

@@ -1,8 +1,7 @@
 #pragma once
 // An image written before into the output folder: its media folders ("DISK" and two or more
-// digits) and what they hold. A new image written over it asks first; afterwards whatever the
-// new image did not write is taken out of the media folders, so that no medium or file of the
-// old image stays behind. Nothing outside the media folders is touched, and no file that the
+// digits) and what they hold. A new image written over it asks first; its media then replace the
+// earlier ones, so that no medium or file of the old image stays behind. Nothing outside the media folders is touched, and no file that the
 // project has registered (a project read back from that folder has its sources there).
 
 #include <set>
@@ -18,10 +17,10 @@ std::vector<std::string> mediaFolders(const std::string& outputFolder);
 // The paths of the files that the open project refers to: its registered files and the files
 // their drawings refer to.
 std::set<std::string> projectFiles();
-// Removes from the media folders of `outputFolder` every entry that is not in `written` nor in
+// Removes from the media folders of `outputFolder` but those of `media` every entry that is not in
 // `kept`; a folder stays while it holds something that stays. False when something could not be
 // removed.
-bool removeUnwritten(const std::string& outputFolder, const std::set<std::string>& written,
-                     const std::set<std::string>& kept);
+bool removeOtherMedia(const std::string& outputFolder, const std::set<std::string>& media,
+                      const std::set<std::string>& kept);
 
 }  // namespace brisco::earlierimage

@@ -1,7 +1,9 @@
 #include "core/rules/imagecopier.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "core/rules/earlierimage.h"
 #include "core/rules/iimagecreater.h"
 #include "core/rules/imagefiles.h"
+#include "core/rules/imagestaging.h"
 #include "core/rules/imageoperator.h"
 #include "core/rules/rulesfactory.h"
 #include "core/rules/xmlvalidity.h"
@@ -29,6 +32,7 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "interfaces/xmlshim/xmldomdocument.h"
+#include "platform/win/appdata.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/path.h"
 
@@ -78,12 +82,18 @@ ImageCopier::ImageCopier(ImageOperator& image, IMAGE_INFO* info, ImageList* list
       m_nextNumber(startMediaNo),
       m_lastNumber(startMediaNo + image.getMediaCount(*list) - 1),
       m_result(result),
+      m_resultsBefore(result.size()),
       m_factory(fetchActiveManager<RulesFactory>(RulesFactory::MANAGER_ID)),
-      m_sources(image, *list)
+      m_staging(std::make_unique<ImageStaging>(m_outputFolder))
 {
 }
 
-ImageCopier::~ImageCopier() = default;
+ImageCopier::~ImageCopier()
+{
+    // A run whose media never reached the output folder delivered nothing.
+    if (!m_staging->placed())
+        m_result.resize(m_resultsBefore);
+}
 
 void ImageCopier::show(const std::string&) {}
 
@@ -94,7 +104,10 @@ int ImageCopier::ask(const char* templ, const std::string& argument)
 
 bool ImageCopier::copyTo(const std::string& source, const std::string& target)
 {
-    return m_sources.keepBeforeWriting(target, source) && m_image.fileCopy(source, target);
+    if (m_image.fileCopy(source, target))
+        return true;
+    m_image.noteFailure(notWritten(m_staging->shownName(target), errno));
+    return false;
 }
 
 std::string ImageCopier::inside(const std::string& folder, const std::string& name)
@@ -102,20 +115,15 @@ std::string ImageCopier::inside(const std::string& folder, const std::string& na
     return folder.empty() ? std::string() : pelna::path::inside(folder, name);
 }
 
-void ImageCopier::written(const std::string& path)
-{
-    // Only an earlier image being replaced asks what was written.
-    if (m_info && m_info->replaceEarlierImage)
-        m_written.insert(path);
-}
-
 bool ImageCopier::finish()
 {
     if (!checkAwaited())
         return false;
-    if (!m_info || !m_info->replaceEarlierImage)
-        return true;
-    return earlierimage::removeUnwritten(m_outputFolder, m_written, earlierimage::projectFiles());
+    const bool replace = m_info && m_info->replaceEarlierImage;
+    const bool committed = m_staging->commit(replace, replace ? earlierimage::projectFiles() : std::set<std::string>());
+    if (!committed)
+        m_image.noteFailure(m_staging->failure());
+    return committed;
 }
 
 void ImageCopier::awaitDtd(const std::string& file)
@@ -135,14 +143,35 @@ bool ImageCopier::checkAgainst(const std::string& dtd)
             ++at;
             continue;
         }
-        const std::string refused = invalidAgainstDtd(at->first);
+        const std::string file = at->first;
         at = m_awaitingDtd.erase(at);
+        const std::string refused = invalidAgainstDtd(file, m_staging->shownName(file));
         if (!refused.empty()) {
-            m_image.noteFailure(refused);
+            m_image.noteFailure(refused + keptForTheUser(file, dtd));
             return false;
         }
     }
     return true;
+}
+
+std::string ImageCopier::keptForTheUser(const std::string& file, const std::string& dtd) const
+{
+    namespace fs = std::filesystem;
+    const std::string data = pelna::appDataFolder();
+    if (data.empty())
+        return {};
+    // Only the last refusal's files are kept.
+    const std::string folder = pelna::path::join(pelna::path::join(data, "PELNA"), "REFUSED");
+    std::error_code error;
+    fs::remove_all(folder, error);
+    const std::string kept = pelna::path::inside(folder, m_staging->shownName(file));
+    if (kept.empty())
+        return {};
+    fs::create_directories(pelna::path::parent(kept), error);
+    if (error || !fs::copy_file(file, kept, error))
+        return {};
+    fs::copy_file(dtd, pelna::path::join(pelna::path::parent(kept), pelna::path::fileName(dtd)), error);
+    return "\n（このファイルは〔" + kept + "〕に残しました。）";
 }
 
 // Files whose DTD came before them, or whose DTD the image does not deliver: where the DTD
@@ -185,23 +214,27 @@ bool ImageCopier::copyEntry(IPelna* object, IMAGETYPE type)
 // An image that misses a folder or file it lists is no delivery: a write that fails ends the run.
 bool ImageCopier::makeFolder(const std::string& path)
 {
-    std::error_code failed;
-    const bool there = std::filesystem::exists(std::filesystem::symlink_status(path, failed));
+    errno = 0;
     m_image.createDirectoryForce(path, true);
-    if (!std::filesystem::is_directory(path, failed))
-        return false;
-    if (!there)
-        m_sources.madeFolder(path);
-    return true;
+    const int error = errno;
+    std::error_code failed;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(path, failed)))
+        return true;
+    m_image.noteFailure(notWritten(m_staging->shownName(path), error));
+    return false;
 }
 
 bool ImageCopier::newMedium()
 {
     show("DISKフォルダを作成しています。");
-    formatString(m_mediaFolder, "%s/DISK%02u", m_outputFolder.c_str(), m_nextNumber);
+    const std::string& media = m_staging->folder();
+    if (media.empty()) {
+        m_image.noteFailure(m_staging->failure());
+        return false;
+    }
+    formatString(m_mediaFolder, "%s/DISK%02u", media.c_str(), m_nextNumber);
     m_currentFolder = m_mediaFolder;
     ++m_nextNumber;
-    written(m_mediaFolder);
     return makeFolder(m_mediaFolder);
 }
 
@@ -215,7 +248,6 @@ bool ImageCopier::copyStyleSheet()
     if (source.empty() || target.empty())
         return true;
     show(copying(name));
-    written(target);
     return copyTo(source, target);
 }
 
@@ -234,7 +266,6 @@ bool ImageCopier::writeControlFile(IPelna* object)
     std::string text;
     formatString(text, "%sを作成しています。", name.c_str());
     show(text);
-    written(target);
 
     const unsigned typeId = object->getType().pelnaID;
     std::unique_ptr<IImageCreater> creater(m_factory->createImageCreater(typeId));
@@ -270,8 +301,10 @@ bool ImageCopier::writeControlFile(IPelna* object)
     // The medium's other files reach the disk when the system writes them: waiting for this one
     // alone would make no medium whole after a crash, and the image is written again then.
     document->setSyncOnSave(false);
-    if (!m_sources.keepBeforeWriting(target, std::string()) || !creater->saveXMLFile(document.get(), target, m_info))
+    if (!creater->saveXMLFile(document.get(), target, m_info)) {
+        m_image.noteFailure(notWritten(m_staging->shownName(target), 0));
         return false;
+    }
     awaitDtd(target);
     return true;
 }
@@ -304,7 +337,6 @@ bool ImageCopier::copySchema(IPelna* object)
     if (source.empty() || target.empty())
         return true;
     show(copying(name));
-    written(target);
     return copyTo(source, target) && checkAgainst(target);
 }
 
@@ -312,16 +344,13 @@ bool ImageCopier::createFolder(IPelna* object)
 {
     show("フォルダを作成しています。");
     m_currentFolder = inside(m_mediaFolder, m_image.createFolderPath(object));
-    if (!m_currentFolder.empty())
-        written(m_currentFolder);
     return m_currentFolder.empty() || makeFolder(m_currentFolder);
 }
 
 bool ImageCopier::copyRealFile(IPelna* object)
 {
     show(copying(object->getName()));
-    std::string source =
-        m_sources.takeSource(object, dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath());
+    std::string source = dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath();
     if (const Source found = confirmSource(source); found != Source::Found)
         return found == Source::Skipped;
     std::string imageName;
@@ -348,7 +377,6 @@ bool ImageCopier::copyRealFile(IPelna* object)
         if (!drawing.getCadTmpPath().empty())
             source = drawing.getCadTmpPath();
     }
-    written(target);
     if (!copyTo(source, target))
         return false;
     m_result.emplace_back(object, currentMediaNo());
@@ -388,7 +416,6 @@ bool ImageCopier::copyReferences(const PelnaHasCadRefFile& drawing)
             return false;
         if (found == Source::Skipped)
             continue;
-        written(target);
         if (!copyTo(ref.path, target))
             return false;
     }

@@ -4,17 +4,17 @@
 // delivery names. The image operator's copy and the image worker share it; the
 // worker shows each step and asks its questions over its progress dialog.
 
-#include <set>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/rules/imageinfo.h"
-#include "core/rules/imagesourcekeeper.h"
 
 namespace brisco {
 
 class ImageOperator;
+class ImageStaging;
 class PelnaHasCadRefFile;
 class RulesFactory;
 class SchemaMaster;
@@ -23,7 +23,8 @@ class SchemaVersions;
 class ImageCopier {
 public:
     // `list` is the whole image list, handed to the guidelines that rebuild
-    // their management file per medium; delivered files are appended to `result`.
+    // their management file per medium; delivered files are appended to `result`,
+    // and taken out again when the run's media do not reach the output folder.
     ImageCopier(ImageOperator& image, IMAGE_INFO* info, ImageList* list, std::string outputFolder,
                 unsigned startMediaNo, ImageResultList& result);
     virtual ~ImageCopier();
@@ -35,9 +36,10 @@ public:
     bool copyEntry(IPelna* object, IMAGETYPE type);
     // The number of the medium being written; the start number less one before the first.
     unsigned currentMediaNo() const { return m_nextNumber - 1; }
-    // After the last entry: over an earlier image that the user agreed to replace, what this
-    // image did not write is taken out of the output folder's media folders (files the project
-    // refers to stay). False when something could not be removed.
+    // The media are written beside the output folder's own. After the last entry they take their
+    // place there: over an earlier image that the user agreed to replace, nothing of its media stays
+    // but the files the project refers to. False, with nothing of this image in the output folder,
+    // when they could not be moved; the copier gone, what it wrote but did not move is removed.
     bool finish();
 
 protected:
@@ -62,14 +64,15 @@ private:
     // Every file the drawing refers to that is there, beside it under its delivery name; a
     // missing one is asked about as a missing file is.
     bool copyReferences(const PelnaHasCadRefFile& drawing);
-    // Writes `target` from `source` with the image's copy, once a source it holds is kept.
+    // Writes `target` from `source` with the image's copy; a failed copy is the run's failure.
     bool copyTo(const std::string& source, const std::string& target);
     // Creates the folder with its parents; false when it is not there afterwards.
     bool makeFolder(const std::string& path);
     // The path of `name` in `folder`, empty when it would lead out of it.
     static std::string inside(const std::string& folder, const std::string& name);
-    // Notes a folder or file this image writes, for `finish` over an earlier image.
-    void written(const std::string& path);
+    // Where the user finds a copy of a management file its DTD refused (with the DTD): a line
+    // of the message, "" when it could not be kept.
+    std::string keptForTheUser(const std::string& file, const std::string& dtd) const;
     // Holds each management file written to the DTD its folder gets; once the DTD is there the
     // file is loaded against it. False for a file it refuses, the image operator's failure saying why.
     void awaitDtd(const std::string& file);
@@ -83,13 +86,13 @@ private:
     unsigned m_nextNumber;
     unsigned m_lastNumber;
     ImageResultList& m_result;
+    std::size_t m_resultsBefore;
     RulesFactory* m_factory;
     std::string m_mediaFolder;
     std::string m_currentFolder;
     SchemaVersions* m_lastSchema = nullptr;
     bool m_ignoreAll = false;
-    ImageSourceKeeper m_sources;
-    std::set<std::string> m_written;
+    std::unique_ptr<ImageStaging> m_staging;
     // Management files written and the DTD each is checked against.
     std::vector<std::pair<std::string, std::string>> m_awaitingDtd;
 };

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -176,20 +177,26 @@ bool ImageReadDataCreater::regulationList(RegulationList& list)
     return true;
 }
 
-void ImageReadDataCreater::refuse(const std::string& name)
+void ImageReadDataCreater::refuse(const std::string& name, const char* why)
 {
     CheckResult result;
     result.kind = "ファイル整合";
-    result.message = "「" + name + "」は媒体のフォルダの外を指しているため読み込みません。";
+    result.message = "「" + name + "」は" + why + "ため読み込みません。";
     result.item = name;
     result.mark = "×";
     m_checkResults.push_back(result);
 }
 
+void ImageReadDataCreater::refuseLink(const std::string& path)
+{
+    const bool onMedium = path.compare(0, m_mediaFolder.size(), m_mediaFolder) == 0;
+    refuse(onMedium ? path.substr(m_mediaFolder.size() + 1) : path, "リンクの");
+}
+
 std::string ImageReadDataCreater::locate(const std::string& folder, const std::string& relative)
 {
     if (path::inside(folder, relative).empty()) {
-        refuse(relative);
+        refuse(relative, "媒体のフォルダの外を指している");
         return std::string();
     }
     return mediumfiles::locate(folder, relative);
@@ -228,6 +235,13 @@ bool ImageReadDataCreater::copyRegFile(std::vector<SpecDefItem>& guidelines, Reg
         if (!reader->getXmlFileInfo(head))
             continue;
         m_copyReaders[copy] = std::move(reader);
+        // A management file of an edition no guideline here reads would be taken for a user's
+        // file and left out of every image written again: the read stops and says which.
+        if (!editionKnown(copy, head)) {
+            if (m_unreadEdition.empty())
+                m_unreadEdition = unreadEdition(relative, head);
+            continue;
+        }
         setSpecItems(guidelines, copy, &head);
         // The DTD and style sheet that the file names lie beside it on the medium, and beside the copy.
         const std::string onMedium = path::parent(source.substr(mediumFolder.size() + 1));
@@ -245,6 +259,41 @@ bool ImageReadDataCreater::copyRegFile(std::vector<SpecDefItem>& guidelines, Reg
         }
     }
     return true;
+}
+
+bool ImageReadDataCreater::editionKnown(const std::string& filePath, const XMLFILE_INFO& head)
+{
+    auto loads = openLoadMaster();
+    if (!loads)
+        return true;
+    const std::string parent = path::parent(filePath);
+    std::string holder = parent == m_temporaryFolder ? std::string() : path::fileName(parent);
+    const std::string product = std::to_string(m_productID);
+    if (holder.size() == product.size() && cp932::equalsNoCase(holder, product))
+        holder.clear();
+    // The file's name and version as a record names them (its DTD's name where it states no
+    // version), in a folder of that record's name.
+    std::vector<MasterData> records;
+    loads->findItems(records, path::fileName(filePath), head.dtdVersion, "", "", "",
+                     head.dtdVersion.empty() ? path::fileName(path::fromWindows(head.dtdFile)) : std::string());
+    return std::any_of(records.begin(), records.end(), [&](const MasterData& record) {
+        std::string folder = record.getParam(ImageLoadMasterOperator::LOADMAP_FOLDERNAME).toString();
+        const std::size_t cut = folder.find_last_of("\\/");
+        if (cut != std::string::npos)
+            folder.erase(0, cut + 1);
+        return folder.size() == holder.size() && cp932::equalsNoCase(folder, holder);
+    });
+}
+
+std::string unreadEdition(const std::string& shown, const XMLFILE_INFO& head)
+{
+    std::string edition = head.dtdVersion.empty() ? std::string() : "DTD_version「" + head.dtdVersion + "」";
+    if (!head.dtdFile.empty())
+        edition += (edition.empty() ? "" : "、") + head.dtdFile;
+    if (edition.empty())
+        edition = "版の記述なし";
+    return "〔" + shown + "〕は、このプログラムが読み込めない版（" + edition +
+           "）の管理ファイルです。\n読込みを中止します。";
 }
 
 bool ImageReadDataCreater::setSpecItems(std::vector<SpecDefItem>& guidelines, std::string filePath,
@@ -284,8 +333,11 @@ bool ImageReadDataCreater::specBaseNameOf(const std::string& filePath, std::stri
 bool ImageReadDataCreater::findFiles(ReadFileMap& map, std::string folder)
 {
     std::vector<std::pair<std::string, bool>> entries;
-    if (!listFolder(folder, entries))
+    std::vector<std::string> links;
+    if (!listFolder(folder, entries, &links))
         return false;
+    for (const std::string& name : links)
+        refuseLink(path::join(folder, name));
     // Held for this folder's entries only; a sub-folder's walk holds its own and gives this back.
     class HeldFolder {
     public:
@@ -400,6 +452,7 @@ bool ImageReadDataCreater::findRegFile(std::string folder)
 bool ImageReadDataCreater::creatReadData(std::string filePath)
 {
     initItems();
+    m_unreadEdition.clear();
     std::vector<SpecDefItem> guidelines{{0, "DEFAULT"}};
     m_mediaFolder = path::parent(filePath);
     // The first medium of a read starts a fresh read folder; the later ones add to it.

@@ -21,6 +21,10 @@ struct stat;
 
 namespace brisco {
 
+// Why a read stops at a management file of an edition that no guideline here reads: the file as
+// the medium shows it (`shown`) and the edition its head names.
+std::string unreadEdition(const std::string& shown, const XMLFILE_INFO& head);
+
 class ImageReadDataCreater {
 public:
     using RegulationList = std::list<std::pair<std::string, std::string>>;
@@ -36,7 +40,8 @@ public:
     virtual ReadFileMap& getReadFiles();
     // Takes over the info objects of the given map; its own entries that the map keeps stay.
     virtual bool setReadFiles(ReadFileMap files);
-    // Holds the names that were refused because they would leave their folder.
+    // Holds the names that were refused because they would leave their folder, and the links
+    // the medium's walk left out (a link on a medium is never followed).
     virtual std::vector<CheckResult>& getCheckResults();
     virtual std::string getTemporaryPath();
     virtual bool setTemporaryPath(std::string path);
@@ -46,6 +51,9 @@ public:
     virtual void setDiskNum(unsigned number);
 
     const std::vector<SpecDefItem>& getSpecItems() const;
+    // After creatReadData: why the medium is not read, "" when nothing stops it. A management file
+    // of the medium in an edition no guideline here reads stops it (the first one found).
+    const std::string& unreadEditionText() const { return m_unreadEdition; }
 
 protected:
     // The guideline list that findRegFile fills, for a subclass that binds files its own way.
@@ -74,7 +82,11 @@ protected:
 
 private:
     bool regulationList(RegulationList& list);
-    void refuse(const std::string& name);
+    // Whether an image-load record takes the file in the edition its head names (version and DTD).
+    bool editionKnown(const std::string& filePath, const XMLFILE_INFO& head);
+    // A check result row: `name` is not read, for the reason `why` gives.
+    void refuse(const std::string& name, const char* why);
+    void refuseLink(const std::string& path);
     void clearFiles();
     // The status of a file, asked by its name in the folder findFiles holds open when it lies
     // there (a whole path is looked up again part by part for every file); false when it has none.
@@ -89,6 +101,7 @@ private:
     std::vector<CheckResult> m_checkResults;
     // The read folder that this creater's first medium began; removed with the creater.
     std::string m_ownFolder;
+    std::string m_unreadEdition;
     // The folder findFiles is listing, open while its files are looked at; -1 when none is.
     std::string m_listedFolder;
     int m_listedDescriptor = -1;

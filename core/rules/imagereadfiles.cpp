@@ -57,7 +57,8 @@ std::string readFolder(const std::string& directory)
 
 std::string copyManagementFile(SchemaMaster* schema, const std::string& source, const std::string& folder)
 {
-    if (!schema)
+    // No folder (one refused on a medium) leaves nothing in the current one.
+    if (!schema || folder.empty())
         return {};
     const std::string target = pelna::path::join(folder, schema->getXMLName());
     if (!CopyFile(source.c_str(), target.c_str(), FALSE))
@@ -68,7 +69,7 @@ std::string copyManagementFile(SchemaMaster* schema, const std::string& source, 
 
 bool copySchemaFile(SchemaMaster* schema, const std::string& folder, bool replace)
 {
-    if (!schema)
+    if (!schema || folder.empty())
         return false;
     const std::string name = schema->getSchemaName();
     const std::string target = pelna::path::join(folder, name);

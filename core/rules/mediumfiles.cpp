@@ -10,9 +10,10 @@ namespace brisco::mediumfiles {
 
 namespace path = pelna::path;
 
-bool listFolder(const std::string& folder, std::vector<std::pair<std::string, bool>>& entries)
+bool listFolder(const std::string& folder, std::vector<std::pair<std::string, bool>>& entries,
+                std::vector<std::string>* left)
 {
-    DIR* dir = ::opendir(folder.c_str());
+    DIR* dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
     if (!dir)
         return false;
     while (dirent* entry = ::readdir(dir)) {
@@ -25,10 +26,11 @@ bool listFolder(const std::string& folder, std::vector<std::pair<std::string, bo
             continue;
         }
         struct stat status {};
-        if (entry->d_type != DT_UNKNOWN || ::lstat(path::join(folder, name).c_str(), &status) != 0)
-            continue;
-        if (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))
+        if (entry->d_type == DT_UNKNOWN && ::lstat(path::join(folder, name).c_str(), &status) == 0 &&
+            (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)))
             entries.emplace_back(name, S_ISDIR(status.st_mode));
+        else if (left)
+            left->push_back(name);
     }
     ::closedir(dir);
     return true;
@@ -36,7 +38,7 @@ bool listFolder(const std::string& folder, std::vector<std::pair<std::string, bo
 
 std::string locate(const std::string& folder, const std::string& relative)
 {
-    const std::string target = path::inside(folder, relative);
+    const std::string target = folder.empty() ? std::string() : path::inside(folder, relative);
     if (target.empty())
         return std::string();
     std::string current = folder;
@@ -69,11 +71,45 @@ std::string locate(const std::string& folder, const std::string& relative)
     return current;
 }
 
+namespace {
+
+// The walk of linkOnTheWay() over `target`, a path below `folder`; it ends at the first name
+// that is missing.
+std::string linkBelow(const std::string& folder, const std::string& target)
+{
+    std::string current = folder;
+    std::string rest = target.substr(folder.size());
+    while (!rest.empty()) {
+        const std::size_t from = rest.find_first_not_of('/');
+        if (from == std::string::npos)
+            break;
+        const std::size_t cut = rest.find('/', from);
+        current = path::join(current, rest.substr(from, cut - from));
+        rest = cut == std::string::npos ? std::string() : rest.substr(cut);
+        struct stat status {};
+        if (::lstat(current.c_str(), &status) != 0)
+            break;
+        if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+            return current;
+    }
+    return std::string();
+}
+
+}  // namespace
+
 std::string missingPath(const std::string& folder, const std::string& relative)
 {
-    const std::string named = path::inside(folder, relative);
+    const std::string named = folder.empty() ? std::string() : path::inside(folder, relative);
     struct stat status {};
-    return named.empty() || ::lstat(named.c_str(), &status) == 0 ? std::string() : named;
+    if (named.empty() || ::lstat(named.c_str(), &status) == 0)
+        return std::string();
+    return linkBelow(folder, named).empty() ? named : std::string();
+}
+
+std::string linkOnTheWay(const std::string& folder, const std::string& relative)
+{
+    const std::string target = folder.empty() ? std::string() : path::inside(folder, relative);
+    return target.empty() ? std::string() : linkBelow(folder, target);
 }
 
 bool isOneName(const std::string& name)
@@ -83,8 +119,13 @@ bool isOneName(const std::string& name)
 
 std::string folderOrName(const std::string& folder, const std::string& name)
 {
+    if (folder.empty())
+        return std::string();
     const std::string located = locate(folder, name);
-    return located.empty() ? path::join(folder, name) : located;
+    if (!located.empty())
+        return located;
+    const std::string named = path::inside(folder, name);
+    return named.empty() || !linkBelow(folder, named).empty() ? std::string() : named;
 }
 
 }  // namespace brisco::mediumfiles

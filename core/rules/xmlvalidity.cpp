@@ -130,13 +130,13 @@ std::vector<std::string> missingElements(const std::string& contentModel,
     return missing;
 }
 
-std::string invalidAgainstDtd(const std::string& path)
+std::string invalidAgainstDtd(const std::string& path, const std::string& shown)
 {
     std::unique_ptr<XcsXmlDOMDocument> checked(XmlDocumentFactory::createDocument());
     std::vector<XcsXmlError> errors;
     if (checked->load(path, errors, true))
         return {};
-    const std::string name = pelna::path::fileName(path);
+    const std::string name = shown.empty() ? pelna::path::fileName(path) : shown;
     std::vector<std::string> missing;
     std::unique_ptr<XcsXmlDOMDocument> plain(XmlDocumentFactory::createDocument());
     if (plain->load(path, false)) {
@@ -160,7 +160,9 @@ std::string invalidAgainstDtd(const std::string& path)
     if (errors.empty())
         return name + "はDTDに合いません。";
     const XcsXmlError& first = errors.front();
-    return name + "はDTDに合いません（" + std::to_string(first.line) + "行目）。" + xmlProblemText(first.message);
+    // A DTD that was not read has no line of the file to point to.
+    const std::string line = first.line == 0 ? std::string() : "（" + std::to_string(first.line) + "行目）";
+    return name + "はDTDに合いません" + line + "。" + xmlProblemText(first.message);
 }
 
 }  // namespace brisco

@@ -19,7 +19,8 @@ std::vector<std::string> missingElements(const std::string& contentModel,
                                          const std::vector<XcsXmlDOMDocument::ElementEntry>& elements);
 
 // Loads the file against the DTD beside it: "" when it is valid, else one line for the user
-// that names the file and the elements it lacks (or the first problem found).
-std::string invalidAgainstDtd(const std::string& path);
+// that names the file (as `shown`, else by its file name) and the elements it lacks, or the first
+// problem found with its line.
+std::string invalidAgainstDtd(const std::string& path, const std::string& shown = {});
 
 }  // namespace brisco

@@ -23,6 +23,7 @@ constexpr Problem PROBLEMS[] = {
     {"input ended before all started tags were ended", CUT_SHORT},
     {"unable to open", "ファイルを開けません。"},
     {"cannot be opened", "ファイルを開けません。"},
+    {"names no DTD to validate against", "DOCTYPEでDTDが指定されていません。"},
     // What the DTD refuses.
     {"missing elements in content model", "DTDが必要とする要素がありません。"},
     {"empty content is not valid", "DTDが必要とする要素の内容が空です。"},
@@ -46,6 +47,25 @@ constexpr Problem PROBLEMS[] = {
     {"invalid character", "使用できない文字が含まれています。"},
     {"entity", "実体参照が正しくありません。"},
     {"encoding", "文字コードが正しくありません。"},
+};
+
+struct NamedProblem {
+    std::string_view fragment;
+    const char* before;
+    const char* after;
+};
+
+constexpr NamedProblem NAMED_ELEMENT_PROBLEMS[] = {
+    {"is not allowed for content model", "DTDが認めない位置に要素", "があります。"},
+    {"no declaration found for element", "DTDにない要素", "があります。"},
+};
+
+// The local entity resolver's texts, after the quoted system id.
+constexpr NamedProblem NAMED_FILE_PROBLEMS[] = {
+    {"\" was not read: it lies outside the folder of the document", "",
+     "は文書のフォルダの外にあるため読み込みません。"},
+    {"\" was not read: only local files are read", "", "はネットワーク上にあるため読み込みません。"},
+    {"\" cannot be opened", "", "を開けません。"},
 };
 
 std::size_t codePoints(std::string_view text)
@@ -82,6 +102,22 @@ std::string xmlProblemText(const std::string& parserText, bool atEnd)
         const std::vector<std::string> values = quotedTexts(parserText);
         if (values.size() == 3)
             return "属性「" + values[0] + "」の値「" + values[1] + "」がDTDの固定値「" + values[2] + "」と違います。";
+    }
+    // The element the DTD does not take there, or does not know, is named.
+    for (const NamedProblem& problem : NAMED_ELEMENT_PROBLEMS) {
+        if (parserText.find(problem.fragment) == std::string::npos)
+            continue;
+        const std::vector<std::string> names = quotedTexts(parserText);
+        if (!names.empty())
+            return std::string(problem.before) + "「" + names.front() + "」" + problem.after;
+    }
+    // What the resolver did not read names the file it was asked for.
+    for (const NamedProblem& problem : NAMED_FILE_PROBLEMS) {
+        const std::size_t open = parserText.find('"');
+        const std::size_t close = open == std::string::npos ? open : parserText.find('"', open + 1);
+        if (close != std::string::npos && parserText.find(problem.fragment, close) != std::string::npos)
+            return std::string(problem.before) + "「" + parserText.substr(open + 1, close - open - 1) + "」" +
+                   problem.after;
     }
     for (const Problem& problem : PROBLEMS) {
         if (std::string_view(parserText).find(problem.fragment) != std::string_view::npos)

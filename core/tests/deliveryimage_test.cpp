@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <functional>
 #include <optional>
 
@@ -351,8 +352,9 @@ TEST_F(DeliveryImage, AbortEndsTheRunAndLeavesNoTemporaryFiles)
     EXPECT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(failure.rfind("〔report1.pdf〕のファイル名が作成できないため、イメージ作成を中止しました。", 0), 0u)
         << "the stop names the file: " << failure;
-    // The file before the question was copied; nothing after it.
-    EXPECT_TRUE(fs::exists(output / "DISK01/REPORT/REPORT1.PDF"));
+    // The file before the question was copied beside the output folder, and went with the run.
+    EXPECT_TRUE(fs::is_empty(output));
+    EXPECT_TRUE(result.empty());
     EXPECT_TRUE(temporaryFiles().empty());
 
     // Abort while the guideline lists its files: nothing reaches the output.
@@ -366,32 +368,41 @@ TEST_F(DeliveryImage, AbortEndsTheRunAndLeavesNoTemporaryFiles)
     EXPECT_TRUE(temporaryFiles().empty());
 }
 
+// What a path holds: its entries below it with the bytes of each file, or its own bytes.
+std::set<std::string> deliveredState(const fs::path& place)
+{
+    if (!fs::is_directory(place))
+        return {readFile(place)};
+    std::set<std::string> state;
+    for (const auto& entry : fs::recursive_directory_iterator(place))
+        state.insert(fs::relative(entry.path(), place).string() + ":" +
+                     (entry.is_regular_file() ? readFile(entry.path()) : std::string("/")));
+    return state;
+}
+
 // A medium that misses what its management files list is no delivery: the run fails instead of
-// reporting success, and a file that was not written is not reported as delivered.
+// reporting success, the output folder stays as it was and no file is reported as delivered.
 TEST_F(DeliveryImage, AWriteThatFailsEndsTheRunAndListsOnlyTheFilesWritten)
 {
     buildProject({10, 20, 30});
     struct Case {
         const char* what;
         std::function<void()> spoil;
-        std::size_t delivered;
     };
     const Case cases[] = {
         {"the output folder is a file",
          [&] {
              fs::remove_all(output);
              writeFile(output, "x");
-         },
-         0},
-        {"a file stands where the medium folder goes", [&] { writeFile(output / "DISK01", "x"); }, 0},
+         }},
+        {"a file stands where the medium folder goes", [&] { writeFile(output / "DISK01", "x"); }},
         {"a folder stands where the second file goes",
-         [&] { fs::create_directories(output / "DISK01/REPORT/REPORT2.PDF"); }, 1},
+         [&] { fs::create_directories(output / "DISK01/REPORT/REPORT2.PDF"); }},
         {"the second registered file became a folder",
          [&] {
              fs::remove(sourceFile(1));
              fs::create_directories(sourceFile(1));
-         },
-         1},
+         }},
     };
     const std::string second = readFile(sourceFile(1));
     for (const Case& c : cases) {
@@ -400,13 +411,14 @@ TEST_F(DeliveryImage, AWriteThatFailsEndsTheRunAndListsOnlyTheFilesWritten)
         fs::remove_all(sourceFile(1));
         writeFile(sourceFile(1), second);
         c.spoil();
+        const std::set<std::string> spoilt = deliveredState(output);
         pelna::ScriptedMessageBox boxes;
         EXPECT_FALSE(run()) << c.what;
         EXPECT_TRUE(boxes.shown().empty()) << c.what;
-        ASSERT_EQ(result.size(), c.delivered) << c.what;
-        if (c.delivered) {
-            EXPECT_EQ(result.front().first, files[0]) << c.what;
-        }
+        EXPECT_NE(failure.find("を書き込めないため、イメージ作成を中止しました。"), std::string::npos)
+            << c.what << ": " << failure;
+        EXPECT_TRUE(result.empty()) << c.what;
+        EXPECT_EQ(deliveredState(output), spoilt) << c.what;
         EXPECT_TRUE(temporaryFiles().empty()) << c.what;
     }
     fs::remove_all(output);
@@ -415,6 +427,16 @@ TEST_F(DeliveryImage, AWriteThatFailsEndsTheRunAndListsOnlyTheFilesWritten)
     writeFile(sourceFile(1), second);
     EXPECT_TRUE(run()) << "restored";
     EXPECT_EQ(result.size(), 3u);
+
+    // A name no folder can hold ends the run saying so, and leaves no medium behind.
+    fs::remove_all(output);
+    fs::create_directories(output);
+    setImageName(1, std::string(300, 'R') + ".PDF");
+    EXPECT_FALSE(run());
+    EXPECT_NE(failure.find("を書き込めないため、イメージ作成を中止しました。名前またはパスが長すぎます。"), std::string::npos)
+        << failure;
+    EXPECT_TRUE(fs::is_empty(output));
+    EXPECT_TRUE(result.empty());
 }
 
 // Every file this process writes stops at its first byte, as on a full disk.

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <map>
 #include <vector>
 
@@ -192,6 +193,27 @@ TEST_F(ImageReadDataCreaterTest, theReadFolderIsBoundByTheCopiesOfTheLastMedium)
     EXPECT_EQ(bound(two), (std::vector<unsigned>{0, 1001})) << "the report's copy now names a version no entry has";
 }
 
+// A management file in an edition no record takes (a newer one) is named with that edition, for the
+// read to stop at, and is bound to no guideline; a medium of known editions names none.
+TEST_F(ImageReadDataCreaterTest, aManagementFileOfAnEditionNoRecordTakesIsNamedWithItsEdition)
+{
+    RecordingCreater creater(PRODUCT);
+    creater.setDiskNum(1);
+    ASSERT_TRUE(creater.creatReadData((medium / "INDEX_D.XML").string()));
+    EXPECT_EQ(creater.unreadEditionText(), "");
+
+    std::string newer = managementFile("REPORT", "REP04.DTD", "REP04.XSL");
+    newer.replace(newer.find("DTD_version=\"2.0\""), 17, "DTD_version=\"4.0\"");
+    writeText(medium / "REPORT" / "report.xml", newer);
+    creater.recognised.clear();
+    ASSERT_TRUE(creater.creatReadData((medium / "INDEX_D.XML").string()));
+    EXPECT_EQ(creater.unreadEditionText(),
+              "〔REPORT/REPORT.XML〕は、このプログラムが読み込めない版（DTD_version「4.0」、REP04.DTD）の管理ファイルです。\n"
+              "読込みを中止します。");
+    for (const SpecDefItem& entry : creater.recognised)
+        EXPECT_NE(entry.id, 2000u);
+}
+
 // The same names stand at every depth, each file of its own size and time: one looked at in another
 // folder than its own would show another file's, or be missing.
 TEST_F(ImageReadDataCreaterTest, everyFileListedHasTheSizeAndTimeOfItsOwnPlace)
@@ -340,6 +362,15 @@ TEST_F(ImageReadDataCreaterTest, nothingIsReadThroughALinkOnTheMedium)
     for (const auto& entry : creater.getReadFiles())
         keys.push_back(entry.first);
     EXPECT_EQ(keys, std::vector<std::string>{"INDE_D02.DTD"});
+    // Each link the walk leaves out, file or folder at any depth, is named.
+    std::set<std::string> named;
+    for (const CheckResult& result : creater.getCheckResults())
+        if (result.message.find("リンク") != std::string::npos)
+            named.insert(result.message);
+    EXPECT_EQ(named, (std::set<std::string>{"「INDEX_D.XML」はリンクのため読み込みません。",
+                                            "「ORG」はリンクのため読み込みません。",
+                                            "「REPORT/REPORT.XML」はリンクのため読み込みません。",
+                                            "「REPORT/REPORT01.PDF」はリンクのため読み込みません。"}));
 }
 
 TEST_F(ImageReadDataCreaterTest, eachReadCopiesIntoAFreshPrivateFolderThatGoesWithIt)

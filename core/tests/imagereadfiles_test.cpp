@@ -250,6 +250,10 @@ TEST_F(ImageReadFiles, aNamedFileBesideTheManagementFileIsTakenAsTheMediumWrites
     EXPECT_EQ(imagereadfiles::fileBeside(folder.string(), "LOG/B3.PDF"), (folder / "LOG" / "B3.PDF").string());
     EXPECT_EQ(imagereadfiles::fileBeside(folder.string(), "Log/B2.PDF"), "");
     EXPECT_EQ(imagereadfiles::fileBeside(folder.string(), "../../outside.pdf"), "");
+    // Nor through a linked folder, not even for a file missing behind it.
+    fs::create_directory_symlink(root, folder / "Linked");
+    EXPECT_EQ(imagereadfiles::fileBeside(folder.string(), "Linked/outside.pdf"), "");
+    EXPECT_EQ(imagereadfiles::fileBeside(folder.string(), "Linked/MISSING.PDF"), "");
 }
 
 using ImageReadMedia = checktest::CheckProduct;

@@ -55,8 +55,14 @@ TEST(XmlValidity, whatTheDtdRefusesReadsInJapanese)
     };
     const Case cases[] = {
         {"missing elements in content model '(a,b)'", "DTDが必要とする要素がありません。"},
-        {"element 'x' is not allowed for content model '(a,b)'", "DTDが認めない位置に要素があります。"},
-        {"no declaration found for element 'x'", "DTDにない要素があります。"},
+        {"element 'x' is not allowed for content model '(a,b)'", "DTDが認めない位置に要素「x」があります。"},
+        {"no declaration found for element 'x'", "DTDにない要素「x」があります。"},
+        {"\"BRG0150.DTD\" was not read: it lies outside the folder of the document",
+         "「BRG0150.DTD」は文書のフォルダの外にあるため読み込みません。"},
+        {"\"http://h/B.DTD\" was not read: only local files are read, never network addresses",
+         "「http://h/B.DTD」はネットワーク上にあるため読み込みません。"},
+        {"\"B.DTD\" cannot be opened", "「B.DTD」を開けません。"},
+        {"the document names no DTD to validate against", "DOCTYPEでDTDが指定されていません。"},
         {"required attribute 'DTD_version' was not provided", "必須の属性がありません。"},
         {"the file cannot be opened: no such file", "ファイルを開けません。"},
         // The fixed value names the attribute, the file's value and the DTD's.
@@ -111,7 +117,34 @@ TEST_F(ManagementFile, anotherProblemIsNamedWithItsLineInJapanese)
 {
     EXPECT_EQ(brisco::invalidAgainstDtd(write("<T><基礎情報>a</基礎情報><情報><名称>n</名称><電子柱状図>L</電子柱状図>"
                                               "<電子簡略柱状図>D</電子簡略柱状図><他>x</他></情報></T>")),
-              "T.XMLはDTDに合いません（3行目）。DTDにない要素があります。");
+              "T.XMLはDTDに合いません（3行目）。DTDにない要素「他」があります。");
 }
 
 }  // namespace
+
+// The refusal says why in the user's words and names the file as the user knows it: an element
+// out of place by its name, a DTD that was not read by its own name, without a line it has not.
+TEST_F(ManagementFile, aRefusalNamesTheFileAsShownAndItsCause)
+{
+    pelnatest::writeFile(folder.parent_path() / (folder.filename().string() + "-outer.DTD"), "<!ELEMENT T ANY>\n");
+    struct Case {
+        std::string doctype;
+        std::string body;
+        std::string expected;
+    };
+    const std::string outer = "../" + folder.filename().string() + "-outer.DTD";
+    const Case cases[] = {
+        {"T.DTD", "<T><基礎情報>a</基礎情報><情報><名称>n</名称><電子簡略柱状図>D</電子簡略柱状図>\n"
+                  "<電子柱状図>L</電子柱状図></情報></T>",
+         "DISK01/T.XMLはDTDに合いません（4行目）。DTDが認めない位置に要素「電子簡略柱状図」があります。"},
+        {outer, "<T/>", "DISK01/T.XMLはDTDに合いません。「" + outer + "」は文書のフォルダの外にあるため読み込みません。"},
+        {"NONE.DTD", "<T/>", "DISK01/T.XMLはDTDに合いません。「NONE.DTD」を開けません。"},
+    };
+    for (const Case& one : cases) {
+        const fs::path file = folder / "T.XML";
+        pelnatest::writeFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE T SYSTEM \"" + one.doctype +
+                                       "\">\n" + one.body);
+        EXPECT_EQ(brisco::invalidAgainstDtd(file.string(), "DISK01/T.XML"), one.expected) << one.doctype;
+    }
+    fs::remove(folder.parent_path() / (folder.filename().string() + "-outer.DTD"));
+}

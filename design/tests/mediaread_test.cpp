@@ -261,6 +261,48 @@ TEST_F(MediaReadTest, anIndexFileWhoseBodyIsCutIsReportedAndLeavesTheProjectAsIt
     expectAFailedRead(medium);
 }
 
+// A medium whose index file, or another management file, is of an edition no guideline here
+// reads: the read stops naming the file and its edition, and nothing of the medium is taken in
+// (a management file taken for a user's file would be left out of every image written again).
+TEST_F(MediaReadTest, aManagementFileOfANewerEditionStopsTheReadNamingTheFileAndItsEdition)
+{
+    struct Case {
+        const char* file;
+        const char* dtd;
+        const char* newer;
+        const char* version;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"INDEX_D.XML", "INDE_D01.DTD", "INDE_D05.DTD", "05",
+         "〔INDEX_D.XML〕は、このプログラムが読み込めない版（DTD_version「05」、INDE_D05.DTD）の管理ファイルです。\n"
+         "読込みを中止します。"},
+        // REPORT 1.00 names no version of its own: its DTD tells the edition.
+        {"REPORT/REPORT.XML", "REP01.DTD", "REP09.DTD", "09",
+         "〔REPORT/REPORT.XML〕は、このプログラムが読み込めない版（REP09.DTD）の管理ファイルです。\n"
+         "読込みを中止します。"},
+    };
+    fillProject();
+    const fs::path medium = imageBesideAnEmptyProject();
+    const ProjectSnapshot empty = snapshot();
+    for (const Case& one : cases) {
+        const std::string written = readFile(medium / one.file);
+        std::string text = pelnatest::replaced(written, one.dtd, one.newer);
+        text = pelnatest::replaced(text, "DTD_version=\"[^\"]*\"", std::string("DTD_version=\"") + one.version + "\"");
+        ASSERT_NE(text, written) << one.file;
+        writeFile(medium / one.file, text);
+        pelna::mfc::ModalDriverScope driver(user({}));
+        pelna::ScriptedMessageBox boxes;
+        readDirectly(medium);
+        ASSERT_EQ(boxes.shown().size(), 1u) << one.file;
+        EXPECT_EQ(boxes.shown()[0].text, one.expected);
+        EXPECT_TRUE(boxes.shown()[0].type & MB_ICONWARNING);
+        EXPECT_EQ(snapshot(), empty) << one.file;
+        EXPECT_EQ(readFoldersLeft(), std::vector<fs::path>{}) << one.file;
+        writeFile(medium / one.file, written);
+    }
+}
+
 TEST_F(MediaReadTest, aPathThatIsNoIndexFileIsNotReadDirectly)
 {
     openProject(true);

@@ -1,13 +1,9 @@
 #include "framework/commands/imagecreatereciver.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 #include <new>
 
-#include "core/rules/earlierimage.h"
 #include "core/rules/imageoperator.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/hierarchymanager.h"
@@ -107,18 +103,6 @@ void runUnderProgress(ThreadBase* worker, const char* title)
         worker->stopAndWait();
 }
 
-// A run that did not end leaves no medium of its own half written: the media folders it made
-// go; those that were there before it stay as they are.
-void removeNewMedia(const std::string& outputFolder, const std::vector<std::string>& before)
-{
-    for (const std::string& medium : brisco::earlierimage::mediaFolders(outputFolder)) {
-        if (std::find(before.begin(), before.end(), medium) != before.end())
-            continue;
-        std::error_code ignored;
-        std::filesystem::remove_all(medium, ignored);
-    }
-}
-
 }  // namespace
 
 ImageCreateReciver::ImageCreateReciver(MacroMement* records, CommandParameter* bag) : Reciver(records, bag) {}
@@ -157,7 +141,6 @@ bool ImageCreateReciver::action()
         // The dialog gives 0 for a project without an index file: the check takes it for the
         // project's root, the image for no guideline of its own.
         info.specIDs.remove(0u);
-        const std::vector<std::string> mediaBefore = brisco::earlierimage::mediaFolders(info.outputFolder);
         worker->setOperator(&image);
         worker->setInfo(&info);
         worker->setOutputList(&output);
@@ -171,7 +154,6 @@ bool ImageCreateReciver::action()
         worker->setOutputList(nullptr);
 
         if (result != ImageCreateThread::SUCCEEDED) {
-            removeNewMedia(info.outputFolder, mediaBefore);
             deleteTempFiles(image.getTempPath());
             wait.close();
             std::string text = loadFrameworkString(NOT_COMPLETED);

@@ -1,6 +1,8 @@
 #include "framework/commands/xmlupdatereciver.h"
 
+#include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/masters/commonmastermanager.h"
@@ -152,8 +154,20 @@ bool XMLUpdateReciver::action()
         oldValue = record->getRepeatData(name, repeatIndex);
         if (!before_ruleVisitor(object, oldValue))
             return false;
-        if (value != oldValue)
-            record->setRepeatData(name, repeatIndex, value);
+        // A value for an occurrence past those the record holds (a comment added to a record that
+        // holds none) would be dropped, and the edit answer true with nothing written: it is
+        // refused. Without an occurrence (a paste into a repeated cell) nothing is written.
+        if (value != oldValue) {
+            std::list<std::string> held;
+            record->getData(name, held);
+            if (repeatIndex >= 0 && static_cast<std::size_t>(repeatIndex) >= held.size()) {
+                sendLogOutputItem(LogOutputItem{0, name, name + "の" + std::to_string(repeatIndex + 1) +
+                                                             "件目がないため、値を書き込めません。", {}, {}, {}});
+                return false;
+            }
+            if (!record->setRepeatData(name, repeatIndex, value))
+                return false;
+        }
     } else {
         oldValue = record->getData(name);
         if (!before_ruleVisitor(object, oldValue))

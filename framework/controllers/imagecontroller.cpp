@@ -12,6 +12,7 @@
 #include "core/masters/structmasteroperator.h"
 #include "core/rules/assistfileoperator.h"
 #include "core/rules/iimagereader.h"
+#include "core/rules/imagereaddatacreater.h"
 #include "core/rules/readfolder.h"
 #include "core/rules/rulesfactory.h"
 #include "core/rules/xmlfileinforeader.h"
@@ -27,6 +28,7 @@
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/logoutputitem.h"
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/mainwindow.h"
 #include "framework/kernel/masterrows.h"
@@ -243,8 +245,10 @@ bool ImageController::doImageRead(const std::string& indexFile)
     if (!loads)
         return unreadable();
     std::vector<MasterData> entries;
-    if (!loads->findItems(entries, name, head.dtdVersion, "", "", "", head.dtdFile))
-        return unreadable();
+    if (!loads->findItems(entries, name, head.dtdVersion, "", "", "", head.dtdFile)) {
+        frameworkMessageBox(brisco::unreadEdition(name, head), MB_OK | MB_ICONWARNING);
+        return false;
+    }
     const std::string spec = field(entries.front(), ImageLoadMasterOperator::LOADMAP_SPEC);
     const unsigned id = number(entries.front(), ImageLoadMasterOperator::LOADMAP_ID);
     auto specs = openMaster<brisco::SpecDefMasterOperator>(brisco::MT_SPECDEF);
@@ -271,6 +275,11 @@ bool ImageController::doImageRead(const std::string& indexFile)
             reader.setDiskNum(i);
             reader.creatReadData(current);
             temporary = reader.getTemporaryPath();
+            if (!reader.unreadEditionText().empty()) {
+                deleteTemporaryFolder(temporary);
+                frameworkMessageBox(reader.unreadEditionText(), MB_OK | MB_ICONWARNING);
+                return false;
+            }
             // A read given up leaves no collected files behind for the next read to find.
             if (!getMediaInfo(current, mediaMax, mediaNum)) {
                 deleteTemporaryFolder(temporary);
@@ -299,6 +308,9 @@ bool ImageController::doImageRead(const std::string& indexFile)
             }
         }
         temporary = reader.getTemporaryPath();
+        // What the medium's walk left out (a link, a name leaving the medium) goes to the log tab.
+        for (const brisco::CheckResult& refused : reader.getCheckResults())
+            sendLogOutputItem(LogOutputItem{0, refused.kind, refused.message, refused.item, {}, {}});
         reader.findRegFile(temporary);
         brisco::PelnaTypeMasterInitializer initializer(getProductID());
         if (initializer.initData(reader.getSpecItems()))

@@ -28,7 +28,8 @@ bool rollBack(ICommand& command);
 // Marks an undoable command as executing on this thread while the object lives, so that one run
 // nested meanwhile (CommandUtils::runNested) hands its undo records to the innermost so marked:
 // the command it runs in. processCommand, inProcessCommand, the undo stack's steps and a macro's
-// children mark theirs; `processed` marks processCommand's.
+// children mark theirs; `processed` marks processCommand's and the undo stack's steps, which take
+// the records of a command processed while they run.
 class ExecutingScope {
 public:
     explicit ExecutingScope(ICommand* command, bool processed = false);
@@ -38,7 +39,7 @@ public:
 
     // The innermost marked command; null when none executes.
     static ICommand* innermost();
-    // The innermost that processCommand runs; null when none.
+    // The innermost that processCommand or an undo step runs; null when none.
     static ICommand* innermostProcessed();
 
 private:

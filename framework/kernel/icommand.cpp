@@ -111,22 +111,31 @@ Reciver* MacroCommand::createReceiver()
     return nullptr;
 }
 
+// Records handed to the macro while a child runs (a command processed meanwhile gives its records
+// to the macro, not to the child) belong to that child: they go in front of the child's own, so
+// that one undo takes them back between the children that ran after and before it.
 bool MacroCommand::execute()
 {
     for (ICommand* child : m_children) {
+        bool done = false;
         try {
             ExecutingScope scope(child);
-            if (!child->execute())
-                return false;
+            done = child->execute();
         } catch (const brisco::PelnaCoreException&) {
-            return false;
+            done = false;
         }
+        if (!getMement()->empty())
+            child->getMement()->transmit(*getMement());
+        if (!done)
+            return false;
     }
     return true;
 }
 
+// Records handed to the macro after its children ran are the newest: they go first.
 bool MacroCommand::unexecute()
 {
+    ICommand::unexecute();  // throws when a record refuses
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
         ExecutingScope scope(*it);
         if (!(*it)->unexecute())
@@ -150,6 +159,7 @@ void MacroCommand::registStack(bool onStack)
     ICommand::registStack(onStack);
 }
 
+// The macro's own records, the newest, go last, so that they end in front.
 bool MacroCommand::releaseMement(ICommand& other)
 {
     try {
@@ -160,7 +170,7 @@ bool MacroCommand::releaseMement(ICommand& other)
     } catch (...) {
         return false;
     }
-    return true;
+    return ICommand::releaseMement(other);
 }
 
 ICommand* MacroCommand::appendCommand(ICommand* command)

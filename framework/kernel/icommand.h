@@ -50,7 +50,8 @@ private:
     bool m_showBusy = false;
 };
 
-// Commands that run in order and are undone in reverse; owns its children.
+// Commands that run in order and are undone in reverse; owns its children. Records handed to the
+// macro while a child runs join that child's; those handed to it later are undone first.
 class MacroCommand : public ICommand {
 public:
     explicit MacroCommand(COMMAND_TYPE type);

@@ -350,3 +350,42 @@ TEST_F(CommandUtilsTest, aCommandNestedInAMacrosChildGoesBackWithThatChild)
     EXPECT_EQ(trace.events, (std::vector<std::string>{"undo B after", "undo b after", "undo b before", "undo B before",
                                                       "undo A after", "undo a after", "undo a before", "undo A before"}));
 }
+
+// A command processed while a macro's child runs hands its records to the macro: they are undone
+// with that child, after the children that ran later, and a redo runs it inside the macro again.
+TEST_F(CommandUtilsTest, aCommandProcessedInAMacrosChildIsUndoneAndRedoneWithThatChild)
+{
+    veltro::MacroCommand* macro = veltro::createMacroCommandWithParameter(24682, true);
+    ASSERT_NE(macro, nullptr);
+    macro->appendCommand(fwtest::makeCommand(trace, "1", 24682, true));
+    macro->appendCommand(new RunsAnotherCommand({fwtest::PRODUCT, 24707, 1}, utils, &trace));
+    macro->appendCommand(fwtest::makeCommand(trace, "3", 24682, true));
+    ASSERT_TRUE(utils->processCommand(macro));
+    EXPECT_EQ(macro->getMement()->size(), 0u) << "the records went to the child";
+    const std::vector<std::string> undone{"undo 3", "undo inner", "undo outer", "undo 1"};
+    for (int round = 0; round < 2; ++round) {
+        trace.events.clear();
+        ASSERT_TRUE(stack->undo());
+        EXPECT_EQ(trace.events, undone) << "round " << round;
+        ASSERT_TRUE(stack->redo());
+        EXPECT_EQ(stack->getUndoListCount(), 1u) << "the redone inner command stays in the macro";
+    }
+    EXPECT_EQ(trace.alive, 2) << "the macro's two trace children; every inner command gave its records away";
+}
+
+// A macro run nested gives on its children's records and those handed to it after they ran,
+// which are the newest.
+TEST_F(CommandUtilsTest, aMacroRunNestedGivesOnTheRecordsHandedToItAsWell)
+{
+    veltro::MacroCommand* macro = veltro::createMacroCommandWithParameter(24682, true);
+    ASSERT_NE(macro, nullptr);
+    macro->appendCommand(fwtest::makeCommand(trace, "1", 24682, true));
+    ASSERT_TRUE(macro->execute());
+    macro->getMement()->appendMement(new fwtest::TraceMement(&trace, "handed"));
+    veltro::ICommand* outer = fwtest::makeCommand(trace, "outer", 24682, true);
+    ASSERT_TRUE(macro->releaseMement(*outer));
+    delete macro;
+    ASSERT_TRUE(outer->unexecute());
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"do 1", "undo handed", "undo 1"}));
+    delete outer;
+}

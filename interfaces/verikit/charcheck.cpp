@@ -116,15 +116,33 @@ bool CheckDataExpChar(const std::string& value, unsigned inputType)
     return CheckDataExpChar(value, inputType, message);
 }
 
-bool CheckProhibitionChar(const std::string& value, std::string& message)
+namespace {
+
+// Every character of the value that `refused` refuses, each in double quotes, after `lead`.
+template <typename Refused>
+bool refuseCharacters(const std::string& value, const char* lead, Refused refused, std::string& message)
 {
     std::string found;
     for (const auto& c : verikit::cp932Chars(value)) {
-        if (prohibited(c))
+        if (refused(c))
             found += " \"" + shown(c) + "\"";
     }
     if (found.empty())
         return true;
-    message = "禁則文字が含まれています。" + found;
+    message = lead + found;
     return false;
+}
+
+}  // namespace
+
+bool CheckProhibitionChar(const std::string& value, std::string& message)
+{
+    return refuseCharacters(value, "禁則文字が含まれています。", prohibited, message);
+}
+
+bool CheckShiftJisChar(const std::string& value, std::string& message)
+{
+    return refuseCharacters(
+        value, "Shift_JISにない文字が含まれています。", [](const Cp932Char& c) { return !c.encodable() || c.vendorCode(); },
+        message);
 }

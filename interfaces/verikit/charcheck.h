@@ -38,3 +38,8 @@ bool CheckDataExpChar(const std::string& value, unsigned inputType);
 // line feed and carriage return. On false, message names every occurrence in
 // order, each enclosed in double quotes, after a leading text.
 bool CheckProhibitionChar(const std::string& value, std::string& message);
+
+// The value holds only characters that Shift_JIS itself has: none of the vendor codes of code page
+// 932 and none that code page 932 lacks. A file declared Shift_JIS that holds one stops a
+// validating parser. On false, message names every occurrence as CheckProhibitionChar does.
+bool CheckShiftJisChar(const std::string& value, std::string& message);

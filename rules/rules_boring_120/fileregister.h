@@ -20,6 +20,12 @@ protected:
     virtual bool setBoringDataFileInfo(brisco::IPelna* object);
     // The first "ReadImage" value of the bag; false without one.
     virtual bool isReadState(veltro::CommandParameter* parameter);
+    // The record's values read from the file; the undo of the file's removal ("Restore") gives the
+    // record back as the user left it instead, whatever the file holds now, and asks only about a
+    // file gone away. False when the user chose not to register the file.
+    bool takeBoringData(brisco::IPelna* object, veltro::CommandParameter* parameter);
+    // Asks whether a file that could not be read stays registered.
+    bool askToKeep(brisco::IPelna* object);
 
     // Reads the file with the module's BED reader; false when it is no exchange data of its version.
     virtual bool readBoringFile(brisco::IPelna* object);

@@ -69,7 +69,7 @@ bool FileRegister::afterAction(IPelna* object, veltro::CommandParameter* paramet
 {
     if (object->getType().pelnaID != rules_boring_100::BED_FILE)
         return true;
-    if (!isReadState(parameter) && !setBoringDataFileInfo(object))
+    if (!isReadState(parameter) && !takeBoringData(object, parameter))
         return false;
     if (!registBoringFolder(object, parameter) || isReadState(parameter) || existTestFolder(parameter))
         return true;

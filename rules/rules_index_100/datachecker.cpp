@@ -212,6 +212,11 @@ void DataChecker::checkTecrisCharData(std::string value, std::string name, unsig
     message.clear();
     if (!CheckInputFormChar(value, format, message))
         addResult("入力書式", message, name, MARK, repeatIndex);
+    // The registered names keep their own characters, but not one that Shift_JIS lacks: the
+    // management file declares Shift_JIS, and a validating parser stops at it.
+    message.clear();
+    if (!CheckShiftJisChar(value, message))
+        addResult("禁則文字", message, name, MARK, repeatIndex);
 }
 
 void DataChecker::checkGyomuNaiyohData(std::string name, std::string value)

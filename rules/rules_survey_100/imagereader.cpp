@@ -77,6 +77,17 @@ const char* otherResultElement(unsigned type)
     }
 }
 
+// The entries of a folder on the medium; the log tab names each link left out.
+bool listMediumFolder(const std::string& folder, std::vector<std::pair<std::string, bool>>& entries)
+{
+    std::vector<std::string> links;
+    if (!brisco::mediumfiles::listFolder(folder, entries, &links))
+        return false;
+    for (const std::string& name : links)
+        tarnel::XmlReadHelper::ReadLinkError(pelna::path::join(folder, name));
+    return true;
+}
+
 }  // namespace
 
 ImageReader::ImageReader(brisco::IRule* rule) : IImageReader(rule) {}
@@ -200,9 +211,10 @@ bool ImageReader::registDocFiles(const std::string& surveyFolder)
         return false;
     IPelna* docFolder = docNode->getReference();
     const SurveyEdition& survey = edition();
-    const std::string folder = folderOrName(surveyFolder, DOC_DIRECTORY);
+    // Nothing behind a link is listed: the log tab names it.
+    const std::string folder = tarnel::XmlReadHelper::MediumFolder(surveyFolder, DOC_DIRECTORY);
     std::vector<std::pair<std::string, bool>> entries;
-    if (!brisco::mediumfiles::listFolder(folder, entries))
+    if (!listMediumFolder(folder, entries))
         return true;
     const unsigned kindSpecial = survey.oneHundredScheme ? DOCUMENT_KIND_100 : DOCUMENT_KIND;
     for (const auto& [name, isFolder] : entries) {
@@ -244,10 +256,10 @@ bool ImageReader::registOtherFiles(const std::string& surveyFolder)
         TreeNode* parent = node->getParentNode();
         if (!element || !parent || !parent->getReference())
             continue;
-        const std::string folder =
-            folderOrName(folderOrName(surveyFolder, parent->getReference()->getName()), object->getName());
+        const std::string folder = tarnel::XmlReadHelper::MediumFolder(
+            tarnel::XmlReadHelper::MediumFolder(surveyFolder, parent->getReference()->getName()), object->getName());
         std::vector<std::pair<std::string, bool>> entries;
-        if (!brisco::mediumfiles::listFolder(folder, entries))
+        if (!listMediumFolder(folder, entries))
             continue;
         for (const auto& [name, isFolder] : entries) {
             if (isFolder)

@@ -11,7 +11,6 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
-#include "framework/kernel/commandstate.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
@@ -58,10 +57,8 @@ bool SurveyFileMover::executeFolderMoveCmd(IPelna* moved, IPelna* before)
     IPelna* place = getSender(before);
     bag->setTarget(source);
     bag->setParameter("ObjectID", new unsigned(place ? place->getID() : 0), nullptr);
-    if (!veltro::runInProcessCommand(command.get()))
+    if (!veltro::getManagerAs<veltro::CommandUtils>()->runNested(command.get()))
         std::fputs("failure : SurveyFileMover::executeFileMoveCmd()\n", stderr);
-    if (veltro::ICommand* outer = veltro::CommandState::getInstance().getRunning(); outer && outer != command.get())
-        command->releaseMement(*outer);
     return true;
 }
 

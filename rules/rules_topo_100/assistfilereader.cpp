@@ -38,6 +38,7 @@
 #include "rules/rules_survey_100/formerclassfolders.h"
 #include "rules/rules_survey_100/takinglog.h"
 #include "rules/surveykind/exchange.h"
+#include "rules/surveykind/kindobjects.h"
 
 namespace rules_topo_100 {
 
@@ -179,13 +180,14 @@ bool AssistFileReader::readRecord(XcsXmlNode record, bool overwrite)
             fileName.resize(dot);
         name = classes->findClassNameByRegulation(fileName);
     }
+    const std::string given = getElementTextByTagName(record, "測量成果名称", false);
     if (name.empty())
-        name = getElementTextByTagName(record, "測量成果名称", false);
+        name = given;
 
     PelnaXmlData* virtualFile = findOtherVirtualFile(folder, name);
     const bool created = virtualFile == nullptr;
     if (created)
-        virtualFile = doVirtualFileRegister(folder, name);
+        virtualFile = doVirtualFileRegister(folder, surveykind::readEntryName(folder, name, given));
     IPelna* owner = objectOf(virtualFile);
     if (!owner)
         return false;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "core/masters/commonfunction.h"
 #include "core/masters/masterdata.h"
@@ -12,6 +13,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/msgloader.h"
 #include "core/runtime/nodeiterator.h"
+#include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
@@ -262,9 +264,17 @@ bool DataEditValidatation::updateFolderPath(IPelna* folder, const std::string& e
 bool DataEditValidatation::setSaikubunInfo(IPelna* folder)
 {
     const std::string subdivision = DesignCommonFunction::getXMLSpecialData(folder, rules_survey_100::SUBDIVISION);
+    // Each update runs the edit's follow-ups, which may rebuild the folder's nodes: the records are
+    // taken first and looked up again by id before each update.
+    std::vector<unsigned> records;
     for (TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
         IPelna* object = child->getReference();
         if (object && object->hasRole(brisco::ROLE_VIRTUALFILE))
+            records.push_back(object->getID());
+    }
+    auto* objects = surveykind::managerOf<brisco::ObjectManager>();
+    for (unsigned id : records) {
+        if (IPelna* object = objects->getIPelna(id))
             surveykind::updateElement(object, topoElementOf(object, rules_survey_100::VIRTUAL_SUBDIVISION), subdivision);
     }
     return true;

@@ -18,9 +18,9 @@
 #include "platform/text/cp932.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/surveytypes.h"
-#include "rules/rules_topo_100/relationordermemento.h"
 #include "rules/rules_topo_100/topotypes.h"
 #include "rules/surveykind/kindobjects.h"
+#include "rules/surveykind/relationordermemento.h"
 
 namespace rules_topo_100 {
 
@@ -65,12 +65,13 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
 {
     const TopoVersion& version = topoOf(getIRule()).topoVersion();
     const unsigned type = object->getType().pelnaID;
+    // Its undo brings the relations back one by one; their order comes back after them.
+    if ((version.isRecord(type) || type == version.kind->subdivision) &&
+        !surveykind::keepRelationOrder(getSurveyNode(), parameter))
+        return false;
     if (version.isRecord(type))
         surveykind::removeResultFiles(object, parameter);
     if (type == version.kind->subdivision) {
-        // Its undo brings the relations back one by one; the order comes back after them.
-        if (!keepRelationOrder(object, parameter))
-            return false;
         if (!updateOthrsDataSaikubunInfo(object, parameter))
             return false;
         try {

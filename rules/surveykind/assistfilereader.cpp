@@ -185,13 +185,14 @@ bool AssistFileReader::setSeikaInfo(const XcsXmlNode& entry, bool overwrite)
         // The class of the entry's own kind: another kind may name its files alike.
         name = classes->findClassNameByRegulation(stem, "/SURVEY/" + survey + "/");
     }
+    const std::string given = getElementTextByTagName(entry, "測量成果名称", false);
     if (name.empty())
-        name = getElementTextByTagName(entry, "測量成果名称", false);
+        name = given;
 
     PelnaXmlData* record = findOtherVirtualFile(folder, name);
     const bool existed = record != nullptr;
     if (!record)
-        record = doVirtualFileRegister(folder, name);
+        record = doVirtualFileRegister(folder, readEntryName(folder, name, given));
     IPelna* result = objectOf(record);
     if (!result)
         return false;

@@ -63,6 +63,44 @@ public:
         return true;
     }
 
+    // A sub-folder path whose last folder the medium cannot hold is refused as it is typed, before
+    // a folder of that name is made or renamed: the log tab says why and with what limit.
+    bool beforeAction(brisco::IPelna* object, const std::string& element, const std::string&, const std::string& value,
+                      veltro::CommandParameter* parameter) override
+    {
+        const bool* replay = veltro::getFirstParameter<bool>(parameter, "GeneralBool");
+        if ((replay && *replay) || value.empty() || !isSubdivisionEntry(object->getType().pelnaID))
+            return true;
+        if (element != vanto::DesignCommonFunction::getXMLSpecialElement(object, rules_survey_100::FOLDER_PATH) &&
+            element != vanto::DesignCommonFunction::getXMLSpecialElement(object, rules_survey_100::RESULT_FOLDER_PATH))
+            return true;
+        const std::size_t slash = value.rfind('/');
+        const std::string refusal = folderNameRefusal(slash == std::string::npos ? value : value.substr(slash + 1));
+        if (refusal.empty())
+            return true;
+        veltro::sendLogOutputItem(LogOutputItem{0, "フォルダ名", refusal, "フォルダ名を変更してください。", {}, {}});
+        return false;
+    }
+
+    // The longest folder name a medium holds, in bytes of its Shift_JIS form.
+    static constexpr std::size_t MAX_FOLDER_NAME_BYTES = 255;
+
+    // Why a medium cannot hold a folder of that name; "" when it can.
+    static std::string folderNameRefusal(const std::string& name)
+    {
+        if (name.empty())
+            return "フォルダ名がありません。";
+        if (name == "." || name == "..")
+            return "フォルダ名に「" + name + "」は使用できません。";
+        const std::size_t bytes = cp932::byteLength(name);
+        if (bytes > MAX_FOLDER_NAME_BYTES)
+            return "フォルダ名は" + std::to_string(MAX_FOLDER_NAME_BYTES) + "バイト以内で入力してください。（" +
+                   std::to_string(bytes) + "バイトです。）";
+        if (name.find_first_of("\\:*?\"<>|") != std::string::npos)
+            return "フォルダ名には次の文字は使用できません。\n\\/:*?\"<>|";
+        return {};
+    }
+
 protected:
     explicit EditFollowUp(brisco::IRule* rule) : IDataEditValidatation(rule) {}
 

@@ -21,6 +21,7 @@
 #include "rules/rules_survey_100/fileremover.h"
 #include "rules/surveykind/kindmodel.h"
 #include "rules/surveykind/kindobjects.h"
+#include "rules/surveykind/relationordermemento.h"
 
 namespace surveykind {
 
@@ -62,6 +63,9 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
 {
     const KindModel& kind = kindOf(getIRule());
     const unsigned type = object->getType().pelnaID;
+    // Its undo brings the relations back one by one; their order comes back after them.
+    if ((kind.isResultEntry(type) || type == kind.subdivisionEntry) && !keepRelationOrder(getSurveyNode(), parameter))
+        return false;
     if (kind.isResultEntry(type)) {
         beforeResultRemoval(object, parameter);
         removeResultFiles(object, parameter, &FileRemover::transferParam);

@@ -24,6 +24,7 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/mement.h"
+#include "platform/text/cp932.h"
 #include "platform/win/path.h"
 
 namespace surveykind {
@@ -71,6 +72,18 @@ std::vector<IPelna*> siblingsOfType(brisco::TreeNode* first, unsigned type)
             found.push_back(object);
     }
     return found;
+}
+
+std::string readEntryName(IPelna* folder, const std::string& className, const std::string& givenName)
+{
+    if (!folder || givenName.empty() || className == givenName)
+        return className;
+    for (brisco::TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
+        IPelna* entry = child->getReference();
+        if (entry && entry->getName().size() == className.size() && cp932::equalsNoCase(entry->getName(), className))
+            return givenName;
+    }
+    return className;
 }
 
 veltro::CommandParameter* newBag(unsigned commandId)

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <poppler/qt6/poppler-qt6.h>
 
 #include <QImage>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +19,7 @@
 #include "addins/origcheck/orgcheckinfo.h"
 #include "addins/origcheck/orgcheckprint.h"
 #include "addins/origcheck/orgchecktext.h"
+#include "addins/origcheck/pdfpagetexts.h"
 #include "addins/origcheck/origcheckcontroller.h"
 #include "addins/origcheck/checkaside.h"
 #include "addins/origcheck/origcheckids.h"
@@ -202,6 +206,57 @@ TEST_F(OrgCheckFiles, AStopEndsTheCheckWhileAPageIsRead)
     EXPECT_GE(asked, 2) << "asked within the page";
     EXPECT_LT(asked, 10) << "the first stop within the page ends its reading";
     EXPECT_EQ(results.getCount(), 0u);
+}
+
+// The page-text program, stood in for by a script: what it writes, and how the reading ends.
+TEST_F(OrgCheckFiles, ThePagesOfTheProgramsOutputAndHowTheReadingEnds)
+{
+    struct Case {
+        const char* what;
+        std::string output;
+        PdfRead read;
+        std::vector<std::string> pages;
+    };
+    const Case cases[] = {
+        {"two pages", "P 3\nabcP 0\nD\n", PdfRead::READ, {"abc", ""}},
+        {"encrypted", "E\n", PdfRead::ENCRYPTED, {}},
+        {"ended within a page", "P 3\nabcP 9\nab", PdfRead::UNREADABLE, {"abc"}},
+        {"ended before its last line", "P 1\na", PdfRead::UNREADABLE, {"a"}},
+        {"a line it does not know", "Q\n", PdfRead::UNREADABLE, {}},
+        {"nothing, as for a file that is no PDF", "", PdfRead::UNREADABLE, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(folder / "output", c.output);
+        const fs::path program = folder / "pagetext";
+        writeBytes(program, "#!/bin/sh\ncat '" + (folder / "output").string() + "'\n");
+        fs::permissions(program, fs::perms::owner_all);
+        std::vector<std::string> pages;
+        EXPECT_EQ(readPdfPages("any.pdf", {}, [&](int page, const std::string& text) {
+                      EXPECT_EQ(page, static_cast<int>(pages.size()) + 1);
+                      pages.push_back(text);
+                  }, program.string()),
+                  c.read);
+        EXPECT_EQ(pages, c.pages);
+    }
+    EXPECT_EQ(readPdfPages("any.pdf", {}, [](int, const std::string&) {}, (folder / "missing").string()),
+              PdfRead::UNREADABLE);
+}
+
+// A page whose reading does not end (its text layout may take minutes): a stop asked once the
+// page before it was handed on ends the program at once, and it is waited for.
+TEST_F(OrgCheckFiles, AStopEndsAPageWhoseReadingDoesNotEnd)
+{
+    const fs::path program = folder / "pagetext";
+    writeBytes(program, "#!/bin/sh\nprintf 'P 1\\nx'\nexec sleep 100000\n");
+    fs::permissions(program, fs::perms::owner_all);
+    int pages = 0;
+    EXPECT_EQ(readPdfPages("any.pdf", [&] { return pages > 0; },
+                           [&](int, const std::string&) { ++pages; }, program.string()),
+              PdfRead::STOPPED);
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "the program was ended and waited for";
+    EXPECT_EQ(errno, ECHILD);
 }
 
 TEST_F(OrgCheckFiles, AnEncryptedPdfIsNotCheckableBecauseItIsEncrypted)

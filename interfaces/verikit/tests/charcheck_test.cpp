@@ -214,6 +214,30 @@ INSTANTIATE_TEST_SUITE_P(Table, CheckProhibitionCharTable, ::testing::Values(
     ProhibitionCase{"한", false},
     ProhibitionCase{"a\x01" "b", false}));
 
+// What Shift_JIS itself lacks, against what a delivery must not contain: half-width kana and
+// controls are Shift_JIS's own; vendor codes and characters beyond code page 932 are not.
+struct ShiftJisCase {
+    const char* value;
+    const char* message;  // "" when the value passes
+};
+
+TEST(CheckShiftJisChar, namesEveryCharacterShiftJisLacks)
+{
+    const ShiftJisCase cases[] = {
+        {"", ""},
+        {"○○建設 ｶﾅ ≒≡∫ 高橋", ""},
+        {"a\x01b", ""},
+        {"㈱髙橋①Ⅲ", "Shift_JISにない文字が含まれています。 \"㈱\" \"髙\" \"①\" \"Ⅲ\""},
+        {"㍉ⅰ", "Shift_JISにない文字が含まれています。 \"㍉\" \"ⅰ\""},
+        {"a😀b한", "Shift_JISにない文字が含まれています。 \"😀\" \"한\""},
+    };
+    for (const ShiftJisCase& c : cases) {
+        std::string message;
+        EXPECT_EQ(CheckShiftJisChar(c.value, message), std::string(c.message).empty()) << c.value;
+        EXPECT_EQ(message, c.message) << c.value;
+    }
+}
+
 // Each quoted run in turn, read back as the original-file check reads it.
 std::vector<std::string> quotedRuns(const std::string& message)
 {

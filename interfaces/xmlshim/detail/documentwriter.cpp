@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -169,6 +170,10 @@ const char16_t* const kNativeUtf16 = std::endian::native == std::endian::little 
 bool writeBody(const DocumentData& document, const XMLCh* encoding, bool format, xercesc::XMLFormatTarget& target,
                std::string& message)
 {
+    if (nestedBeyondWrittenDepth(*document.document)) {
+        message = "its elements are nested deeper than " + std::to_string(kMaxWrittenDepth) + " levels";
+        return false;
+    }
     static const XMLCh ls[] = u"LS";
     auto* implementation = static_cast<xercesc::DOMImplementationLS*>(
         xercesc::DOMImplementationRegistry::getDOMImplementation(ls));

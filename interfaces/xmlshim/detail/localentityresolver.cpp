@@ -143,13 +143,23 @@ xercesc::InputSource* LocalEntityResolver::resolveEntity(xercesc::XMLResourceIde
         else
             target = folder() / target;
     }
-    target = target.lexically_normal();
-    std::error_code error;
-    fs::path real = fs::weakly_canonical(target, error);
-    if (!inside(folder(), target) || error || !inside(folder(), real))
+    // Where the resource really lies decides, links resolved on both sides: a document whose
+    // folder is reached through a link reads the DTD beside it, and a link that leads out is refused.
+    const auto outside = [&] {
         return emptySource(systemId, "\"" + id + "\" was not read: it lies outside the folder of the document", base);
+    };
+    std::error_code error;
+    fs::path real = fs::weakly_canonical(target.lexically_normal(), error);
+    if (error || !inside(folder(), real))
+        return outside();
 
     fs::path file = findFileIgnoringCase(real);
+    // A name found in another case may itself be a link.
+    if (!file.empty() && file != real) {
+        const fs::path found = fs::weakly_canonical(file, error);
+        if (error || !inside(folder(), found))
+            return outside();
+    }
     std::ifstream in(file, std::ios::binary);
     if (file.empty() || !in)
         return emptySource(systemId, "\"" + id + "\" cannot be opened", base);

@@ -259,7 +259,7 @@ private:
     // The element on a line of its own, or where the output stands.
     bool element(const xercesc::DOMElement& element, unsigned level, bool onLine)
     {
-        if (element.getNamespaceURI())
+        if (element.getNamespaceURI() || level >= kMaxWrittenDepth)
             return false;
         const XMLCh* const name = element.getTagName();
         m_text.openTag(name, onLine ? lineAt(level) : kSameLine);
@@ -297,6 +297,39 @@ private:
 };
 
 } // namespace
+
+bool nestedBeyondWrittenDepth(const xercesc::DOMDocument& document)
+{
+    // Down the first children and back up through the parents: no recursion, no list of nodes.
+    const DOMNode* node = document.getDocumentElement();
+    unsigned depth = node ? 1 : 0;
+    while (node) {
+        if (depth > kMaxWrittenDepth)
+            return true;
+        const DOMNode* next = node->getFirstChild();
+        while (next && next->getNodeType() != DOMNode::ELEMENT_NODE)
+            next = next->getNextSibling();
+        if (next) {
+            node = next;
+            ++depth;
+            continue;
+        }
+        // The next element after this one, or after the nearest ancestor that has one.
+        while (node && depth > 0) {
+            next = node->getNextSibling();
+            while (next && next->getNodeType() != DOMNode::ELEMENT_NODE)
+                next = next->getNextSibling();
+            if (next)
+                break;
+            node = node->getParentNode();
+            --depth;
+        }
+        if (depth == 0)
+            break;
+        node = next;
+    }
+    return false;
+}
 
 bool writePlainDocument(const xercesc::DOMDocument& document, bool format, std::u16string& text)
 {

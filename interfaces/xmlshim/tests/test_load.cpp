@@ -449,6 +449,39 @@ TEST(XmlLoad, symbolicLinkOutOfTheFolderIsRefused)
     EXPECT_NE(firstMessage(errors).find("outside"), std::string::npos) << firstMessage(errors);
 }
 
+// A document whose folder is reached through a link (a home on another disk) reads the DTD beside
+// it as from a plain folder; a DTD that lies outside stays refused, whatever way leads to it.
+TEST(XmlLoad, aFolderReachedThroughALinkReadsItsOwnDtdAndNoOther)
+{
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "disk" / "medium");
+    std::filesystem::create_symlink(dir.path() / "disk", dir.path() / "linked");
+    writeBytes(dir.file("disk/medium/R.DTD"), "<!ELEMENT r (a)><!ELEMENT a (#PCDATA)>");
+    writeBytes(dir.file("disk/outer.dtd"), "<!ELEMENT r (a)><!ELEMENT a (#PCDATA)>");
+    std::filesystem::create_symlink(dir.path() / "disk" / "outer.dtd", dir.path() / "disk" / "medium" / "Other.dtd");
+    struct Case {
+        const char* systemId;
+        bool valid;
+    } cases[] = {
+        {"R.DTD", true},
+        {"r.dtd", true},
+        {"../outer.dtd", false},
+        {"../../linked/outer.dtd", false},
+        {"OTHER.DTD", false},
+    };
+    for (const Case& c : cases) {
+        writeBytes(dir.file("disk/medium/r.xml"),
+                   std::string("<?xml version=\"1.0\"?><!DOCTYPE r SYSTEM \"") + c.systemId + "\"><r><a>1</a></r>");
+        Holder holder = newHolder();
+        std::vector<XcsXmlError> errors;
+        EXPECT_EQ(holder->load(dir.file("linked/medium/r.xml"), errors, true), c.valid)
+            << c.systemId << ": " << firstMessage(errors);
+        if (!c.valid) {
+            EXPECT_NE(firstMessage(errors).find("outside"), std::string::npos) << c.systemId << ": " << firstMessage(errors);
+        }
+    }
+}
+
 // Entities that expand to 100 000 (a1), two million (a2), ten million (a3)
 // and forty million (a4) characters in fewer expansions than the count limit
 // allows, in the document's text or in an attribute.

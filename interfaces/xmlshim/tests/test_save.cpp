@@ -11,6 +11,7 @@
 #include <xercesc/dom/DOMElement.hpp>
 
 #include "interfaces/xmlshim/detail/access.h"
+#include "interfaces/xmlshim/detail/plainwriter.h"
 #include "interfaces/xmlshim/xcsxmlexception.h"
 #include "testsupport.h"
 
@@ -220,6 +221,49 @@ TEST(XmlSave, aDocumentTheSerializerStopsAtIsRefusedWithItsReason)
         ->setAttribute(u"v", lone);
     EXPECT_THROW(holder->save(dir.file("lone.xml"), true), XcsXmlException);
     EXPECT_FALSE(std::filesystem::exists(dir.file("lone.xml")));
+}
+
+// The writer is shared: a document nested beyond the depth it writes is refused with the reason,
+// in either encoding, before any deep recursion or indentation; one at that depth is written whole.
+TEST(XmlSave, aDocumentNestedBeyondTheWrittenDepthIsRefusedWithItsReason)
+{
+    TempDir dir;
+    const auto nested = [](unsigned depth) {
+        std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+        for (unsigned i = 0; i < depth; ++i)
+            text += "<e>";
+        text += "x";
+        for (unsigned i = 0; i < depth; ++i)
+            text += "</e>";
+        return text;
+    };
+    const unsigned limit = xmlshim::detail::kMaxWrittenDepth;
+    for (const unsigned code : {XcsXmlDOMDocument::CHARCODE_SHIFT_JIS, XcsXmlDOMDocument::CHARCODE_UTF16}) {
+        writeBytes(dir.file("at.xml"), nested(limit));
+        Holder holder = newHolder();
+        ASSERT_TRUE(holder->load(dir.file("at.xml"), false));
+        holder->setCharCode(code);
+        ASSERT_TRUE(holder->save(dir.file("out.xml"), true)) << code;
+        Holder back = newHolder();
+        ASSERT_TRUE(back->load(dir.file("out.xml"), false)) << code;
+        EXPECT_EQ(back->listElements().size(), limit) << code;
+
+        for (const unsigned depth : {limit + 1, 100000u}) {
+            writeBytes(dir.file("deep.xml"), nested(depth));
+            Holder deep = newHolder();
+            ASSERT_TRUE(deep->load(dir.file("deep.xml"), false)) << depth;
+            deep->setCharCode(code);
+            try {
+                deep->save(dir.file("deep-out.xml"), true);
+                ADD_FAILURE() << depth << " levels saved";
+            } catch (const XcsXmlException& error) {
+                EXPECT_NE(std::string(error.what()).find("nested deeper than " + std::to_string(limit) + " levels"),
+                          std::string::npos)
+                    << error.what();
+            }
+            EXPECT_FALSE(std::filesystem::exists(dir.file("deep-out.xml"))) << depth;
+        }
+    }
 }
 
 TEST(XmlSave, failedSaveLeavesTheExistingFileAsItWas)

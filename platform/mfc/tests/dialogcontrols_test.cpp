@@ -307,8 +307,9 @@ TEST(DialogControls, TheAnimationPlaysByItselfWhenItsClipOpens) {
       dynamic_cast<pelna::mfc::BusyAnimation*>(pelna::mfc::widgetOf(still.GetSafeHwnd()));
   ASSERT_FALSE(animation.isNull());
   parent.DestroyWindow();
-  if (animation)
+  if (animation) {
     EXPECT_FALSE(animation->playing());
+  }
   settle();
 }
 

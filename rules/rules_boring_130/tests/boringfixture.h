@@ -36,7 +36,10 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
+#include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "design/tests/recordingmainwindow.h"
+#include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
@@ -47,6 +50,7 @@
 #include "platform/win/messagebox.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_boring_100/boringtypes.h"
+#include "rules/rules_boring_150/tests/xmloutline.h"
 #include "rules/rules_report_100/tests/reportfixture.h"
 
 namespace boringtest {
@@ -123,6 +127,98 @@ protected:
             return nullptr;
         const auto made = all(fileType);
         return made.size() > before ? made.back() : nullptr;
+    }
+
+    // The clean BED file of the edition's version from the boring check library's fixtures.
+    virtual std::string bedFixture()
+    {
+        return readFile(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/BED/V200/BED200.XML");
+    }
+
+    // Registers the file as the user does: its BED data are read.
+    IPelna* registerBed(const std::string& name, const std::string& content)
+    {
+        const fs::path file = root / "source" / name;
+        writeFile(file, content);
+        const std::size_t before = all(BED_FILE).size();
+        auto* bag = new veltro::CommandParameter({pelnatest::PRODUCT, 24682, 1});
+        bag->setParameter("Path", new std::string(file.string()), nullptr);
+        bag->setTarget(new unsigned(first(DATA_FOLDER)->getID()));
+        if (!veltro::processCommandWithParameter(24682, bag))
+            return nullptr;
+        const auto made = all(BED_FILE);
+        return made.size() > before ? made.back() : nullptr;
+    }
+
+    // An element of the record set through the XML update (32771), as the grid sets it; a
+    // repeated element's value of the index.
+    static bool edit(IPelna* object, const std::string& element, const std::string& value, int index = -1)
+    {
+        auto* bag = new veltro::CommandParameter({pelnatest::PRODUCT, 32771, 1});
+        bag->setTarget(new unsigned(object->getID()));
+        bag->setParameter("ElementName", new std::string(element), nullptr);
+        bag->setParameter("ElementData", new std::string(value), nullptr);
+        if (index >= 0)
+            bag->setParameter("GeneralInt", new int(index), nullptr);
+        return veltro::processCommandWithParameter(32771, bag);
+    }
+
+    // The undo of a BED file's removal gives its record back as it was before the removal, with
+    // the values the user typed over the file's, although the file on disk changed meanwhile.
+    void expectBedRemovalUndoneAsTyped()
+    {
+        const std::string content = bedFixture();
+        IPelna* bed = registerBed("bed1.xml", content);
+        ASSERT_NE(bed, nullptr);
+        ASSERT_EQ(recordOf(bed).getData("ボーリング名"), "BH-1") << "read from the file";
+        ASSERT_TRUE(edit(bed, "ボーリング名", "打ち直した名"));
+        ASSERT_TRUE(edit(bed, "孔口標高", "99.99"));
+        const std::string before = outline(recordOf(bed).getXmlDocument()->getDocument());
+        const unsigned id = bed->getID();
+        pelna::ScriptedMessageBox boxes;
+        auto* bag = new veltro::CommandParameter({pelnatest::PRODUCT, 24684, 1});
+        bag->setTarget(new unsigned(id));
+        ASSERT_TRUE(veltro::processCommandWithParameter(24684, bag));
+        ASSERT_TRUE(all(BED_FILE).empty());
+        std::string changed = content;
+        const std::string name = cp932::fromUtf8("BH-1").value_or("");
+        changed.replace(changed.find(name), name.size(), "BH-9");
+        writeFile(root / "source" / "bed1.xml", changed);
+        ASSERT_TRUE(fetchManager<veltro::CommandManager>(pelnatest::PRODUCT, veltro::CommandManager::MANAGER_ID)->undo());
+        IPelna* back = fetchManager<ObjectManager>(pelnatest::PRODUCT, ObjectManager::MANAGER_ID)->getIPelna(id);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(outline(recordOf(back).getXmlDocument()->getDocument()), before);
+        EXPECT_EQ(recordOf(back).getData("ボーリング名"), "打ち直した名");
+        EXPECT_EQ(recordOf(back).getData("孔口標高"), "99.99");
+    }
+
+    // Adding a comment to a record that holds none (the management record's general comment, a
+    // boring's comment) writes nothing that could be dropped: the update answers false with a
+    // message and the record stays as it was.
+    void expectCommentsOfNoneRefused()
+    {
+        IPelna* bed = addBoring("data1.xml", "1");
+        ASSERT_NE(bed, nullptr);
+        for (const auto& [object, element] : std::vector<std::pair<IPelna*, std::string>>{
+                 {first(BORING_XML), "コメント"}, {bed, "ボーリングコメント"}})
+            expectValueOfNoneRefused(object, element);
+    }
+
+    void expectValueOfNoneRefused(IPelna* object, const std::string& element)
+    {
+        CWinApp app;
+        designtest::RecordingMainWindow window;
+        recordOf(object).setData(element, std::list<std::string>{});
+        const std::string before = outline(recordOf(object).getXmlDocument()->getDocument());
+        EXPECT_FALSE(edit(object, element, "追加した注記", 0)) << element;
+        std::list<std::string> values;
+        recordOf(object).getData(element, values);
+        EXPECT_TRUE(values.empty()) << element;
+        EXPECT_EQ(outline(recordOf(object).getXmlDocument()->getDocument()), before) << element;
+        bool told = false;
+        for (const designtest::LogEntry& entry : window.log)
+            told = told || entry.content.find(element) != std::string::npos;
+        EXPECT_TRUE(told) << element;
     }
 
     IPelna* addBoring(const std::string& name, const std::string& serial)

@@ -260,6 +260,20 @@ TEST_P(BoringRoad, UndoingARemovalWhileTheFileIsAwayIsRefusedAndTriedAgain)
     EXPECT_EQ(stack->getUndoListCount(), steps - 1);
 }
 
+TEST_P(BoringRoad, anUndoneBedRemovalGivesTheRecordBackAsTypedWhateverTheFileHoldsNow)
+{
+    if (std::string(GetParam().name) != "BORING_130")
+        GTEST_SKIP() << "the BED fixture is of the version 1.30 reads";
+    expectBedRemovalUndoneAsTyped();
+}
+
+TEST_P(BoringRoad, aCommentAddedToARecordHoldingNoneIsRefusedWithAMessage)
+{
+    if (std::string(GetParam().name) == "BORING_100")
+        GTEST_SKIP() << "1.00 has no comments";
+    expectCommentsOfNoneRefused();
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, BoringRoad, ::testing::ValuesIn(EDITIONS),
                          [](const auto& info) { return std::string(info.param.name); });
 

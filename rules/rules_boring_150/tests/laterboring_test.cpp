@@ -372,6 +372,16 @@ TEST_P(LaterBoring, AFileThatDoesNotFitOpensTheNextMediumWithWhatItNeeds)
     }
 }
 
+TEST_P(LaterBoring, anUndoneBedRemovalGivesTheRecordBackAsTypedWhateverTheFileHoldsNow)
+{
+    expectBedRemovalUndoneAsTyped();
+}
+
+TEST_P(LaterBoring, aCommentAddedToARecordHoldingNoneIsRefusedWithAMessage)
+{
+    expectCommentsOfNoneRefused();
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, LaterBoring, ::testing::ValuesIn(LATER_EDITIONS),
                          [](const auto& info) { return std::string(info.param.name); });
 

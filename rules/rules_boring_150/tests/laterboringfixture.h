@@ -20,8 +20,7 @@ class LaterBoring : public BoringRoad {
 protected:
     bool v150() const { return std::string(GetParam().name) == "BORING_150"; }
 
-    // The clean BED file of the edition's version from the boring check library's fixtures.
-    std::string bedFixture()
+    std::string bedFixture() override
     {
         return readFile(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/BED" /
                         (v150() ? "V210/BED210.XML" : "V201/BED201.XML"));
@@ -32,21 +31,6 @@ protected:
         const std::string a = cp932::fromUtf8(from).value_or("");
         ASSERT_NE(content.find(a), std::string::npos) << from;
         content.replace(content.find(a), a.size(), cp932::fromUtf8(to).value_or(""));
-    }
-
-    // Registers the file as the user does: its BED data are read.
-    IPelna* registerBed(const std::string& name, const std::string& content)
-    {
-        const fs::path file = root / "source" / name;
-        writeFile(file, content);
-        const std::size_t before = all(BED_FILE).size();
-        auto* bag = new veltro::CommandParameter({pelnatest::PRODUCT, 24682, 1});
-        bag->setParameter("Path", new std::string(file.string()), nullptr);
-        bag->setTarget(new unsigned(first(DATA_FOLDER)->getID()));
-        if (!veltro::processCommandWithParameter(24682, bag))
-            return nullptr;
-        const auto made = all(BED_FILE);
-        return made.size() > before ? made.back() : nullptr;
     }
 
     // In degrees, minutes and seconds, with the datum; and the log division.

@@ -58,6 +58,20 @@ TEST_F(Control100, registrationsCountTheFilesAndTheResultKinds)
     EXPECT_EQ(check(), (Texts{"測量成果種類数|登録数が一致していません。|測量成果種類数|×"}));
 }
 
+// The menu's registration of one file and of several is one step whose undo gives the count back.
+TEST_F(Control100, filesRegisteredByTheMenuAreOneStepThatGivesTheFileCountBack)
+{
+    fill();
+    for (const Texts& names : {Texts{"m1.pdf"}, Texts{"m2.pdf", "m3.pdf"}}) {
+        const Texts paths = sourceFiles(names);
+        const Texts before = snapshot();
+        ASSERT_TRUE(registerByMenu(result, paths));
+        EXPECT_EQ(special(result, 1097), std::to_string(2 + names.size()));
+        expectUndoRedo(before, snapshot());
+        EXPECT_EQ(special(result, 1097), "2") << names.size() << " files";
+    }
+}
+
 TEST_F(Control100, theSectionHoldsTheResultsInItsContainerAndReadsBack)
 {
     fill();

@@ -125,7 +125,7 @@ TEST_F(ControlImage, anImageWithoutALocationFailsNamingSurveyXml)
     pelna::ScriptedMessageBox boxes;
     ImageOperator operation(PRODUCT);
     EXPECT_FALSE(operation.createImage(&image, written));
-    EXPECT_EQ(operation.failure().rfind("SURVEY.XMLはDTDに合いません", 0), 0u) << operation.failure();
+    EXPECT_EQ(operation.failure().rfind("DISK01/SURVEY/SURVEY.XMLはDTDに合いません", 0), 0u) << operation.failure();
 }
 
 TEST_F(ControlImage, withoutAnyResultEntryWithFilesTheMessageShowsOnceAndNoManagementFileIsMade)

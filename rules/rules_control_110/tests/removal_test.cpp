@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "controlfixture.h"
 #include "framework/kernel/commandparameter.h"
@@ -173,5 +175,49 @@ TEST_F(ControlRemoval, aSubdivisionEntryTakesItsSubFoldersInOneStepThatUndoesAnd
     ASSERT_TRUE(stack->redo());
     EXPECT_EQ(changes(after, snapshot()), std::vector<std::string>{});
 }
+
+}  // namespace
+
+namespace {
+
+class ControlRemovalOrder : public ControlFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    ControlRemovalOrder() : ControlFixture(GetParam()) {}
+
+    // The relation list of each of the kind's objects and location records, in its order.
+    Texts relationRows()
+    {
+        Texts rows;
+        for (unsigned type : {LOCATION, ENTRY, WORK_SUB, WORK_RESULT, DATA_SUB, DATA_RESULT, OTHRS_RESULT}) {
+            for (IPelna* object : all(type)) {
+                std::string row = object->getName() + ":";
+                for (const std::string& related : relations(object))
+                    row += " " + related + ",";
+                rows.push_back(row);
+            }
+        }
+        return rows;
+    }
+};
+
+// The undo of a subdivision entry's removal gives every relation back in its place, in each
+// edition: the entry's sub-folders and OTHRS results, and the entries of its location record.
+TEST_P(ControlRemovalOrder, anUndoneEntryRemovalGivesTheRelationsBackInTheirOrder)
+{
+    const std::vector<IPelna*> entries = addSubdivisions(3);
+    ASSERT_EQ(entries.size(), 3u);
+    for (std::size_t removed : {1u, 0u}) {
+        SCOPED_TRACE(removed);
+        const Texts rows = relationRows();
+        const Texts before = snapshot();
+        ASSERT_TRUE(run(24684, all(ENTRY)[removed]));
+        ASSERT_TRUE(stack->undo());
+        EXPECT_EQ(changes(rows, relationRows()), Texts{});
+        EXPECT_EQ(changes(before, snapshot()), Texts{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ControlRemovalOrder, ::testing::Values("DEF_2003_3", "DEF_2004_6"),
+                         [](const auto& info) { return std::string(info.param).substr(4, 4) + "_" + std::string(info.param).substr(9); });
 
 }  // namespace

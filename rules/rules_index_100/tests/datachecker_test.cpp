@@ -92,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"報告書オリジナルファイルフォルダ名", "REPORT/ORG", "データ内容",
                                 "./REPORT/ORGでなければいけません。", nullptr},
                       ValueCase{"履行期間-着手", "2008-13-45", "日付", "", nullptr},
-                      ValueCase{"業務名称", "", "入力必須", "必須項目に入力されていません。", nullptr}),
+                      ValueCase{"業務名称", "", "入力必須", "必須項目に入力されていません。", nullptr},
+                      // A registered name with characters Shift_JIS lacks, named one by one.
+                      ValueCase{"受注者名", "㈱髙橋①建設Ⅲ", "禁則文字",
+                                "Shift_JISにない文字が含まれています。 \"㈱\" \"髙\" \"①\" \"Ⅲ\"", nullptr},
+                      ValueCase{"受注者名", "ｶﾌﾞｼｷｶﾞｲｼｬ建設", nullptr, "", "禁則文字"}),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(IndexChecker, aRequiredRepeatedElementReportsItsFirstEmptyValueOnce)

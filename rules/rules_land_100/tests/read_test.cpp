@@ -105,6 +105,52 @@ TEST_F(LandRead, resultsPastTheMaximumAreToldInOneLineWithTheirNumber)
         if (entry.content == "仮想ファイルの登録数が上限を超えました。")
             limits.push_back(entry.remarks);
     EXPECT_EQ(limits, std::vector<std::string>{std::to_string(DELIVERED - kept) + "件の仮想ファイルを登録しませんでした。"});
+    // Every record names itself apart: none is told as a repeated name.
+    std::size_t repeated = 0;
+    for (const auto& entry : window.log)
+        repeated += entry.content == "既に同種類の成果品名称が登録されています。" ? 1 : 0;
+    EXPECT_EQ(repeated, 0u);
+}
+
+// Records of one result class in one subdivision folder: each keeps the name it was delivered
+// with, and a name is said to repeat only where two records' own names do.
+TEST_F(LandRead, recordsOfOneClassKeepTheirNamesAndOnlyARealRepeatIsTold)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> delivered;
+        std::vector<std::string> names;
+        std::size_t told;
+    };
+    const Case cases[] = {
+        {"names of their own", {"復元測量データ", "復元測量データ2", "復元測量データ3"},
+         {"復元測量データ", "復元測量データ2", "復元測量データ3"}, 0},
+        {"the first named apart from its class", {"一回目", "二回目"}, {"復元測量データ", "二回目"}, 0},
+        {"one name twice", {"復元測量データ", "復元測量データ"}, {"復元測量データ", "復元測量データ"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyProject();
+        std::string records;
+        std::vector<std::string> files;
+        for (std::size_t i = 0; i < c.delivered.size(); ++i) {
+            const std::string file = "FKADAT0" + std::to_string(i + 1) + ".SIM";
+            records += record("DATA", "FUKUGE_A", c.delivered[i], {file});
+            files.push_back("DATA/FUKUGE_A/" + file);
+        }
+        const fs::path xml = deliver(root / "medium", records, files);
+        window.log.clear();
+        ASSERT_TRUE(readPart(xml));
+        std::vector<std::string> names;
+        for (IPelna* entry : all(6175))
+            names.push_back(entry->getName());
+        EXPECT_EQ(names, c.names);
+        std::size_t told = 0;
+        for (const auto& entry : window.log)
+            told += entry.content == "既に同種類の成果品名称が登録されています。" ? 1 : 0;
+        EXPECT_EQ(told, c.told);
+        fs::remove_all(root / "medium");
+    }
 }
 
 TEST_F(LandRead, aBrokenHostileOrForeignManagementFileChangesNothing)

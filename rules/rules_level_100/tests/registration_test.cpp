@@ -84,6 +84,33 @@ TEST_P(LevelRegistration, aResultEntryTakesItsFolderNamesAndSubdivisionAndItsFil
     EXPECT_EQ(data(other, "測量細区分情報"), "");
 }
 
+// The menu's registration of one file and of several is one step whose undo gives everything
+// back, the 1.00 file count with it.
+TEST_P(LevelRegistration, filesRegisteredByTheMenuAreOneStepThatGivesTheFileCountBack)
+{
+    ASSERT_NE(addArea(), nullptr);
+    ASSERT_NE(addSubdivision(), nullptr);
+    IPelna* entry = addEntry(folder(6024, "SUIJUN_A"), "観測手簿");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(addFile(entry, "a.pdf"), nullptr);
+    using Names = std::vector<std::string>;
+    for (const Names& names : {Names{"m1.pdf"}, Names{"m2.pdf", "m3.pdf"}}) {
+        const Names paths = sourceFiles(names);
+        const std::string before = snapshot();
+        ASSERT_TRUE(registerByMenu(entry, paths));
+        if (oneHundred()) {
+            EXPECT_EQ(data(entry, "測量成果ファイル数"), std::to_string(1 + names.size()));
+        }
+        const std::string after = snapshot();
+        ASSERT_TRUE(undo());
+        EXPECT_EQ(difference(before, snapshot()), "") << names.size() << " files";
+        ASSERT_TRUE(redo());
+        EXPECT_EQ(difference(after, snapshot()), "");
+        ASSERT_TRUE(undo());
+        EXPECT_EQ(difference(before, snapshot()), "");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, LevelRegistration,
                          ::testing::Values(leveltest::LEVEL_100, leveltest::LEVEL_110, leveltest::LEVEL_200),
                          [](const auto& info) { return std::string(info.param.name); });

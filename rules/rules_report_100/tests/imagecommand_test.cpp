@@ -12,7 +12,6 @@
 #include <set>
 #include <thread>
 
-#include "core/rules/imagereaddatacreater.h"
 #include "core/rules/imageoperator.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
@@ -389,7 +388,9 @@ TEST_F(ImageCommandTest, anImageThatCannotBeWrittenReportsTheFailureAndOpensNoth
     writeFile(output, "not a folder");
     pelna::ScriptedMessageBox boxes;
     EXPECT_FALSE(runCommand(plainImage()));
-    EXPECT_EQ(texts(boxes), (std::vector<std::string>{"電子納品イメージ作成は正常に終了しませんでした。"}));
+    EXPECT_EQ(texts(boxes), (std::vector<std::string>{"電子納品イメージ作成は正常に終了しませんでした。\n\n〔" + output.string() +
+                                                      "〕を書き込めないため、イメージ作成を中止しました。"
+                                                      "同じ名前のファイルがあります。"}));
     EXPECT_FALSE(fs::exists(root / "opened"));
     EXPECT_EQ(readFile(output), "not a folder");
 }
@@ -468,11 +469,7 @@ TEST_F(ImageCommandTest, writingTheImageAgainIntoTheFolderItWasReadBackFromChang
     const fs::path medium = output / "DISK01";
     removeProject();
     buildProject();
-    ImageReadDataCreater preparation(PRODUCT);
-    preparation.setDiskNum(1);
-    ASSERT_TRUE(preparation.creatReadData((medium / "INDEX_D.XML").string()));
-    ASSERT_TRUE(ImageOperator(PRODUCT).readAllImage(medium.string(), preparation.getTemporaryPath(),
-                                                    preparation.getReadFiles(), 1, 1));
+    ASSERT_TRUE(readImage(medium));
     ASSERT_EQ(all(2003).size(), 1u);
     ASSERT_EQ(dynamic_cast<PelnaRealFile&>(all(2003)[0]->getRole(ROLE_REALFILE)).getPath(),
               (medium / "REPORT" / "REPORT01.PDF").string());
@@ -497,6 +494,99 @@ TEST_F(ImageCommandTest, writingTheImageAgainIntoTheFolderItWasReadBackFromChang
     pelna::ScriptedMessageBox boxes({IDYES});
     ASSERT_TRUE(createImage()) << ::testing::PrintToString(texts(boxes));
     EXPECT_TRUE(filesBelow(output) == second);
+}
+
+}  // namespace
+
+namespace {
+
+// Every entry below `folder` (folders and hidden ones too), by its relative path.
+std::set<std::string> entriesBelow(const fs::path& folder)
+{
+    std::set<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        found.insert(fs::relative(entry.path(), folder).string());
+    return found;
+}
+
+// An image into an output folder reached through a link (a home on another disk) is written,
+// its management files valid against the DTDs beside them, and reads back into a project.
+TEST_F(ImageCommandTest, anImageIntoAFolderReachedThroughALinkIsWrittenAndReadsBack)
+{
+    fs::create_directories(root / "other-disk" / "image");
+    fs::create_symlink(root / "other-disk", root / "linked");
+    IMAGE_INFO image = plainImage();
+    image.outputFolder = (root / "linked" / "image").string();
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(runCommand(image)) << ::testing::PrintToString(texts(boxes));
+    const fs::path medium = root / "linked" / "image" / "DISK01";
+    EXPECT_TRUE(fs::exists(root / "other-disk" / "image" / "DISK01" / "REPORT" / "REPORT01.PDF"));
+
+    removeProject();
+    buildProject();
+    ASSERT_TRUE(readImage(medium));
+    ASSERT_EQ(all(2003).size(), 1u);
+    EXPECT_EQ(dynamic_cast<PelnaRealFile&>(all(2003)[0]->getRole(ROLE_REALFILE)).getPath(),
+              (medium / "REPORT" / "REPORT01.PDF").string());
+}
+
+// A new image its DTD refuses, over an earlier one the user agreed to replace: the output folder
+// keeps every byte and entry it had, and the message names the file as it stands in the image and
+// where the refused file was kept for the user to open.
+TEST_F(ImageCommandTest, aRefusedImageOverAnEarlierOneLeavesEveryByteOfIt)
+{
+    {
+        pelna::ScriptedMessageBox boxes;
+        ASSERT_TRUE(runCommand(plainImage())) << ::testing::PrintToString(texts(boxes));
+    }
+    ASSERT_EQ(opened(), output.string() + "\n");
+    fs::remove(root / "opened");
+    writeFile(output / "DISK02" / "INDEX_D.XML", "an earlier second medium\n");
+    const auto bytesBefore = filesBelow(output);
+    const auto entriesBefore = entriesBelow(output);
+
+    // The report's DTD asks for an element the project never gives.
+    fs::path dtd;
+    for (const auto& entry : fs::directory_iterator(output / "DISK01" / "REPORT")) {
+        if (entry.path().extension() == ".DTD")
+            dtd = entry.path().filename();
+    }
+    ASSERT_FALSE(dtd.empty());
+    fs::path master;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(std::getenv("XDG_DATA_HOME")) / "PELNA")) {
+        if (entry.path().filename() == dtd)
+            master = entry.path();
+    }
+    ASSERT_FALSE(master.empty());
+    // The master's DTDs are UTF-16 (little-endian) files.
+    const auto wide = [](const std::string& ascii) {
+        std::string bytes;
+        for (const char c : ascii)
+            bytes.append({c, '\0'});
+        return bytes;
+    };
+    std::string text = readFile(master);
+    const std::size_t model = text.find(wide("("), text.find(wide("<!ELEMENT")));
+    ASSERT_NE(model, std::string::npos);
+    text.insert(model + 2, wide("PELNA-REQUIRED,"));
+    writeFile(master, text + wide("\n<!ELEMENT PELNA-REQUIRED (#PCDATA)>\n"));
+
+    IMAGE_INFO image = plainImage();
+    image.replaceEarlierImage = true;
+    pelna::ScriptedMessageBox boxes;
+    EXPECT_FALSE(runCommand(image));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    const fs::path kept = fs::path(std::getenv("XDG_DATA_HOME")) / "PELNA" / "REFUSED" / "DISK01" / "REPORT" / "REPORT.XML";
+    EXPECT_EQ(boxes.shown().front().text, "電子納品イメージ作成は正常に終了しませんでした。\n\n"
+                                          "DISK01/REPORT/REPORT.XMLはDTDに合いません（22行目）。"
+                                          "DTDが認めない位置に要素「基礎情報」があります。\n"
+                                          "（このファイルは〔" + kept.string() + "〕に残しました。）");
+    EXPECT_TRUE(fs::exists(kept));
+    EXPECT_TRUE(fs::exists(kept.parent_path() / dtd));
+    EXPECT_TRUE(filesBelow(output) == bytesBefore);
+    EXPECT_EQ(entriesBelow(output), entriesBefore);
+    EXPECT_FALSE(fs::exists(root / "opened"));
+    fs::remove_all(kept.parent_path().parent_path().parent_path());
 }
 
 }  // namespace

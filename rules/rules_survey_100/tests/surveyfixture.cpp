@@ -9,8 +9,11 @@
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/rules/irule.h"
+#include "framework/kernel/commandparameter.h"
 #include "framework/kernel/controllerfactory.h"
 #include "framework/kernel/controllermanager.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
 #include "framework/tests/registrationfixture.h"
 #include "interfaces/designbase/designcommonfunction.h"
 
@@ -54,6 +57,29 @@ void SurveyFixture::TearDown()
     CoreMain::appendManager({PRODUCT, veltro::ControllerManager::MANAGER_ID}, nullptr);
     CoreMain::appendManager({PRODUCT, regtest::FixtureWindowManager::MANAGER_ID}, nullptr);
     ReportFixture::TearDown();
+}
+
+bool SurveyFixture::registerByMenu(IPelna* folder, const std::vector<std::string>& paths)
+{
+    constexpr unsigned FILE_REGISTER = 24682;
+    veltro::MacroCommand* macro = veltro::createMacroCommandWithParameter(FILE_REGISTER, true);
+    if (!macro)
+        return false;
+    for (const std::string& path : paths) {
+        auto* bag = new veltro::CommandParameter({PRODUCT, FILE_REGISTER, 1});
+        bag->setParameter("Path", new std::string(path), nullptr);
+        bag->setTarget(new unsigned(folder->getID()));
+        macro->appendCommand(veltro::createCommandWithParameter(FILE_REGISTER, bag));
+    }
+    return veltro::runProcessCommand(macro);
+}
+
+std::vector<std::string> SurveyFixture::sourceFiles(const std::vector<std::string>& names)
+{
+    std::vector<std::string> paths;
+    for (const std::string& name : names)
+        paths.push_back(sourceFile(name).string());
+    return paths;
 }
 
 IPelna* SurveyFixture::make(unsigned pelnaId, unsigned roles, IPelna* parent, const std::string& name, IPelna* before)

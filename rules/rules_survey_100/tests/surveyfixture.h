@@ -29,6 +29,11 @@ protected:
     // The SURVEY folder, made on first use.
     brisco::IPelna* survey();
     std::vector<unsigned> typesOf(const std::vector<brisco::IPelna*>& objects) const;
+    // The files registered into `folder` as the menu's file registration does: one undoable
+    // registration macro holding a registration of each file, run as one step.
+    static bool registerByMenu(brisco::IPelna* folder, const std::vector<std::string>& paths);
+    // Files of the names written into the source folder; their paths.
+    std::vector<std::string> sourceFiles(const std::vector<std::string>& names);
     // A location record's area number, its name "区域<number>" and its bounds, as a delivery needs them.
     static void fillLocation(brisco::IPelna* area, const std::string& number);
 

@@ -18,6 +18,7 @@
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnamedia.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "design/tests/recordingmainwindow.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
@@ -238,6 +239,57 @@ TEST_F(SurveyRead, aWholeImageWithoutSurveyXmlHoldsNoSurveyData)
     const std::vector<std::string> before = snapshot();
     EXPECT_FALSE(reader->readAllImage((root / "medium").string(), work.string(), files, 1, 1));
     EXPECT_EQ(snapshot(), before);
+}
+
+// A DOC folder linked out of the medium, or a linked document in it: nothing behind a link is
+// registered, in a part read or a whole one, and the log tab names the link.
+TEST_F(SurveyRead, aLinkedDocFolderOrDocumentIsNamedAndNothingBehindItIsRegistered)
+{
+    const fs::path outside = root / "outside";
+    reporttest::writeFile(outside / "SECRET.PDF", "secret");
+    const fs::path work = root / "work";
+    fs::create_directories(work / "SURVEY");
+    struct Case {
+        const char* what;
+        bool whole;
+        bool folder;
+    };
+    for (const Case c : {Case{"part read, linked DOC", false, true}, Case{"part read, linked file", false, false},
+                         Case{"whole read, linked DOC", true, true}, Case{"whole read, linked file", true, false}}) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root / "medium");
+        const fs::path xml = medium(SURVEY_200, {"SUVRP.PDF"});
+        const fs::path doc = xml.parent_path() / "DOC";
+        if (c.folder) {
+            fs::remove_all(doc);
+            fs::create_directory_symlink(outside, doc);
+        } else {
+            fs::create_symlink(outside / "SECRET.PDF", doc / "SECRET.PDF");
+        }
+        fs::copy_file(xml, work / "SURVEY" / "SURVEY.XML", fs::copy_options::overwrite_existing);
+        removeProject();
+        buildProject();
+        CWinApp app;
+        designtest::RecordingMainWindow window;
+        pelna::ScriptedMessageBox boxes;
+        if (c.whole) {
+            ReadFileMap files;
+            std::unique_ptr<IImageReader> reader(rules_survey_200::Rule::getInstance()->createImageReader());
+            ASSERT_TRUE(reader->readAllImage((root / "medium").string(), work.string(), files, 1, 1));
+        } else {
+            ASSERT_TRUE(readPart(xml, "DEF_2004_6"));
+        }
+        std::vector<std::string> documents;
+        for (IPelna* document : all(DOCUMENT_FILE))
+            documents.push_back(document->getImageName());
+        EXPECT_EQ(documents, c.folder ? std::vector<std::string>{} : std::vector<std::string>{"SUVRP.PDF"});
+        std::vector<std::string> links;
+        for (const designtest::LogEntry& entry : window.log)
+            if (entry.content.find("リンク") != std::string::npos)
+                links.push_back(entry.content);
+        const fs::path link = c.folder ? doc : doc / "SECRET.PDF";
+        EXPECT_EQ(links, std::vector<std::string>{"「" + link.string() + "」はリンクのため読み込みません。"});
+    }
 }
 
 struct Broken {

@@ -131,6 +131,31 @@ TEST_P(TopoRegister, aRegistrationAndItsFollowUpsAreOneUndoStep)
     EXPECT_EQ(snapshot(), after);
 }
 
+// The menu's registration of one file and of several is one step whose undo gives everything
+// back, the 1.00 file count with it.
+TEST_P(TopoRegister, filesRegisteredByTheMenuAreOneStepThatGivesTheFileCountBack)
+{
+    IPelna* subdivision = addSubdivision("GENCHI_A");
+    IPelna* record = addResult(addClassFolder(6039, "GENCHI_A"), subdivision, "現地測量記録", {"one.dat"});
+    ASSERT_NE(record, nullptr);
+    using Names = std::vector<std::string>;
+    for (const Names& names : {Names{"m1.dat"}, Names{"m2.dat", "m3.dat"}}) {
+        const Names paths = sourceFiles(names);
+        const std::vector<std::string> before = snapshot();
+        ASSERT_TRUE(registerByMenu(record, paths));
+        if (oneHundred()) {
+            EXPECT_EQ(value(record, "測量成果ファイル数"), std::to_string(1 + names.size()));
+        }
+        const std::vector<std::string> after = snapshot();
+        ASSERT_TRUE(undo());
+        EXPECT_EQ(snapshot(), before) << names.size() << " files";
+        ASSERT_TRUE(redo());
+        EXPECT_EQ(snapshot(), after);
+        ASSERT_TRUE(undo());
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
 TEST_P(TopoRegister, aRefusedRegistrationChangesNothingAndTheStepBeforeStillUndoes)
 {
     addSubdivision("GENCHI_A");

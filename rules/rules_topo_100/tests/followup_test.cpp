@@ -125,6 +125,46 @@ TEST_P(TopoFollowUp, aWorkPathIsRefusedWithoutSlashAndRenamesTheClassFolderOfIts
     expectOneStep(cleared, state());
 }
 
+std::string repeatedText(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// A sub-folder name no medium holds is refused where it is typed, with its limit, and no folder
+// of that name is made or renamed: the image would fail at it, or lead out of WORK.
+TEST_P(TopoFollowUp, aWorkPathWhoseFolderNoMediumHoldsIsRefusedAsItIsTyped)
+{
+    IPelna* folder = addSubdivision("GENCHI_A");
+    ASSERT_NE(folder, nullptr);
+    takeLog();
+    const Lines before = state();
+    struct Case {
+        std::string path;
+        std::string log;
+    };
+    const Case cases[] = {
+        {"SURVEY/CHIKEI/WORK/" + std::string(300, 'G'),
+         "フォルダ名: フォルダ名は255バイト以内で入力してください。（300バイトです。）"},
+        {"SURVEY/CHIKEI/WORK/" + std::string(128, 'G') + repeatedText("名", 64),
+         "フォルダ名: フォルダ名は255バイト以内で入力してください。（256バイトです。）"},
+        {"SURVEY/CHIKEI/WORK/..", "フォルダ名: フォルダ名に「..」は使用できません。"},
+        {"SURVEY/CHIKEI/WORK/.", "フォルダ名: フォルダ名に「.」は使用できません。"},
+        {"SURVEY/CHIKEI/WORK/", "フォルダ名: フォルダ名がありません。"},
+        {"SURVEY/CHIKEI/WORK/A*B", "フォルダ名: フォルダ名には次の文字は使用できません。\n\\/:*?\"<>|"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(edit(folder, WORK_PATH, c.path)) << c.path;
+        EXPECT_EQ(changes(before, state()), Lines{}) << c.path;
+        EXPECT_EQ(takeLog(), Lines{c.log}) << c.path;
+    }
+    // At the limit, counted in Shift_JIS bytes, the name is taken.
+    EXPECT_TRUE(edit(folder, WORK_PATH, "SURVEY/CHIKEI/WORK/" + std::string(127, 'G') + repeatedText("名", 64)));
+    EXPECT_EQ(takeLog(), Lines{});
+}
+
 TEST_P(TopoFollowUp, emptyingTheWorkPathRemovesTheClassFolderInOneStep)
 {
     IPelna* folder = addSubdivision("GENCHI_A");

@@ -67,6 +67,30 @@ TEST_P(TopoRemove, aSubdivisionFolderTakesItsClassFolderAndRecordsAndTheNextIsLe
     EXPECT_EQ(changes(before, state()), Lines{});
 }
 
+// The folders after the removed one are lettered again while their class folders' records take
+// the new subdivision, each of them read only while it is there.
+TEST_P(TopoRemove, theMiddleOfThreeSubdivisionFoldersGoesAndTheLastIsLetteredAgain)
+{
+    std::vector<IPelna*> folders;
+    for (const char* name : {"GENCHI_A", "GENCHI_B", "GENCHI_C"}) {
+        IPelna* folder = addSubdivision(name);
+        ASSERT_NE(folder, nullptr);
+        IPelna* classFolder = nullptr;
+        for (IPelna* related : surveykind::relatedOfType(folder, 6039))
+            classFolder = related;
+        ASSERT_NE(classFolder, nullptr);
+        const std::string stem = std::string(name).substr(7);
+        ASSERT_NE(addResult(classFolder, folder, "現地測量記録", {"GN" + stem + "1.DAT"}), nullptr);
+        ASSERT_NE(addResult(classFolder, folder, "現地測量簿", {"GN" + stem + "2.DAT"}), nullptr);
+        folders.push_back(folder);
+    }
+    const Lines before = state();
+    ASSERT_TRUE(remove(folders[1]));
+    EXPECT_EQ(children(work()), (Lines{"6039 GENCHI_A", "6039 GENCHI_B"}));
+    EXPECT_EQ(special(folders[2], SUBDIVISION), "GENCHI_B");
+    expectOneStep(before, state());
+}
+
 TEST_P(TopoRemove, theSubdivisionInformationOfTheOtherRecordsShiftsWithTheRemovedFolder)
 {
     IPelna* first = addSubdivision("GENCHI_A");

@@ -1,0 +1,42 @@
+#pragma once
+// The undo record that puts relation lists back in their order: an undone removal brings each
+// relation back at the end of its list (the removed object's own, those of the objects it was
+// related to and of those its follow-ups re-lettered), and the order reaches the written
+// management files.
+
+#include <utility>
+#include <vector>
+
+#include "framework/kernel/mement.h"
+
+namespace brisco {
+class IPelna;
+class TreeNode;
+}  // namespace brisco
+
+namespace veltro {
+class CommandParameter;
+}
+
+namespace surveykind {
+
+class RelationOrderMemento : public veltro::Mement {
+public:
+    // Notes the objects' related objects in their order now.
+    explicit RelationOrderMemento(const std::vector<brisco::IPelna*>& owners);
+
+    // Orders the relations noted as they were; any relation made since follows them. Always true:
+    // an object that is gone leaves nothing to order.
+    bool action() override;
+
+private:
+    // Each owner's id with the ids of its related objects.
+    std::vector<std::pair<unsigned, std::vector<unsigned>>> m_orders;
+};
+
+// Appends the record of every object below `survey` that is related to something to the command
+// that owns the bag, before the records its run leaves: the orders are put back last, when the
+// undo has brought back every relation. False without a command.
+bool keepRelationOrder(brisco::TreeNode* survey, veltro::CommandParameter* bag);
+
+}  // namespace surveykind
