@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QListWidget>
 
 #include "platform/mfc/widgetpeer.h"
 #include "core/masters/commonmastermanager.h"
