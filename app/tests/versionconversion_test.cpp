@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -42,6 +43,7 @@
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/message.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "deliveryfiles.h"
 #include "roadfixture.h"
 
 namespace {
@@ -350,6 +352,51 @@ TEST_F(VersionConversion, aRebuildOfTheTypeMasterThatFailsIsReportedAsAFailure)
     EXPECT_EQ(texts(boxes), std::vector<std::string>{FAILED});
 }
 
+// A guideline added to a geotechnical project (its other files) leaves the numbered data-sheet
+// folder as the tree showed it and the project file holds it, not named after its type.
+TEST_F(VersionConversion, aGuidelineAddedKeepsTheNamesOfTheNumberedFolders)
+{
+    constexpr unsigned BORING = 5000;
+    constexpr unsigned BORING_DATA = 5003;
+    constexpr unsigned CORE_PHOTOS = 5010;
+    constexpr unsigned SOIL_TESTS = 5012;
+    constexpr unsigned SHEET_FOLDER = 5018;
+    constexpr unsigned OTHER_FILES = 5022;
+    std::map<unsigned, std::string> geotechnical = {
+        {INDEX_FOLDER, GUIDELINE_300}, {BORING, GUIDELINE_300}, {CORE_PHOTOS, GUIDELINE_300}, {SOIL_TESTS, GUIDELINE_300}};
+    std::vector<SpecDefItem> selection = {{0, "DEFAULT"}};
+    for (const auto& [guideline, spec] : geotechnical)
+        selection.push_back({guideline, spec});
+    ASSERT_TRUE(newProject(selection));
+    Road road;
+    road.files = {{BORING_DATA, [](const fs::path& folder) { return writeBedFrom(folder, "V210/BED210.XML"); }}};
+    ASSERT_TRUE(registerFiles(road));
+    const auto folderNames = [this] {
+        std::vector<std::string> names;
+        for (IPelna* folder : all(SHEET_FOLDER))
+            names.push_back(folder->getName());
+        return names;
+    };
+    const auto shownRows = [this](const std::string& name) {
+        const auto rows = treeRows();
+        return std::count_if(rows.begin(), rows.end(), [&](const std::string& row) { return row.find(name) != std::string::npos; });
+    };
+    // the folder stands in the tree twice: in the soil-test folder and related below the boring
+    const auto names = folderNames();
+    const auto shown = shownRows("BRG0001");
+    ASSERT_FALSE(names.empty());
+    ASSERT_EQ(std::count(names.begin(), names.end(), "BRG0001"), static_cast<long>(names.size()));
+    ASSERT_GT(shown, 0);
+
+    geotechnical[OTHER_FILES] = GUIDELINE_300;
+    const auto boxes = convertTo(geotechnical);
+    EXPECT_EQ(texts(boxes), std::vector<std::string>{DONE});
+    EXPECT_NE(first(OTHER_FILES), nullptr);
+    EXPECT_EQ(folderNames(), names);
+    EXPECT_EQ(shownRows("BRG0001"), shown);
+    EXPECT_EQ(shownRows("電子データシート"), 0);
+}
+
 // Each case: the conversion file of the user's master set made unusable, and the refusal shown.
 struct BrokenStep {
     const char* file;
@@ -377,20 +424,35 @@ TEST_P(VersionConversionBroken, aChangeThatCannotBeConvertedLeavesTheProjectAsIt
     const auto specs = currentSpecs();
     const auto before = records();
     const std::size_t rows = treeRows().size();
+    // 表示 > XML入力 on the report: a change refused for a missing file keeps the view open.
+    selectInTree(first(REPORT_FILE));
+    menuCommand(24781);
+    const auto inputViews = [this] {
+        int count = 0;
+        for (const auto& entry : windows()->getWndList())
+            count += entry.type == 3 ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(inputViews(), 1);
 
     const auto boxes = convertTo({{INDEX_FOLDER, GUIDELINE_300}, {REPORT_FOLDER, GUIDELINE_300}});
     EXPECT_EQ(texts(boxes), std::vector<std::string>{GetParam().message});
     EXPECT_EQ(currentSpecs(), specs);
     EXPECT_EQ(records(), before);
     EXPECT_EQ(treeRows().size(), rows);
+    if (GetParam().removed) {
+        EXPECT_EQ(inputViews(), 1);
+    }
 }
 
 const BrokenStep kBrokenSteps[] = {
     // The second step of the index: its first step would have been made.
     {"schema/INDEX/INDEX2.0_3.0.TRX", false,
      "業務管理ファイルをINDEX 3.00へ変更することはできません。\n要領案の変更を中止します。"},
+    // A missing file is named where it belongs in the master set.
     {"schema/REPORT/REPORT1.1_2.0.TRX", true,
-     "報告書をREPORT 3.00へ変更することはできません。\n要領案の変更を中止します。"},
+     "報告書をREPORT 3.00へ変更することはできません。\n変換ファイル「schema/REPORT/REPORT1.1_2.0.TRX」がマスタにありません。"
+     "\n要領案の変更を中止します。"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, VersionConversionBroken, ::testing::ValuesIn(kBrokenSteps),

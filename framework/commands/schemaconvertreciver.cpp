@@ -163,23 +163,25 @@ bool SchemaConvertReciver::action()
             return false;
         selection = inEntryOrder(dialog.m_selection);
     }
-    if (HWND main = mainwindow::handle())
-        ::SendMessage(main, WM_USER, CLOSE_ALL_VIEWS, 0);
-    auto* clear = new CommandParameter({getProductID(), CLEAR_RESULTS, 0});
-    clear->setParameter("ResultAllClear", new bool(true), nullptr);
-    mainwindow::sendRequest(CLEAR_RESULTS, clear);
-
     takeSnapshot(m_beforeVersions, m_beforeSpecs, m_beforeRoles);
     if (!checkLowerVersion(selection))
         return false;
     m_guidelineSchemaIds.clear();
     if (!checkConvertible(selection))
         return false;
+    // A change refused before this point leaves the user's views and results as they were.
+    if (HWND main = mainwindow::handle())
+        ::SendMessage(main, WM_USER, CLOSE_ALL_VIEWS, 0);
+    auto* clear = new CommandParameter({getProductID(), CLEAR_RESULTS, 0});
+    clear->setParameter("ResultAllClear", new bool(true), nullptr);
+    mainwindow::sendRequest(CLEAR_RESULTS, clear);
     if (!prepareConversion(selection))
         return false;
 
     try {
         WaitCursor cursor;
+        auto* masters = fetchManager<CommonMasterManager>(getProductID(), CommonMasterManager::MANAGER_ID);
+        const auto typesBefore = PelnaTypeRows::of(masters->getMaster({getProductID(), MT_PELNATYPE}));
         PelnaTypeMasterInitializer initializer(CoreMain::getActiveProductID());
         // Without the rebuilt type master no record could take its new version.
         if (!initializer.initData(selection) || !initializer.makePelnaTypeMaster()) {
@@ -200,7 +202,7 @@ bool SchemaConvertReciver::action()
                 rebuildGuidelineFolder(guideline);
             }
         }
-        takeTypeNames();
+        takeTypeNames(typesBefore.get());
     } catch (...) {
         showMessage(loadFrameworkString(CONVERT_FAILED), MB_ICONWARNING);
         return false;
@@ -305,7 +307,10 @@ void SchemaConvertReciver::refuse(unsigned guideline, const std::string& spec)
             }
         }
     }
-    showMessage(formatString(NOT_CONVERTIBLE, name.c_str(), specName.c_str()), MB_ICONWARNING);
+    std::string text = formatString(NOT_CONVERTIBLE, name.c_str(), specName.c_str());
+    if (!m_missing.empty())
+        text.insert(text.find('\n') + 1, m_missing + "\n");
+    showMessage(text, MB_ICONWARNING);
 }
 
 std::string SchemaConvertReciver::getGuidelineSchemaVersion(unsigned guideline, std::vector<SpecDefItem> settings)
@@ -377,11 +382,18 @@ bool SchemaConvertReciver::existConvertFiles(unsigned guideline, const std::stri
     const bool fromFirst = isNone(before, SCHEMANONE);
     std::string prefix;
     std::vector<ConvertStep> steps;
+    m_missing.clear();
     if (!walkSteps(m_guidelineSchemaIds[guideline], before, after, fromFirst, prefix, steps))
         return false;
     for (const ConvertStep& step : steps) {
-        if (!fileExists(prefix + step.lower + "_" + step.higher + ".TRX"))
+        const std::string file = prefix + step.lower + "_" + step.higher + ".TRX";
+        if (!fileExists(file)) {
+            // Named as it stands in the master set, where the user can put it.
+            const std::string masters = CoreMain::getMasterPath(CoreMain::getActiveProductID()) + "/";
+            const std::string shown = file.rfind(masters, 0) == 0 ? file.substr(masters.size()) : file;
+            m_missing = "変換ファイル「" + shown + "」がマスタにありません。";
             return false;
+        }
     }
     return true;
 }
@@ -534,7 +546,7 @@ void SchemaConvertReciver::convertGuidelineData(unsigned guideline)
 // The objects named after their type (the DTDs, the folders) take the names the new versions give
 // their types, as they would when the project is opened again; files keep the names they were
 // registered with.
-void SchemaConvertReciver::takeTypeNames()
+void SchemaConvertReciver::takeTypeNames(const PelnaTypeRows* before)
 {
     const unsigned product = getProductID();
     auto* hierarchy = fetchManager<HierarchyManager>(product, HierarchyManager::MANAGER_ID);
@@ -550,6 +562,9 @@ void SchemaConvertReciver::takeTypeNames()
             object->hasRole(ROLE_VIRTUALFILE) || object->hasRole(ROLE_USERFOLDER) || object->hasRole(ROLE_USERFILE))
             continue;
         const PelnaTypeRows::Row* row = types->find(object->getType().pelnaID);
+        const PelnaTypeRows::Row* old = before ? before->find(object->getType().pelnaID) : nullptr;
+        if (old != nullptr && old->name != object->getName())
+            continue;
         if (row != nullptr && !row->name.empty() && row->name != object->getName())
             objects->changeName(object, row->name);
     }

@@ -17,6 +17,7 @@
 #include "interfaces/xmlshim/xmldomdocument.h"
 
 namespace brisco {
+class PelnaTypeRows;
 class TreeNode;
 }
 
@@ -44,7 +45,9 @@ protected:
     void takeSnapshot(const std::vector<SpecDefItem>& settings, Versions& versions, Specs& specs, Roles& roles);
     void rebuildGuidelineFolder(unsigned guideline);
     void convertGuidelineData(unsigned guideline);
-    void takeTypeNames();
+    // Objects named after their type take the type's new name; one with a name of its own (a
+    // numbered folder) keeps it. `before`: the object-type master before the change.
+    void takeTypeNames(const brisco::PelnaTypeRows* before);
     // The record's document converted from one schema version to the other; null when a step
     // cannot be made.
     std::unique_ptr<XmlDOMDocument<>> convertRecord(brisco::TreeNode* node, const std::string& before,
@@ -82,6 +85,9 @@ private:
     std::map<unsigned, std::unique_ptr<XmlDOMDocument<>>> m_converted;
     // The guideline and spec that the selection asks for, for the refusal message.
     std::map<unsigned, std::string> m_selectedSpecs;
+    // Why the change cannot be made, in the user's words, when the master set lacks what it needs
+    // (a conversion file); "" when nothing particular is known.
+    std::string m_missing;
 };
 
 using SchemaConvertCommand = ReceiverCommand<SchemaConvertReciver>;

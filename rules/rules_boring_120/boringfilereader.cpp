@@ -1,9 +1,12 @@
 #include "rules/rules_boring_120/boringfilereader.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <list>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <unistd.h>
 
@@ -12,6 +15,7 @@
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnatype.h"
+#include "core/runtime/xmlproblemtext.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandstate.h"
 #include "framework/kernel/commandutils.h"
@@ -19,8 +23,10 @@
 #include "framework/kernel/icommand.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/text/cp932.h"
 #include "platform/text/utf16head.h"
 #include "platform/win/files.h"
+#include "rules/rules_boring_120/bedprolog.h"
 #include "rules/rules_boring_120/boringcommonfunction.h"
 
 namespace rules_boring_120 {
@@ -266,8 +272,9 @@ bool BoringFileReader::loadBoringDataFile()
         if (cp932::startsAsUtf16(m_tempData))
             throw PelnaCoreException();
         newDocument();
-        std::list<std::string> messages;
-        if (!m_document || !m_document->load(m_tempData, messages, true)) {
+        std::vector<XcsXmlError> problems;
+        if (!m_document || !m_document->load(m_tempData, problems, true)) {
+            m_loadProblem = problems.empty() ? XcsXmlError() : problems.front();
             dropDocument();
             throw PelnaCoreException();
         }
@@ -306,6 +313,107 @@ bool BoringFileReader::load()
         deleteBoringFiles();
         throw PelnaCoreException();
     }
+}
+
+namespace {
+
+// The start of the file, where its prolog and root tag stand.
+constexpr std::size_t PROLOG_BYTES = 64 * 1024;
+
+std::string headOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(PROLOG_BYTES, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+// A value of the file as the user reads it in a message: decoded, and cut where it runs long.
+std::string shown(const std::string& bytes)
+{
+    constexpr std::size_t LONGEST = 100;
+    std::string text = cp932::toUtf8(bytes).value_or(std::string());
+    if (text.empty() && !bytes.empty()) {
+        text = bytes;
+        for (char& c : text)
+            if (static_cast<unsigned char>(c) >= 0x80 || static_cast<unsigned char>(c) < 0x20)
+                c = '?';
+    }
+    const std::string_view kept = cp932::truncate(text, LONGEST);
+    return kept.size() < text.size() ? std::string(kept) + "…" : text;
+}
+
+bool sameNameIgnoringCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::string BoringFileReader::refusal()
+{
+    std::string path;
+    try {
+        path = getDataFilePath();
+    } catch (const PelnaCoreException&) {
+        return "";
+    }
+    const std::string head = headOf(path);
+    if (head.empty())
+        return "ファイルが空です。";
+    if (cp932::startsAsUtf16(path))
+        return "UTF-16で書かれています。ボーリング交換用データファイルはShift_JISで書きます。";
+    std::string dtdName;
+    try {
+        if (SchemaMaster* master = BoringCommonFunction::getSchemaMaster(m_version))
+            dtdName = master->getSchemaName();
+    } catch (const PelnaCoreException&) {
+        // no schema master at all: said as for a version without one
+    }
+    const std::string bed = "ボーリング交換用データ";
+    BedProlog prolog = readBedProlog(head);
+    prolog.version = shown(prolog.version);
+    const std::string wanted = "この要領が読むのは" + bed + m_version + "の様式です。";
+    if (!prolog.version.empty() && prolog.version != m_version) {
+        std::string text = "このファイルは" + bed + prolog.version + "の様式です。";
+        return text + (dtdName.empty() ? "この要領が読むのは" + bed + m_version + "の様式ですが、そのDTDはマスタにありません。"
+                                       : wanted);
+    }
+    if (dtdName.empty())
+        return "この要領が読むのは" + bed + m_version + "の様式ですが、そのDTDはマスタにありません。";
+    const std::string useName = "DTDはファイル名だけで「" + dtdName + "」と指定します。";
+    if (!prolog.dtd)
+        return "DOCTYPE宣言がありません。" + useName;
+    const std::string named = "「" + shown(*prolog.dtd) + "」";
+    switch (placeOfDtd(*prolog.dtd)) {
+    case DtdPlace::Remote:
+        return "DOCTYPE宣言がネットワーク上のDTD" + named + "を指定しています。" + useName;
+    case DtdPlace::FileUrl:
+        return "DOCTYPE宣言がfile: URLのDTD" + named + "を指定しています。" + useName;
+    case DtdPlace::Absolute:
+        return "DOCTYPE宣言が絶対パスのDTD" + named + "を指定しています。" + useName;
+    case DtdPlace::Outside:
+        return "DOCTYPE宣言がファイルのフォルダの外のDTD" + named + "を指定しています。" + useName;
+    case DtdPlace::Beside:
+        break;
+    }
+    if (prolog.dtd->empty())
+        return "DOCTYPE宣言にDTDの指定がありません。" + useName;
+    if (!sameNameIgnoringCase(std::filesystem::path(*prolog.dtd).filename().string(), dtdName))
+        return "DOCTYPE宣言のDTD" + named + "はこの要領のDTD「" + dtdName + "」と違います。" + wanted;
+    if (!m_loadProblem.message.empty()) {
+        const std::string where = m_loadProblem.line ? std::to_string(m_loadProblem.line) + "行目に" : std::string();
+        // The copy the problem was found in is gone; the file itself holds the same bytes.
+        const bool atEnd = atEndOfFile(path, m_loadProblem.line, m_loadProblem.column);
+        return "ファイルの" + where + "誤りがあります。" + xmlProblemText(m_loadProblem.message, atEnd);
+    }
+    return "";
 }
 
 }  // namespace rules_boring_120

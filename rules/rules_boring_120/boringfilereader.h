@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "interfaces/xmlshim/xcsxmlerror.h"
 #include "interfaces/xmlshim/xmldomdocument.h"
 #include "rules/rules_boring_120/bedinfo.h"
 
@@ -33,6 +34,10 @@ public:
     virtual bool setBoringFileXmlData();
     // The loaded document, loaded on first use (without extracting the items).
     virtual Document* getDocument();
+    // After a read that failed: why the file is not boring exchange data of the reader's version,
+    // in the user's words (the version it states, its DOCTYPE, the first problem the DTD found);
+    // "" when nothing more particular is known.
+    std::string refusal();
 
 protected:
     virtual bool copyBoringFiles();
@@ -72,6 +77,8 @@ private:
 
     // The private folder of the copies; "" until made.
     std::string m_tempFolder;
+    // The first problem of the last validating load that failed (line 0 when none).
+    XcsXmlError m_loadProblem;
     std::vector<std::shared_ptr<Document>> m_documents;
 };
 

@@ -1,6 +1,11 @@
 #include "rules/rules_boring_120/fileregister.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "core/rules/irule.h"
@@ -25,6 +30,18 @@ namespace {
 constexpr unsigned TITLE_TEXT = 1;
 constexpr unsigned NOT_BED_TEXT = 1000;
 constexpr const char* MISSING_TEXT = "%sが見つかりません。\nこのファイルを登録しますか。";
+constexpr const char* UNREADABLE_TEXT = "%sを読み込めません（読み取りの権限がありません）。\nこのファイルを登録しますか。";
+constexpr const char* UNOPENED_TEXT = "%sを読み込めません。\nこのファイルを登録しますか。";
+
+// The error of opening the file for reading; 0 when it opens.
+int readError(const std::string& path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descriptor < 0)
+        return errno;
+    ::close(descriptor);
+    return 0;
+}
 
 std::string pathOf(IPelna* object)
 {
@@ -68,18 +85,22 @@ bool FileRegister::takeBoringData(IPelna* object, veltro::CommandParameter* para
     return std::filesystem::is_regular_file(pathOf(object), error) || askToKeep(object);
 }
 
-bool FileRegister::readBoringFile(IPelna* object)
+bool FileRegister::readBoringFile(IPelna* object, std::string& refusal)
 {
     BoringFileReader reader(object);
-    return reader.setBoringFileXmlData();
+    if (reader.setBoringFileXmlData())
+        return true;
+    refusal = reader.refusal();
+    return false;
 }
 
 bool FileRegister::setBoringDataFileInfo(IPelna* object)
 {
-    return readBoringFile(object) || askToKeep(object);
+    std::string refusal;
+    return readBoringFile(object, refusal) || askToKeep(object, refusal);
 }
 
-bool FileRegister::askToKeep(IPelna* object)
+bool FileRegister::askToKeep(IPelna* object, const std::string& refusal)
 {
     // The texts of the module that governs the BORING folder.
     brisco::MsgLoader texts(
@@ -89,12 +110,23 @@ bool FileRegister::askToKeep(IPelna* object)
     texts.loadMsg(NOT_BED_TEXT, format);
     texts.loadMsg(TITLE_TEXT, caption);
     const std::string path = pathOf(object);
-    // A file moved away since it was registered (the undo of its removal) is not blamed for its form.
+    // A file moved away since it was registered (the undo of its removal) is not blamed for its form,
+    // nor one the user may not read.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    const bool there = std::filesystem::is_regular_file(path, error);
+    const int openError = there ? readError(path) : 0;
+    const bool blamed = there && openError == 0;
+    if (!there)
         format = MISSING_TEXT;
+    else if (openError != 0)
+        format = openError == EACCES ? UNREADABLE_TEXT : UNOPENED_TEXT;
     std::string question;
     brisco::formatString(question, format.c_str(), path.c_str());
+    // Why the file is not taken stands before the question, on its own line.
+    if (blamed && !refusal.empty()) {
+        const std::size_t lastLine = question.rfind('\n');
+        question.insert(lastLine == std::string::npos ? question.size() : lastLine + 1, refusal + "\n");
+    }
     return MessageBox(veltro::mainwindow::handle(), question.c_str(), caption.c_str(), MB_YESNO | MB_ICONINFORMATION)
            == IDYES;
 }

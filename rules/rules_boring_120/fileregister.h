@@ -3,6 +3,8 @@
 // and a file that is no boring exchange data stays registered only when the user agrees. Files
 // registered while a delivery or a project file is read take their data from there instead.
 
+#include <string>
+
 #include "core/rules/ifileregister.h"
 
 namespace rules_boring_120 {
@@ -24,11 +26,13 @@ protected:
     // record back as the user left it instead, whatever the file holds now, and asks only about a
     // file gone away. False when the user chose not to register the file.
     bool takeBoringData(brisco::IPelna* object, veltro::CommandParameter* parameter);
-    // Asks whether a file that could not be read stays registered.
-    bool askToKeep(brisco::IPelna* object);
+    // Asks whether a file that could not be read stays registered, saying why (`refusal`, the
+    // reader's words, or that the file is gone or cannot be opened).
+    bool askToKeep(brisco::IPelna* object, const std::string& refusal = {});
 
-    // Reads the file with the module's BED reader; false when it is no exchange data of its version.
-    virtual bool readBoringFile(brisco::IPelna* object);
+    // Reads the file with the module's BED reader; false when it is no exchange data of its version,
+    // with why in `refusal` ("" when the reader knows nothing more particular).
+    virtual bool readBoringFile(brisco::IPelna* object, std::string& refusal);
 };
 
 }  // namespace rules_boring_120

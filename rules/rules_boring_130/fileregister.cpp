@@ -45,10 +45,13 @@ FileRegister::FileRegister(brisco::IRule* rule) : rules_boring_120::FileRegister
 
 FileRegister::~FileRegister() = default;
 
-bool FileRegister::readBoringFile(IPelna* object)
+bool FileRegister::readBoringFile(IPelna* object, std::string& refusal)
 {
     BoringFileReaderEx reader(object);
-    return reader.setBoringFileXmlData();
+    if (reader.setBoringFileXmlData())
+        return true;
+    refusal = reader.refusal();
+    return false;
 }
 
 bool FileRegister::existTestFolder(veltro::CommandParameter* parameter)

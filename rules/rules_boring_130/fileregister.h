@@ -20,7 +20,7 @@ public:
 protected:
     virtual bool registBoringFolder(brisco::IPelna* object, veltro::CommandParameter* parameter);
     virtual bool refrectCommonData(brisco::IPelna* object);
-    bool readBoringFile(brisco::IPelna* object) override;
+    bool readBoringFile(brisco::IPelna* object, std::string& refusal) override;
 
     // Whether the caller handles the boring's data-sheet folder ("BRG_TEST_DATAFOLDER").
     bool existTestFolder(veltro::CommandParameter* parameter);

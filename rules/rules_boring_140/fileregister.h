@@ -11,7 +11,7 @@ public:
     using rules_boring_130::FileRegister::FileRegister;
 
 protected:
-    bool readBoringFile(brisco::IPelna* object) override;
+    bool readBoringFile(brisco::IPelna* object, std::string& refusal) override;
     void makeRefrectCommonDataList(std::list<unsigned>& ids) override;
 };
 

@@ -4,10 +4,13 @@
 
 namespace rules_boring_150 {
 
-bool FileRegister::readBoringFile(brisco::IPelna* object)
+bool FileRegister::readBoringFile(brisco::IPelna* object, std::string& refusal)
 {
     BoringFileReader0210 reader(object);
-    return reader.setBoringFileXmlData();
+    if (reader.setBoringFileXmlData())
+        return true;
+    refusal = reader.refusal();
+    return false;
 }
 
 }  // namespace rules_boring_150

@@ -11,7 +11,7 @@ public:
     using rules_boring_140::FileRegister::FileRegister;
 
 protected:
-    bool readBoringFile(brisco::IPelna* object) override;
+    bool readBoringFile(brisco::IPelna* object, std::string& refusal) override;
 };
 
 }  // namespace rules_boring_150

@@ -20,6 +20,7 @@
 #include "rules/rules_boring_100/sectionreadsteps.h"
 #include "rules/rules_corephoto_100/assistfilereader.h"
 #include "rules/rules_corephoto_100/corephototypes.h"
+#include "rules/rules_soiltest_100/boringdatachecker.h"
 
 namespace rules_corephoto_110 {
 
@@ -39,21 +40,6 @@ constexpr const char* PHOTO_NAME_ITEM = "写真ファイル名";
 IPelna* objectOf(unsigned id)
 {
     return brisco::fetchActiveManager<brisco::ObjectManager>(brisco::ObjectManager::MANAGER_ID)->getIPelna(id);
-}
-
-// Two serial numbers written as digits that name the same number ("0001" and "1").
-bool sameNumber(const std::string& a, const std::string& b)
-{
-    const auto digits = [](const std::string& text) {
-        return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-    };
-    if (!digits(a) || !digits(b))
-        return false;
-    const auto significant = [](const std::string& text) {
-        const std::size_t first = text.find_first_not_of('0');
-        return first == std::string::npos ? std::string() : text.substr(first);
-    };
-    return significant(a) == significant(b);
 }
 
 }  // namespace
@@ -188,7 +174,7 @@ bool AssistFileReader::setBoringPicInfo(XcsXmlNode& record, unsigned folderType,
     setNodeValues(values, xml, overwrite, true);
     const std::string read = xml->getData(nameItem);
     // The file's own writing of the same number ("0001" for the boring's "1") is kept.
-    if (!read.empty() && read != old && !sameNumber(read, old)) {
+    if (!read.empty() && read != old && !rules_soiltest_100::BoringDataChecker::sameSerial(read, old)) {
         // The serial number stays the one of the boring it is related to here.
         xml->setData(nameItem, old);
         xml->setData(PHOTO_NAME_ITEM, photo->getImageName());

@@ -25,11 +25,29 @@ bool sameText(const std::string& a, const std::string& b)
     return cp932::byteLength(a) == cp932::byteLength(b) && cp932::equalsNoCase(a, b);
 }
 
+bool allDigits(const std::string& text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::string withoutLeadingZeros(const std::string& digits)
+{
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? std::string() : digits.substr(first);
+}
+
 }  // namespace
 
 BoringDataChecker::BoringDataChecker(IRule* rule) : IDataChecker(rule) {}
 
 BoringDataChecker::~BoringDataChecker() = default;
+
+bool BoringDataChecker::sameSerial(const std::string& a, const std::string& b)
+{
+    if (allDigits(a) && allDigits(b))
+        return withoutLeadingZeros(a) == withoutLeadingZeros(b);
+    return sameText(a, b);
+}
 
 IPelna* BoringDataChecker::searchBoringDataFile(IPelna* object)
 {
@@ -47,7 +65,9 @@ bool BoringDataChecker::compareWithBoringFile(IPelna* object, unsigned code, con
     IPelna* bed = searchBoringDataFile(object);
     if (!bed)
         return false;
-    if (sameText(DesignCommonFunction::getXMLSpecialData(bed, code), DesignCommonFunction::getXMLSpecialData(object, code)))
+    const std::string ours = DesignCommonFunction::getXMLSpecialData(bed, code);
+    const std::string theirs = DesignCommonFunction::getXMLSpecialData(object, code);
+    if (code == BORING_SERIAL ? sameSerial(ours, theirs) : sameText(ours, theirs))
         return true;
     setCheckResults(checkContent, message, "×", DesignCommonFunction::getXMLSpecialElement(object, code));
     return false;

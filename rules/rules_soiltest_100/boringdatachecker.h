@@ -14,6 +14,10 @@ public:
     explicit BoringDataChecker(brisco::IRule* rule);
     ~BoringDataChecker() override;
 
+    // Whether two boring serial numbers name the same boring: written in digits they are compared
+    // as numbers ("0001" is "1"), otherwise as text without regard to case at equal length.
+    static bool sameSerial(const std::string& a, const std::string& b);
+
 protected:
     virtual bool checkBoringName(brisco::IPelna* object);
     virtual bool checkBoringSequence(brisco::IPelna* object);

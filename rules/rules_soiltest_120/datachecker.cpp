@@ -67,6 +67,8 @@ DataChecker::~DataChecker() = default;
 
 void DataChecker::addTreeTargets(brisco::TreeNode* root)
 {
+    bool sheets = false;
+    bool files = false;
     brisco::NodeIterator walk(root, true, nullptr);
     for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
         IPelna* object = node->getReference();
@@ -75,7 +77,23 @@ void DataChecker::addTreeTargets(brisco::TreeNode* root)
         const unsigned type = object->getType().pelnaID;
         if (type == STLIST_FILE || type == GRAPH_FILE || type == SKETCH_FILE)
             m_targets.push_back(object);
+        sheets = sheets || type == DATASHEET_FILE;
+        files = files || type == STLIST_FILE || type == GRAPH_FILE || type == SKETCH_FILE || type == EXCHANGE_FILE ||
+                type == PHOTO_FILE;
     }
+    m_filesWithoutSheet = files && !sheets;
+}
+
+bool DataChecker::checkDeliveredFolder()
+{
+    if (!m_filesWithoutSheet)
+        return true;
+    // The image writes the folder only around its data sheets: without one, its files stay behind.
+    setCheckResults("電子データシート",
+                    "電子データシートが登録されていないため、BORING/TESTフォルダは納品媒体に作成されません。"
+                    "登録したファイルも納品されません。",
+                    "×", "");
+    return false;
 }
 
 void DataChecker::clearMaps()
@@ -111,6 +129,7 @@ void DataChecker::checkObject(IPelna* object)
     switch (object->getType().pelnaID) {
     case SOILTEST_RECORD:
         checkDTDVersion(object);
+        checkDeliveredFolder();
         checkRegisterSTListFile(object);
         checkXmlData(object);
         break;

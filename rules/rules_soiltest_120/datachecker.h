@@ -48,6 +48,9 @@ protected:
     bool isBoringFolder(brisco::IPelna* folder) override;
     // Once there are data-sheet folders, the record's folder holds each result list once.
     bool checkRegisterSTListFile(brisco::IPelna* record);
+    // Files registered in the folder while it holds no data sheet, without which the image leaves
+    // the folder out: said before the image is made, naming the folder.
+    bool checkDeliveredFolder();
     // Decimal degrees ("%3.8f"); "" when a part is empty.
     std::string calcCoordinate(std::string degrees, std::string minutes, std::string seconds);
 
@@ -58,6 +61,8 @@ private:
                               bool latitude);
 
     KeyMap m_sheetFiles, m_imageFiles, m_photoFiles;
+    // Found by the last walk of the tree: files of the folder and no data sheet.
+    bool m_filesWithoutSheet = false;
 };
 
 }  // namespace rules_soiltest_120

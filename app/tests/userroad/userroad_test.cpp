@@ -70,6 +70,7 @@
 #include "platform/mfc/cmdichildwnd.h"
 #include "platform/mfc/clistview.h"
 #include "platform/mfc/widgetpeer.h"
+#include "platform/text/cp932.h"
 
 namespace {
 
@@ -209,16 +210,27 @@ protected:
         handroad::clickTreeRow(treeObserver(), object, twice, button);
     }
 
-    // The shown input grid with a row of that name.
+    // The shown input grid with a row of that name; of several, the one in the window in front,
+    // where the user types (two guidelines' files may have items of one name).
     QTableWidget* inputGrid(const QString& name)
     {
+        QTableWidget* found = nullptr;
         for (QTableWidget* grid : mainWidget->findChildren<QTableWidget*>()) {
             for (int row = 0; grid->isVisible() && row < grid->rowCount(); ++row) {
-                if (grid->item(row, 0) && grid->item(row, 0)->text() == name)
+                if (!grid->item(row, 0) || grid->item(row, 0)->text() != name)
+                    continue;
+                QWidget* window = grid->parentWidget();
+                while (window && !qobject_cast<QMdiSubWindow*>(window))
+                    window = window->parentWidget();
+                auto* sub = qobject_cast<QMdiSubWindow*>(window);
+                if (sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub)
                     return grid;
+                if (!found)
+                    found = grid;
+                break;
             }
         }
-        return nullptr;
+        return found;
     }
 
     // Each value typed into the value cell of its row, clicked with the mouse; a name given
@@ -1878,10 +1890,12 @@ protected:
 // 1.50, GRNDTEST 1.20, COREPIC 1.10 and OTHRFLS 1.10 (which BORING.XML 1.50 depends on) ticked
 // with the mouse; the boring's BED file, its log and
 // simplified log, a core photo, a data sheet, the soil-test list with its PDF and another file
-// registered through the file dialog; the values typed into their input views; the log, the
+// registered through the file dialog; the BED file's wrong datum mended and typed into the boring,
+// which its data-sheet folder follows; the values typed into their input views; the log, the
 // simplified log and the photo related to the boring in the relate dialog; the check without
 // error; the image, every management file valid against its DTD; the project saved, closed and
-// opened again; the image read back and written again with the same files.
+// opened again; the image read back and written again with the same files; the data sheet removed,
+// and the check saying that the soil-test folder then stays off the medium.
 class GeotechnicalDeliveryByHand : public DeliveryByHand {
 protected:
     static constexpr unsigned BORING_FOLDER = 5000;
@@ -1949,6 +1963,51 @@ protected:
         ASSERT_TRUE(hands.done()) << hands.pending();
         EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
     }
+
+    // Edit > ファイル削除 on the data sheet, answered はい: the soil-test folder keeps its result
+    // lists and no data sheet, and the check of the project says that the image would leave
+    // BORING/TEST out.
+    void checkNamesTheSoilTestsWithoutASheet()
+    {
+        brisco::IPelna* sheet = first(DATA_SHEET);
+        ASSERT_NE(sheet, nullptr);
+        clickInTree(sheet);
+        hands.inModal(QStringLiteral("Pelnaアシスト"), [](QWidget* question) { clickButton(question, QStringLiteral("はい")); });
+        menu(Qt::Key_E, Qt::Key_D);
+        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+        ASSERT_TRUE(hands.done()) << hands.pending();
+        ASSERT_EQ(first(DATA_SHEET), nullptr) << "the data sheet is removed";
+        checkByHand(first(0), "geo-22-soil-tests-without-a-sheet");
+        const std::vector<std::string> errors = checkErrors();
+        EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                                [](const std::string& row) {
+                                    return row.find("BORING/TESTフォルダは納品媒体に作成されません。") != std::string::npos;
+                                }),
+                  1)
+            << ::testing::PrintToString(errors);
+    }
+
+    // The consultant's BED file as their tool first wrote it: its datum (測地系) wrong.
+    static fs::path writeBedWithWrongDatum(const fs::path& folder)
+    {
+        const fs::path bed = writeBedFrom(folder, "V210/BED210.XML");
+        std::string content = readFile(bed);
+        const std::string right = cp932::fromUtf8("<測地系>1</測地系>").value_or("");
+        const std::size_t at = content.find(right);
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos)
+            content.replace(at, right.size(), cp932::fromUtf8("<測地系>0</測地系>").value_or(""));
+        pelnatest::writeFile(bed, content);
+        return bed;
+    }
+
+    // The BED file mended in the consultant's tool (its datum right); the boring's data-sheet
+    // folder, which has no input view, still holds what the BED gave it.
+    void mendTheBedsDatum(const fs::path& bedFolder)
+    {
+        writeBedFrom(bedFolder, "V210/BED210.XML");
+        EXPECT_EQ(recordOf(first(SHEET_FOLDER)).getData("測地系"), "0");
+    }
 };
 
 TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBackByKeyboardAndMouse)
@@ -1960,7 +2019,7 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
 
     // The consultant's files, registered folder by folder.
     const fs::path source = home / "source";
-    ASSERT_NO_FATAL_FAILURE(registerByHand(DATA_FOLDER, writeBedFrom(source / "data", "V210/BED210.XML")));
+    ASSERT_NO_FATAL_FAILURE(registerByHand(DATA_FOLDER, writeBedWithWrongDatum(source / "data")));
     ASSERT_NO_FATAL_FAILURE(registerByHand(LOG_FOLDER, writeDeliverablePdf(source / "log" / "柱状図.pdf")));
     ASSERT_NO_FATAL_FAILURE(
         registerByHand(DRA_FOLDER, writeDrawingNamed(source / "dra", "簡略柱状図.P21", "site.tif")));
@@ -1996,14 +2055,18 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     screenshot("geo-06-index-typed");
 
     // The boring, its logs, the photo, the data sheet and the other file.
+    ASSERT_NO_FATAL_FAILURE(mendTheBedsDatum(source / "data"));
     ASSERT_NO_FATAL_FAILURE(typeValues(first(BED_FILE),
-                                       {{QStringLiteral("ボーリング名"), QStringLiteral("BH-1")},
+                                       {{QStringLiteral("測地系"), QStringLiteral("1")},
+                                        {QStringLiteral("ボーリング名"), QStringLiteral("BH-1")},
                                         {QStringLiteral("ボーリング連番"), QStringLiteral("1")},
                                         {QStringLiteral("孔口標高"), QStringLiteral("12.50")},
                                         {QStringLiteral("掘進長"), QStringLiteral("20.00")},
                                         {QStringLiteral("柱状図区分"), QStringLiteral("土質")},
                                         {QStringLiteral("ボーリング交換用データ作成ソフトウェア名"), QStringLiteral("柱状図ソフト")}},
                                        "geo-07-boring-typed"));
+    // The mended datum typed into the boring reaches its data-sheet folder.
+    EXPECT_EQ(recordOf(first(SHEET_FOLDER)).getData("測地系"), "1");
     ASSERT_NO_FATAL_FAILURE(typeValues(first(LOG_FILE), {{QStringLiteral("電子柱状図作成ソフトウェア名"), QStringLiteral("柱状図ソフト")}},
                                        "geo-08-log-typed"));
     ASSERT_NO_FATAL_FAILURE(typeValues(first(DRA_FILE),
@@ -2082,6 +2145,9 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     const QString rewritten = writeImageByHand(again, "geo-21-written-again");
     EXPECT_TRUE(rewritten.startsWith(QStringLiteral("イメージ作成が正常に終了しました。"))) << rewritten.toStdString();
     EXPECT_EQ(differingFiles(image, again), std::vector<std::string>{}) << "the image read back is written again the same";
+
+    // Without its data sheet the soil-test folder stays off the medium: the check says so.
+    ASSERT_NO_FATAL_FAILURE(checkNamesTheSoilTestsWithoutASheet());
 }
 
 // A survey delivery as a consultant makes it by hand: a new project of SURVEY 2.00 and KITEN

@@ -195,6 +195,8 @@ TEST_P(OtherFilesRead, TheGuidelinesExampleReadsBackWithEveryValueAndIsWrittenAg
                                                  "電子データファイル内容=液状化解析結果その2 その他コメント=2個あるうちの2",
                            "B14_0001.JPG " + at + "/B14_0001.JPG 電子データ用ソフトウェア名=ボアホール画像管理システムVer.1.20 "
                                                   "電子データファイル内容=ボアホール写真 その他コメント=横孔連続写真もあり"}));
+    // The example as read passes its folder's check.
+    EXPECT_EQ(checkRun(factory(), nullptr, ot::OTHRS_FOLDER), std::vector<std::string>{});
 
     IMAGE_INFO image = imageInfo({1, 2});
     image.specIDs = {1001, BORING_FOLDER, ot::OTHRS_FOLDER};

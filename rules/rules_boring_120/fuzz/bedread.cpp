@@ -1,6 +1,6 @@
-// The BED reader over a file of any content: copy, load, the seven items, and the document a
-// caller asks for then. The product has no command utilities, so the record update step refuses and
-// the read answers false after the items are made.
+// The BED reader over a file of any content: copy, load, the seven items, why a refused file is
+// refused, and the document a caller asks for then. The product has no command utilities, so the
+// record update step refuses and the read answers false after the items are made.
 #include <cstddef>
 #include <cstdint>
 
@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The document asked for after the read is the one the read loaded; a file that did not
     // load is loaded again.
     Reader reader(bed);
-    reader.setBoringFileXmlData();
+    if (!reader.setBoringFileXmlData())
+        reader.refusal();
     try {
         reader.getDocument();
     } catch (const brisco::PelnaCoreException&) {

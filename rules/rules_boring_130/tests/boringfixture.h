@@ -86,11 +86,12 @@ bool is(Interface* made)
     return typeid(object) == typeid(Expected);
 }
 
-// Every finding of a check run as "check content|result text|evaluation|item", and how many
-// answers of the run were true.
-inline std::vector<std::string> checkRun(RulesFactory* rules, unsigned* trueAnswers = nullptr)
+// Every finding of a check run of the folder as "check content|result text|evaluation|item", and
+// how many answers of the run were true.
+inline std::vector<std::string> checkRun(RulesFactory* rules, unsigned* trueAnswers = nullptr,
+                                         unsigned folder = BORING_FOLDER)
 {
-    std::unique_ptr<IDataChecker> checker(rules->createDataChecker(BORING_FOLDER));
+    std::unique_ptr<IDataChecker> checker(rules->createDataChecker(folder));
     std::vector<std::string> found;
     unsigned answers = 0;
     for (bool more = checker->checkData(); more; more = checker->checkNextData()) {

@@ -193,9 +193,22 @@ TEST_P(BoringRoad, CheckPausesAfterEachObjectWithFindings)
 TEST_P(BoringRoad, AFileThatIsNoBoringExchangeDataIsRegisteredOnlyWhenTheUserAgrees)
 {
     const bool reads = std::string(GetParam().name) != "BORING_100";
+    const bool v120 = std::string(GetParam().name) == "BORING_120";
+    // 1.20 reads BED 1.10, whose DTD the master set lacks: every file is refused, saying so.
+    const std::string noMaster = "この要領が読むのはボーリング交換用データ1.10の様式ですが、そのDTDはマスタにありません。";
+    const std::string noDoctype = v120 ? noMaster : "DOCTYPE宣言がありません。DTDはファイル名だけで「BED0200.DTD」と指定します。";
+    const std::string later = readFile(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/BED/V210/BED210.XML");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"not xml at all", noDoctype},
+        {"<?xml version=\"1.0\"?><ボーリング情報><truncated", noDoctype},
+        {"", "ファイルが空です。"},
+        {later, "このファイルはボーリング交換用データ2.10の様式です。" +
+                    (v120 ? "この要領が読むのはボーリング交換用データ1.10の様式ですが、そのDTDはマスタにありません。"
+                          : std::string("この要領が読むのはボーリング交換用データ2.00の様式です。"))},
+    };
     int made = 0;
-    for (const char* content : {"not xml at all", "<?xml version=\"1.0\"?><ボーリング情報><truncated", ""}) {
-        SCOPED_TRACE(content);
+    for (const auto& [content, reason] : cases) {
+        SCOPED_TRACE(content.substr(0, 40));
         const fs::path file = root / "source" / ("broken" + std::to_string(++made) + ".xml");
         writeFile(file, content);
         const std::size_t before = all(BED_FILE).size();
@@ -212,7 +225,7 @@ TEST_P(BoringRoad, AFileThatIsNoBoringExchangeDataIsRegisteredOnlyWhenTheUserAgr
             if (reads) {
                 ASSERT_EQ(boxes.shown().size(), 1u);
                 EXPECT_EQ(boxes.shown().front().text, file.string() +
-                          "はボーリング交換用データファイルの様式ではありません。\nこのファイルを登録しますか。");
+                          "はボーリング交換用データファイルの様式ではありません。\n" + reason + "\nこのファイルを登録しますか。");
                 EXPECT_EQ(boxes.shown().front().caption, "Pelnaアシスト");
                 EXPECT_EQ(boxes.shown().front().type, static_cast<UINT>(MB_YESNO | MB_ICONINFORMATION));
             } else {

@@ -76,6 +76,70 @@ TEST_P(LaterDataSheetFolders, RegisteringABoringMakesItsFolderFilledFromTheFileI
     EXPECT_EQ(filesOnDisk(), files);
 }
 
+// The folder's record has no input of its own: an item it took from the boring follows the
+// boring's edit, in the edit's undo step; the boring's other items leave it alone. A folder out of
+// line with its boring (a project saved so) comes in line once the boring is mended, and the
+// check's finding goes.
+TEST_P(LaterDataSheetFolders, AnEditOfTheBoringsCommonItemsReachesItsFolderInTheSameUndoStep)
+{
+    IPelna* bed = registerBoring("data1.xml");
+    ASSERT_NE(bed, nullptr);
+    IPelna* folder = all(DATASHEET_FOLDER).front();
+    const auto edit = [&](unsigned id, const std::string& value) {
+        return run(32771, [&](veltro::CommandParameter& bag) {
+            bag.setTarget(new unsigned(bed->getID()));
+            bag.setParameter("ElementName", new std::string(vanto::DesignCommonFunction::getXMLSpecialElement(bed, id)),
+                             nullptr);
+            bag.setParameter("ElementData", new std::string(value), nullptr);
+        });
+    };
+    struct Case {
+        unsigned id;
+        const char* value;
+    };
+    // the seconds of a latitude only where the folder holds them (soil tests 1.20)
+    std::vector<Case> cases = {{1009, "BH-9"}, {1012, "13.75"}};
+    if (soilTest120())
+        cases.push_back({1051, "12.5"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto before = treeState();
+        ASSERT_TRUE(edit(c.id, c.value));
+        EXPECT_EQ(special(bed, c.id), c.value);
+        EXPECT_EQ(special(folder, c.id), c.value);
+        ASSERT_TRUE(stack()->undo());
+        EXPECT_SAME_TREE(before, treeState());
+    }
+    const auto untouched = treeState();
+    ASSERT_TRUE(edit(1013, "25.00"));
+    EXPECT_EQ(special(bed, 1013), "25.00");
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_SAME_TREE(untouched, treeState());
+    if (!soilTest120())
+        return;
+
+    const std::string finding = "測地系|ボーリング交換用データファイルの「測地系」と一致していません。|×|測地系";
+    const auto soilFindings = [&] {
+        std::unique_ptr<IDataChecker> checker(
+            fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID)->createDataChecker(TEST_FOLDER));
+        std::vector<std::string> found;
+        for (bool more = checker->checkData(); more; more = checker->checkNextData())
+            for (const CheckResult& r : checker->getCheckResults())
+                found.push_back(r.kind + "|" + r.message + "|" + r.mark + "|" + r.item);
+        return found;
+    };
+    const std::string datum = special(bed, 1055);
+    const std::string other = datum == "1" ? "0" : "1";
+    recordOf(folder).setData(vanto::DesignCommonFunction::getXMLSpecialElement(folder, 1055), other);
+    auto found = soilFindings();
+    EXPECT_EQ(std::count(found.begin(), found.end(), finding), 1);
+    ASSERT_TRUE(edit(1055, other));
+    ASSERT_TRUE(edit(1055, datum));
+    EXPECT_EQ(special(folder, 1055), datum);
+    found = soilFindings();
+    EXPECT_EQ(std::count(found.begin(), found.end(), finding), 0);
+}
+
 TEST_P(LaterDataSheetFolders, RemovingABoringRemovesItsFolderAndRenumbersTheFollowingOnes)
 {
     removeSecondOfThreeBorings();

@@ -40,7 +40,7 @@ TEST_P(LaterBoring, ModuleHandsOutTheOlderOperatorsAndItsOwn)
     EXPECT_TRUE(is<rules_boring_130::AssistFileCreater>(rules->createAssistFileCreater(BORING_FOLDER)));
     EXPECT_TRUE(is<rules_boring_130::SequenceOperator>(rules->createPelnaSequenceOperator(BORING_FOLDER)));
     EXPECT_TRUE(is<brisco::IComboSelectDataCreater>(rules->createComboSelectDataCreater(BORING_FOLDER)));
-    EXPECT_EQ(rules->createDataEditValidation(BORING_FOLDER), nullptr);
+    EXPECT_TRUE(is<rules_boring_140::DataEditValidatation>(rules->createDataEditValidation(BORING_FOLDER)));
     if (v150()) {
         EXPECT_TRUE(is<rules_boring_150::DataChecker>(rules->createDataChecker(BORING_FOLDER)));
         // on the boring checks of its generation's soil-test module
@@ -160,8 +160,13 @@ TEST_P(LaterBoring, ABrokenBedFileIsRegisteredOnlyWhenTheUserAgrees)
         EXPECT_EQ(registerBed("BED.XML", content), nullptr);
         EXPECT_TRUE(all(BED_FILE).empty());
         ASSERT_EQ(boxes.shown().size(), 1u);
-        EXPECT_EQ(boxes.shown().front().text, (root / "source" / "BED.XML").string() +
-                  "はボーリング交換用データファイルの様式ではありません。\nこのファイルを登録しますか。");
+        // why stands on the line before the question
+        const std::string text = boxes.shown().front().text;
+        const std::string start = (root / "source" / "BED.XML").string() + "はボーリング交換用データファイルの様式ではありません。\n";
+        EXPECT_EQ(text.substr(0, start.size()), start);
+        const std::string question = "\nこのファイルを登録しますか。";
+        EXPECT_NE(text.find("行目に誤りがあります。"), std::string::npos) << text;
+        EXPECT_EQ(text.substr(text.size() - question.size()), question);
         EXPECT_EQ(boxes.shown().front().caption, "Pelnaアシスト");
     }
     pelna::ScriptedMessageBox boxes({IDYES});

@@ -541,6 +541,11 @@ TEST_P(Boring150Read, TheGuidelinesExampleReadsBackWithEveryValueAndIsWrittenAga
     for (const std::string& line : log)
         EXPECT_EQ(line.find("適用要領基準"), std::string::npos) << line;
     EXPECT_EQ(recordOf(first(BORING_XML)).getData("適用要領基準"), "土木200812-01");
+    // The check finds nothing in the example's own content: only what stands in for the rest of
+    // its medium here (the folders of its generation not chosen, placeholder BED files).
+    const std::string placeholder = "ファイルロード|ロードに失敗したため、このファイルのデータチェックは行いません。|×|";
+    EXPECT_EQ(checkRun(factory()), (std::vector<std::string>{"依存関係|PIC,TEST,OTHRSとの依存関係が成立していません。|×|",
+                                                             placeholder, placeholder, placeholder}));
 
     IMAGE_INFO image = imageInfo({1, 2});
     image.specIDs = {1001, BORING_FOLDER};

@@ -221,10 +221,10 @@ TEST_P(CorePhotoRead, AnswersTheCoreAboutItsFolderAndObjects)
 TEST_P(CorePhotoRead, TheGuidelinesExampleReadsBackWithEveryValueAndIsWrittenAgainTheSame)
 {
     const fs::path example = fs::path(PELNA_SOURCE_DIR) / "rules/rules_corephoto_110/tests/data/example/COREPIC.XML";
+    // The boring as the published boring-log example numbers it ("1"), the photos' "0001".
     IPelna* bed = addBoring("DATA/BED0001.XML", "1");
     ASSERT_NE(bed, nullptr);
     recordOf(bed).setData("ボーリング名", "T001");
-    recordOf(bed).setData("ボーリング連番", "0001");
     fs::create_directories(medium / "PIC");
     fs::copy_file(example, medium / "PIC" / "COREPIC.XML");
     for (const char* photo : {"C0001001.JPG", "C0001002.JPG", "C0001003.JPG", "R0001001.JPG"})
@@ -248,6 +248,9 @@ TEST_P(CorePhotoRead, TheGuidelinesExampleReadsBackWithEveryValueAndIsWrittenAga
     // The example's applied standard, a revision that COREPIC 1.10 is delivered under, is kept.
     for (const std::string& line : log)
         EXPECT_EQ(line.find("適用要領基準"), std::string::npos) << line;
+    // The check takes "0001" for the boring's "1".
+    for (const std::string& finding : checkRun(factory(), nullptr, cp::PIC_FOLDER))
+        EXPECT_EQ(finding.find("ボーリング連番"), std::string::npos) << finding;
 
     ASSERT_TRUE(logEach({bed}));
     IMAGE_INFO image = imageInfo({1, 2});

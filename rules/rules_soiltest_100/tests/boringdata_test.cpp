@@ -143,6 +143,24 @@ TEST_F(BoringDataCheck, namesAndSerialsAreComparedIgnoringCaseAtEqualLength)
     }
 }
 
+// Serial numbers written in digits are one number however many leading zeros they carry (a core
+// photo's "0001" is its boring's "1"); other text is compared as the names are.
+TEST_F(BoringDataCheck, serialsInDigitsAreComparedAsNumbers)
+{
+    const std::vector<NameCase> cases = {{"1", "0001", true},  {"0001", "1", true},  {"10", "0010", true},
+                                         {"0", "000", true},   {"1", "10", false},   {"1", "2", false},
+                                         {"A1", "a1", true},   {"1", "01a", false},  {"", "0", false},
+                                         {"1", " 1", false}};
+    for (const NameCase& c : cases) {
+        set(bed, "ボーリング連番", c.bed);
+        set(folder, "ボーリング連番", c.folder);
+        FolderChecker checker(&rule);
+        EXPECT_EQ(checker.checkBoringSequence(folder), c.same) << c.bed << "/" << c.folder;
+        EXPECT_EQ(rules_soiltest_100::BoringDataChecker::sameSerial(c.bed, c.folder), c.same) << c.bed << "/" << c.folder;
+        EXPECT_EQ(checker.findings().size(), c.same ? 0u : 1u) << c.bed << "/" << c.folder;
+    }
+}
+
 TEST_F(BoringDataCheck, anObjectWithoutItsBoringFileFailsWithoutAFinding)
 {
     IPelna* alone = makeBed(product, root / "files" / "BRG0002", "BRG0002");

@@ -280,6 +280,25 @@ TEST_F(SoilTest120Check, TheResultListsAreRegisteredOnceAndTheXmlListIsReadByThe
         EXPECT_EQ(finding.find("登録されていません"), std::string::npos) << finding;
 }
 
+// The image writes the folder only around its data sheets: registered files and no data sheet
+// give one finding that names the folder, which goes once a data sheet is there.
+TEST_F(SoilTest120Check, FilesWithoutADataSheetAreSaidToStayOffTheMedium)
+{
+    const std::string leftOut = "電子データシート|電子データシートが登録されていないため、BORING/TESTフォルダは納品媒体に"
+                                "作成されません。登録したファイルも納品されません。|×|";
+    ASSERT_NO_FATAL_FAILURE(build(true));
+    const auto withSheet = soilCheck();
+    EXPECT_EQ(std::count(withSheet.begin(), withSheet.end(), leftOut), 0);
+    ASSERT_TRUE(removeFile(sheet));
+    const auto withoutSheet = soilCheck();
+    EXPECT_EQ(std::count(withoutSheet.begin(), withoutSheet.end(), leftOut), 1);
+    // Nothing registered in the folder: nothing left behind, no finding.
+    removeProject();
+    buildProject();
+    const auto empty = soilCheck();
+    EXPECT_EQ(std::count(empty.begin(), empty.end(), leftOut), 0);
+}
+
 // The code-file look-up of the standard and test codes: a substring of some line of the file.
 TEST(SoilTest120CodeFile, CodesAreFoundAsASubstringOfALineAndOtherElementsAreLeftToTheBase)
 {
