@@ -36,6 +36,8 @@ using rules_survey_100::SurveyClassMasterOperator;
 constexpr UINT RESULT_ICONS[] = {107, 109, 112, 111, 114, 113};
 constexpr UINT LEGEND_ICONS[] = {127, 131, 129};
 constexpr UINT DELETE_ICON = 126;
+// The page's own message: files were dropped beside the results.
+constexpr UINT MSG_DROPPED_BESIDE = WM_APP + 1;
 constexpr UINT EXPLORER_ICON = 122;
 
 bool contains(const std::string& text, const char* part)
@@ -145,8 +147,15 @@ HBRUSH CPage_FileRegister::OnCtlColor(CDC* dc, CWnd* window, UINT kind)
 
 bool CPage_FileRegister::dropFileCallback(CFileDropIconList*, const std::string& path, int kind, int index)
 {
-    if (kind == CFileDropIconList::KIND_FOLDER || index == -1)
+    if (kind == CFileDropIconList::KIND_FOLDER)
         return false;
+    if (index == -1) {
+        // Dropped beside the results: the user is told where to drop once the drop is done.
+        if (!m_besideToldOf)
+            PostMessage(MSG_DROPPED_BESIDE);
+        m_besideToldOf = true;
+        return false;
+    }
     if (auto* record = reinterpret_cast<brisco::IPelna*>(m_results.GetItemData(index))) {
         for (brisco::TreeNode* child : childNodesOf(mainNodeOf(record))) {
             brisco::IPelna* file = child->getReference();
@@ -164,10 +173,10 @@ bool CPage_FileRegister::dropFileCallback(CFileDropIconList*, const std::string&
     return false;
 }
 
-void CPage_FileRegister::enableDelete()
+void CPage_FileRegister::enableDelete(bool pressed)
 {
     const bool any = m_files.GetSelectedCount() > 0;
-    if (!any && ::GetFocus() == m_delete.m_hWnd)
+    if (!any && (pressed || ::GetFocus() == m_delete.m_hWnd))
         m_explorer.SetFocus();
     m_delete.EnableWindow(any);
 }
@@ -212,6 +221,16 @@ BOOL CPage_FileRegister::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
     return CPropertyPageEx::OnNotify(wParam, lParam, result);
 }
 
+BOOL CPage_FileRegister::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message == MSG_DROPPED_BESIDE) {
+        m_besideToldOf = false;
+        AfxMessageBox("ファイルは、登録する成果の上にドロップしてください。", MB_OK);
+        return TRUE;
+    }
+    return CPropertyPageEx::OnWndMsg(message, wParam, lParam, result);
+}
+
 BOOL CPage_FileRegister::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_DELETE_FILES) {
@@ -244,16 +263,23 @@ void CPage_FileRegister::OnButtonDelete()
         bag.setParameter("GeneralInt", new int(*row), nullptr);
         sendToMainWindow(PAGE7_DELETE, &bag);
     }
+    // The removed rows leave no selection: the button that was just pressed gives way, and the
+    // focus that the question took comes back to the next button, not to a disabled one.
+    enableDelete(true);
 }
 
 // Windows of other programs are never found here, so each press opens the file manager once,
-// with the user's home folder as its one argument (no shell).
+// with the user's home folder as its one argument (no shell). Without one the user is told the
+// other ways to register the files.
 void CPage_FileRegister::OnButtonExplorer()
 {
     const char* home = std::getenv("HOME");
     const std::string folder = home && *home ? home : "/";
     if (reinterpret_cast<intptr_t>(::ShellExecute(m_hWnd, "open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) <= 32)
-        AfxMessageBox("エクスプローラの起動に失敗しました。", MB_OK);
+        AfxMessageBox("エクスプローラの起動に失敗しました。\n"
+                      "ファイルは、ファイルマネージャからこの一覧の成果にドロップするか、ウィザードを終えてから"
+                      "ツリーで成果名を選び、編集 > ファイル登録 で登録できます。",
+                      MB_OK);
 }
 
 namespace SurveyOp01 {

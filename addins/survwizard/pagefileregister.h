@@ -26,6 +26,7 @@ public:
     BOOL OnSetActive() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     // The drop callback of the result list: true when the file is registered under the entry.
     bool dropFileCallback(SurveyOp01::CFileDropIconList* list, const std::string& path, int kind, int index);
 
@@ -36,7 +37,8 @@ protected:
     virtual void OnButtonExplorer();
 
 private:
-    void enableDelete();
+    // The delete button follows the file list's selection; `pressed`: it was just pressed.
+    void enableDelete(bool pressed = false);
     SurveyOp01::CFileDropIconList m_results;
     CListCtrl m_files;
     SurveyOp01::CFlatButton m_delete;
@@ -45,6 +47,8 @@ private:
     CStatic m_legend[3];
     CImageList m_images;
     bool m_focusNext = false;
+    // A drop beside the results was told of: its files are told of once, after the drop.
+    bool m_besideToldOf = false;
 };
 
 namespace SurveyOp01 {

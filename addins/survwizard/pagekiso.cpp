@@ -167,10 +167,34 @@ BOOL CPage_KisoInfoRegister::OnCommand(WPARAM wParam, LPARAM lParam)
     return CPropertyPageEx::OnCommand(wParam, lParam);
 }
 
+void CPage_KisoInfoRegister::setKept(bool jyogen, bool specName)
+{
+    m_jyogenKept = jyogen;
+    m_specKept = specName;
+    if (!jyogen) {
+        m_given.EnableWindow(FALSE);
+        m_none.EnableWindow(FALSE);
+        m_jyogen.EnableWindow(FALSE);
+    }
+    m_specName.EnableWindow(specName);
+    std::string missing;
+    if (!jyogen)
+        missing = std::string("「") + JYOGEN + "」";
+    if (!specName)
+        missing += std::string(missing.empty() ? "" : "と") + "「" + SPEC_NAME + "」";
+    const std::string note = missing.empty() ? std::string()
+                                             : "この要領の測量管理ファイルには" + missing +
+                                                   "の要素がありません。入力しても保存されないため、入力せずに次へ進めます。";
+    SetDlgItemText(IDC_KISO_NOTE, note.c_str());
+    if (CWnd* shown = GetDlgItem(IDC_KISO_NOTE))
+        shown->ShowWindow(note.empty() ? SW_HIDE : SW_SHOW);
+    updateNextButton();
+}
+
 void CPage_KisoInfoRegister::updateNextButton()
 {
-    const bool named = !textOf(m_specName).empty();
-    const bool numbered = m_none.GetCheck() == BST_CHECKED ||
+    const bool named = !m_specKept || !textOf(m_specName).empty();
+    const bool numbered = !m_jyogenKept || m_none.GetCheck() == BST_CHECKED ||
                           (m_given.GetCheck() == BST_CHECKED && !textOf(m_jyogen).empty());
     setSheetButton(GetSheet(), ID_WIZNEXT, named && numbered);
 }
@@ -279,6 +303,10 @@ bool Page_KisoInfoRegisterObserver::activePage1(veltro::CommandParameter* bag)
         page->m_jyogen.SetWindowText(number.c_str());
     }
     page->m_specName.SetWindowText(model()->getXmlElementData(record, SPEC_NAME).c_str());
+    bool found = false;
+    const bool jyogenKept = !schemaElementOf(record, JYOGEN, found).isNull();
+    const bool specKept = !schemaElementOf(record, SPEC_NAME, found).isNull();
+    page->setKept(jyogenKept, specKept);
     return activePage(bag);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Page 1: the advice number and the name of the product specification document (製品仕様書) or
-// work rules of the SURVEY management record, with the master's example texts beside them.
+// work rules of the SURVEY management record, with the master's example texts beside them. An
+// input the record's guideline has no element for is not asked: the page says that it is not kept.
 
 #include "addins/survwizard/page.h"
 #include "addins/survwizard/wizardcontrols.h"
@@ -12,6 +13,8 @@ public:
     virtual void setTargetID(unsigned id) { m_targetId = id; }
     virtual void focusNextOnce();
     unsigned targetID() const { return m_targetId; }
+    // Which of the two inputs the record can keep; the others are disabled and named in the note.
+    void setKept(bool jyogen, bool specName);
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
@@ -39,6 +42,8 @@ private:
     void updateNextButton();
     unsigned m_targetId = 0;
     bool m_focusNext = false;
+    bool m_jyogenKept = true;
+    bool m_specKept = true;
 };
 
 namespace SurveyOp01 {

@@ -165,6 +165,8 @@ enum ControlId : int {
     IDC_EXPLORER = 2018,
     IDC_LEGEND_TEXT_1 = 2019,
     IDC_LEGEND_TEXT_3 = 2021,
+    // Page 1's note on the inputs the guideline's management file has no element for.
+    IDC_KISO_NOTE = 2030,
     IDC_ICON_HELP = 57670,
 };
 

@@ -1,5 +1,6 @@
 #include "addins/survwizard/wizardcontrols.h"
 
+#include "addins/survwizard/droppedlink.h"
 #include "addins/survwizard/survwizardids.h"
 #include "platform/mfc/cdc.h"
 #include "platform/mfc/drawedge.h"
@@ -13,7 +14,10 @@
 #include "platform/win/files.h"
 #include "platform/win/message.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
 namespace SurveyOp01 {
 
@@ -111,6 +115,16 @@ BOOL CStaticEdit::PreTranslateMessage(MSG* message)
     default:
         return TRUE;
     }
+}
+
+BOOL CStaticEdit::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message == WM_SETCURSOR) {
+        if (result)
+            *result = TRUE;
+        return TRUE;
+    }
+    return CEdit::OnWndMsg(message, wParam, lParam, result);
 }
 
 void CStaticEdit::OnContextMenu(CWnd*, CPoint point)
@@ -271,35 +285,60 @@ std::string CFlatButton::setCaption(const std::string& caption)
     return previous;
 }
 
-BOOL CFlatButton::PreTranslateMessage(MSG* message)
-{
-    return CButton::PreTranslateMessage(message);
-}
-
 void CFlatButton::DrawItem(LPDRAWITEMSTRUCT draw)
 {
     CDC* dc = CDC::FromHandle(draw->hDC);
-    RECT rect = draw->rcItem;
-    const bool pressed = (draw->itemState & ODS_SELECTED) != 0;
+    CRect rect(draw->rcItem);
+    drawFrame(dc, rect, draw->itemState);
+    const CRect caption = drawButton(dc, rect, draw->itemState);
+    if (!m_caption.empty())
+        drawCaption(dc, caption, draw->itemState);
+}
+
+void CFlatButton::drawFrame(CDC* dc, CRect& rect, UINT state)
+{
+    const bool pressed = (state & ODS_SELECTED) != 0;
     if (m_flat) {
         if (pressed)
-            ::DrawEdge(draw->hDC, &rect, BDR_SUNKENOUTER, BF_RECT);
-        else if (m_hover || (draw->itemState & ODS_FOCUS))
-            ::DrawEdge(draw->hDC, &rect, BDR_RAISEDINNER, BF_RECT);
-    } else {
-        dc->DrawFrameControl(&rect, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+            ::DrawEdge(dc->m_hDC, &rect, BDR_SUNKENOUTER, BF_RECT);
+        else if (m_hover || (state & ODS_FOCUS))
+            ::DrawEdge(dc->m_hDC, &rect, BDR_RAISEDINNER, BF_RECT);
+        rect.DeflateRect(2, 2);
+        if (pressed)
+            rect.OffsetRect(1, 1);
+        return;
     }
+    dc->DrawFrameControl(&rect, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+    if (pressed)
+        rect.OffsetRect(1, 1);
+    rect.DeflateRect(3, 3);
+    if (state & ODS_FOCUS)
+        dc->DrawFocusRect(&rect);
+}
+
+CRect CFlatButton::drawButton(CDC* dc, const CRect& rect, UINT state)
+{
     CBitmap* picture = m_icon ? CBitmap::FromHandle(m_icon) : nullptr;
     BITMAP info{};
-    if (picture && picture->GetBitmap(&info)) {
-        const int x = (rect.left + rect.right - info.bmWidth) / 2 + (pressed ? 1 : 0);
-        const int y = (rect.top + rect.bottom - info.bmHeight) / 2 + (pressed ? 1 : 0);
-        dc->DrawState(CPoint(x, y), CSize(info.bmWidth, info.bmHeight), m_icon,
-                      DST_BITMAP | ((draw->itemState & ODS_DISABLED) ? DSS_DISABLED : 0));
-    } else if (!m_caption.empty()) {
-        dc->SetBkMode(TRANSPARENT);
-        dc->DrawText(m_caption.c_str(), -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    }
+    if (!picture || !picture->GetBitmap(&info))
+        return rect;
+    // A picture's hot spot is its centre.
+    const int hotSpot = info.bmWidth / 2;
+    const int y = rect.top + (rect.Height() - info.bmHeight) / 2;
+    const int x = m_caption.empty() ? rect.left + (rect.Width() - info.bmWidth) / 2 : rect.left + 1;
+    dc->DrawState(CPoint(x, y), CSize(info.bmWidth, info.bmHeight), m_icon,
+                  DST_BITMAP | ((state & ODS_DISABLED) ? DSS_DISABLED : 0));
+    CRect caption = rect;
+    caption.left = x + hotSpot * 3 / 2;
+    return caption;
+}
+
+void CFlatButton::drawCaption(CDC* dc, const CRect& rect, UINT state)
+{
+    CRect area = rect;
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(::GetSysColor((state & ODS_DISABLED) ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+    dc->DrawText(m_caption.c_str(), -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 }  // namespace SurveyOp01
@@ -314,11 +353,48 @@ bool CFileDropIconList::setDropSetting(FileDropSetting setting)
     return true;
 }
 
+void CFileDropIconList::registerDropTarget()
+{
+    DragAcceptFiles(TRUE);
+    m_dropTarget.Register(this);
+}
+
 void CFileDropIconList::PreSubclassWindow()
 {
     CListCtrl::PreSubclassWindow();
-    DragAcceptFiles(TRUE);
-    m_dropTarget.Register(this);
+    registerDropTarget();
+}
+
+int CFileDropIconList::OnCreate(LPCREATESTRUCT create)
+{
+    const int result = CListCtrl::OnCreate(create);
+    if (result != -1)
+        registerDropTarget();
+    return result;
+}
+
+void CFileDropIconList::addFolderFiles(const std::string& folder)
+{
+    std::error_code error;
+    const std::filesystem::path root = std::filesystem::canonical(folder, error);
+    if (error)
+        return;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(root, error)) {
+        std::error_code kind;
+        if (entry.is_directory(kind))
+            continue;
+        // A link in the folder is taken only where it leads to a file of the folder itself.
+        if (entry.is_symlink(kind)) {
+            const std::filesystem::path target = std::filesystem::canonical(entry.path(), kind);
+            if (kind || target.parent_path() != root)
+                continue;
+        }
+        files.push_back(entry.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::string& file : files)
+        addDroppedFile(file);
 }
 
 void CFileDropIconList::OnDropFiles(HDROP__* drop)
@@ -335,18 +411,26 @@ void CFileDropIconList::OnDropFiles(HDROP__* drop)
     bool duplicate = false;
     const UINT count = ::DragQueryFile(drop, 0xFFFFFFFF, nullptr, 0);
     for (UINT i = 0; i < count; ++i) {
-        char path[MAX_PATH + 1] = {};
-        ::DragQueryFile(drop, i, path, sizeof path);
-        const DWORD attributes = ::GetFileAttributes(path);
-        if (attributes == INVALID_FILE_ATTRIBUTES)
-            continue;
+        char dropped[MAX_PATH + 1] = {};
+        ::DragQueryFile(drop, i, dropped, sizeof dropped);
+        const std::string path = droppedTarget(dropped);
+        // A link that leads nowhere is no file.
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(path, error);
         int kind = 0;
-        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && (m_setting.flags & ACCEPT_FOLDERS))
+        if (std::filesystem::is_directory(status) && (m_setting.flags & ACCEPT_FOLDERS))
             kind = KIND_FOLDER;
-        else if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) && (m_setting.flags & ACCEPT_FILES))
+        else if (std::filesystem::is_regular_file(status) && (m_setting.flags & ACCEPT_FILES))
             kind = KIND_FILE;
-        if (kind == 0 || !(m_setting.flags & DROP_CALLBACK))
+        if (kind == 0)
             continue;
+        if (!(m_setting.flags & DROP_CALLBACK)) {
+            if (std::filesystem::path(path).has_extension())
+                addDroppedFile(path);
+            else
+                addFolderFiles(path);
+            continue;
+        }
         if (m_setting.callback(this, path, kind, index))
             duplicate = true;
         if (kind == KIND_FOLDER)

@@ -44,6 +44,8 @@ public:
     void setFaceName(const std::string& face) { m_face = face; }
     void setEnter(bool enter) { m_enter = enter; }
     BOOL PreTranslateMessage(MSG* message) override;
+    // WM_SETCURSOR is answered without setting a cursor: no text cursor over the field.
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 protected:
     void PreSubclassWindow() override;
@@ -81,7 +83,8 @@ protected:
 };
 
 // A list that takes files and folders dropped from the desktop and hands each to its callback
-// with the index of the entry the drag highlighted (-1 for none).
+// with the index of the entry the drag highlighted (-1 for none). A dropped link (a symbolic
+// link, or a desktop entry of the link type naming a local file) stands for its target.
 class CFileDropIconList : public CListCtrl {
 public:
     enum : unsigned { ACCEPT_FILES = 1, ACCEPT_FOLDERS = 2, DROP_CALLBACK = 0x20 };
@@ -99,24 +102,38 @@ public:
 
 protected:
     void PreSubclassWindow() override;
+    int OnCreate(LPCREATESTRUCT create) override;
     void OnDropFiles(HDROP__* drop) override;
+    // Without the callback flag: a dropped file, or a file directly in a dropped folder. A list
+    // that keeps files of its own adds it here.
+    virtual void addDroppedFile(const std::string&) {}
 
 private:
+    void registerDropTarget();
+    // The files directly in a dropped folder, in name order, to addDroppedFile.
+    void addFolderFiles(const std::string& folder);
     FileDropSetting m_setting;
     CIconListDropTarget m_dropTarget;
 };
 
-// The sheet's icon help button: owner-drawn, flat, with a tool tip; a raised frame shows while
-// the pointer is over it (not for a drag that began outside it).
+// The sheet's icon help button and page 7's buttons: owner-drawn, flat (a raised frame while the
+// pointer is over it, not for a drag that began outside it) or push style, with an icon, a
+// caption or both, and a tool tip. Each draw request is drawn once: the parent's background
+// shows through the parts the button leaves undrawn.
 class CFlatButton : public CButton {
 public:
     ~CFlatButton() override;
-    bool setFlat(bool flat);
-    void setToolTipText(const std::string& text);
+    virtual bool setFlat(bool flat);
+    virtual void setToolTipText(const std::string& text);
+    // The caption centred in `rect`, disabled when the state says so.
+    virtual void drawCaption(CDC* dc, const CRect& rect, UINT state);
+    // The frame of the style and state; `rect` becomes the inner rectangle.
+    virtual void drawFrame(CDC* dc, CRect& rect, UINT state);
+    // The icon in the inner rectangle; answers the rectangle left for the caption.
+    virtual CRect drawButton(CDC* dc, const CRect& rect, UINT state);
     HBITMAP setIcon(HBITMAP icon);
     std::string setCaption(const std::string& caption);
     void DrawItem(LPDRAWITEMSTRUCT draw) override;
-    BOOL PreTranslateMessage(MSG* message) override;
     bool isHover() const { return m_hover; }
 
 protected:

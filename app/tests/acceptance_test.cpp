@@ -33,6 +33,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1473,8 +1474,7 @@ protected:
         const fs::path image = runRoad(road, out / "image");
         if (HasFatalFailure())
             return;
-        expectMediaNamedByTheirManagementFiles(image);
-        expectConformingImage(image);
+        expectDeliverableImage(image);
         const Snapshot before = snapshot();
         std::set<std::string> compared = road.notDelivered;
         compared.insert(road.madeByTheImage.begin(), road.madeByTheImage.end());
@@ -2307,3 +2307,22 @@ TEST_F(AcceptanceRun, doubleClickingAReportFileOpensTheXMLInputViewWhereTypingEd
 }
 
 }  // namespace
+
+namespace apptest {
+
+const Road& acceptanceRoad(const std::string& name)
+{
+    for (const Road& road : roads()) {
+        if (road.name == name)
+            return road;
+    }
+    throw std::out_of_range("no acceptance row " + name);
+}
+
+void expectDeliverableImage(const fs::path& image)
+{
+    expectMediaNamedByTheirManagementFiles(image);
+    expectConformingImage(image);
+}
+
+}  // namespace apptest

@@ -74,6 +74,12 @@ void fillIndex100(RoadTest& road);
 void fillReport100(RoadTest& road);
 
 
+// The acceptance run's row of that name ("SURVEY_KITEN_110"); raises std::out_of_range for none.
+const Road& acceptanceRoad(const std::string& name);
+// Every medium of the image named by its management files, with names of at most 8.3 and each
+// management file valid against the DTD it declares beside it.
+void expectDeliverableImage(const std::filesystem::path& image);
+
 class RoadTest : public ProgramTest {
 public:
     // What a row's filler uses.

@@ -312,6 +312,8 @@ TEST_F(VersionConversion, aControlPointProjectOf100IsTakenOverInto110WithEveryVa
     };
     for (const auto& [actual, value] : expected)
         EXPECT_EQ(actual, value);
+    // The subdivision's WORK folder keeps the name its entry gave it, where the result's record says it is.
+    EXPECT_EQ(result->getTreeMainRef()->getParentNode()->getReference()->getName(), "KITEN_A");
     std::vector<std::string> files;
     for (IPelna* file : all(6011))
         files.push_back(file->getImageName() + " " + textAt(file, "", "測量成果ファイル名"));

@@ -233,7 +233,15 @@ bool TreeController::onDropFileRegister(void* parameter)
         case INTO_PARENT:
         case INTO_PARENT_UNRELATED: command = createNormalRegisterCommand(path, node->getParentNode()); break;
         case RELATED: command = createRelateRegisterCommand(path, node); break;
-        default: return false;
+        default: {
+            // A drop that registers nothing says where it went and why.
+            IPelna* target = objectOf(node);
+            const std::string text = (target ? "「" + target->getName() + "」には" : std::string("ここには")) +
+                                     "ファイルを登録できません。ファイルを登録できるフォルダか、"
+                                     "関連付けるファイルの上にドロップしてください。";
+            frameworkMessageBox(text, MB_OK | MB_ICONINFORMATION);
+            return false;
+        }
         }
         if (command)
             macro->appendCommand(command);

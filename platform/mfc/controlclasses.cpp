@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -47,29 +48,55 @@ LRESULT CALLBACK_genericProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
   return ::DefWindowProc(window, message, wParam, lParam);
 }
 
-// An owner-drawn button: its parent draws it through WM_DRAWITEM.
+// An owner-drawn button's paint: its parent draws it through WM_DRAWITEM. `lastState` is the
+// state of the previous paint, so that a change of focus or of the press alone is told as such.
+void paintOwnerDrawn(QAbstractButton* button, HWND window, UINT& lastState) {
+  QPainter painter(button);
+  painter.setFont(button->font());
+  CDC dc(&painter);
+  UINT state = 0;
+  if (button->isDown()) state |= ODS_SELECTED;
+  if (button->hasFocus()) state |= ODS_FOCUS;
+  if (!button->isEnabled()) state |= ODS_DISABLED;
+  UINT action = ODA_DRAWENTIRE;
+  if (lastState != ~0u) {
+    if ((lastState ^ state) == ODS_FOCUS) action = ODA_FOCUS;
+    else if ((lastState ^ state) == ODS_SELECTED) action = ODA_SELECT;
+  }
+  lastState = state;
+  DRAWITEMSTRUCT draw{ODT_BUTTON, static_cast<UINT>(::GetDlgCtrlID(window)), 0, action, state,
+                      window, dc.m_hDC, RECT{0, 0, button->width(), button->height()}, 0};
+  ::SendMessage(::GetParent(window), WM_DRAWITEM, draw.CtlID, reinterpret_cast<LPARAM>(&draw));
+}
+
+bool ownerDrawn(HWND window) { return (::GetWindowLong(window, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW; }
+
 class OwnerDrawButton : public QAbstractButton {
  public:
   OwnerDrawButton(HWND window, QWidget* parent) : QAbstractButton(parent), window_(window) {}
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setFont(font());
-    CDC dc(&painter);
-    UINT state = 0;
-    if (isDown()) state |= ODS_SELECTED;
-    if (hasFocus()) state |= ODS_FOCUS;
-    if (!isEnabled()) state |= ODS_DISABLED;
-    UINT action = ODA_DRAWENTIRE;
-    if (lastState_ != ~0u) {
-      if ((lastState_ ^ state) == ODS_FOCUS) action = ODA_FOCUS;
-      else if ((lastState_ ^ state) == ODS_SELECTED) action = ODA_SELECT;
+  void paintEvent(QPaintEvent*) override { paintOwnerDrawn(this, window_, lastState_); }
+
+ private:
+  HWND window_;
+  UINT lastState_ = ~0u;
+};
+
+// A push button that a control subclassing it switches to owner drawing (BM_SETSTYLE) is drawn
+// by its parent from then on.
+class PushButton : public QPushButton {
+ public:
+  PushButton(HWND window, QWidget* parent) : QPushButton(parent), window_(window) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (ownerDrawn(window_)) {
+      paintOwnerDrawn(this, window_, lastState_);
+    } else {
+      lastState_ = ~0u;
+      QPushButton::paintEvent(event);
     }
-    lastState_ = state;
-    DRAWITEMSTRUCT draw{ODT_BUTTON, static_cast<UINT>(::GetDlgCtrlID(window_)), 0, action, state,
-                        window_, dc.m_hDC, RECT{0, 0, width(), height()}, 0};
-    ::SendMessage(::GetParent(window_), WM_DRAWITEM, draw.CtlID, reinterpret_cast<LPARAM>(&draw));
   }
 
  private:
@@ -98,7 +125,7 @@ QWidget* makeButton(HWND window, const CREATESTRUCT& create, QWidget* parent) {
       button = new OwnerDrawButton(window, parent);
       break;
     default: {
-      auto* push = new QPushButton(parent);
+      auto* push = new PushButton(window, parent);
       push->setAutoDefault(false);
       push->setDefault(type == BS_DEFPUSHBUTTON);
       button = push;
@@ -147,9 +174,14 @@ LRESULT buttonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       if (button) button->setDown(wParam != 0);
       return 0;
     case BM_SETSTYLE:
+      // The style's low word is the button's style, its kind among it.
+      ::SetWindowLong(window, GWL_STYLE,
+                      static_cast<LONG>((static_cast<DWORD>(::GetWindowLong(window, GWL_STYLE)) & ~0xFFFFu) |
+                                        (static_cast<DWORD>(wParam) & 0xFFFFu)));
       if (auto* push = qobject_cast<QPushButton*>(button)) {
         push->setDefault((wParam & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
       }
+      if (button) button->update();
       return 0;
     case BM_CLICK:
       if (button) {
@@ -208,6 +240,18 @@ LRESULT editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         } else {
           line->setSelection(start, (end < 0 ? line->text().size() : end) - start);
         }
+      } else if (text) {
+        QTextCursor cursor = text->textCursor();
+        const int length = text->document()->characterCount() - 1;
+        const int start = static_cast<int>(wParam);
+        const int end = static_cast<int>(lParam);
+        if (start < 0) {
+          cursor.clearSelection();
+        } else {
+          cursor.setPosition(std::min(start, length));
+          cursor.setPosition(end < 0 ? length : std::min(end, length), QTextCursor::KeepAnchor);
+        }
+        text->setTextCursor(cursor);
       }
       return 0;
     case EM_GETSEL: {

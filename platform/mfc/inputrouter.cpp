@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -107,6 +108,17 @@ class InputRouter : public QObject {
         bool handled = deliver(object, event, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(origin), where);
         contextOrigins.pop_back();
         return handled;
+      }
+      case QEvent::Enter: {
+        // A window that answers WM_SETCURSOR itself keeps the cursor it came with: its widget's
+        // own shape (the text cursor of an edit) gives way to the parent's.
+        constexpr WORD inClientArea = 1;
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget && ::SendMessage(window_, WM_SETCURSOR, reinterpret_cast<WPARAM>(window_),
+                                    MAKELPARAM(inClientArea, WM_MOUSEMOVE)) != 0) {
+          widget->setCursor(widget->parentWidget() ? widget->parentWidget()->cursor() : QCursor(Qt::ArrowCursor));
+        }
+        return false;
       }
       case QEvent::Wheel: {
         auto* wheel = static_cast<QWheelEvent*>(event);

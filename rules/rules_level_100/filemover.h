@@ -8,7 +8,7 @@
 namespace rules_level_100 {
 
 // The subdivision record, the kind's subdivision entry.
-struct SubdivisionRecord {
+struct SubdivisionRecord : surveykind::ResultPlace {
     static unsigned of(brisco::IRule*) { return SUBDIVISION_FILE; }
 };
 

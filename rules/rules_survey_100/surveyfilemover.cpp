@@ -122,12 +122,17 @@ bool SurveyFileMover::xmlUpdate(IPelna* object, unsigned special, unsigned index
         return false;
     const std::string element = DesignCommonFunction::getXMLSpecialElement(object, special);
     std::string value = dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA)).getData(element);
+    const bool resultElement = special == VIRTUAL_SUBDIVISION_FOLDER || special == VIRTUAL_SUBDIVISION;
+    // A result that names no sub-folder or subdivision (a DATA or OTHRS result) has no letter to
+    // follow: a lone letter would name a folder and subdivision that do not exist.
+    if (resultElement && value.empty())
+        return true;
     if (count >= 2 && !value.empty())
         value.pop_back();
     const std::string lettered = classes->getQuestionReplaceEx(value + "?", index, count, true);
     // A result's folder name and subdivision follow the entry it stays related to: the edit
     // follow-up would relate it to whichever entry bears that name.
-    if (special == VIRTUAL_SUBDIVISION_FOLDER || special == VIRTUAL_SUBDIVISION)
+    if (resultElement)
         updateXmlInProcess(object, element, lettered, true);
     else
         xmlDataUpdate(object, element, lettered);

@@ -1,6 +1,7 @@
 #pragma once
 // Moves inside the kind folder: a subdivision folder takes its class folders along and the
-// subdivisions of the kind are lettered again; every other move is accepted as it is.
+// subdivisions of the kind are lettered again; a result goes only into the class folder its record
+// names; every other move is accepted as it is.
 
 #include "rules/rules_topo_100/topotypes.h"
 #include "rules/surveykind/filemover.h"
@@ -8,7 +9,7 @@
 namespace rules_topo_100 {
 
 // The subdivision folder of the kind.
-struct TopoSubdivision {
+struct TopoSubdivision : surveykind::ResultPlace {
     static unsigned of(brisco::IRule* rule) { return kindOf(rule).subdivision; }
 };
 

@@ -1,15 +1,25 @@
 #include "rules/surveykind/datachecker.h"
 
+#include <set>
+#include <string>
+
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/surveykind/kindmodel.h"
+#include "rules/surveykind/kindobjects.h"
 
 namespace surveykind {
 
 using brisco::IPelna;
 using vanto::DesignCommonFunction;
+
+namespace {
+
+constexpr const char* KIND_FINDING = "×";
+
+}  // namespace
 
 DataChecker::DataChecker(brisco::IRule* rule) : KindDataChecker(rule) {}
 
@@ -27,11 +37,13 @@ bool DataChecker::checkObject(IPelna* object)
     const unsigned type = object->getType().pelnaID;
     if (type == kind.managementFile) {
         checkDTDVersion(object);
+        checkSubdivisionNames(object);
         return true;
     }
     if (kind.isResultEntry(type)) {
         checkAreaFolder(object);
-        checkDetailFolder(object);
+        if (checkDetailFolder(object))
+            checkSubFolderPlace(object);
         return true;
     }
     if (kind.isResultFile(type)) {
@@ -42,6 +54,35 @@ bool DataChecker::checkObject(IPelna* object)
         return true;
     }
     return false;
+}
+
+void DataChecker::checkSubdivisionNames(IPelna* managementFile)
+{
+    IPelna* kindFolder = parentOf(managementFile);
+    if (!kindFolder)
+        return;
+    // A result, its folder and its delivered name follow the one entry of its subdivision: a
+    // second entry of that name leaves them with either.
+    std::set<std::string> seen;
+    for (IPelna* entry : siblingsOfType(kindFolder->getTreeMainRef()->getFirstChild(), kindOf(getIRule()).subdivisionEntry)) {
+        const std::string name = DesignCommonFunction::getXMLSpecialData(entry, SUBDIVISION);
+        if (!name.empty() && !seen.insert(name).second)
+            setCheckResults("重複測量細区分", "測量細区分「" + name + "」が重複してつけられています。", KIND_FINDING,
+                            DesignCommonFunction::getXMLSpecialElement(entry, SUBDIVISION));
+    }
+}
+
+void DataChecker::checkSubFolderPlace(IPelna* result)
+{
+    const std::string named = DesignCommonFunction::getXMLSpecialData(result, SUBDIVISION_FOLDER);
+    IPelna* folder = parentOf(result);
+    if (named.empty() || !folder || !kindOf(getIRule()).isSubFolder(folder->getType().pelnaID) || folder->getName() == named)
+        return;
+    // The image writes the result's files into the folder it stands in, the management file names
+    // the folder of its record.
+    setCheckResults("測量細区分フォルダ名",
+                    "測量細区分フォルダ名「" + named + "」が成果のあるフォルダ「" + folder->getName() + "」と異なります。",
+                    KIND_FINDING, DesignCommonFunction::getXMLSpecialElement(result, SUBDIVISION_FOLDER));
 }
 
 void DataChecker::checkResultFileName(IPelna* file)

@@ -1,7 +1,8 @@
 #pragma once
 // Data check of the kind: the survey base's walk over the kind's sequence list and its element
-// check. Result entries are checked against the class master, result files for duplicate names
-// and paths, for their file and for a name to be delivered under.
+// check. The subdivision entries are checked for one entry per subdivision, result entries against
+// the class master and the sub-folder they stand in, result files for duplicate names and paths,
+// for their file and for a name to be delivered under.
 
 #include <map>
 #include <string>
@@ -27,6 +28,10 @@ protected:
     // A result file that the program could not name (its entry's name or subdivision gives no
     // code) would stop the image: the finding says what its name comes from.
     virtual void checkResultFileName(brisco::IPelna* file);
+    // Two subdivision entries of one subdivision name.
+    void checkSubdivisionNames(brisco::IPelna* managementFile);
+    // A result entry standing in a sub-folder other than the one its record names.
+    void checkSubFolderPlace(brisco::IPelna* result);
 
 private:
     // Maps of each result-file type (others share the OTHRS file's).

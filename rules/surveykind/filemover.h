@@ -1,13 +1,20 @@
 #pragma once
 // A moved subdivision entry takes its WORK sub-folder along, and the subdivision letters, the
-// sub-folder names of the results and their subdivision information follow the new order; every
-// other move is accepted as it is. Defined here whole, as `Relate` is (relate.h), over the hook
-// that names the kind's subdivision entry type: `Subdivision::of(rule)`.
+// sub-folder names of the results and their subdivision information follow the new order; a
+// result entry goes only where it may stand (`Subdivision::mayStand(rule, moved)`); every other
+// move is accepted as it is. Defined here whole, as `Relate` is (relate.h), over the hooks that
+// name the kind's subdivision entry type, `Subdivision::of(rule)`, and say where a result stands.
+
+#include <string>
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
+#include "framework/kernel/frameworkmodule.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "platform/win/messagebox.h"
 #include "rules/rules_survey_100/surveyfilemover.h"
 #include "rules/surveykind/kindmodel.h"
+#include "rules/surveykind/kindobjects.h"
 
 namespace surveykind {
 
@@ -16,7 +23,10 @@ class SubdivisionMover : public rules_survey_100::SurveyFileMover {
 public:
     explicit SubdivisionMover(brisco::IRule* rule) : SurveyFileMover(rule) {}
 
-    bool action(brisco::IPelna*, brisco::IPelna*) override { return true; }
+    bool action(brisco::IPelna* moved, brisco::IPelna*) override
+    {
+        return !moved || Subdivision::mayStand(getIRule(), moved);
+    }
     bool afterAction(brisco::IPelna* moved, brisco::IPelna* target) override
     {
         if (!moved || moved->getType().pelnaID != Subdivision::of(getIRule()))
@@ -25,8 +35,26 @@ public:
     }
 };
 
+// A result whose record names its sub-folder (its subdivision folder name) stands in the folder of
+// that name made for its subdivision: its files are delivered into the folder they stand in, the
+// management file names that one. A move elsewhere is refused with a message, and taken back.
+struct ResultPlace {
+    static bool mayStand(brisco::IRule*, brisco::IPelna* moved)
+    {
+        if (!moved->hasRole(brisco::ROLE_VIRTUALFILE) || !moved->hasRole(brisco::ROLE_XMLDATA))
+            return true;
+        const std::string named = vanto::DesignCommonFunction::getXMLSpecialData(moved, SUBDIVISION_FOLDER);
+        brisco::IPelna* folder = parentOf(moved);
+        if (named.empty() || (folder && folder->hasRole(brisco::ROLE_REGULATIONFOLDER) && folder->getName() == named))
+            return true;
+        veltro::frameworkMessageBox("成果は測量細区分フォルダ名のフォルダ「" + named + "」の中にだけ移動できます。",
+                                    MB_OK | MB_ICONWARNING);
+        return false;
+    }
+};
+
 // The subdivision entry of the kind's model.
-struct ModelSubdivision {
+struct ModelSubdivision : ResultPlace {
     static unsigned of(brisco::IRule* rule) { return kindOf(rule).subdivisionEntry; }
 };
 

@@ -63,6 +63,13 @@ std::vector<IPelna*> relatedOfType(IPelna* object, unsigned type)
     return found;
 }
 
+IPelna* parentOf(IPelna* object)
+{
+    brisco::TreeNode* node = object->getTreeMainRef();
+    brisco::TreeNode* parent = node ? node->getParentNode() : nullptr;
+    return parent ? parent->getReference() : nullptr;
+}
+
 std::vector<IPelna*> siblingsOfType(brisco::TreeNode* first, unsigned type)
 {
     std::vector<IPelna*> found;

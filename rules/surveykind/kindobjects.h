@@ -50,6 +50,8 @@ brisco::PelnaXmlData* recordOf(brisco::IPelna* object);
 std::string folderPathOf(brisco::IPelna* object);
 // The objects of the type the object is related to, in relation order.
 std::vector<brisco::IPelna*> relatedOfType(brisco::IPelna* object, unsigned type);
+// The object of the node above the object's main node; null at the top.
+brisco::IPelna* parentOf(brisco::IPelna* object);
 // The main nodes of the type among the node and its following siblings.
 std::vector<brisco::IPelna*> siblingsOfType(brisco::TreeNode* first, unsigned type);
 // The name a read gives a new result entry of `folder`: the class name its files give, unless an

@@ -32,13 +32,6 @@ std::string extensionOf(IPelna* file)
     return dynamic_cast<brisco::PelnaRealFile&>(file->getRole(brisco::ROLE_REALFILE)).getExt();
 }
 
-IPelna* parentOf(IPelna* object)
-{
-    brisco::TreeNode* node = object->getTreeMainRef();
-    brisco::TreeNode* parent = node ? node->getParentNode() : nullptr;
-    return parent ? parent->getReference() : nullptr;
-}
-
 }  // namespace
 
 rules_survey_100::KindNamingRule::Named NamingRule::namedAs(unsigned type)

@@ -10,8 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QComboBox>
@@ -30,6 +34,7 @@
 #include <vector>
 
 #include "apptestenvironment.h"
+#include "otherprogramdrag.h"
 #include "programfixture.h"
 #include "userhands.h"
 #include "wizardpages.h"
@@ -40,6 +45,8 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "framework/kernel/commandmanager.h"
+#include "framework/panes/treelistctrl.h"
+#include "framework/panes/treeobserver.h"
 #include "core/runtime/managerfetch.h"
 #include "platform/mfc/cgrid.h"
 #include "platform/mfc/widgetpeer.h"
@@ -140,7 +147,8 @@ protected:
             ->getUndoListCount();
     }
 
-    // Welcome, then page 1 filled: the work-rules name typed, "no advice number" chosen.
+    // Welcome, then page 1: SURVEY 2.00 has no element for the advice number or the work rules'
+    // name, so the page asks for neither and says why.
     void throughPageOne(HWND sheet)
     {
         ASSERT_NE(waitForPage(sheet, 2000), nullptr) << "the welcome page shows";
@@ -149,12 +157,14 @@ protected:
         HWND page1 = waitForPage(sheet, 1015);
         ASSERT_NE(page1, nullptr) << "page 1 shows";
         shot("wizard-1-basic");
-        EXPECT_FALSE(control(sheet, NEXT)->isEnabled()) << "Next waits for the work-rules name";
-        typeIn(control(page1, 1015), QStringLiteral("公共測量作業規程"));
-        UserHands::click(control(page1, 2009));
-        settle();
-        EXPECT_TRUE(control(sheet, NEXT)->isEnabled()) << "both inputs complete";
-        shot("wizard-1-filled");
+        auto* note = qobject_cast<QLabel*>(control(page1, 2030));
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text(), QStringLiteral("この要領の測量管理ファイルには「助言番号」と「製品仕様書名または作業規程名」の要素が"
+                                               "ありません。入力しても保存されないため、入力せずに次へ進めます。"));
+        for (int input : {1013, 1015, 2008, 2009})
+            EXPECT_FALSE(control(page1, input)->isEnabled()) << input;
+        EXPECT_TRUE(control(sheet, NEXT)->isEnabled()) << "nothing to enter that could be kept";
         press(sheet, NEXT);
     }
 
@@ -239,14 +249,15 @@ TEST_F(SurveyWizardRoad, backAndCancelUndoTheWizardsEditsAndLeaveTheProjectAsItW
         press(sheet, BACK);
         EXPECT_NE(waitForPage(sheet, 1011), nullptr);
         press(sheet, BACK);
-        ASSERT_NE(waitForPage(sheet, 1015), nullptr) << "page 1 again";
+        HWND again = waitForPage(sheet, 1015);
+        ASSERT_NE(again, nullptr) << "page 1 again";
+        EXPECT_TRUE(control(again, 2030)->isVisible()) << "and says again what it cannot keep";
         EXPECT_TRUE(all(AREA_RECORD_ID).empty()) << "Back undid the area that page 2 made";
-        // Cancel: the question, answered No, undoes what is left of the wizard's work.
+        // Cancel: page 1 wrote nothing, so nothing is left to keep or undo and nothing is asked.
         press(sheet, CANCEL);
     });
     answer(QStringLiteral("必須項目に入力されていない項目があります"), QStringLiteral("いいえ"), "wizard-2-required");
     answer(QStringLiteral("この画面でのすべての処理が戻されます"), QStringLiteral("はい"), "wizard-back-question");
-    answer(QStringLiteral("データを更新して測量オプションを終了しますか"), QStringLiteral("いいえ"), "wizard-cancel");
     openWizard();
     settle();
     EXPECT_TRUE(hands.done()) << hands.pending();
@@ -474,6 +485,22 @@ protected:
     press(sheet, NEXT);
     }
 
+    // The questions on the way to page 7: the area's required items left empty, the typed grade
+    // the list does not offer.
+    void answerTheWayToPageSeven()
+    {
+        answer(QStringLiteral("必須項目に入力されていない項目があります"), QStringLiteral("いいえ"));
+        answer(QStringLiteral("「9」は一覧にない値です。"), QStringLiteral("OK"));
+    }
+    // The wizard opened from the menu, every window of the steps answered and none left over.
+    void walkTheSteps()
+    {
+        openWizard();
+        settle();
+        EXPECT_TRUE(hands.done()) << hands.pending();
+        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    }
+
     // The first record's value of an element.
     std::string firstRecordValue(const char* element) { return recordOf(infoRecords().front()).getData(element); }
 
@@ -524,6 +551,11 @@ TEST_F(SurveyWizardFilesRoad, informationRecordsTheirInputAndResultFilesOfASubCl
         EXPECT_EQ(registeredFiles(), 1u) << "the same file again is refused";
         dropFiles(results->viewport(), onFirst, {source.string()});
         EXPECT_EQ(registeredFiles(), 1u) << "a folder is refused";
+        // Two files dropped beside the results: one message says where to drop them.
+        const QPoint beside(results->viewport()->width() - 20, results->viewport()->height() / 2);
+        ASSERT_FALSE(results->indexAt(beside).isValid());
+        dropFiles(results->viewport(), beside, {file, file});
+        EXPECT_EQ(registeredFiles(), 1u) << "nothing is registered beside the results";
         UserHands::click(files->viewport(), files->visualRect(files->model()->index(0, 0)).center());
         settle();
         press(page7, 2017);
@@ -539,6 +571,7 @@ TEST_F(SurveyWizardFilesRoad, informationRecordsTheirInputAndResultFilesOfASubCl
     answer(QStringLiteral("「9」は一覧にない値です。"), QStringLiteral("OK"), "wizard-6-refused");
     answer(QStringLiteral("同名のファイルが既に登録されています"), QStringLiteral("OK"), "wizard-7-duplicate");
     answer(QStringLiteral("フォルダは登録できません"), QStringLiteral("OK"));
+    answer(QStringLiteral("ファイルは、登録する成果の上にドロップしてください。"), QStringLiteral("OK"), "wizard-7-beside");
     answer(QStringLiteral("選択されたファイルを削除します"), QStringLiteral("はい"), "wizard-7-delete");
     answer(QStringLiteral("データを更新して測量オプションを終了しますか"), QStringLiteral("はい"));
     openWizard();
@@ -608,7 +641,9 @@ TEST_F(SurveyWizardFilesRoad, cancelAnsweredNoTakesBackTheRecordsAndTheRegistere
     });
     answer(QStringLiteral("必須項目に入力されていない項目があります"), QStringLiteral("いいえ"));
     answer(QStringLiteral("「9」は一覧にない値です。"), QStringLiteral("OK"), "wizard-6-refused");
-    answer(QStringLiteral("エクスプローラの起動に失敗しました。"), QStringLiteral("OK"), "wizard-7-no-file-manager");
+    answer(QStringLiteral("エクスプローラの起動に失敗しました。\nファイルは、ファイルマネージャからこの一覧の成果にドロップするか、"
+                          "ウィザードを終えてからツリーで成果名を選び、編集 > ファイル登録 で登録できます。"),
+           QStringLiteral("OK"), "wizard-7-no-file-manager");
     answer(QStringLiteral("データを更新して測量オプションを終了しますか"), QStringLiteral("いいえ"));
     openWizard();
     settle();
@@ -709,15 +744,144 @@ TEST_F(SurveyWizardDragRoad, theResultUnderADragIsHighlightedUntilTheDragLeavesO
         EXPECT_EQ(registeredFiles(), 1u) << "the dropped file is registered";
         press(sheet, CANCEL);
     });
-    answer(QStringLiteral("必須項目に入力されていない項目があります"), QStringLiteral("いいえ"));
-    answer(QStringLiteral("「9」は一覧にない値です。"), QStringLiteral("OK"));
+    answerTheWayToPageSeven();
     answer(QStringLiteral("データを更新して測量オプションを終了しますか"), QStringLiteral("いいえ"));
-    openWizard();
-    settle();
-    EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    walkTheSteps();
     EXPECT_TRUE(litOver) << "the result under the drag is highlighted";
     EXPECT_FALSE(litAfterLeave) << "the highlight goes with the drag";
+}
+
+// Counts the drag positions a widget is told of.
+class DragMovesSeen : public QObject {
+public:
+    int moves = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::DragMove)
+            ++moves;
+        return false;
+    }
+};
+
+class SurveyWizardOtherProgramRoad : public SurveyWizardFilesRoad {};
+
+// A file dragged from another program, as from the desktop's file manager, by the window
+// system's own drag protocol: dropped on page 7's first result, it is registered under it.
+TEST_F(SurveyWizardOtherProgramRoad, aFileDraggedFromAnotherProgramIsRegisteredOnTheResultItIsDroppedOn)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "a drag between two programs needs an X server";
+    prepareFiles();
+    std::string ended;
+    bool entered = false;
+    hands.inModal(QStringLiteral("測量オプション"), [&](QWidget* dialog) {
+        const HWND sheet = sheetOf(dialog);
+        ASSERT_NO_FATAL_FAILURE(throughPageSix(sheet));
+        HWND page7 = waitForPage(sheet, 1022);
+        ASSERT_NE(page7, nullptr);
+        auto* results = qobject_cast<QAbstractItemView*>(control(page7, 1022));
+        auto* files = qobject_cast<QAbstractItemView*>(control(page7, 1023));
+        ASSERT_TRUE(results && files);
+        ASSERT_GT(results->model()->rowCount(), 0);
+        const QPoint onFirst = results->visualRect(results->model()->index(0, 0)).center();
+        DragMovesSeen seen;
+        results->viewport()->installEventFilter(&seen);
+        // The other program's window in the screen's lower right corner, clear of the wizard.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        userroad::OtherProgramDrag drag(screen.bottomRight() - QPoint(80, 80), {file});
+        ASSERT_TRUE(drag.available()) << "the other program shows its window";
+        ASSERT_TRUE(drag.begin()) << "its drag begins";
+        drag.moveTo(results->viewport()->mapToGlobal(onFirst));
+        entered = UserHands::waitUntil([&] { return seen.moves > 0; }, 10000);
+        shot("wizard-7-drag-from-file-manager");
+        ended = drag.release();
+        UserHands::waitUntil([&] { return files->model()->rowCount() == 1; }, 10000);
+        EXPECT_EQ(files->model()->rowCount(), 1) << "the dropped file is listed";
+        EXPECT_EQ(registeredFiles(), 1u) << "and registered";
+        shot("wizard-7-dropped-from-file-manager");
+        results->viewport()->removeEventFilter(&seen);
+        // The delete and file-manager buttons by the keyboard: the file's row clicked, Tab to
+        // the delete button and Space; the focus goes on to the file manager's button.
+        UserHands::click(files->viewport(), files->visualRect(files->model()->index(0, 0)).center());
+        settle();
+        UserHands::key(Qt::Key_Tab);
+        EXPECT_EQ(UserHands::focused(), control(page7, 2017)) << "Tab reaches the delete button";
+        UserHands::key(Qt::Key_Space);
+        settle();
+        EXPECT_EQ(files->model()->rowCount(), 0) << "the deleted file leaves the list";
+        EXPECT_EQ(registeredFiles(), 0u);
+        EXPECT_EQ(UserHands::focused(), control(page7, 2018)) << "the disabled delete button hands on the focus";
+        std::filesystem::remove(opened);
+        UserHands::key(Qt::Key_Space);
+        EXPECT_TRUE(UserHands::waitUntil([&] { return std::filesystem::exists(opened); }, 5000))
+            << "Space on the file manager's button opens it";
+        press(sheet, CANCEL);
+    });
+    answerTheWayToPageSeven();
+    answer(QStringLiteral("選択されたファイルを削除します"), QStringLiteral("はい"));
+    answer(QStringLiteral("データを更新して測量オプションを終了しますか"), QStringLiteral("はい"));
+    walkTheSteps();
+    EXPECT_TRUE(entered) << "the drag reached the result list";
+    EXPECT_EQ(ended, "dropped") << "the other program was told that the drop was taken";
+}
+
+// The same drag from the other program onto the folder tree's other-results folder of the
+// control-point kind, which holds result names rather than files: the drop says why it
+// registers nothing.
+class TreeDropOtherProgramRoad : public SurveyWizardFilesRoad {};
+
+TEST_F(TreeDropOtherProgramRoad, aFileDraggedFromAnotherProgramOntoTheTreesOtherResultsFolderIsRefusedWithTheReason)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "a drag between two programs needs an X server";
+    prepareFiles();
+    veltro::TreeListCtrl* tree = treeObserver() ? treeObserver()->getTreeCtrl() : nullptr;
+    ASSERT_NE(tree, nullptr);
+    // The OTHRS row below KITEN, where the user sees it.
+    HTREEITEM othrs = nullptr;
+    std::vector<HTREEITEM> open{tree->GetRootItem()};
+    while (!open.empty() && !othrs) {
+        HTREEITEM item = open.back();
+        open.pop_back();
+        for (; item; item = tree->GetNextSiblingItem(item)) {
+            if (std::string(static_cast<const char*>(tree->GetItemText(item))) == "OTHRS" &&
+                std::string(static_cast<const char*>(tree->GetItemText(tree->GetParentItem(item)))) == "KITEN")
+                othrs = item;
+            if (HTREEITEM child = tree->GetChildItem(item))
+                open.push_back(child);
+        }
+    }
+    ASSERT_NE(othrs, nullptr) << "the tree shows KITEN's OTHRS";
+    tree->EnsureVisible(othrs);
+    settle();
+    RECT row{};
+    ASSERT_TRUE(tree->GetItemRect(othrs, &row, TRUE));
+    QWidget* view = pelna::mfc::widgetOf(tree->GetSafeHwnd());
+    auto* area = qobject_cast<QAbstractScrollArea*>(view);
+    QWidget* rows = area ? area->viewport() : view;
+    const QPoint onRow = rows->mapToGlobal(QPoint((row.left + row.right) / 2, (row.top + row.bottom) / 2));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    answer(QStringLiteral("「OTHRS」にはファイルを登録できません。"), QStringLiteral("OK"), "tree-drop-refused");
+    {
+        userroad::OtherProgramDrag drag(screen.bottomRight() - QPoint(80, 80), {file});
+        ASSERT_TRUE(drag.available()) << "the other program shows its window";
+        ASSERT_TRUE(drag.begin()) << "its drag begins";
+        DragMovesSeen seen;
+        rows->installEventFilter(&seen);
+        drag.moveTo(onRow);
+        EXPECT_TRUE(UserHands::waitUntil([&] { return seen.moves > 0; }, 10000)) << "the drag reached the tree";
+        screenshot("tree-drag-from-file-manager");
+        drag.release();
+        rows->removeEventFilter(&seen);
+        // The files are read from the other program after the drop: it stays until the drop is done.
+        UserHands::waitUntil([&] { return hands.done(); }, 10000);
+    }
+    settle();
+    EXPECT_EQ(registeredFiles(), 0u);
+    EXPECT_TRUE(hands.done()) << hands.pending();
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
 }
 
 }  // namespace wizardroad

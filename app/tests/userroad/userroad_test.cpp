@@ -2255,8 +2255,8 @@ protected:
             press(sheet, NEXT);
             HWND page1 = waitForPage(sheet, 1015);
             ASSERT_NE(page1, nullptr) << "page 1 shows";
-            typeIn(control(page1, 1015), QStringLiteral("公共測量作業規程"));
-            UserHands::click(control(page1, 2009));
+            // SURVEY 2.00 keeps neither input: the page asks for none.
+            EXPECT_FALSE(control(page1, 1015)->isEnabled());
             settle();
             screenshot("survey-06-wizard-basic");
             press(sheet, NEXT);

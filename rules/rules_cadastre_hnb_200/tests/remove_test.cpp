@@ -189,3 +189,31 @@ TEST_F(CadastreRemove, aMovedRecordOtherThanSurveyInfoNeedsNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// A survey-info record dragged before the first: the records are lettered in the new order, the
+// OTHRS records, which name no sub-folder, still name none, and undo and redo give each state back.
+TEST_F(CadastreRemove, aSurveyInfoRecordDraggedFirstLettersAgainAndUndoesAndRedoesExactly)
+{
+    IPelna* firstInfo = first(SURVEY_INFO);
+    IPelna* second = addRecord(first(KIND_FOLDER), "一筆地調査B");
+    ASSERT_TRUE(firstInfo && second);
+    IPelna* other = addRecord(first(OTHRS_FOLDER), "一筆地調査写真");
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(edit(other, "地籍調査細区分情報", "一筆地調査B"));
+    const std::vector<std::string> before = kindState();
+
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32803, 1});
+    bag->setTarget(new unsigned(second->getID()));
+    bag->setParameter("ObjectID", new unsigned(firstInfo->getID()), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(32803, bag));
+    EXPECT_EQ(all(SURVEY_INFO), (std::vector<IPelna*>{second, firstInfo}));
+    for (IPelna* record : all(OTHRS_RECORD))
+        EXPECT_EQ(value(record, "地籍調査細区分フォルダ名"), "") << record->getName();
+    const std::vector<std::string> after = kindState();
+    EXPECT_NE(after, before);
+    expectUndoRedo(before, after);
+}
+
+}  // namespace

@@ -82,6 +82,8 @@ const BrokenRule BROKEN_RULES[] = {
      {"測量成果区分フォルダ名|入力した成果区分は存在しません。|測量区分フォルダ名|×"}},
     {"subdivisionFolder", [](ControlCheck& t) { t.set(t.data, 1088, "CHIKEI_Q"); },
      {"測量細区分フォルダ名|入力した測量細区分は存在しません。|測量細区分フォルダ名|×"}},
+    {"subFolderOfAnotherEntry", [](ControlCheck& t) { t.set(t.work, 1088, "KITEN_B"); },
+     {"測量細区分フォルダ名|測量細区分フォルダ名「KITEN_B」が成果のあるフォルダ「KITEN_A」と異なります。|測量細区分フォルダ名|×"}},
     {"requiredValue", [](ControlCheck& t) { t.set(t.work, 1089, ""); },
      {"入力必須|必須項目に入力されていません。|測量成果名称|×"}},
     {"impossibleDate", [](ControlCheck& t) { reporttest::recordOf(t.data).setData("測量年月日", "2005-02-29"); },
@@ -110,5 +112,33 @@ TEST_F(ControlCheck, theSameNameInTwoFoldersAndAnOthrsResultWithoutSubdivisionAr
     reporttest::recordOf(data).setData("測量年月日", "2004-02-29");
     EXPECT_EQ(check(), Texts{});
 }
+
+}  // namespace
+
+namespace {
+
+// One subdivision, one entry: an entry given another entry's subdivision in the grid is reported,
+// in every edition of the kind.
+class ControlSubdivisionNames : public ControlFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    ControlSubdivisionNames() : ControlFixture(GetParam()) {}
+};
+
+TEST_P(ControlSubdivisionNames, anEntryGivenAnotherEntrysSubdivisionIsReported)
+{
+    IPelna* a = addEntry();
+    IPelna* b = addEntry();
+    ASSERT_TRUE(a && b);
+    const std::string taken = special(a, 1073);
+    ASSERT_NE(taken, special(b, 1073));
+    Texts expected = check();
+    ASSERT_TRUE(edit(b, vanto::DesignCommonFunction::getXMLSpecialElement(b, 1073), taken));
+    expected.insert(expected.begin(), "重複測量細区分|測量細区分「" + taken + "」が重複してつけられています。|" +
+                                          vanto::DesignCommonFunction::getXMLSpecialElement(b, 1073) + "|×");
+    EXPECT_EQ(check(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ControlSubdivisionNames, ::testing::Values("DEF_2002_7", "DEF_2003_3", "DEF_2004_6"),
+                         [](const ::testing::TestParamInfo<const char*>& edition) { return std::string(edition.param); });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "platform/win/messagebox.h"
 
 using namespace brisco;
 using namespace controltest;
@@ -73,12 +74,6 @@ protected:
         return found;
     }
 
-private:
-    std::string describe(IPelna* result)
-    {
-        IPelna* folder = result->getTreeMainRef()->getParentNode()->getReference();
-        return folder->getName() + ": " + special(result, 1088) + " | " + special(result, 1091);
-    }
     bool related(IPelna* entry, IPelna* result)
     {
         const Texts names = relations(entry);
@@ -91,6 +86,13 @@ private:
                 return true;
         }
         return false;
+    }
+
+private:
+    std::string describe(IPelna* result)
+    {
+        IPelna* folder = result->getTreeMainRef()->getParentNode()->getReference();
+        return folder->getName() + ": " + special(result, 1088) + " | " + special(result, 1091);
     }
 };
 
@@ -121,6 +123,81 @@ TEST_F(ControlMove, everyResultOfAMovedEntryTakesItsEntrysLetterAndUndoRedoResto
     const Texts after = snapshot();
 
     expectUndoRedo(before, after);
+}
+
+}  // namespace
+
+namespace {
+
+// Entries of two areas, each with WORK, DATA and OTHRS results: the move re-letters only what
+// carries a letter, the check finds what it found before, and undo and redo give each state back.
+TEST_F(ControlMove, aMovedEntryWithAreasAndOthrsResultsLeavesTheCheckCleanAndUndoesExactly)
+{
+    const std::vector<IPelna*> entries = addSubdivisions(3);
+    ASSERT_EQ(entries.size(), 3u);
+    ASSERT_TRUE(locateEntries());
+    const Texts findings = check();
+    const Texts before = snapshot();
+    ASSERT_TRUE(move(entries[2], entries[0]));
+
+    EXPECT_EQ(all(ENTRY), (std::vector<IPelna*>{entries[2], entries[0], entries[1]}));
+    EXPECT_EQ(check(), findings);
+    // Each OTHRS result names its entry's new subdivision and still no sub-folder.
+    const char* const letters = "ABC";
+    for (std::size_t place = 0; place < 3; ++place) {
+        IPelna* entry = all(ENTRY)[place];
+        const std::string subdivision = std::string("基準点測量細区分") + letters[place];
+        EXPECT_EQ(special(entry, 1073), subdivision);
+        std::size_t own = 0;
+        for (IPelna* other : all(OTHRS_RESULT)) {
+            if (!related(entry, other))
+                continue;
+            ++own;
+            EXPECT_EQ(special(other, 1091), subdivision) << other->getName();
+            EXPECT_EQ(special(other, 1088), "") << other->getName();
+        }
+        EXPECT_EQ(own, 1u) << subdivision;
+    }
+    const Texts after = snapshot();
+    expectUndoRedo(before, after);
+    EXPECT_EQ(check(), findings);
+}
+
+}  // namespace
+
+namespace {
+
+// A WORK result dragged into another entry's sub-folder would be delivered into that folder while
+// its record names its own: the move is refused with a message and leaves everything as it was.
+TEST_F(ControlMove, aResultDraggedIntoAnotherEntrysSubFolderIsRefusedAndLeavesAllAsItWas)
+{
+    IPelna* a = filled("基準点測量細区分A");
+    IPelna* b = filled("基準点測量細区分B");
+    ASSERT_TRUE(a && b);
+    IPelna* result = all(WORK_RESULT).front();
+    IPelna* otherFolder = all(WORK_SUB).back();
+    ASSERT_EQ(otherFolder->getName(), "KITEN_B");
+    const Texts before = snapshot();
+    const Texts findings = check();
+    std::vector<std::string> shown;
+    auto previous = pelna::setMessageBoxAnswerer([&shown](const pelna::MessageBoxRequest& request) {
+        shown.push_back(request.text);
+        return IDOK;
+    });
+    auto* bag = new veltro::CommandParameter({PRODUCT, FILE_MOVE, 1});
+    bag->setTarget(new unsigned(result->getID()));
+    bag->setParameter("ParentObjectID", new unsigned(otherFolder->getID()), nullptr);
+    const bool moved = veltro::processCommandWithParameter(FILE_MOVE, bag);
+    pelna::setMessageBoxAnswerer(previous);
+
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(shown, Texts{"成果は測量細区分フォルダ名のフォルダ「KITEN_A」の中にだけ移動できます。"});
+    EXPECT_EQ(changes(before, snapshot()), Texts{});
+    EXPECT_EQ(check(), findings);
+    // Moving within its own sub-folder stays a move like any other.
+    IPelna* sibling = all(WORK_RESULT)[1];
+    ASSERT_TRUE(move(sibling, result));
+    EXPECT_EQ(all(WORK_RESULT).front(), sibling);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
 #include "levelfixture.h"
 #include "rules/rules_level_100/datachecker.h"
 
@@ -35,6 +37,8 @@ public:
     // The cases break the project through these.
     using LevelFixture::addEntry;
     using LevelFixture::addFile;
+    using LevelFixture::addSubdivision;
+    using LevelFixture::edit;
     using LevelFixture::first;
     using LevelFixture::folder;
     using LevelFixture::root;
@@ -108,6 +112,14 @@ TEST_P(LevelCheckFindings, eachRuleReportsItsFindingWithItsTexts)
     EXPECT_EQ(check(), GetParam().expected);
 }
 
+// A second subdivision record, then the first one's subdivision typed into it.
+void giveFirstSubdivision(LevelCheckProject& p)
+{
+    IPelna* second = p.addSubdivision();
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(p.edit(second, "測量細区分", "水準測量A"));
+}
+
 const FindingCase CASES[] = {
     {"nothing broken", leveltest::LEVEL_110, [](LevelCheckProject&) {}, {}},
     {"a kind folder name the class master does not know", leveltest::LEVEL_110,
@@ -150,6 +162,15 @@ const FindingCase CASES[] = {
     {"a file the program cannot name (its result name has no class) is not judged on its name", leveltest::LEVEL_110,
      [](LevelCheckProject& p) { p.addFile(p.addEntry(p.folder(6024), "独自の成果"), "x.pdf"); },
      {"入力必須|必須項目に入力されていません。|測量成果ファイル名"}},
+    {"1.00: a second record given the first one's subdivision", leveltest::LEVEL_100, giveFirstSubdivision,
+     {"重複測量細区分|測量細区分「水準測量A」が重複してつけられています。|測量細区分"}},
+    {"1.10: a second record given the first one's subdivision", leveltest::LEVEL_110, giveFirstSubdivision,
+     {"重複測量細区分|測量細区分「水準測量A」が重複してつけられています。|測量細区分"}},
+    {"2.00: a second record given the first one's subdivision", leveltest::LEVEL_200, giveFirstSubdivision,
+     {"重複測量細区分|測量細区分「水準測量A」が重複してつけられています。|測量細区分"}},
+    {"a WORK entry whose record names another subdivision's folder", leveltest::LEVEL_110,
+     [](LevelCheckProject& p) { p.setData(p.work, "測量細区分フォルダ名", "SUIJUN_B"); },
+     {"測量細区分フォルダ名|測量細区分フォルダ名「SUIJUN_B」が成果のあるフォルダ「SUIJUN_A」と異なります。|測量細区分フォルダ名"}},
     {"1.00: a result-kind count that differs from the entries", leveltest::LEVEL_100,
      [](LevelCheckProject& p) { p.setData(p.first(6020), "測量成果種類数", "7"); },
      {"測量成果種類数|登録数が一致していません。|測量成果種類数"}},
@@ -179,6 +200,58 @@ TEST_F(LevelCheckRestart, aStepAfterAnotherObjectWasMadeCurrentStartsAgain)
     ASSERT_TRUE(checker->checkNextData()) << "the run ended";
     EXPECT_EQ(checker->getCurrentObject(), workFile);
 }
+
+// Three subdivision records, each with a WORK, a DATA and an OTHRS entry of one file: the last one
+// dragged before the first leaves the check as it was, and undo and redo give each state back.
+class LevelMoveChecked : public LevelCheckProject, public ::testing::WithParamInterface<leveltest::Edition> {
+protected:
+    LevelMoveChecked() : LevelCheckProject(GetParam()) {}
+
+    IPelna* fill(const std::string& letter)
+    {
+        IPelna* subdivision = addSubdivision();
+        IPelna* workEntry = addEntry(folder(6024, "SUIJUN_" + letter), "観測手簿");
+        IPelna* dataEntry = addEntry(folder(6028, "SUIJUN_" + letter), "成果表");
+        IPelna* othrsEntry = addEntry(folder(6031), "精度管理表");
+        if (!subdivision || !workEntry || !dataEntry || !othrsEntry || !edit(othrsEntry, "測量細区分情報", "水準測量" + letter))
+            return nullptr;
+        for (IPelna* entry : {workEntry, dataEntry, othrsEntry}) {
+            if (!addFile(entry, letter + entry->getName() + ".pdf"))
+                return nullptr;
+        }
+        return subdivision;
+    }
+};
+
+TEST_P(LevelMoveChecked, aRecordDraggedFirstLeavesTheCheckAsItWasAndUndoesExactly)
+{
+    ASSERT_NO_FATAL_FAILURE(build());
+    ASSERT_NE(fill("B"), nullptr);
+    IPelna* last = fill("C");
+    ASSERT_NE(last, nullptr);
+    const Findings findings = check();
+    const std::string before = snapshot();
+
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32803, 1});
+    bag->setTarget(new unsigned(last->getID()));
+    bag->setParameter("ObjectID", new unsigned(record->getID()), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(32803, bag));
+    EXPECT_EQ(names(6022), (std::vector<std::string>{"水準測量A", "水準測量B", "水準測量C"}));
+    EXPECT_EQ(all(6022).front(), last);
+    EXPECT_EQ(check(), findings);
+    const std::string after = snapshot();
+
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(difference(before, snapshot()), "") << "undone";
+    EXPECT_EQ(check(), findings);
+    ASSERT_TRUE(redo());
+    EXPECT_EQ(difference(after, snapshot()), "") << "redone";
+    EXPECT_EQ(check(), findings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, LevelMoveChecked,
+                         ::testing::Values(leveltest::LEVEL_100, leveltest::LEVEL_110, leveltest::LEVEL_200),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The dates of 1.00 and 1.10 are read leniently and judged as calendar days.
 class DateChecker : public rules_level_100::DataChecker {
