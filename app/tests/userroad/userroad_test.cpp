@@ -45,6 +45,7 @@
 #include "app/tests/testids.h"
 #include "apptestenvironment.h"
 #include "deliveryfiles.h"
+#include "handroad.h"
 #include "programfixture.h"
 #include "userhands.h"
 #include "userroadfixture.h"

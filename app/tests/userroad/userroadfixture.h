@@ -44,6 +44,7 @@
 #include <vector>
 #include "apptestenvironment.h"
 #include "deliveryfiles.h"
+#include "handroad.h"
 #include "programfixture.h"
 #include "userhands.h"
 #include "wizardpages.h"
@@ -194,17 +195,7 @@ protected:
     // A row of the folder tree clicked with the mouse.
     void clickInTree(brisco::IPelna* object, bool twice = false, Qt::MouseButton button = Qt::LeftButton)
     {
-        veltro::TreeObserver* observer = treeObserver();
-        ASSERT_NE(observer, nullptr);
-        veltro::TreeListCtrl* tree = observer->getTreeCtrl();
-        HTREEITEM item = static_cast<veltro::TreeSubject*>(observer->getSubject())->findData(object->getTreeMainRef());
-        ASSERT_NE(item, nullptr);
-        tree->EnsureVisible(item);
-        RECT place{};
-        ASSERT_TRUE(tree->GetItemRect(item, &place, TRUE));
-        UserHands::click(tree->GetSafeHwnd(), POINT{(place.left + place.right) / 2, (place.top + place.bottom) / 2}, twice,
-                         button);
-        settle();
+        handroad::clickTreeRow(treeObserver(), object, twice, button);
     }
 
     // The shown input grid with a row of that name; of several, the one in the window in front,
