@@ -95,14 +95,10 @@ const WalkKind WALK_KINDS[] = {
     {"SURVEY_YOUCHI_200", 6158, "測量成果名称", 6156, "受注者説明文"},
     {"SURVEY_TISEKI_HNB200", 6505, "地籍調査成果名称", 6503, "受注者説明文"},
     {"BORING_100", 0, nullptr, BORING_EXCHANGE, "ボーリング名"},
-    {"BORING_120", 0, nullptr, BORING_EXCHANGE, "ボーリング名",
-     "undoing a file's removal brings the log and drawing records back twice"},
-    {"BORING_130", 0, nullptr, BORING_EXCHANGE, "ボーリング名",
-     "undoing a file's removal brings the log and drawing records back twice"},
-    {"BORING_140", 0, nullptr, BORING_EXCHANGE, "ボーリング名",
-     "undoing a file's removal brings the drawing record back twice"},
-    {"BORING_150", 0, nullptr, BORING_EXCHANGE, "ボーリング名",
-     "undoing a BED file's removal brings the log and drawing records back twice"},
+    {"BORING_120", 0, nullptr, BORING_EXCHANGE, "ボーリング名"},
+    {"BORING_130", 0, nullptr, BORING_EXCHANGE, "ボーリング名"},
+    {"BORING_140", 0, nullptr, BORING_EXCHANGE, "ボーリング名"},
+    {"BORING_150", 0, nullptr, BORING_EXCHANGE, "ボーリング名"},
 };
 
 unsigned fromEnvironment(const char* name, unsigned fallback)
