@@ -71,17 +71,14 @@ constexpr unsigned BORING_RECORD = 5001;
 constexpr unsigned BORING_EXCHANGE = 5005;
 
 const WalkKind WALK_KINDS[] = {
-    {"SURVEY_KITEN_100", 6007, "測量成果名称", 6005, "受注者説明文",
-     "undoing an added entry renames another entry's DATA files (D1A002 back as D1A001) and puts an entry's relations back in another order"},
+    {"SURVEY_KITEN_100", 6007, "測量成果名称", 6005, "受注者説明文"},
     {"SURVEY_KITEN_110", 6007, "測量成果名称", 6005, "受注者説明文"},
     {"SURVEY_KITEN_200", 6007, "測量成果名称", 6005, "受注者説明文"},
-    {"SURVEY_SUIJUN_100", 6022, "測量成果名称", 6020, "受注者説明文",
-     "undoing an added subdivision record puts the first record's relations back in another order"},
+    {"SURVEY_SUIJUN_100", 6022, "測量成果名称", 6020, "受注者説明文"},
     {"SURVEY_SUIJUN_110", 6022, "測量成果名称", 6020, "受注者説明文",
      "undoing the first subdivision record's removal puts its folders back after the second one's, whose files keep the first one's delivery names"},
     {"SURVEY_SUIJUN_200", 6022, "測量成果名称", 6020, "受注者説明文"},
-    {"SURVEY_CHIKEI_100", 6037, "測量成果名称", 6035, "受注者説明文",
-     "undoing an added subdivision folder puts the first one's relations back in another order"},
+    {"SURVEY_CHIKEI_100", 6037, "測量成果名称", 6035, "受注者説明文"},
     {"SURVEY_CHIKEI_110", 6037, "測量成果名称", 6035, "受注者説明文"},
     {"SURVEY_CHIKEI_200", 6037, "測量成果名称", 6035, "受注者説明文"},
     {"SURVEY_KASEN_100", 6123, "測量成果名称", 6121, "受注者説明文",
