@@ -71,14 +71,17 @@ constexpr unsigned BORING_RECORD = 5001;
 constexpr unsigned BORING_EXCHANGE = 5005;
 
 const WalkKind WALK_KINDS[] = {
-    {"SURVEY_KITEN_100", 6007, "測量成果名称", 6005, "受注者説明文"},
+    {"SURVEY_KITEN_100", 6007, "測量成果名称", 6005, "受注者説明文",
+     "the written image's KITEN.XML names the added entry's folder KITEN_B, which the medium does not hold"},
     {"SURVEY_KITEN_110", 6007, "測量成果名称", 6005, "受注者説明文"},
     {"SURVEY_KITEN_200", 6007, "測量成果名称", 6005, "受注者説明文"},
-    {"SURVEY_SUIJUN_100", 6022, "測量成果名称", 6020, "受注者説明文"},
+    {"SURVEY_SUIJUN_100", 6022, "測量成果名称", 6020, "受注者説明文",
+     "undoing a subdivision record's removal puts the subdivision folders back in another order (SUIJUN_A where SUIJUN_B stood)"},
     {"SURVEY_SUIJUN_110", 6022, "測量成果名称", 6020, "受注者説明文",
      "undoing the first subdivision record's removal puts its folders back after the second one's, whose files keep the first one's delivery names"},
     {"SURVEY_SUIJUN_200", 6022, "測量成果名称", 6020, "受注者説明文"},
-    {"SURVEY_CHIKEI_100", 6037, "測量成果名称", 6035, "受注者説明文"},
+    {"SURVEY_CHIKEI_100", 6037, "測量成果名称", 6035, "受注者説明文",
+     "undoing a subdivision folder's drag before another puts the first one's relations back in another order (its location record before its records)"},
     {"SURVEY_CHIKEI_110", 6037, "測量成果名称", 6035, "受注者説明文"},
     {"SURVEY_CHIKEI_200", 6037, "測量成果名称", 6035, "受注者説明文"},
     {"SURVEY_KASEN_100", 6123, "測量成果名称", 6121, "受注者説明文",
