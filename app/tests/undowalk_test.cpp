@@ -81,7 +81,7 @@ const WalkKind WALK_KINDS[] = {
      "undoing the first subdivision record's removal puts its folders back after the second one's, whose files keep the first one's delivery names"},
     {"SURVEY_SUIJUN_200", 6022, "測量成果名称", 6020, "受注者説明文"},
     {"SURVEY_CHIKEI_100", 6037, "測量成果名称", 6035, "受注者説明文",
-     "undoing a subdivision folder's drag before another puts the first one's relations back in another order (its location record before its records)"},
+     "the written image's CHIKEI.XML names the added subdivision folder GENCHI_B, which the medium does not hold"},
     {"SURVEY_CHIKEI_110", 6037, "測量成果名称", 6035, "受注者説明文"},
     {"SURVEY_CHIKEI_200", 6037, "測量成果名称", 6035, "受注者説明文"},
     {"SURVEY_KASEN_100", 6123, "測量成果名称", 6121, "受注者説明文",
