@@ -54,6 +54,16 @@ bool MacroMement::appendMement(Mement* record)
     return true;
 }
 
+bool MacroMement::appendOldest(Mement* record)
+{
+    try {
+        m_records.push_back(record);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
 bool MacroMement::transmit(MacroMement& other)
 {
     try {

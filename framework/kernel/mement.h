@@ -23,6 +23,8 @@ public:
 
     bool action() override;
     virtual bool appendMement(Mement* record);
+    // The record goes under those held: undone after every one of them.
+    bool appendOldest(Mement* record);
     virtual bool transmit(MacroMement& other);
     virtual Mement* pop();
 

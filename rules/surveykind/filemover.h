@@ -15,6 +15,7 @@
 #include "rules/rules_survey_100/surveyfilemover.h"
 #include "rules/surveykind/kindmodel.h"
 #include "rules/surveykind/kindobjects.h"
+#include "rules/surveykind/relationordermemento.h"
 
 namespace surveykind {
 
@@ -26,6 +27,15 @@ public:
     bool action(brisco::IPelna* moved, brisco::IPelna*) override
     {
         return !moved || Subdivision::mayStand(getIRule(), moved);
+    }
+    // The re-lettering that follows a subdivision entry's move re-relates the entries beside it,
+    // whose undo brings the relations back at the ends of their lists: their order comes back
+    // after them.
+    bool afterActionParam(brisco::IPelna* moved, brisco::IPelna*, veltro::CommandParameter* parameter) override
+    {
+        if (moved && moved->getType().pelnaID == Subdivision::of(getIRule()))
+            keepRelationOrder(getSurveyNode(), parameter);
+        return true;
     }
     bool afterAction(brisco::IPelna* moved, brisco::IPelna* target) override
     {

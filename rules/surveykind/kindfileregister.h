@@ -11,6 +11,7 @@
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/surveyfileregister.h"
 #include "rules/rules_survey_100/surveytypes.h"
+#include "rules/surveykind/relationordermemento.h"
 
 namespace veltro {
 class CommandParameter;
@@ -27,8 +28,13 @@ public:
         m_parameter = parameter;
         readBag(parameter);
         const unsigned type = object->getType().pelnaID;
-        if (isSubdivisionEntry(type) && object->hasRole(brisco::ROLE_VIRTUALFILE))
+        if (isSubdivisionEntry(type) && object->hasRole(brisco::ROLE_VIRTUALFILE)) {
+            // Its follow-ups re-letter and re-relate the entries beside it, whose undo brings the
+            // relations back at the ends of their lists: their order comes back after them. A
+            // registration outside a command has no undo to order.
+            keepRelationOrder(getSurveyNode(), parameter);
             actionVirtualFileRegister(object);
+        }
         else if (isSubFolder(type) && object->hasRole(brisco::ROLE_REGULATIONFOLDER))
             actionRelateRegulationFolderRegister(object);
         else if (isResultEntry(type) && object->hasRole(brisco::ROLE_VIRTUALFILE))

@@ -73,7 +73,7 @@ bool keepRelationOrder(brisco::TreeNode* survey, veltro::CommandParameter* bag)
     auto* record = new (std::nothrow) RelationOrderMemento(owners);
     if (!record)
         return false;
-    if (!command->getMement()->appendMement(record)) {
+    if (!command->getMement()->appendOldest(record)) {
         delete record;
         return false;
     }

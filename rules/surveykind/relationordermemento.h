@@ -35,8 +35,10 @@ private:
 };
 
 // Appends the record of every object below `survey` that is related to something to the command
-// that owns the bag, before the records its run leaves: the orders are put back last, when the
-// undo has brought back every relation. False without a command.
+// that owns the bag, under every record it holds: the orders are put back last, when the undo has
+// brought back every relation, also after the undo of what the command made before (an added
+// entry's undo is its removal, whose follow-ups re-relate the entries beside it). False without a
+// command.
 bool keepRelationOrder(brisco::TreeNode* survey, veltro::CommandParameter* bag);
 
 }  // namespace surveykind

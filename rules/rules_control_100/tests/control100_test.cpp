@@ -106,6 +106,28 @@ TEST_F(Control100, severalSubdivisionsReadBackEachWithItsOwnResults)
     EXPECT_EQ(changes(before, snapshot(false)), Texts{});
 }
 
+// A second entry re-letters the first one, its folders and its files' delivery names; the undo
+// gives every record, delivery name and relation back in its order, the redo the second entry.
+TEST_F(Control100, anAddedEntrysUndoGivesTheFirstOneItsNamesAndRelationsInTheirOrder)
+{
+    const std::vector<IPelna*> entries = addSubdivisions(1);
+    ASSERT_EQ(entries.size(), 1u);
+    // Moved to the second area after its results: the location record ends its relation list.
+    ASSERT_TRUE(edit(entries.front(), vanto::DesignCommonFunction::getXMLSpecialElement(entries.front(), 1076), "2"));
+    const Texts rows = relationRows();
+    const Texts before = snapshot();
+    ASSERT_NE(addEntry("基準点測量細区分B"), nullptr);
+    const Texts rowsAfter = relationRows();
+    const Texts after = snapshot();
+    ASSERT_NE(changes(before, after), Texts{});
+    ASSERT_TRUE(stack->undo());
+    EXPECT_EQ(changes(rows, relationRows()), Texts{});
+    EXPECT_EQ(changes(before, snapshot()), Texts{});
+    ASSERT_TRUE(stack->redo());
+    EXPECT_EQ(changes(rowsAfter, relationRows()), Texts{});
+    EXPECT_EQ(changes(after, snapshot()), Texts{});
+}
+
 // The OTHRS result counts as a result kind once it belongs to a subdivision: choosing that
 // subdivision rewrites the kind's count, and its undo and redo take the count along.
 TEST_F(Control100, choosingAResultsSubdivisionRecountsTheResultKinds)

@@ -198,6 +198,20 @@ std::vector<std::string> ControlFixture::relations(IPelna* object)
     return found;
 }
 
+std::vector<std::string> ControlFixture::relationRows()
+{
+    std::vector<std::string> rows;
+    for (unsigned type : {LOCATION, ENTRY, WORK_SUB, WORK_RESULT, DATA_SUB, DATA_RESULT, OTHRS_RESULT}) {
+        for (IPelna* object : all(type)) {
+            std::string row = object->getName() + ":";
+            for (const std::string& related : relations(object))
+                row += " " + related + ",";
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
 std::vector<std::string> ControlFixture::snapshot(bool ids)
 {
     std::vector<std::string> lines;

@@ -68,6 +68,8 @@ protected:
     std::string special(brisco::IPelna* object, unsigned id);
     // The objects related to the object, as "type name".
     std::vector<std::string> relations(brisco::IPelna* object);
+    // The relation list of each of the kind's objects and location records, in its order.
+    std::vector<std::string> relationRows();
     // The kind folder's tree: each object's depth, type, id, name, related objects (as a set) and record,
     // the location records' relations, and the files of the source folder.
     std::vector<std::string> snapshot(bool ids = true);

@@ -183,21 +183,6 @@ namespace {
 class ControlRemovalOrder : public ControlFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     ControlRemovalOrder() : ControlFixture(GetParam()) {}
-
-    // The relation list of each of the kind's objects and location records, in its order.
-    Texts relationRows()
-    {
-        Texts rows;
-        for (unsigned type : {LOCATION, ENTRY, WORK_SUB, WORK_RESULT, DATA_SUB, DATA_RESULT, OTHRS_RESULT}) {
-            for (IPelna* object : all(type)) {
-                std::string row = object->getName() + ":";
-                for (const std::string& related : relations(object))
-                    row += " " + related + ",";
-                rows.push_back(row);
-            }
-        }
-        return rows;
-    }
 };
 
 // The undo of a subdivision entry's removal gives every relation back in its place, in each
