@@ -127,6 +127,16 @@ void placeFile(const std::filesystem::path& source, const std::filesystem::path&
     fs::remove(folder);
 }
 
+void linkInPlace(const std::filesystem::path& target, const std::filesystem::path& link)
+{
+    namespace fs = std::filesystem;
+    fs::remove_all(link);
+    if (fs::is_directory(target))
+        fs::create_directory_symlink(target, link);
+    else
+        fs::create_symlink(target, link);
+}
+
 bool awaitUntil(const std::function<bool()>& done, const std::function<void()>& between)
 {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);

@@ -66,6 +66,8 @@ std::string replaced(const std::string& text, const std::string& pattern, const 
 // folder meanwhile (the tests run side by side) never maps half a library.
 void placeFile(const std::filesystem::path& source, const std::filesystem::path& target);
 
+// Puts a symbolic link to `target` (a file or a folder) at `link`, whatever stood there before.
+void linkInPlace(const std::filesystem::path& target, const std::filesystem::path& link);
 // Runs `between` (a pump of the queue, say) and polls `done` until it holds; false when it never
 // did. A test is ordered by what it waits for, never by a time: the limit, two minutes, only ends
 // a hang and lies far beyond what the busiest machine takes.

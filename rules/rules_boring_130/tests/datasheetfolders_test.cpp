@@ -620,11 +620,7 @@ TEST_F(SoilTestSection, ALinkedSheetOrSheetFolderIsNamedAndNothingBehindItIsRead
         SCOPED_TRACE(c.what);
         fs::remove_all(xml.parent_path());
         fs::copy(outside / "TEST", xml.parent_path(), fs::copy_options::recursive);
-        fs::remove_all(c.link);
-        if (fs::is_directory(c.target))
-            fs::create_directory_symlink(c.target, c.link);
-        else
-            fs::create_symlink(c.target, c.link);
+        pelnatest::linkInPlace(c.target, c.link);
         CWinApp app;
         designtest::RecordingMainWindow window;
         readSoilImage(xml, true);

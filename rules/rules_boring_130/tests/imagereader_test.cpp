@@ -11,6 +11,7 @@
 #include "core/runtime/pelnarealfile.h"
 #include "design/tests/recordingmainwindow.h"
 #include "rules/rules_boring_130/tests/boringfixture.h"
+#include "testreset/testshared.h"
 
 namespace {
 
@@ -204,11 +205,7 @@ TEST_P(BoringRead, ALinkedExchangeFileOrDataFolderIsNamedAndNothingBehindItIsReg
         SCOPED_TRACE(c.what);
         fs::remove_all(medium / "BORING" / "DATA");
         fs::copy(outside, medium / "BORING" / "DATA");
-        fs::remove_all(c.link);
-        if (fs::is_directory(c.target))
-            fs::create_directory_symlink(c.target, c.link);
-        else
-            fs::create_symlink(c.target, c.link);
+        pelnatest::linkInPlace(c.target, c.link);
         removeProject();
         buildProject();
         CWinApp app;

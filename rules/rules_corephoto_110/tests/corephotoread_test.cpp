@@ -21,6 +21,7 @@
 #include "rules/rules_boring_150/tests/xmloutline.h"
 #include "rules/rules_corephoto_100/corephototypes.h"
 #include "rules/rules_corephoto_110/imagereader.h"
+#include "testreset/testshared.h"
 
 namespace {
 
@@ -367,10 +368,7 @@ TEST_P(CorePhotoRead, NothingBehindALinkGivesAPathAndAPartReadNamesIt)
         const fs::path xml = writeMedium(text, {"C0001001.JPG"});
         fs::remove_all(c.target);
         fs::rename(c.link, c.target);
-        if (fs::is_directory(c.target))
-            fs::create_directory_symlink(c.target, c.link);
-        else
-            fs::create_symlink(c.target, c.link);
+        pelnatest::linkInPlace(c.target, c.link);
         CWinApp app;
         designtest::RecordingMainWindow window;
         if (c.whole) {

@@ -22,6 +22,7 @@
 #include "platform/text/cp932.h"
 #include "rules/rules_photo_100/datachecker.h"
 #include "rules/rules_photo_100/rule.h"
+#include "testreset/testshared.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -230,11 +231,7 @@ TEST_F(PhotoRead, aLinkedPhotoOrDrawingFolderIsNamedAndNothingBehindItIsRegister
         const fs::path xml = writeMedium(photoXml(photoElement("P0000001.JPG", "中", "<参考図1>D0000001.JPG</参考図1>",
                                                                "<参考図1-MIME>image/jpeg</参考図1-MIME>")),
                                          {"PIC/P0000001.JPG", "DRA/D0000001.JPG"});
-        fs::remove_all(c.link);
-        if (fs::is_directory(c.target))
-            fs::create_directory_symlink(c.target, c.link);
-        else
-            fs::create_symlink(c.target, c.link);
+        pelnatest::linkInPlace(c.target, c.link);
         CWinApp app;
         designtest::RecordingMainWindow window;
         readOne(xml);

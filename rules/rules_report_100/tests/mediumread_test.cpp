@@ -18,6 +18,7 @@
 #include "platform/win/scriptedmessagebox.h"
 #include "reportfixture.h"
 #include "rules/rules_report_100/rule.h"
+#include "testreset/testshared.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -211,11 +212,7 @@ TEST_F(MediumReadTest, aPartReadNamesALinkedReportFileOrOriginalFolderAndRegiste
         SCOPED_TRACE(c.what);
         fs::remove_all(report);
         fs::copy(outside, report, fs::copy_options::recursive);
-        fs::remove_all(c.link);
-        if (fs::is_directory(c.target))
-            fs::create_directory_symlink(c.target, c.link);
-        else
-            fs::create_symlink(c.target, c.link);
+        pelnatest::linkInPlace(c.target, c.link);
         removeProject();
         buildProject();
         CWinApp app;
