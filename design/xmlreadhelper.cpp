@@ -3,12 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "core/rules/imagereadfiles.h"
 #include "core/rules/mediumfiles.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/msgloader.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/xmlproblemtext.h"
 #include "framework/kernel/logoutputitem.h"
+#include "platform/win/path.h"
 #include "interfaces/xmlshim/xcsxmlerror.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 
@@ -116,6 +118,26 @@ std::string XmlReadHelper::MediumFolder(const std::string& folder, const std::st
             ReadLinkError(link);
     }
     return found;
+}
+
+std::string XmlReadHelper::MediumFile(const std::string& folder, const std::string& relative)
+{
+    const std::string found = brisco::imagereadfiles::fileBeside(folder, relative);
+    if (found.empty()) {
+        if (const std::string link = brisco::mediumfiles::linkOnTheWay(folder, relative); !link.empty())
+            ReadLinkError(link);
+    }
+    return found;
+}
+
+bool XmlReadHelper::MediumEntries(const std::string& folder, std::vector<std::pair<std::string, bool>>& entries)
+{
+    std::vector<std::string> links;
+    if (!brisco::mediumfiles::listFolder(folder, entries, &links))
+        return false;
+    for (const std::string& name : links)
+        ReadLinkError(pelna::path::join(folder, name));
+    return true;
 }
 
 }  // namespace tarnel

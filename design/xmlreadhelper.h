@@ -6,6 +6,8 @@
 // medium (never followed).
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "interfaces/xmlshim/xmldomdocument.h"
 
@@ -26,6 +28,12 @@ public:
     // The folder `name` below `folder` on a medium (mediumfiles::folderOrName); "" with a log-tab
     // entry naming the link when a link stands there or on the way.
     static std::string MediumFolder(const std::string& folder, const std::string& name);
+    // The file `relative` below `folder` on a medium (imagereadfiles::fileBeside); "" with a
+    // log-tab entry naming the link when a link stands there or on the way.
+    static std::string MediumFile(const std::string& folder, const std::string& relative);
+    // The entries of `folder` on a medium (mediumfiles::listFolder), with a log-tab entry naming
+    // each link left out.
+    static bool MediumEntries(const std::string& folder, std::vector<std::pair<std::string, bool>>& entries);
 
 private:
     static XmlDocumentHolder* read(const std::string& path, bool validate);

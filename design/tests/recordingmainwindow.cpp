@@ -35,4 +35,13 @@ LRESULT RecordingMainWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     return 1;
 }
 
+std::vector<std::string> RecordingMainWindow::links() const
+{
+    std::vector<std::string> found;
+    for (const LogEntry& entry : log)
+        if (entry.content.find("はリンクのため読み込みません。") != std::string::npos)
+            found.push_back(entry.content);
+    return found;
+}
+
 }  // namespace designtest

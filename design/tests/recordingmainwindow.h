@@ -23,6 +23,9 @@ public:
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // The log entries that name a link a read left out.
+    std::vector<std::string> links() const;
+
     std::vector<LogEntry> log;
     std::vector<std::string> checkHeadings;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/rules/imagereadfiles.h"
+#include "design/xmlreadhelper.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "platform/win/path.h"
 #include "rules/rules_boring_100/imagereader.h"
@@ -58,7 +59,7 @@ std::string FolderReader::fileBeside(const std::string& folder, const std::strin
 {
     if (!plainFileName(name))
         return std::string();
-    return brisco::imagereadfiles::fileBeside(folder, pelna::path::join(sub, name));
+    return tarnel::XmlReadHelper::MediumFile(folder, pelna::path::join(sub, name));
 }
 
 void FolderReader::reportFailure() const

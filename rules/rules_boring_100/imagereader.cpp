@@ -214,7 +214,9 @@ std::string ImageReader::namedFile(const std::string& xmlPath, const char* sub, 
             brisco::imagereadfiles::findReadFile(m_files, pelna::path::join(BORING_DIRECTORY, relative)))
         return listed->path;
     // A file missing from the medium is registered as BORING.XML names it, and the check reports it.
-    return brisco::imagereadfiles::fileBeside(boringFolderOf(xmlPath), relative);
+    // A part read names a link it leaves out; a whole read's walk has named it.
+    return m_files ? brisco::imagereadfiles::fileBeside(boringFolderOf(xmlPath), relative)
+                   : tarnel::XmlReadHelper::MediumFile(boringFolderOf(xmlPath), relative);
 }
 
 bool ImageReader::fileNameBelow(const XcsXmlNode& node, unsigned fileType, std::string& name)
@@ -342,9 +344,12 @@ bool ImageReader::setUnfixFiles(unsigned folderType, const std::string& xmlPath)
     if (!folder)
         return false;
     const char* sub = folderType == PIC_FOLDER ? "PIC" : "TEST";
-    const std::string directory = brisco::mediumfiles::locate(boringFolderOf(xmlPath), sub);
+    // A part read names the links it leaves out; a whole read's walk has named them.
+    const std::string directory = m_files ? brisco::mediumfiles::locate(boringFolderOf(xmlPath), sub)
+                                          : tarnel::XmlReadHelper::MediumFolder(boringFolderOf(xmlPath), sub);
     std::vector<std::pair<std::string, bool>> entries;
-    if (directory.empty() || !brisco::mediumfiles::listFolder(directory, entries))
+    if (directory.empty() || !(m_files ? brisco::mediumfiles::listFolder(directory, entries)
+                                       : tarnel::XmlReadHelper::MediumEntries(directory, entries)))
         return true;
     for (const auto& [name, isFolder] : entries) {
         if (isFolder)

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/rules/imagereadfiles.h"
 #include "core/runtime/ipelna.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
@@ -91,7 +92,7 @@ void ImageReader::addFilePathTag(XcsXmlDocument document, XcsXmlNode record, con
         std::string path = mapped(*files, pelna::path::join("BORING/PIC", name));
         if (path.empty() && plainFileName(name)) {
             const std::string management = mappedManagementFile(*files);
-            path = management.empty() ? name : pelna::path::join(pelna::path::parent(management), name);
+            path = management.empty() ? name : brisco::imagereadfiles::fileBeside(pelna::path::parent(management), name);
         }
         putPathElement(document, record, PHOTO_PATH, path, false);
     }
@@ -114,10 +115,9 @@ void ImageReader::addDataFilePathTag(XcsXmlDocument document, XcsXmlNode record,
             if (path.empty() && plainFileName(exchange)) {
                 const std::string management = mappedManagementFile(*files);
                 path = management.empty() ? exchange
-                                          : pelna::path::join(
-                                                pelna::path::join(pelna::path::parent(pelna::path::parent(management)),
-                                                                  "DATA"),
-                                                exchange);
+                                          : brisco::imagereadfiles::fileBeside(
+                                                pelna::path::parent(pelna::path::parent(management)),
+                                                pelna::path::join("DATA", exchange));
             }
         }
         putPathElement(document, record, BED_PATH_ELEMENT, path, !files, names.front());

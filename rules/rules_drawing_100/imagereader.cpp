@@ -221,7 +221,9 @@ std::string ImageReader::namedFile(const std::string& xmlPath, const std::string
         return listed->path;
     }
     // A file missing from the medium is registered as the record names it, and the check reports it.
-    return brisco::imagereadfiles::fileBeside(pelna::path::parent(xmlPath), own);
+    // A part read names a link it leaves out; a whole read's walk has named it.
+    return m_files ? brisco::imagereadfiles::fileBeside(pelna::path::parent(xmlPath), own)
+                   : tarnel::XmlReadHelper::MediumFile(pelna::path::parent(xmlPath), own);
 }
 
 bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)

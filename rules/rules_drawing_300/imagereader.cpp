@@ -290,7 +290,7 @@ void ImageReader::addFilePathTag(XcsXmlDocument document, XcsXmlNode record, con
     const std::string relative = subfolder.empty() ? fileName : pelna::path::join(subfolder, fileName);
     // The file as it stands on disk whatever the case of its name; what is not there keeps the
     // name the record gives. A link is refused as a name that leaves the folder is.
-    const std::string path = brisco::imagereadfiles::fileBeside(folder, relative);
+    const std::string path = tarnel::XmlReadHelper::MediumFile(folder, relative);
     if (path.empty())
         return;
     completeRecord(document, record, path, fileName, tag);
@@ -313,7 +313,9 @@ void ImageReader::addFilePathTag(XcsXmlDocument document, XcsXmlNode record, bri
         const brisco::READFILE_INFO* xml =
             schema ? brisco::imagereadfiles::findReadFile(&files, pelna::path::join(DRAWING_DIRECTORY, schema->getXMLName()))
                    : nullptr;
-        path = xml ? pelna::path::join(pelna::path::parent(xml->path), relative) : fileName;
+        path = xml ? brisco::imagereadfiles::fileBeside(pelna::path::parent(xml->path), relative) : fileName;
+        if (path.empty())
+            return;
     }
     completeRecord(document, record, path, fileName, tag);
 }

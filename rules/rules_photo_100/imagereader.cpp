@@ -257,7 +257,9 @@ std::string ImageReader::namedFile(const std::string& xmlPath, const char* subfo
         return listed->path;
     }
     // A file missing beside PHOTO.XML is registered as named, and the data check reports it.
-    return brisco::imagereadfiles::fileBeside(pelna::path::parent(xmlPath), relative);
+    // A part read names a link it leaves out; a whole read's walk has named it.
+    return m_files ? brisco::imagereadfiles::fileBeside(pelna::path::parent(xmlPath), relative)
+                   : tarnel::XmlReadHelper::MediumFile(pelna::path::parent(xmlPath), relative);
 }
 
 void ImageReader::setMediaNumber(unsigned objectId, unsigned medium)

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "core/masters/schemamaster.h"
-#include "core/rules/mediumfiles.h"
 #include "core/rules/sectiondocuments.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "design/xmlreadhelper.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
@@ -29,9 +29,7 @@ using photoxml::textOf;
 // as the guideline writes it where it is not there.
 std::string besideFile(const std::string& folder, const char* subfolder, const std::string& name)
 {
-    const std::string relative = pelna::path::join(subfolder, name);
-    const std::string located = brisco::mediumfiles::locate(folder, relative);
-    return located.empty() ? pelna::path::join(folder, relative) : located;
+    return tarnel::XmlReadHelper::MediumFile(folder, pelna::path::join(subfolder, name));
 }
 
 // Every child of the element that holds a text, under its name.

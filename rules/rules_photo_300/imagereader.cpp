@@ -4,7 +4,6 @@
 
 #include "core/rules/checkresult.h"
 #include "core/rules/imagereadfiles.h"
-#include "core/rules/mediumfiles.h"
 #include "core/rules/xmlfileinforeader.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -33,14 +32,15 @@ constexpr const char* VERSION_MISMATCH =
 
 // The file that a record names in the sub-folder `sub` of `folder`, both found in any letter case;
 // "" when the name is empty or leaves the sub-folder. A file that is not there is named as the
-// record has it.
-std::string fileBelow(const std::string& folder, const std::string& sub, const std::string& name)
+// record has it; "" where a link stands, which a part read names (`nameLink`) and a whole read's
+// walk has named.
+std::string fileBelow(const std::string& folder, const std::string& sub, const std::string& name, bool nameLink)
 {
     if (name.empty() || pelna::path::inside("", name).empty())
         return std::string();
     const std::string below = pelna::path::join(sub, name);
-    const std::string located = brisco::mediumfiles::locate(folder, below);
-    return located.empty() ? pelna::path::inside(folder, below) : located;
+    return nameLink ? tarnel::XmlReadHelper::MediumFile(folder, below)
+                    : brisco::imagereadfiles::fileBeside(folder, below);
 }
 
 XcsXmlNode pathElement(XcsXmlDOMDocument& document, const std::string& tag, const std::string& path)
@@ -176,7 +176,7 @@ void ImageReader::addFilePathTag(XcsXmlDOMDocument& document, XcsXmlNode record,
 {
     for (const XcsXmlNode& file : elementsNamed(record, "写真ファイル情報")) {
         const std::string path =
-            fileBelow(folder, PIC_DIRECTORY, getElementTextByTagName(file, "写真ファイル名", true));
+            fileBelow(folder, PIC_DIRECTORY, getElementTextByTagName(file, "写真ファイル名", true), true);
         if (!fillExisting(document, record, tag, path))
             record.insertBefore(pathElement(document, tag, path), record.getFirstChild());
     }
@@ -192,8 +192,8 @@ std::string ImageReader::mediumFile(brisco::ReadFileMap& files, const char* sub,
         return listed->path;
     if (const brisco::READFILE_INFO* xml =
             brisco::imagereadfiles::findReadFile(&files, pelna::path::join(PHOTO_DIRECTORY, getXMLName())))
-        return fileBelow(pelna::path::parent(xml->path), sub, name);
-    return fileBelow(m_sourceRoot, pelna::path::join(PHOTO_DIRECTORY, sub), name);
+        return fileBelow(pelna::path::parent(xml->path), sub, name, false);
+    return fileBelow(m_sourceRoot, pelna::path::join(PHOTO_DIRECTORY, sub), name, false);
 }
 
 void ImageReader::addFilePathTag(XcsXmlDOMDocument& document, XcsXmlNode record, brisco::ReadFileMap& files,
@@ -209,8 +209,8 @@ void ImageReader::addOrgFilePathTag(XcsXmlDOMDocument& document, XcsXmlNode reco
                                     const std::string& tag)
 {
     for (const XcsXmlNode& group : elementsNamed(record, DRAWING_RECORD)) {
-        const std::string path = fileBelow(folder, DRA_DIRECTORY,
-                                           getElementTextByTagName(group, "参考図ファイル名", true));
+        const std::string path =
+            fileBelow(folder, DRA_DIRECTORY, getElementTextByTagName(group, "参考図ファイル名", true), true);
         if (!fillExisting(document, group, tag, path))
             insertAfterFirst(group, pathElement(document, tag, path));
     }

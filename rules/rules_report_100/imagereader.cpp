@@ -194,7 +194,9 @@ std::string ImageReader::namedFile(const std::string& xmlPath, const std::string
             brisco::imagereadfiles::findReadFile(m_files, pelna::path::join(REPORT_DIRECTORY, below)))
         return listed->path;
     // A file missing from the medium is registered as the record names it, and the check reports it.
-    return brisco::imagereadfiles::fileBeside(pelna::path::parent(xmlPath), below);
+    // A part read names a link it leaves out; a whole read's walk has named it.
+    return m_files ? brisco::imagereadfiles::fileBeside(pelna::path::parent(xmlPath), below)
+                   : tarnel::XmlReadHelper::MediumFile(pelna::path::parent(xmlPath), below);
 }
 
 bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)

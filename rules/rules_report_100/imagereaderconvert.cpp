@@ -152,7 +152,7 @@ bool ImageReader::setReportFileData(XcsXmlNode& element, std::string xmlPath, un
         return true;
     }
     // The file lies beside the management file; a name never leads out of that folder.
-    const std::string path = pelna::path::inside(pelna::path::parent(xmlPath), name);
+    const std::string path = tarnel::XmlReadHelper::MediumFile(pelna::path::parent(xmlPath), name);
     if (path.empty() || !doReportFileRegister(folder, path, id))
         return false;
     return setPDFFileData(id, element, xmlPath);

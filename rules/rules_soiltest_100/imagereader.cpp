@@ -283,7 +283,9 @@ std::string ImageReader::soilFile(const std::string& xmlPath, const std::string&
     if (const brisco::READFILE_INFO* listed =
             brisco::imagereadfiles::findReadFile(m_files, pelna::path::join(TEST_DIRECTORY, relative)))
         return listed->path;
-    return brisco::imagereadfiles::fileBeside(pelna::path::parent(xmlPath), relative);
+    // A part read names a link it leaves out; a whole read's walk has named it.
+    return m_files ? brisco::imagereadfiles::fileBeside(pelna::path::parent(xmlPath), relative)
+                   : tarnel::XmlReadHelper::MediumFile(pelna::path::parent(xmlPath), relative);
 }
 
 bool ImageReader::setBrgTestStListData(std::string xmlPath)

@@ -172,7 +172,7 @@ void ImageReader::addPathElements(XcsXmlDOMDocument& document, const std::string
                 if (addFilePathTag(dom, sheet, folder, imageName, "データシート交換用データファイル名", "orgfilepath"))
                     addDataSheetDTDName(dom, sheet);
             }
-            addStoreTag(dom, sheet);
+            addStoreTag(dom, sheet, !files);
             for (const XcsXmlNode& photo : elementsBelow(sheet, PHOTO)) {
                 addFolderName(dom, photo, projectName);
                 if (files)

@@ -71,8 +71,9 @@ protected:
     bool putFilePaths(XcsXmlDocument document, XcsXmlNode element, const std::string& nameTag, const std::string& pathTag,
                       const std::function<std::string(const std::string&)>& pathOf);
     bool addDataSheetDTDName(XcsXmlDocument document, XcsXmlNode sheet);
-    // The graph and sketch images of the store folder beside the sheet's file.
-    bool addStoreTag(XcsXmlDocument document, XcsXmlNode sheet);
+    // The graph and sketch images of the store folder beside the sheet's file; a part read
+    // (`nameLinks`) names the links it leaves out, a whole read's walk has named them.
+    bool addStoreTag(XcsXmlDocument document, XcsXmlNode sheet, bool nameLinks);
     // STLIST.XML and STLIST.PDF of the TEST folder unless the project holds a list of that kind.
     bool addStListTag(XcsXmlDocument document, const std::string& testFolder);
     bool addStListTag(XcsXmlDocument document, const brisco::ReadFileMap& files);

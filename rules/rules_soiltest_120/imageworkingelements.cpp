@@ -8,6 +8,7 @@
 #include "core/rules/mediumfiles.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/treenode.h"
+#include "design/xmlreadhelper.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/logoutputitem.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
@@ -158,7 +159,7 @@ bool ImageReader::addDataSheetDTDName(XcsXmlDocument document, XcsXmlNode sheet)
     }
 }
 
-bool ImageReader::addStoreTag(XcsXmlDocument document, XcsXmlNode sheet)
+bool ImageReader::addStoreTag(XcsXmlDocument document, XcsXmlNode sheet, bool nameLinks)
 {
     XcsXmlNode store = document.createElement("store_folder");
     XcsXmlNode graphs = store.appendChild(document.createElement("graph_image"));
@@ -169,11 +170,14 @@ bool ImageReader::addStoreTag(XcsXmlDocument document, XcsXmlNode sheet)
     const std::string sheetPath = sheetText.isNull() ? std::string() : sheetText.getValue();
     // The store folder is named like the sheet's file without its extension and stands beside it;
     // found in any case, never through a link.
+    const std::string beside = pelna::path::parent(sheetPath);
+    const std::string stem = pelna::path::stem(sheetPath);
     const std::string folder = sheetPath.empty() ? std::string()
-                                                 : brisco::mediumfiles::locate(pelna::path::parent(sheetPath),
-                                                                               pelna::path::stem(sheetPath));
+                               : nameLinks       ? tarnel::XmlReadHelper::MediumFolder(beside, stem)
+                                                 : brisco::mediumfiles::locate(beside, stem);
     std::vector<std::pair<std::string, bool>> entries;
-    if (!folder.empty() && brisco::mediumfiles::listFolder(folder, entries)) {
+    if (!folder.empty() && (nameLinks ? tarnel::XmlReadHelper::MediumEntries(folder, entries)
+                                      : brisco::mediumfiles::listFolder(folder, entries))) {
         for (const auto& [name, isFolder] : entries) {
             if (isFolder)
                 continue;
@@ -223,6 +227,9 @@ bool ImageReader::addStListTag(XcsXmlDocument document, const std::string& testF
     }
     for (int i = 0; i < 2; ++i) {
         const std::string name = LIST_NAMES[i];
+        // A link here is named and left.
+        if (tarnel::XmlReadHelper::MediumFile(testFolder, name).empty())
+            continue;
         const std::string path = brisco::mediumfiles::locate(testFolder, name);
         if (path.empty())
             continue;

@@ -77,17 +77,6 @@ const char* otherResultElement(unsigned type)
     }
 }
 
-// The entries of a folder on the medium; the log tab names each link left out.
-bool listMediumFolder(const std::string& folder, std::vector<std::pair<std::string, bool>>& entries)
-{
-    std::vector<std::string> links;
-    if (!brisco::mediumfiles::listFolder(folder, entries, &links))
-        return false;
-    for (const std::string& name : links)
-        tarnel::XmlReadHelper::ReadLinkError(pelna::path::join(folder, name));
-    return true;
-}
-
 }  // namespace
 
 ImageReader::ImageReader(brisco::IRule* rule) : IImageReader(rule) {}
@@ -214,7 +203,7 @@ bool ImageReader::registDocFiles(const std::string& surveyFolder)
     // Nothing behind a link is listed: the log tab names it.
     const std::string folder = tarnel::XmlReadHelper::MediumFolder(surveyFolder, DOC_DIRECTORY);
     std::vector<std::pair<std::string, bool>> entries;
-    if (!listMediumFolder(folder, entries))
+    if (!tarnel::XmlReadHelper::MediumEntries(folder, entries))
         return true;
     const unsigned kindSpecial = survey.oneHundredScheme ? DOCUMENT_KIND_100 : DOCUMENT_KIND;
     for (const auto& [name, isFolder] : entries) {
@@ -259,7 +248,7 @@ bool ImageReader::registOtherFiles(const std::string& surveyFolder)
         const std::string folder = tarnel::XmlReadHelper::MediumFolder(
             tarnel::XmlReadHelper::MediumFolder(surveyFolder, parent->getReference()->getName()), object->getName());
         std::vector<std::pair<std::string, bool>> entries;
-        if (!listMediumFolder(folder, entries))
+        if (!tarnel::XmlReadHelper::MediumEntries(folder, entries))
             continue;
         for (const auto& [name, isFolder] : entries) {
             if (isFolder)

@@ -125,11 +125,10 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, c
         const std::string name = getElementTextByTagName(file, FILE_NAME_ELEMENT, true);
         std::string path;
         // A name that would leave the kind folder names no file: the section reader logs it. A
-        // missing file gets the place it would have, for the check to report; a link there none.
-        if (plain && !name.empty() && isOneName(name)) {
-            const std::string located = brisco::mediumfiles::locate(folder, relative + "/" + name);
-            path = located.empty() ? brisco::mediumfiles::missingPath(folder, relative + "/" + name) : located;
-        }
+        // missing file gets the place it would have, for the check to report; a link there none,
+        // and the log tab names it.
+        if (plain && !name.empty() && isOneName(name))
+            path = tarnel::XmlReadHelper::MediumFile(folder, relative + "/" + name);
         rules_survey_100::putPathElement(file, tag, path, replacesPathTag());
     }
 }
@@ -285,10 +284,11 @@ std::string ImageReader::besideManagementFile(brisco::ReadFileMap& files, const 
         &files, std::string(SURVEY_FOLDER) + "/" + kindOf(getIRule()).folderName + "/" + version->getXMLName());
     if (!management)
         return name;
-    std::string folder = pelna::path::join(pelna::path::parent(management->path), category);
+    std::string relative = pelna::path::join(category, name);
     if (!subdivision.empty())
-        folder = pelna::path::join(folder, subdivision);
-    return pelna::path::join(folder, name);
+        relative = pelna::path::join(pelna::path::join(category, subdivision), name);
+    // A link the medium's walk left out gives no path.
+    return brisco::imagereadfiles::fileBeside(pelna::path::parent(management->path), relative);
 }
 
 XcsXmlNode ImageReader::SetChildData(XcsXmlNode start, XcsXmlDOMDocument* document, bool deep)

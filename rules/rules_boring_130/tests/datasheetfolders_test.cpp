@@ -6,6 +6,9 @@
 
 #include "rules/rules_boring_130/tests/datasheetfixture.h"
 
+#include <set>
+
+#include "design/tests/recordingmainwindow.h"
 #include "platform/text/cp932.h"
 #include "testreset/testshared.h"
 
@@ -585,6 +588,53 @@ TEST_F(SoilTestSection, TheImageReadsBackIntoTheSameFoldersSheetsListAndComments
         for (IPelna* sheet : all(DATASHEET_FILE))
             EXPECT_EQ(fs::path(dynamic_cast<PelnaRealFile&>(sheet->getRole(ROLE_REALFILE)).getPath()).parent_path().parent_path(),
                       xml.parent_path());
+    }
+}
+
+// A data sheet or its folder linked out of the medium: the read registers nothing behind the
+// link and names it.
+TEST_F(SoilTestSection, ALinkedSheetOrSheetFolderIsNamedAndNothingBehindItIsRead)
+{
+    ASSERT_NO_FATAL_FAILURE(buildSoilTest());
+    const fs::path xml = writeSoilImage();
+    fs::path sheet;
+    for (const auto& entry : fs::recursive_directory_iterator(xml.parent_path()))
+        if (entry.path().extension() == ".PDF" && entry.path().parent_path() != xml.parent_path() &&
+            (sheet.empty() || entry.path() < sheet))
+            sheet = entry.path();
+    ASSERT_FALSE(sheet.empty());
+    const fs::path outside = root / "outside";
+    fs::create_directories(outside);
+    fs::copy(xml.parent_path(), outside / "TEST", fs::copy_options::recursive);
+    const fs::path inside = fs::relative(sheet, xml.parent_path());
+    struct Case {
+        const char* what;
+        fs::path link;
+        fs::path target;
+    };
+    const Case cases[] = {
+        {"linked sheet", sheet, outside / "TEST" / inside},
+        {"linked sheet folder", sheet.parent_path(), outside / "TEST" / inside.parent_path()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(xml.parent_path());
+        fs::copy(outside / "TEST", xml.parent_path(), fs::copy_options::recursive);
+        fs::remove_all(c.link);
+        if (fs::is_directory(c.target))
+            fs::create_directory_symlink(c.target, c.link);
+        else
+            fs::create_symlink(c.target, c.link);
+        CWinApp app;
+        designtest::RecordingMainWindow window;
+        readSoilImage(xml, true);
+        for (IPelna* file : all(DATASHEET_FILE)) {
+            const std::string path = dynamic_cast<PelnaRealFile&>(file->getRole(ROLE_REALFILE)).getPath();
+            EXPECT_NE(path.rfind(c.link.string(), 0), 0u) << path;
+        }
+        const std::vector<std::string> links = window.links();
+        EXPECT_EQ(std::set<std::string>(links.begin(), links.end()),
+                  std::set<std::string>{"「" + c.link.string() + "」はリンクのため読み込みません。"});
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnamedia.h"
 #include "core/runtime/pelnarealfile.h"
+#include "design/tests/recordingmainwindow.h"
 #include "rules/rules_boring_130/tests/boringfixture.h"
 
 namespace {
@@ -179,6 +180,48 @@ TEST_P(BoringRead, FileNamesThatLeaveTheirFolderOrAreEmptyRegisterNothingAndTheR
         EXPECT_TRUE(readOne(xml, true));
         ASSERT_EQ(all(BED_FILE).size(), 1u);
         EXPECT_EQ(recordOf(all(BED_FILE).front()).getData("ボーリング連番"), "2");
+    }
+}
+
+// An exchange file or the DATA folder linked out of the medium: nothing behind the link is
+// registered, and the part read names the link.
+TEST_P(BoringRead, ALinkedExchangeFileOrDataFolderIsNamedAndNothingBehindItIsRegistered)
+{
+    const fs::path medium = writeBoringImage();
+    ASSERT_FALSE(HasFatalFailure());
+    const fs::path outside = root / "outside";
+    fs::rename(medium / "BORING" / "DATA", outside);
+    struct Case {
+        const char* what;
+        fs::path link;
+        fs::path target;
+    };
+    const Case cases[] = {
+        {"linked exchange file", medium / "BORING" / "DATA" / "BED0001.XML", outside / "BED0001.XML"},
+        {"linked DATA folder", medium / "BORING" / "DATA", outside},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(medium / "BORING" / "DATA");
+        fs::copy(outside, medium / "BORING" / "DATA");
+        fs::remove_all(c.link);
+        if (fs::is_directory(c.target))
+            fs::create_directory_symlink(c.target, c.link);
+        else
+            fs::create_symlink(c.target, c.link);
+        removeProject();
+        buildProject();
+        CWinApp app;
+        designtest::RecordingMainWindow window;
+        readOne(medium / "BORING" / "BORING.XML", true);
+        for (unsigned type : {BED_FILE, LOG_FILE, DRA_FILE, PIC_FILE, TEST_FILE})
+            for (IPelna* object : all(type)) {
+                const std::string path = dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath();
+                EXPECT_NE(path.rfind(c.link.string(), 0), 0u) << path;
+            }
+        const std::vector<std::string> links = window.links();
+        EXPECT_EQ(std::set<std::string>(links.begin(), links.end()),
+                  std::set<std::string>{"「" + c.link.string() + "」はリンクのため読み込みません。"});
     }
 }
 

@@ -228,7 +228,10 @@ TEST_P(CorePhotoRead100, BrokenOrHostileMediaLeaveTheProjectAsItWas)
     EXPECT_TRUE(readOne(xml, true));
     EXPECT_TRUE(readOne(writeMedium(std::string(HEAD_100) + photoRecord("../../secret.jpg") + "</COREPICTURE>", {}), true));
     EXPECT_TRUE(all(pic100::PIC_FILE).empty());
-    EXPECT_EQ(window.log.size(), 2u);
+    // The link is named; each refused photo also fails its record.
+    EXPECT_EQ(window.links(),
+              std::vector<std::string>{"「" + (pic / "C0001001.JPG").string() + "」はリンクのため読み込みません。"});
+    EXPECT_EQ(window.log.size(), 3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, CorePhotoRead100, ::testing::ValuesIn(PIC_100),

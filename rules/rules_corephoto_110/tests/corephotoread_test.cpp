@@ -334,6 +334,59 @@ TEST_P(CorePhotoRead, AWholeMediumGivesEachPhotoItsPathAndMediumNumber)
     EXPECT_FALSE(reader()->readAllImage(root.string(), (root / "empty").string(), files, 1, 2));
 }
 
+// A photo or the exchange files' DATA folder linked out of the medium: no photo takes a path
+// behind the link; a part read names the link, a whole read leaves that to the medium's walk.
+TEST_P(CorePhotoRead, NothingBehindALinkGivesAPathAndAPartReadNamesIt)
+{
+    const std::string text = std::string(HEAD) +
+                             "<COREPICTURE DTD_version=\"1.10\"><基礎情報><適用要領基準>土木200805-01</適用要領基準></基礎情報>"
+                             "<デジタルコア写真情報><写真ファイル名>C0001001.JPG</写真ファイル名><ボーリング名>B-1</ボーリング名>"
+                             "<ボーリング連番>1</ボーリング連番><コア上端深度>0.00</コア上端深度><コア下端深度>5.00</コア下端深度>"
+                             "</デジタルコア写真情報></COREPICTURE>";
+    const fs::path outside = root / "outside";
+    fs::create_directories(outside);
+    const fs::path work = root / "work";
+    writeFile(work / "BORING" / "PIC" / "COREPIC.XML", text);
+    struct Case {
+        const char* what;
+        fs::path link;
+        fs::path target;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"part read, linked photo", medium / "PIC" / "C0001001.JPG", outside / "C0001001.JPG", false},
+        {"part read, linked DATA folder", medium / "DATA", outside / "DATA", false},
+        {"whole read, linked photo", medium / "PIC" / "C0001001.JPG", outside / "C0001001.JPG", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        removeProject();
+        buildProject();
+        fs::remove_all(medium);
+        ASSERT_NO_FATAL_FAILURE(buildBorings());
+        const fs::path xml = writeMedium(text, {"C0001001.JPG"});
+        fs::remove_all(c.target);
+        fs::rename(c.link, c.target);
+        if (fs::is_directory(c.target))
+            fs::create_directory_symlink(c.target, c.link);
+        else
+            fs::create_symlink(c.target, c.link);
+        CWinApp app;
+        designtest::RecordingMainWindow window;
+        if (c.whole) {
+            READFILE_INFO management{xml.string(), 0, 0, 1, false};
+            ReadFileMap files = {{"BORING/PIC/COREPIC.XML", &management}};
+            ASSERT_TRUE(reader()->readAllImage(root.string(), work.string(), files, 1, 1));
+        } else {
+            ASSERT_TRUE(readOne(xml, true));
+        }
+        for (IPelna* photo : all(cp::PIC_FILE))
+            EXPECT_NE(dynamic_cast<PelnaRealFile&>(photo->getRole(ROLE_REALFILE)).getPath(), c.link.string());
+        EXPECT_EQ(window.links(), c.whole ? std::vector<std::string>{}
+                                          : std::vector<std::string>{"「" + c.link.string() + "」はリンクのため読み込みません。"});
+    }
+}
+
 TEST_P(CorePhotoRead, TheProjectFileSectionIsReadAndAProjectFileWithoutOneHoldsNothing)
 {
     ASSERT_NO_FATAL_FAILURE(buildBorings());

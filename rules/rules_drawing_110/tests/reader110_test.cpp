@@ -12,7 +12,9 @@
 #include "core/rules/imageoperator.h"
 #include "core/rules/readfileinfo.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "design/tests/recordingmainwindow.h"
 #include "platform/text/cp932.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_drawing_100/rule.h"
@@ -63,6 +65,28 @@ TEST_F(Drawing110Reader, aManagementFileOfVersion11ReadsIntoA110ProjectWithItsVa
     ASSERT_EQ(drawings.size(), 1u);
     EXPECT_EQ(recordOf(drawings[0]).getData("図面名"), "平面図");
     EXPECT_EQ(recordOf(drawings[0]).getData("受注者説明文"), "道路計画平面図");
+}
+
+// A drawing linked out of the medium: the part read registers nothing behind the link and names
+// it; the drawing folder holds no sub-folders in these editions.
+TEST_F(Drawing110Reader, aLinkedDrawingIsNamedAndNothingBehindItIsRegistered)
+{
+    const fs::path folder = root / "medium" / "DRAWING";
+    fs::create_directories(folder);
+    std::ofstream(folder / "DRAWING.XML", std::ios::binary) << *cp932::fromUtf8(DRAWING_110);
+    std::ofstream(root / "outside.p21", std::ios::binary) << "ISO-10303-21;\r\n";
+    fs::create_symlink(root / "outside.p21", folder / "D0PL001Z.P21");
+    READIMAGE_INFO info;
+    info.files = {{DRAWING_FOLDER, (folder / "DRAWING.XML").string()}};
+    info.flag = true;
+    pelna::ScriptedMessageBox boxes;
+    CWinApp app;
+    designtest::RecordingMainWindow window;
+    ImageOperator(PRODUCT).readPartImage(DRAWING_FOLDER, &info, "DEF_2003_3");
+    for (IPelna* drawing : all(DRAWING_FILE))
+        EXPECT_NE(dynamic_cast<PelnaRealFile&>(drawing->getRole(ROLE_REALFILE)).getPath(), (folder / "D0PL001Z.P21").string());
+    EXPECT_EQ(window.links(),
+              std::vector<std::string>{"「" + (folder / "D0PL001Z.P21").string() + "」はリンクのため読み込みません。"});
 }
 
 // A project of one edition and a DRAWING.XML of the other's DTD version.

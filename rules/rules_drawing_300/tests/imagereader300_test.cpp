@@ -18,6 +18,7 @@
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
+#include "design/tests/recordingmainwindow.h"
 #include "drawing300fixture.h"
 #include "interfaces/xmlshim/tests/elementvalues.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
@@ -108,6 +109,7 @@ TEST_F(Drawing300Reader, aRecordReadFromAFolderFindsItsFileInItsSubfolderWhateve
         const char* subfolder;
         std::string path;  // "(none)": refused, nothing added
         const char* parts;  // life cycle, reference, type, revision
+        std::string link = {};  // the link the read names
     };
     const Case cases[] = {
         {"D0PL001Z.P21", nullptr, (folder / "D0PL001Z.P21").string(), "D0PLZ"},
@@ -122,16 +124,20 @@ TEST_F(Drawing300Reader, aRecordReadFromAFolderFindsItsFileInItsSubfolderWhateve
         {"D0PL001Z.P21", "ROAD01/../..", "(none)", ""},
         {"D0PL001Z.P21", "A\\B", "(none)", ""},
         // a link beside DRAWING.XML, or on the way to it, leads out of the medium
-        {"D0PL004Z.P21", nullptr, "(none)", ""},
-        {"outside.p21", "ROAD02", "(none)", ""},
+        {"D0PL004Z.P21", nullptr, "(none)", "", (folder / "D0PL004Z.P21").string()},
+        {"outside.p21", "ROAD02", "(none)", "", (folder / "ROAD02").string()},
         {"", nullptr, "(none)", ""},
         {nullptr, nullptr, "(none)", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fileName ? c.fileName : "no name") + " in " + (c.subfolder ? c.subfolder : "-"));
+        CWinApp app;
+        designtest::RecordingMainWindow window;
         XcsXmlNode drawing = record(c.fileName, c.subfolder);
         reader->addFilePathTag(content, drawing, folder.string(), "filepath");
         EXPECT_EQ(nodeText(drawing, "filepath"), c.path);
+        EXPECT_EQ(window.links(), c.link.empty() ? std::vector<std::string>{}
+                                                 : std::vector<std::string>{"「" + c.link + "」はリンクのため読み込みません。"});
         std::string parts;
         for (const char* element : {"ライフサイクル", "整理番号", "図面種類", "改訂履歴"})
             if (nodeText(drawing, element) != "(none)")
@@ -166,7 +172,14 @@ TEST_F(Drawing300Reader, aRecordOfAMediumTakesThePathTheMediumFoundForItsFile)
         {"D0PL003A.P21", "ROAD02", (medium / "DRAWING" / "ROAD02" / "D0PL003A.P21").string()},
         {"D0PL001Z.P21", "ROAD01", (medium / "DRAWING" / "ROAD01" / "D0PL001Z.P21").string()},
         {"D0PL001Z.P21", "../REPORT", "(none)"},
+        // a link the medium's walk left out, or one on the way: nothing is taken from behind it
+        {"D0PL004Z.P21", nullptr, "(none)"},
+        {"outside.p21", "ROAD03", "(none)"},
     };
+    writeFile(root / "outside.p21", "not on the medium");
+    fs::create_directories(medium / "DRAWING");
+    fs::create_symlink(root / "outside.p21", medium / "DRAWING" / "D0PL004Z.P21");
+    fs::create_directory_symlink(root, medium / "DRAWING" / "ROAD03");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fileName) + " in " + (c.subfolder ? c.subfolder : "-"));
         XcsXmlNode drawing = record(c.fileName, c.subfolder);

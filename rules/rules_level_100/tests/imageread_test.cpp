@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,63 @@ TEST_P(LevelImageRead, theFilesDirectlyInWorkAreOfferedToTheRegistrationAndLinks
     // directly below WORK, so the registration keeps none of them, and no reader takes the link
     // or the file below SUB.
     EXPECT_EQ(manual, std::vector<std::string>{});
+}
+
+// A result file, its sub-folder or the WORK folder linked out of the medium: a part read takes no
+// path behind the link and names it; a whole read takes no path beside the management file
+// through a link the medium's walk left out.
+TEST_P(LevelImageRead, nothingBehindALinkIsReadAndAPartReadNamesIt)
+{
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NE(addSubdivision(), nullptr);
+    const fs::path outside = root / "outside";
+    const fs::path kind = root / "media" / "DISK01" / "SURVEY" / "SUIJUN";
+    struct Case {
+        const char* what;
+        fs::path link;  // below the kind folder
+    };
+    // What an earlier read registered goes first.
+    const auto clear = [this] {
+        for (unsigned type : {6025u, 6026u})
+            for (IPelna* earlier : all(type))
+                ASSERT_TRUE(remove(earlier));
+    };
+    const Case cases[] = {
+        {"linked result file", "WORK/SUIJUN_A/SKAKB001.PDF"},
+        {"linked sub-folder", "WORK/SUIJUN_A"},
+        {"linked WORK folder", "WORK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root / "media");
+        fs::remove_all(outside);
+        const fs::path xml = writeMedium(managementFile(usualEntries()), usualFiles());
+        fs::create_directories(outside);
+        fs::rename(kind / c.link, outside / c.link.filename());
+        if (fs::is_directory(outside / c.link.filename()))
+            fs::create_directory_symlink(outside / c.link.filename(), kind / c.link);
+        else
+            fs::create_symlink(outside / c.link.filename(), kind / c.link);
+        ASSERT_NO_FATAL_FAILURE(clear());
+        window.log.clear();
+        READIMAGE_INFO info;
+        info.flag = true;
+        ASSERT_TRUE(reader()->readImageXMLFile(xml.string(), &info));
+        for (const std::string& path : filePaths(6026))
+            EXPECT_NE(path.rfind((kind / c.link).string(), 0), 0u) << path;
+        const std::vector<std::string> links = window.links();
+        EXPECT_EQ(std::set<std::string>(links.begin(), links.end()),
+                  std::set<std::string>{"「" + (kind / c.link).string() + "」はリンクのため読み込みません。"});
+    }
+
+    // A whole read: the second file stands beside the listed management file as a link.
+    const fs::path listed = root / "media" / "DISK02" / "SURVEY" / "SUIJUN" / "WORK" / "SUIJUN_A" / "SKAKB001.PDF";
+    ReadFileMap files = listMedium({{"WORK", "SUIJUN_A", "観測手簿", {"SKAKB001.PDF", "SKAKB002.PDF"}}}, listed, 2);
+    reporttest::writeFile(outside / "SKAKB002.PDF", "not the medium's");
+    fs::create_symlink(outside / "SKAKB002.PDF", listed.parent_path() / "SKAKB002.PDF");
+    ASSERT_NO_FATAL_FAILURE(clear());
+    ASSERT_TRUE(reader()->readAllImage((root / "media" / "DISK02").string(), temporary().string(), files, 2, 2));
+    EXPECT_EQ(filePaths(6026), std::vector<std::string>{listed.string()});
 }
 
 TEST_P(LevelImageRead, aListedMediumGivesTheFilesTheirListedPathsAndMediumNumbers)

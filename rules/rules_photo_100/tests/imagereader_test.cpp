@@ -17,6 +17,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "design/tests/recordingmainwindow.h"
 #include "photofixture.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_photo_100/datachecker.h"
@@ -202,6 +203,46 @@ TEST_F(PhotoRead, anEmptyFileNameOrOneLeadingOutsideThePhotoFolderRegistersNothi
     ASSERT_EQ(photos.size(), 1u);
     EXPECT_EQ(recordOf(photos[0]).getData("写真タイトル"), "中");
     EXPECT_TRUE(all(DRAWING_FILE).empty());
+}
+
+// A photo or the drawing folder linked out of the medium: a part read registers nothing behind
+// the link and names it.
+TEST_F(PhotoRead, aLinkedPhotoOrDrawingFolderIsNamedAndNothingBehindItIsRegistered)
+{
+    const fs::path outside = root / "outside";
+    writeFile(outside / "P0000001.JPG", jpegBytes());
+    writeFile(outside / "DRA" / "D0000001.JPG", jpegBytes());
+    const fs::path photo = root / "medium" / "PHOTO";
+    struct Case {
+        const char* what;
+        fs::path link;
+        fs::path target;
+    };
+    const Case cases[] = {
+        {"linked photo", photo / "PIC" / "P0000001.JPG", outside / "P0000001.JPG"},
+        {"linked drawing folder", photo / "DRA", outside / "DRA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(photo);
+        removeProject();
+        buildProject();
+        const fs::path xml = writeMedium(photoXml(photoElement("P0000001.JPG", "中", "<参考図1>D0000001.JPG</参考図1>",
+                                                               "<参考図1-MIME>image/jpeg</参考図1-MIME>")),
+                                         {"PIC/P0000001.JPG", "DRA/D0000001.JPG"});
+        fs::remove_all(c.link);
+        if (fs::is_directory(c.target))
+            fs::create_directory_symlink(c.target, c.link);
+        else
+            fs::create_symlink(c.target, c.link);
+        CWinApp app;
+        designtest::RecordingMainWindow window;
+        readOne(xml);
+        for (unsigned type : {PHOTO_FILE, DRAWING_FILE})
+            for (IPelna* file : all(type))
+                EXPECT_NE(pathOf(file).rfind(c.link.string(), 0), 0u) << pathOf(file);
+        EXPECT_EQ(window.links(), std::vector<std::string>{"「" + c.link.string() + "」はリンクのため読み込みません。"});
+    }
 }
 
 TEST_F(PhotoRead, theStructureCheckNamesEachMissingFolderAndFile)

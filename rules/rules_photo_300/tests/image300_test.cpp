@@ -239,6 +239,38 @@ TEST_F(Photo300Reader, PhotosAreFoundInAnyLetterCase)
     EXPECT_EQ(pathOf(all(PHOTO_FILE)[0]), (root / "in" / "pic" / "p0000001.jpg").string());
 }
 
+// A photo or the photo folder linked out of the medium: nothing behind the link is registered,
+// and the read names the link.
+TEST_F(Photo300Reader, ALinkedPhotoOrPhotoFolderIsNamedAndNothingBehindItIsRegistered)
+{
+    const fs::path outside = root / "outside";
+    writeFile(outside / "P0000001.JPG", jpegBytes());
+    struct Case {
+        const char* what;
+        bool folder;
+    };
+    for (const Case c : {Case{"linked photo", false}, Case{"linked photo folder", true}}) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root / "in");
+        removeProject();
+        buildProject();
+        window.log.clear();
+        const fs::path path = writeXml(root / "in", "03", {"P0000001.JPG"});
+        const fs::path link = c.folder ? root / "in" / "PIC" : root / "in" / "PIC" / "P0000001.JPG";
+        fs::create_directories(root / "in" / "PIC");
+        if (c.folder) {
+            fs::remove_all(link);
+            fs::create_directory_symlink(outside, link);
+        } else {
+            fs::create_symlink(outside / "P0000001.JPG", link);
+        }
+        EXPECT_TRUE(readXml(path));
+        for (IPelna* photo : all(PHOTO_FILE))
+            EXPECT_EQ(pathOf(photo).find((root / "in" / "PIC").string()), std::string::npos) << pathOf(photo);
+        EXPECT_EQ(window.links(), std::vector<std::string>{"「" + link.string() + "」はリンクのため読み込みません。"});
+    }
+}
+
 struct StructCase {
     std::vector<const char*> present;
     std::vector<std::string> findings;

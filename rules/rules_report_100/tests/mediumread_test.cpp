@@ -14,6 +14,7 @@
 #include "core/runtime/pelnamedia.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "design/tests/recordingmainwindow.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "reportfixture.h"
 #include "rules/rules_report_100/rule.h"
@@ -25,6 +26,7 @@ using namespace reporttest;
 namespace {
 
 constexpr unsigned REPORT_FILE = 2003;
+constexpr unsigned ORG_FILE = 2005;
 
 std::string pathOf(IPelna* object)
 {
@@ -183,6 +185,53 @@ TEST_F(MediumReadTest, aReportFileThatIsALinkIsNotRegistered)
     ASSERT_TRUE(reader->readImageXMLFile((medium / "REPORT" / "REPORT.XML").string(), &info));
     ASSERT_EQ(all(REPORT_FILE).size(), 1u);
     EXPECT_EQ(pathOf(all(REPORT_FILE)[0]), (medium / "REPORT" / "REPORT02.PDF").string());
+}
+
+// A report file or the original-file folder linked out of the medium: a part read registers
+// nothing behind the link and names it.
+TEST_F(MediumReadTest, aPartReadNamesALinkedReportFileOrOriginalFolderAndRegistersNothingBehindIt)
+{
+    addOriginal(sourceFile("a.doc"), all(REPORT_FILE)[0]);
+    writeImage(650LL * 1024 * 1024);
+    const fs::path report = out / "DISK01" / "REPORT";
+    const fs::path outside = root / "outside";
+    fs::create_directories(outside);
+    fs::copy(report, outside, fs::copy_options::recursive);
+    struct Case {
+        const char* what;
+        fs::path link;
+        fs::path target;
+        std::size_t reports;  // registered: those that are not links
+    };
+    const Case cases[] = {
+        {"linked report file", report / "REPORT01.PDF", outside / "REPORT01.PDF", 1},
+        {"linked original-file folder", report / "ORG", outside / "ORG", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(report);
+        fs::copy(outside, report, fs::copy_options::recursive);
+        fs::remove_all(c.link);
+        if (fs::is_directory(c.target))
+            fs::create_directory_symlink(c.target, c.link);
+        else
+            fs::create_symlink(c.target, c.link);
+        removeProject();
+        buildProject();
+        CWinApp app;
+        designtest::RecordingMainWindow window;
+        READIMAGE_INFO info;
+        info.mode = 1;
+        std::unique_ptr<IImageReader> reader(rules_report_100::Rule::getInstance()->createImageReader());
+        ASSERT_TRUE(reader->readImageXMLFile((report / "REPORT.XML").string(), &info));
+        for (unsigned type : {REPORT_FILE, ORG_FILE})
+            for (IPelna* file : all(type))
+                EXPECT_NE(pathOf(file).rfind(c.link.string(), 0), 0u) << pathOf(file);
+        EXPECT_EQ(all(REPORT_FILE).size(), c.reports);
+        // The only original is REPORT01.PDF's, in ORG.
+        EXPECT_TRUE(all(ORG_FILE).empty());
+        EXPECT_EQ(window.links(), std::vector<std::string>{"「" + c.link.string() + "」はリンクのため読み込みません。"});
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <set>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/commonmasteroperator.h"
@@ -504,7 +505,16 @@ TEST_F(SoilTest120ImageRead, NamesLeavingTheirFolderAndLinksGiveNoPath)
                              entryText("../SIT0001", "", sheet("TS010001.PDF")) + "</GRNDTEST>";
     auto document = loadDocument(root / "hostile.xml", text);
     OpenImageReader reader;
+    CWinApp app;
+    designtest::RecordingMainWindow window;
     reader.addPathElements(*document, medium().string(), nullptr);
+    // The part read names each link it leaves out.
+    const std::vector<std::string> links = window.links();
+    std::set<std::string> named(links.begin(), links.end());
+    std::set<std::string> expected;
+    for (const fs::path& link : {medium() / "SIT0001" / "TS010002.PDF", medium() / "SIT0001" / "TS010001", medium() / "STLIST.PDF"})
+        expected.insert("「" + link.string() + "」はリンクのため読み込みません。");
+    EXPECT_EQ(named, expected);
     const XcsXmlNodeList paths = document->getDocument().getDocumentElement().getElementsByTagName("filepath");
     std::vector<std::string> found;
     for (int i = 0; i < paths.getLength(); ++i)
