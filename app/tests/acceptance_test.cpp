@@ -53,6 +53,8 @@
 #include "core/masters/mastertype.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/treefilters.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "core/tests/runprogram.h"
@@ -327,13 +329,21 @@ fs::path writeSketch(const fs::path& folder)
     return sketch;
 }
 
-// The file related to its owner as the user relates them.
+// The file related to its owner as the user relates them: the relate dialog then renews the
+// delivery names of the file and of those of its type after it.
 void relateTo(IPelna* owner, IPelna* file)
 {
     auto* bag = new veltro::CommandParameter({PRODUCT, 32772, 1});
     bag->setTarget(new unsigned(owner->getID()));
     bag->setParameter("ObjectID", new unsigned(file->getID()), nullptr);
     ASSERT_TRUE(veltro::processCommandWithParameter(32772, bag));
+    brisco::PelnaIDFilter sameType(file->getType().pelnaID, true);
+    brisco::NodeIterator walk(file->getTreeMainRef(), false, &sameType);
+    for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+        auto* update = new veltro::CommandParameter({PRODUCT, 32822, 0});
+        update->setTarget(new unsigned(node->getReference()->getID()));
+        ASSERT_TRUE(veltro::processCommandWithParameter(32822, update));
+    }
     apptest::settle();
 }
 

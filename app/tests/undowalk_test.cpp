@@ -95,14 +95,10 @@ const WalkKind WALK_KINDS[] = {
     {"SURVEY_TISEKI_HNB200", 6505, "地籍調査成果名称", 6503, "受注者説明文",
      "undoing the removal of a survey-info record that holds a second result record loses its result records and their files"},
     {"BORING_100", 0, nullptr, BORING_EXCHANGE, "ボーリング名"},
-    {"BORING_120", 0, nullptr, BORING_EXCHANGE, "ボーリング名",
-     "undoing a file's removal brings the log and drawing records back twice"},
-    {"BORING_130", 0, nullptr, BORING_EXCHANGE, "ボーリング名",
-     "undoing a file's removal brings the log and drawing records back twice"},
-    {"BORING_140", 0, nullptr, BORING_EXCHANGE, "ボーリング名",
-     "undoing a file's removal brings the drawing record back twice"},
-    {"BORING_150", 0, nullptr, BORING_EXCHANGE, "ボーリング名",
-     "undoing a BED file's removal brings the log and drawing records back twice"},
+    {"BORING_120", 0, nullptr, BORING_EXCHANGE, "ボーリング名"},
+    {"BORING_130", 0, nullptr, BORING_EXCHANGE, "ボーリング名"},
+    {"BORING_140", 0, nullptr, BORING_EXCHANGE, "ボーリング名"},
+    {"BORING_150", 0, nullptr, BORING_EXCHANGE, "ボーリング名"},
 };
 
 unsigned fromEnvironment(const char* name, unsigned fallback)

@@ -21,19 +21,27 @@ using frameworkids::RELATE;
 using frameworkids::UNRELATE;
 using frameworkids::IMAGE_NAME_UPDATE;
 
-bool runPairCommand(unsigned id, unsigned acceptorId, unsigned senderId)
+bool runPairCommand(unsigned id, unsigned acceptorId, unsigned senderId, unsigned followingId = 0,
+                    unsigned followingNodeId = 0)
 {
     std::unique_ptr<ICommand> command = createTargetCommand(id, acceptorId);
     if (!command)
         throw PelnaCoreException();
     command->getParameter()->setParameter("ObjectID", new unsigned(senderId), nullptr);
+    if (followingId)
+        command->getParameter()->setParameter("insertID", new unsigned(followingId), nullptr);
+    if (followingNodeId)
+        command->getParameter()->setParameter("insertNodeID", new unsigned(followingNodeId), nullptr);
     return runInProcessCommand(command.get());
 }
 
 }  // namespace
 
-RelateFileMemento::RelateFileMemento(IPelna* acceptor, IPelna* sender)
-    : m_senderId(sender->getID()), m_acceptorId(acceptor->getID())
+RelateFileMemento::RelateFileMemento(IPelna* acceptor, IPelna* sender, IPelna* following, IPelna* followingNode)
+    : m_senderId(sender->getID()),
+      m_acceptorId(acceptor->getID()),
+      m_followingId(following ? following->getID() : 0),
+      m_followingNodeId(followingNode ? followingNode->getID() : 0)
 {
 }
 
@@ -41,7 +49,7 @@ bool RelateFileMemento::action()
 {
     if (!m_senderId || !m_acceptorId)
         return false;
-    const bool related = runPairCommand(RELATE, m_acceptorId, m_senderId);
+    const bool related = runPairCommand(RELATE, m_acceptorId, m_senderId, m_followingId, m_followingNodeId);
     IPelna* sender = getManagerAs<ObjectManager>()->getIPelna(m_senderId);
     if (!sender || !sender->hasRole(ROLE_XMLDATA))
         return true;

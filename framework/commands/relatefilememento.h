@@ -6,16 +6,21 @@ namespace brisco { class IPelna; }
 namespace veltro {
 
 // Left by an unrelate (and by a relate that moved a relation): relates the
-// pair again (command 32772) and renews the sender's delivery name unless its
+// pair again (command 32772), the sender back before the acceptor's relation
+// and the node under the acceptor it stood before (`following`, `followingNode`;
+// none: at the usual place), and renews the sender's delivery name unless its
 // guideline numbers it over its followers.
 class RelateFileMemento : public Mement {
 public:
-    RelateFileMemento(brisco::IPelna* acceptor, brisco::IPelna* sender);
+    RelateFileMemento(brisco::IPelna* acceptor, brisco::IPelna* sender, brisco::IPelna* following = nullptr,
+                      brisco::IPelna* followingNode = nullptr);
     bool action() override;
 
 private:
     unsigned m_senderId;
     unsigned m_acceptorId;
+    unsigned m_followingId;
+    unsigned m_followingNodeId;
 };
 
 // Left by a relate: drops the relation again (command 32773).

@@ -1,5 +1,7 @@
 #include "framework/commands/relatefilereciver.h"
 
+#include <algorithm>
+#include <iterator>
 #include <list>
 #include <memory>
 #include <string>
@@ -58,6 +60,41 @@ RelatePair pairOf(unsigned productId, CommandParameter* bag)
 PelnaRelate& relateOf(IPelna* object)
 {
     return dynamic_cast<PelnaRelate&>(object->getRole(ROLE_RELATE));
+}
+
+// A relation given back by undo stands before the one it stood before ("insertID"), where that is
+// still related to the acceptor.
+void keepFormerPlace(unsigned productId, CommandParameter* bag, IPelna* acceptor, IPelna* sender)
+{
+    const unsigned* id = getFirstParameter<unsigned>(bag, "insertID");
+    IPelna* following = id ? fetchManager<ObjectManager>(productId, ObjectManager::MANAGER_ID)->getIPelna(*id) : nullptr;
+    PelnaRelate& relations = relateOf(acceptor);
+    if (!following || following == sender || !relations.isRelate(following))
+        return;
+    relations.removeRelate(sender);
+    relations.insertBeforeRelate(sender, following);
+}
+
+// The acceptor's child node of the object of "insertNodeID", which the node of a relation given
+// back by undo stood before; null without one.
+TreeNode* formerNextNode(unsigned productId, CommandParameter* bag, IPelna* acceptor)
+{
+    const unsigned* id = getFirstParameter<unsigned>(bag, "insertNodeID");
+    IPelna* following = id ? fetchManager<ObjectManager>(productId, ObjectManager::MANAGER_ID)->getIPelna(*id) : nullptr;
+    TreeNode* main = following ? acceptor->getTreeMainRef() : nullptr;
+    for (TreeNode* child = main ? main->getFirstChild() : nullptr; child; child = child->getNextSibling()) {
+        if (child->getReference() == following)
+            return child;
+    }
+    return nullptr;
+}
+
+// The acceptor's relation after the sender's; null when the sender is its last.
+IPelna* followingRelation(IPelna* acceptor, IPelna* sender)
+{
+    const PelnaRelate::RelateList& list = relateOf(acceptor).getRelateList();
+    auto at = std::find(list.begin(), list.end(), sender);
+    return at == list.end() || std::next(at) == list.end() ? nullptr : *std::next(at);
 }
 
 // The relater of the acceptor's own guideline folder.
@@ -150,10 +187,13 @@ bool RelateFileReciver::action()
 
     if (!relater->doRelate(pair.sender))
         return false;
+    keepFormerPlace(productId, getParameter(), pair.acceptor, pair.sender);
     if (!getMement()->appendMement(new UnRelateFileMement(pair.acceptor, pair.sender)))
         return false;
     auto* hierarchy = fetchManager<HierarchyManager>(productId, HierarchyManager::MANAGER_ID);
-    TreeNode* before = getInsertRelateNode(pair.acceptor, pair.sender);
+    TreeNode* before = formerNextNode(productId, getParameter(), pair.acceptor);
+    if (!before)
+        before = getInsertRelateNode(pair.acceptor, pair.sender);
     TreeNode* second = before ? hierarchy->insertBefore(pair.sender, before)
                               : hierarchy->appendChild(pair.sender, pair.acceptor->getTreeMainRef());
     if (!second)
@@ -244,14 +284,16 @@ bool UnRelateFileReciver::action()
     if (!pair.acceptor || !pair.sender)
         return false;
     std::unique_ptr<IRelate> relater = relaterOf(productId, pair.acceptor);
-    if (!relater || !relater->unRelate(pair.sender))
-        return false;
-    if (!getMement()->appendMement(new RelateFileMemento(pair.acceptor, pair.sender)))
-        return false;
+    IPelna* following = pair.acceptor->hasRole(ROLE_RELATE) ? followingRelation(pair.acceptor, pair.sender) : nullptr;
     TreeNode* main = pair.acceptor->getTreeMainRef();
     TreeNode* second = main ? main->getFirstChild() : nullptr;
     while (second && second->getReference() != pair.sender)
         second = second->getNextSibling();
+    IPelna* followingNode = second && second->getNextSibling() ? second->getNextSibling()->getReference() : nullptr;
+    if (!relater || !relater->unRelate(pair.sender))
+        return false;
+    if (!getMement()->appendMement(new RelateFileMemento(pair.acceptor, pair.sender, following, followingNode)))
+        return false;
     if (!second || !hierarchy->remove(second))
         return false;
     getParameter()->setParameter("TreeNode", second, &keepNode);

@@ -46,6 +46,9 @@
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "core/runtime/pelnarelate.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
 #include "platform/text/cp932.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/scriptedmessagebox.h"
@@ -191,6 +194,71 @@ protected:
         EXPECT_EQ(outline(recordOf(back).getXmlDocument()->getDocument()), before);
         EXPECT_EQ(recordOf(back).getData("ボーリング名"), "打ち直した名");
         EXPECT_EQ(recordOf(back).getData("孔口標高"), "99.99");
+    }
+
+    // The file related to the boring as the relate dialog relates it: the delivery names of the
+    // file and of those of its type after it are renewed.
+    bool relateAsUser(IPelna* bed, IPelna* file)
+    {
+        if (!relate(bed, file))
+            return false;
+        PelnaIDFilter sameType(file->getType().pelnaID, true);
+        NodeIterator walk(file->getTreeMainRef(), false, &sameType);
+        for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+            auto* bag = new veltro::CommandParameter({pelnatest::PRODUCT, 32822, 0});
+            bag->setTarget(new unsigned(node->getReference()->getID()));
+            if (!veltro::processCommandWithParameter(32822, bag))
+                return false;
+        }
+        return true;
+    }
+
+    // Of each file and the management record: its relations, the nodes below it and its record.
+    std::vector<std::string> relationState()
+    {
+        std::vector<std::string> lines;
+        for (unsigned type : {BORING_XML, BED_FILE, LOG_FILE, DRA_FILE}) {
+            for (IPelna* object : all(type)) {
+                std::string line = std::to_string(object->getID()) + " " + object->getName() + ":";
+                if (object->hasRole(ROLE_RELATE)) {
+                    for (IPelna* related : dynamic_cast<PelnaRelate&>(object->getRole(ROLE_RELATE)).getRelateList())
+                        line += " " + std::to_string(related->getID());
+                }
+                line += " |";
+                for (TreeNode* child = object->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling())
+                    line += " " + std::to_string(child->getReference()->getID());
+                lines.push_back(line);
+                if (object->hasRole(ROLE_XMLDATA))
+                    lines.push_back(outline(recordOf(object).getXmlDocument()->getDocument()));
+            }
+        }
+        return lines;
+    }
+
+    // Undoing the removal of a log related to a boring before its drawing gives every record,
+    // relation and node back as it was, the log before the drawing; redoing removes it again.
+    void expectRelatedRemovalUndoneInPlace()
+    {
+        IPelna* bed = addBoring("data1.xml", "1");
+        ASSERT_NE(bed, nullptr);
+        IPelna* log = registerInto(LOG_FOLDER, "log1.pdf", "%PDF-1.4\n%%EOF\n");
+        IPelna* drawing = registerInto(DRA_FOLDER, "plan1.p21", "ISO-10303-21;\nEND-ISO-10303-21;\n");
+        ASSERT_NE(log, nullptr);
+        ASSERT_NE(drawing, nullptr);
+        ASSERT_TRUE(relateAsUser(bed, log));
+        ASSERT_TRUE(relateAsUser(bed, drawing));
+        const std::vector<std::string> before = relationState();
+        pelna::ScriptedMessageBox boxes;
+        auto* bag = new veltro::CommandParameter({pelnatest::PRODUCT, 24684, 1});
+        bag->setTarget(new unsigned(log->getID()));
+        ASSERT_TRUE(veltro::processCommandWithParameter(24684, bag));
+        const std::vector<std::string> removed = relationState();
+        ASSERT_NE(removed, before);
+        auto* stack = fetchManager<veltro::CommandManager>(pelnatest::PRODUCT, veltro::CommandManager::MANAGER_ID);
+        ASSERT_TRUE(stack->undo());
+        EXPECT_EQ(relationState(), before);
+        ASSERT_TRUE(stack->redo());
+        EXPECT_EQ(relationState(), removed);
     }
 
     // Adding a comment to a record that holds none (the management record's general comment, a

@@ -280,6 +280,11 @@ TEST_P(BoringRoad, anUndoneBedRemovalGivesTheRecordBackAsTypedWhateverTheFileHol
     expectBedRemovalUndoneAsTyped();
 }
 
+TEST_P(BoringRoad, anUndoneRemovalOfARelatedLogGivesEveryRecordAndRelationBackInPlace)
+{
+    expectRelatedRemovalUndoneInPlace();
+}
+
 TEST_P(BoringRoad, aCommentAddedToARecordHoldingNoneIsRefusedWithAMessage)
 {
     if (std::string(GetParam().name) == "BORING_100")

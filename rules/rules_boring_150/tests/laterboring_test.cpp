@@ -382,6 +382,11 @@ TEST_P(LaterBoring, anUndoneBedRemovalGivesTheRecordBackAsTypedWhateverTheFileHo
     expectBedRemovalUndoneAsTyped();
 }
 
+TEST_P(LaterBoring, anUndoneRemovalOfARelatedLogGivesEveryRecordAndRelationBackInPlace)
+{
+    expectRelatedRemovalUndoneInPlace();
+}
+
 TEST_P(LaterBoring, aCommentAddedToARecordHoldingNoneIsRefusedWithAMessage)
 {
     expectCommentsOfNoneRefused();
