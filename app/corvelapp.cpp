@@ -173,7 +173,7 @@ bool CCorvelApp::checkPrevInstance()
         CloseHandle(mutex);
     CorvelCommandLineInfo commandLine;
     ParseCommandLine(commandLine);
-    InstanceChannel::send(commandLine.getCommandLine().GetString());
+    m_handedOver = InstanceChannel::send(commandLine.getCommandLine().GetString());
     return false;
 }
 

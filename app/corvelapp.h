@@ -23,6 +23,8 @@ public:
 
     BOOL InitInstance() override;
     int ExitInstance() override;
+    // This start handed its command line to the running instance: its work is done.
+    bool handedOver() const { return m_handedOver; }
 
 protected:
     // True: this is the only instance. A second one hands its command line to the first.
@@ -44,6 +46,7 @@ private:
     std::vector<std::string> m_requests;
     std::unique_ptr<QTimer> m_requestRetry;
     bool m_started = false;
+    bool m_handedOver = false;
 
     void runRequests();
     // The start-up command 32878 of the line, the frame disabled while it runs.

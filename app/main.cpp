@@ -6,5 +6,7 @@ CCorvelApp theApp;
 
 int main(int argc, char** argv)
 {
-    return AfxWinMain(argc, argv);
+    const int result = AfxWinMain(argc, argv);
+    // A start that handed its request to the running window did what it was asked.
+    return theApp.handedOver() ? 0 : result;
 }

@@ -1,5 +1,6 @@
 #include "design/designimagecontroller.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/masters/commonmastermanager.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr unsigned PROJECT_EXTENSION = 24709;
 constexpr unsigned INDEX_FILTER = 24711;
 constexpr unsigned MANAGEMENT_FILTER = 24712;
+constexpr unsigned KIND_FILTER = 24714;
 constexpr unsigned INDEX_FILE_NAME = 24727;
 const char* const INDEX_TARGET = "IndexFileName";
 const char* const DEFAULT_INDEX = "INDEX_D.XML";
@@ -83,13 +85,19 @@ std::string DesignImageController::getFileFilter()
         std::vector<std::string> names;
         if (!indexFileNames(names))
             return {};
+        if (names.empty() && !opened)
+            names.push_back(DEFAULT_INDEX);
         std::string filter;
         for (const std::string& name : names)
             filter += indexFilter(name);
+        // Every other management file the read takes, each under its own kind's name.
+        for (const auto& [file, kind] : getManagementFiles()) {
+            const std::string& name = file;
+            if (std::none_of(names.begin(), names.end(), [&name](const std::string& index) { return sameName(name, index); }))
+                filter += veltro::formatString(text(KIND_FILTER).c_str(), kind.c_str(), name.c_str(), name.c_str());
+        }
         if (opened)
             filter += text(MANAGEMENT_FILTER);
-        else if (names.empty())
-            filter = indexFilter(DEFAULT_INDEX);
         return filter;
     } catch (...) {
         return {};

@@ -22,6 +22,7 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/waitcursor.h"
+#include "platform/mfc/afxwin.h"
 #include "platform/text/cp932.h"
 
 namespace Label {
@@ -36,6 +37,9 @@ constexpr unsigned ENVIRONMENT_MASTER = 7;
 constexpr unsigned SPEC_DEFINITION_MASTER = 81;
 constexpr unsigned MEDIA_COUNT_SPECIAL = 9;
 constexpr std::int64_t DEFAULT_MEDIA_MB = 640;
+constexpr const char* NO_INDEX_DATA =
+    "このプロジェクトには業務管理ファイル（INDEX_D.XML）がありません。\n"
+    "ラベルに載せる業務名称、発注者、受注者は業務管理ファイルの項目のため、ラベルを作成できません。";
 
 brisco::IMaster* commonMaster(unsigned productId, unsigned type)
 {
@@ -89,8 +93,12 @@ bool medialabelReciver::CreateMediaLabel()
 {
     CPelnaLabel label(getProductID());
     brisco::IPelna* index = getIndexDObj();
-    if (!index)
+    if (!index) {
+        // The label's work name, orderer and contractor are items of the index data alone: a
+        // survey management file holds none of them.
+        AfxMessageBox(NO_INDEX_DATA, MB_OK | MB_ICONINFORMATION);
         return false;
+    }
     StatementMap map;
     if (!initStatementInfoMap(index, map))
         return false;

@@ -10,6 +10,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/xmlinput/choicelist.h"
 #include "framework/xmlinput/unlistedvalue.h"
 #include "framework/xmlinput/xmlobserver.h"
 #include "platform/mfc/afxwin.h"
@@ -134,15 +135,8 @@ void CGridPage::setInputRule(unsigned objectId, long row)
     } else if ((form == 1 || form == 3) && isLockedRow(objectId, row)) {
         m_grid.SetEditable(0);
     } else if (form == 1 || form == 3) {
-        std::list<void*>* rules = bag.getParameter("InputRule");
-        std::list<void*>* shown = bag.getParameter("InputRuleDisp");
-        if (rules && !rules->empty() && shown && shown->size() == rules->size()) {
-            std::string list = form == 3 ? "|" : "";
-            auto text = shown->begin();
-            for (void* rule : *rules) {
-                list += "#" + *static_cast<std::string*>(rule) + ";" + *static_cast<std::string*>(*text) + "|";
-                ++text;
-            }
+        const std::string list = veltro::choiceListOf(bag);
+        if (!list.empty()) {
             m_grid.SetEditable(1);
             m_grid.SetComboList(list);
         } else {

@@ -24,6 +24,7 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/frameworkmodule.h"
+#include "framework/xmlinput/choicelist.h"
 #include "interfaces/xmlshim/stringtokenizer.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cstring.h"
@@ -404,6 +405,9 @@ bool Page_GridObserver::setXMLData(brisco::PelnaXmlData* record, brisco::SchemaM
                 return false;
             }
             m_grid->SetRowData(m_grid->GetRows() - 1, static_cast<long>(record->getID()));
+            // A value chosen from a list only shows by its entry's name.
+            if (numberOf(item, Schema::SCM_INPUTFORM) == veltro::LIST_ONLY_FORM)
+                m_grid->SetCellChoices(m_grid->GetRows() - 1, 1, veltro::listOnlyChoices(record->getID(), name));
         }
     }
     m_grid->SetBackColorFixed(FIXED_BACK);

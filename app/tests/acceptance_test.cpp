@@ -1756,6 +1756,21 @@ TEST_F(AcceptanceRun, anUnrelatedBoringLogIsNamedByTheCheckAndFailsTheImageNamin
     EXPECT_FALSE(fs::exists(home / "out" / "unrelated" / "DISK01")) << "the refused image leaves no medium";
 }
 
+// Where no file manager opens the image's folder, the image's one closing message says so and
+// where the image lies; what the desktop's opener printed of its search goes nowhere.
+TEST_F(AcceptanceRun, anImageWhoseFolderNoFileManagerOpensSaysWhereItLiesInItsOneMessage)
+{
+    ASSERT_TRUE(newProject());
+    std::ofstream(home / "bin" / "xdg-open") << "#!/bin/sh\necho 'xdg-open: no method available' >&2\nexit 3\n";
+    const fs::path output = home / "out" / "unopened";
+    std::vector<std::string> messages;
+    ASSERT_TRUE(writeImage({0, INDEX_FOLDER, REPORT_FOLDER}, output, 0, &messages));
+    EXPECT_EQ(messages, std::vector<std::string>{"イメージ作成が正常に終了しました。\n\n"
+                                                 "出力先フォルダを開くファイルマネージャが見つかりませんでした。\n出力先: " +
+                                                 output.string()});
+    EXPECT_TRUE(fs::is_regular_file(output / "DISK01" / "INDEX_D.XML"));
+}
+
 // A medium whose BORING.XML its DTD refuses is read into no project, and the user reads why in
 // Japanese.
 TEST_F(AcceptanceRun, aMediumWhoseBoringFileItsDtdRefusesLeavesNoProjectAndSaysWhyInJapanese)
@@ -2167,6 +2182,83 @@ TEST_F(AcceptanceRun, theXMLInputViewOfAControlPointResultOffersItsResultNames)
     emit box->activated(chosen);
     apptest::settle();
     EXPECT_EQ(recordOf(result).getData("測量成果名称"), "観測記簿");
+}
+
+// The grade of a control-point and of a levelling subdivision in SURVEY 2.00: the XML input view
+// shows the grade's name while the record keeps its code, and both kinds pick it from the same
+// drop-down list that takes no typing. A levelling result file's record shows no row of its path.
+// The view is drawn into xmlview-grade-KITEN.png and xmlview-grade-SUIJUN.png beside the test.
+TEST_F(AcceptanceRun, eitherSurveyKindsGradeShowsItsNameKeepsItsCodeAndIsPickedFromTheSameList)
+{
+    struct Kind {
+        Road road;
+        unsigned subdivision;
+        const char* shot;
+        const char* name;
+    };
+    const Kind kinds[] = {
+        {kitenRoad("SURVEY_KITEN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "KITEN03", true),
+         KITEN_KIND.entry, "xmlview-grade-KITEN.png", "3級基準点"},
+        {levelRoad("SURVEY_SUIJUN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "SUIJUN03", true),
+         6022, "xmlview-grade-SUIJUN.png", "3級水準"},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.road.name);
+        ASSERT_TRUE(newProject(kind.road.selection));
+        kind.road.prepare(*this);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(registerFiles(kind.road));
+        IPelna* subdivision = first(kind.subdivision);
+        ASSERT_NE(subdivision, nullptr);
+        edit(subdivision, "等級", "11");
+        // The survey-information record is a record of the survey management file.
+        selectInTree(first(6001));
+        menuCommand(24781);
+        CGrid* grid = inputGrid();
+        ASSERT_NE(grid, nullptr) << "the XML input view";
+        const long row = rowOf(*grid, subdivision, "等級");
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(grid->GetTextMatrix(row, 1), "11");
+        EXPECT_EQ(grid->GetShownText(row, 1), kind.road.name == "SURVEY_KITEN_200" ? "1等基準点" : "1等水準");
+        grid->Select(row, 1);
+        apptest::settle();
+        grid->EditCell();
+        QWidget* table = pelna::mfc::widgetOf(grid->m_hWnd);
+        auto* box = table->findChild<QComboBox*>();
+        ASSERT_NE(box, nullptr) << "the grade is picked from a list";
+        EXPECT_FALSE(box->isEditable()) << "the list takes no typing";
+        EXPECT_EQ(box->currentText().toStdString(), kind.road.name == "SURVEY_KITEN_200" ? "1等基準点" : "1等水準")
+            << "the list opens at the grade the record holds";
+        const int chosen = box->findText(QString::fromUtf8(kind.name));
+        ASSERT_GE(chosen, 0);
+        box->showPopup();
+        apptest::settle();
+        box->hidePopup();
+        box->setCurrentIndex(chosen);
+        emit box->activated(chosen);
+        apptest::settle();
+        EXPECT_EQ(recordOf(subdivision).getData("等級"), "23") << "the record keeps the code";
+        EXPECT_EQ(grid->GetShownText(row, 1), kind.name) << "the cell shows the name";
+        const char* dir = std::getenv("PELNA_SHOT_DIR");
+        const std::string shots = dir ? dir : QCoreApplication::applicationDirPath().toStdString();
+        EXPECT_TRUE(pelna::mfc::widgetOf(frame->GetSafeHwnd())->grab().save(QString::fromStdString(shots + "/" + kind.shot)));
+        if (kind.subdivision == 6022) {
+            // A result file's record: its path is the system's, not a row of the view.
+            IPelna* file = nullptr;
+            for (IPelna* object : objects()) {
+                if (!file && object->hasRole(brisco::ROLE_XMLDATA) && !recordOf(object).getData("filepath").empty())
+                    file = object;
+            }
+            ASSERT_NE(file, nullptr) << "a registered result file";
+            selectInTree(file);
+            menuCommand(24781);
+            CGrid* files = inputGrid();
+            ASSERT_NE(files, nullptr);
+            EXPECT_GT(rowOf(*files, file, "測量成果ファイル名"), 0) << "the file's own rows show";
+            EXPECT_EQ(rowOf(*files, file, "filepath"), -1);
+        }
+        closeProject();
+    }
 }
 
 // The tree controller takes the double click's bag and deletes it; the tree

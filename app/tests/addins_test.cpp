@@ -287,6 +287,28 @@ TEST_F(AddInProgram, MediaLabelsOfATwoMediumProjectPrintIntoAPdfFile)
     EXPECT_EQ(counts, 2);
 }
 
+// A survey project without index data: the label's texts are items of the index data alone, so
+// ラベル作成 says why it makes no label, and opens no dialog.
+TEST_F(AddInProgram, MediaLabelOfAProjectWithoutIndexDataSaysWhyItMakesNone)
+{
+    startProgram();
+    ASSERT_TRUE(newProject({{0, "DEFAULT"}, {6000, "DEF_2004_6"}}));
+    ASSERT_EQ(first(INDEX_FOLDER), nullptr);
+    ASSERT_NE(first(6001), nullptr) << "the survey management file";
+    EXPECT_TRUE(itemEnabled(MEDIALABEL));
+    int dialogs = 0;
+    pelna::ScriptedMessageBox answers({IDOK});
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        ++dialogs;
+        dialog.EndDialog(IDCANCEL);
+    });
+    menuCommand(MEDIALABEL);
+    EXPECT_EQ(dialogs, 0);
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_EQ(answers.shown()[0].text, "このプロジェクトには業務管理ファイル（INDEX_D.XML）がありません。\n"
+                                       "ラベルに載せる業務名称、発注者、受注者は業務管理ファイルの項目のため、ラベルを作成できません。");
+}
+
 void clickButton(CWnd& dialog, int id)
 {
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(dialog.GetDlgItem(id)->GetSafeHwnd()));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apptestenvironment.h"
@@ -71,17 +72,20 @@ TEST_F(MediaReadProgramTest, theFirstMediumOfAnImageIsReadBackThroughTheMenuInto
 }
 
 // A project read back from a medium has never been saved: closing it asks, changed after the read
-// or not, and No closes it.
+// or not, and No closes it; so does one read from a management file chosen by itself.
 TEST_F(MediaReadProgramTest, closingAProjectReadFromAMediumAsksToSaveItChangedOrNot)
 {
     ASSERT_TRUE(newProject());
     ASSERT_TRUE(registerReport("first.pdf"));
     const fs::path index = writeImageAndClose();
     ASSERT_TRUE(fs::exists(index));
-    for (const bool changed : {false, true}) {
-        SCOPED_TRACE(changed ? "changed after the read" : "as read");
-        readThroughMenu(index);
+    const fs::path report = index.parent_path() / "REPORT" / "REPORT.XML";
+    for (const auto& [chosen, changed] : {std::pair{index, false}, std::pair{index, true}, std::pair{report, false},
+                                          std::pair{report, true}}) {
+        SCOPED_TRACE(chosen.filename().string() + (changed ? ", changed after the read" : ", as read"));
+        readAcceptingEachDialog(chosen);
         ASSERT_NE(windows()->getMainTreeObserver(), nullptr);
+        ASSERT_NE(first(REPORT_FILE), nullptr);
         if (changed) {
             ASSERT_TRUE(registerReport("second.pdf"));
         }
@@ -96,7 +100,9 @@ TEST_F(MediaReadProgramTest, closingAProjectReadFromAMediumAsksToSaveItChangedOr
 
 // A management file chosen while no project is open is read into a new project: after the folder
 // choice the user chooses the guidelines (32791) and the project is made (32792) before the folders
-// are read, all in one macro.
+// are read, all in one macro. After the project that wrote the medium and after another project
+// alike, the guideline choice starts from the version the file names and nothing else, so OK makes
+// a project of exactly that kind, into which the file is read.
 TEST_F(MediaReadProgramTest, aReportFileChosenWithoutAProjectAsksForTheGuidelinesAndMakesTheProjectFirst)
 {
     ASSERT_TRUE(newProject());
@@ -104,32 +110,101 @@ TEST_F(MediaReadProgramTest, aReportFileChosenWithoutAProjectAsksForTheGuideline
     const fs::path report = writeImageAndClose().parent_path() / "REPORT" / "REPORT.XML";
     ASSERT_TRUE(fs::exists(report));
     ASSERT_EQ(windows()->getMainTreeObserver(), nullptr);
-
-    std::vector<std::string> dialogs;
-    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
-        if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
-            dialogs.push_back(files->m_ofn.lpstrTitle ? files->m_ofn.lpstrTitle : "");
-            files->selectPath(report.c_str());
-            shown.EndDialog(IDOK);
-            return;
+    constexpr unsigned PHOTO_FOLDER = 4000;
+    for (const bool another : {false, true}) {
+        SCOPED_TRACE(another ? "after another project" : "after the project that wrote it");
+        if (another) {
+            ASSERT_TRUE(newProject({{0, "DEFAULT"}, {INDEX_FOLDER, "DEF_2008_5"}, {PHOTO_FOLDER, "DEF_2010_9"}}));
+            pelna::ScriptedMessageBox answers({IDNO});
+            menuCommand(24581);
+            ASSERT_EQ(windows()->getMainTreeObserver(), nullptr);
         }
-        if (dynamic_cast<veltro::InsertFromDlg*>(&shown)) {
-            dialogs.push_back("folders, project open: " + std::string(windows()->getMainTreeObserver() ? "yes" : "no"));
-        } else if (dynamic_cast<veltro::SelectSpecDlg*>(&shown)) {
-            dialogs.push_back("guidelines");
-        } else {
-            dialogs.push_back("other");
-            shown.EndDialog(IDCANCEL);
-            return;
-        }
-        shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
-    });
-    pelna::ScriptedMessageBox boxes;
-    ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24584, 0);
-    apptest::settle();
+        std::vector<std::string> dialogs;
+        std::vector<std::pair<unsigned, std::string>> offered;
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+            if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
+                dialogs.push_back(files->m_ofn.lpstrTitle ? files->m_ofn.lpstrTitle : "");
+                files->selectPath(report.c_str());
+                shown.EndDialog(IDOK);
+                return;
+            }
+            if (dynamic_cast<veltro::InsertFromDlg*>(&shown)) {
+                dialogs.push_back("folders, project open: " + std::string(windows()->getMainTreeObserver() ? "yes" : "no"));
+            } else if (dynamic_cast<veltro::SelectSpecDlg*>(&shown)) {
+                dialogs.push_back("guidelines");
+                offered = tickedVersions(shown);
+            } else {
+                dialogs.push_back("other");
+                shown.EndDialog(IDCANCEL);
+                return;
+            }
+            shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        pelna::ScriptedMessageBox boxes;
+        ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24584, 0);
+        apptest::settle();
 
-    EXPECT_EQ(dialogs, (std::vector<std::string>{"納品媒体読込", "folders, project open: no", "guidelines"}));
-    EXPECT_NE(windows()->getMainTreeObserver(), nullptr) << "the project was made before the folders were read";
+        EXPECT_EQ(dialogs, (std::vector<std::string>{"納品媒体読込", "folders, project open: no", "guidelines"}));
+        EXPECT_EQ(offered, (std::vector<std::pair<unsigned, std::string>>{{REPORT_FOLDER, GUIDELINE_100}}));
+        ASSERT_NE(windows()->getMainTreeObserver(), nullptr) << "the project was made before the folders were read";
+        EXPECT_NE(first(REPORT_FILE), nullptr) << "the report file is read";
+        EXPECT_EQ(first(INDEX_FOLDER), nullptr) << "no index folder of the project before";
+        EXPECT_EQ(first(PHOTO_FOLDER), nullptr) << "no photo folder of the project before";
+        for (const auto& box : boxes.shown())
+            EXPECT_EQ(box.text.find("納品媒体読込を正常に終了することができませんでした。"), std::string::npos) << box.text;
+        pelna::ScriptedMessageBox answers({IDNO});
+        menuCommand(24581);
+        ASSERT_EQ(windows()->getMainTreeObserver(), nullptr);
+    }
+}
+
+// A read that cannot be done says why: a management file whose head does not read, or that names
+// an edition no guideline here reads, chosen with no project open, leaves no project; a kind the
+// open project follows no version of is left unread with its file named, the project staying open
+// without it.
+TEST_F(MediaReadProgramTest, aReadThatCannotBeDoneSaysWhy)
+{
+    ASSERT_TRUE(newProject());
+    ASSERT_TRUE(registerReport("first.pdf"));
+    const fs::path index = writeImageAndClose();
+    const fs::path report = index.parent_path() / "REPORT" / "REPORT.XML";
+    const std::string bytes = readFile(report);
+    std::string unknownEdition = bytes;
+    const std::size_t dtd = unknownEdition.find("REP01.DTD");
+    ASSERT_NE(dtd, std::string::npos);
+    unknownEdition.replace(dtd, 9, "REP09.DTD");
+    const std::string failed = "納品媒体読込を正常に終了することができませんでした。\n";
+    struct Case {
+        const char* what;
+        std::vector<SpecDefItem> project;
+        fs::path chosen;
+        std::string reportBytes;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"unreadable head", {}, report, "no management file\n", failed + "「" + report.string() + "」は管理ファイルとして読めません。"},
+        {"an edition no guideline reads", {}, report, unknownEdition,
+         "〔" + report.string() + "〕は、このプログラムが読み込めない版（REP09.DTD）の管理ファイルです。\n読込みを中止します。"},
+        {"a kind the project does not follow", {{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}}, index, bytes,
+         failed + "「REPORT.XML」の「報告書」は、プロジェクトの要領・基準で選ばれていないため読み込めません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pelnatest::writeFile(report, c.reportBytes);
+        if (!c.project.empty()) {
+            ASSERT_TRUE(newProject(c.project));
+        }
+        std::vector<std::string> warned;
+        for (const auto& box : readAcceptingEachDialog(c.chosen)) {
+            if (box.type & MB_ICONWARNING)
+                warned.push_back(box.text);
+        }
+        EXPECT_EQ(warned, std::vector<std::string>{c.why});
+        EXPECT_EQ(windows()->getMainTreeObserver() != nullptr, !c.project.empty());
+        EXPECT_EQ(first(REPORT_FOLDER), nullptr) << "nothing of the report is read";
+        pelna::ScriptedMessageBox answers({IDNO});
+        menuCommand(24581);
+    }
 }
 
 // A medium with a linked report file and a linked folder: the read names both in the log tab

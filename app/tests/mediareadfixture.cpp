@@ -91,20 +91,42 @@ fs::path MediaReadProgramTest::writeImageAndClose(const std::list<unsigned>& use
     return home / "out" / "DISK01" / "INDEX_D.XML";
 }
 
-std::vector<pelna::MessageBoxRequest> MediaReadProgramTest::readThroughMenu(const fs::path& index)
+namespace {
+
+// The file chosen in the read's file dialog; every later dialog cancelled, or OK clicked in it.
+pelna::mfc::ModalDriverScope chooseInFileDialog(const fs::path& chosen, bool accept)
 {
-    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+    return pelna::mfc::ModalDriverScope([chosen, accept](CDialog& shown) {
         if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
-            files->selectPath(index.c_str());
+            files->selectPath(chosen.c_str());
             shown.EndDialog(IDOK);
-            return;
+        } else if (CWnd* ok = accept ? shown.GetDlgItem(IDOK) : nullptr) {
+            ok->SendMessage(BM_CLICK);
+        } else {
+            shown.EndDialog(IDCANCEL);
         }
-        shown.EndDialog(IDCANCEL);
     });
+}
+
+}  // namespace
+
+std::vector<pelna::MessageBoxRequest> MediaReadProgramTest::readChoosing(const fs::path& chosen, bool accept)
+{
+    pelna::mfc::ModalDriverScope driver = chooseInFileDialog(chosen, accept);
     pelna::ScriptedMessageBox boxes;
     ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24584, 0);
     apptest::settle();
     return boxes.shown();
+}
+
+std::vector<pelna::MessageBoxRequest> MediaReadProgramTest::readAcceptingEachDialog(const fs::path& chosen)
+{
+    return readChoosing(chosen, true);
+}
+
+std::vector<pelna::MessageBoxRequest> MediaReadProgramTest::readThroughMenu(const fs::path& index)
+{
+    return readChoosing(index, false);
 }
 
 }  // namespace apptest

@@ -26,6 +26,11 @@ protected:
     // Reads the medium of `index` through File > 納品媒体読込, choosing it in the file dialog and
     // cancelling any other dialog; the message boxes the read showed.
     std::vector<pelna::MessageBoxRequest> readThroughMenu(const std::filesystem::path& index);
+    // The same with OK in every dialog after the file dialog; the message boxes the read showed.
+    std::vector<pelna::MessageBoxRequest> readAcceptingEachDialog(const std::filesystem::path& chosen);
+
+private:
+    std::vector<pelna::MessageBoxRequest> readChoosing(const std::filesystem::path& chosen, bool accept);
 };
 
 }  // namespace apptest

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <variant>
 
 #include "apptestenvironment.h"
 #include "core/masters/specdefitem.h"
@@ -366,6 +367,22 @@ void ProgramTest::tickFirstVersion(CDialog& dialog, unsigned kind)
     table->setFocus();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
     QCoreApplication::sendEvent(table, &press);
+}
+
+std::vector<std::pair<unsigned, std::string>> ProgramTest::tickedVersions(CDialog& dialog)
+{
+    std::vector<std::pair<unsigned, std::string>> ticked;
+    auto* grid = dynamic_cast<CGrid*>(dialog.GetDlgItem(1007));
+    long kind = 0;
+    for (long row = 1; grid && row < grid->GetRows(); ++row) {
+        const GridValue data = grid->GetRowData(row);
+        if (const long* group = std::get_if<long>(&data))
+            kind = *group;
+        else if (const auto* tag = std::get_if<std::string>(&data);
+                 tag && grid->GetCell(gridCellChecked, row, 0) == GridValue(static_cast<long>(gridChecked)))
+            ticked.emplace_back(static_cast<unsigned>(kind), *tag);
+    }
+    return ticked;
 }
 
 std::vector<UINT> ProgramTest::contextMenuFor(IPelna* object)

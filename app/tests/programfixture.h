@@ -111,6 +111,8 @@ protected:
     static void clickRow(CGrid& grid, long row, long col = 0);
     // Ticks the first version row of a guideline kind with the space bar.
     static void tickFirstVersion(CDialog& dialog, unsigned kind);
+    // The versions the guideline choice shows ticked, as (kind, version) pairs in its order.
+    static std::vector<std::pair<unsigned, std::string>> tickedVersions(CDialog& dialog);
     // The ids of the tree's context menu as it opens on the object (the tree's selection as it is).
     std::vector<UINT> contextMenuFor(brisco::IPelna* object);
     // Opens the tree's context menu on the object and chooses the item `id`, as the mouse does.

@@ -1423,6 +1423,32 @@ TEST_F(ProjectFileDialogsTest, aFileThatCannotBeOpenedKeepsTheOpenProjectWithout
     }
 }
 
+// A medium's management file opened as a project says that a medium is read by File > 納品媒体読込;
+// another XML file is only no project file.
+TEST_F(ProjectFileDialogsTest, aMediumsManagementFileOpenedAsAProjectSaysHowAMediumIsRead)
+{
+    const std::string note = "納品媒体の管理ファイルは「ファイル > 納品媒体読込」で読み込みます。";
+    struct Case {
+        const char* name;
+        const char* root;
+        bool management;
+    };
+    const Case cases[] = {{"INDEX_D.XML", "gyomudata", true}, {"survey.xml", "surveydata", true}, {"list.xml", "BEDINFO", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = home / c.name;
+        pelnatest::writeFile(file, std::string("<?xml version=\"1.0\"?>\n<") + c.root + "><a>1</a></" + c.root + ">\n");
+        pelna::ScriptedMessageBox answers;
+        chooseInTurn({file.string()});
+        menuCommand(24578);
+        apptest::settle();
+        ASSERT_EQ(answers.shown().size(), 1u);
+        const std::string refused = file.string() + "\nPelnaアシスト文書ではありません。\n(ルート要素が" + c.root + "です。)";
+        EXPECT_EQ(answers.shown()[0].text, c.management ? refused + "\n" + note : refused);
+        EXPECT_NE(first(INDEX_FOLDER), nullptr) << "the open project stays";
+    }
+}
+
 // A project file written in UTF-16 is a project file of this product like any other.
 TEST_F(ProjectFileDialogsTest, aProjectFileInUtf16Opens)
 {

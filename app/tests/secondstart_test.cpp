@@ -55,10 +55,13 @@ TEST_F(SecondStartTest, aProjectFileStartedAgainOpensInTheRunningWindow)
 
     const pid_t second = startWith(saved.string());
     bool ended = false;
+    int exitCode = -1;
     pelnatest::awaitUntil([&] { return ended && windows()->getMainTreeObserver(); }, [&] {
         int status = 0;
-        if (!ended && waitpid(second, &status, WNOHANG) == second)
+        if (!ended && waitpid(second, &status, WNOHANG) == second) {
             ended = WIFEXITED(status);
+            exitCode = ended ? WEXITSTATUS(status) : -1;
+        }
         settle();
     });
     if (!ended) {
@@ -66,6 +69,7 @@ TEST_F(SecondStartTest, aProjectFileStartedAgainOpensInTheRunningWindow)
         waitpid(second, nullptr, 0);
     }
     EXPECT_TRUE(ended) << "the second program ends by itself";
+    EXPECT_EQ(exitCode, 0) << "handing the project over is a success";
     ASSERT_NE(windows()->getMainTreeObserver(), nullptr) << "the running window opened the project";
     EXPECT_EQ(titleOf(frame), saved.string());
 }

@@ -8,7 +8,10 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/imageloadmasteroperator.h"
@@ -469,16 +472,29 @@ TEST_F(EditionFileKinds, aPathIsReadDirectlyOnlyWhenItNamesTheIndexFile)
     EXPECT_FALSE(controller.checkFile("/m/DISK01/INDEX_C.XML"));
 }
 
+// The read's filter names each index file, then each other management file that a read takes
+// chosen by itself, under its kind's name (a kind that cannot be read without the folder it
+// depends on has none), and all management files only with a project open.
 TEST_F(EditionFileKinds, theReadFilterNamesEachIndexFileAndAllManagementFilesOnlyWithAProjectOpen)
 {
     OpenController controller;
-    openProject(false);
-    EXPECT_EQ(controller.getFileFilter(),
-              "業務管理ファイル(INDEX_D.XML)| INDEX_D.XML|業務管理ファイル(INDEX_C.XML)| INDEX_C.XML|");
-    EXPECT_EQ(CFileDialog::parseFilter(controller.getFileFilter().c_str()).size(), 2u);
-    openProject(true);
-    EXPECT_EQ(controller.getFileFilter(), "業務管理ファイル(INDEX_D.XML)| INDEX_D.XML|業務管理ファイル(INDEX_C.XML)| "
-                                          "INDEX_C.XML|各管理ファイル(*.XML)| *.XML||");
+    for (const bool opened : {false, true}) {
+        SCOPED_TRACE(opened ? "a project open" : "no project");
+        openProject(opened);
+        std::vector<std::string> texts;
+        for (const auto& [text, patterns] : CFileDialog::parseFilter(controller.getFileFilter().c_str()))
+            texts.push_back(text);
+        ASSERT_GE(texts.size(), 4u);
+        EXPECT_EQ(texts[0], "業務管理ファイル(INDEX_D.XML)");
+        EXPECT_EQ(texts[1], "業務管理ファイル(INDEX_C.XML)");
+        EXPECT_EQ(texts[2], "報告書管理ファイル(REPORT.XML)");
+        for (const char* kind : {"測量管理ファイル(SURVEY.XML)", "地質・土質調査管理ファイル(BORING.XML)"})
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), kind), 1) << kind;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "水準測量管理ファイル(SUIJUN.XML)"), 0)
+            << "a levelling file is read only with its survey file";
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "各管理ファイル(*.XML)"), opened ? 1 : 0);
+        EXPECT_EQ(opened, texts.back() == "各管理ファイル(*.XML)");
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/masters/imageloadmasteroperator.h"
+#include "core/masters/mastertype.h"
 #include "core/rules/assistfileoperator.h"
 #include "core/rules/illegalassistfileversion.h"
 #include "core/runtime/managerfetch.h"
@@ -14,9 +16,12 @@
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mainwindow.h"
+#include "framework/kernel/masterrows.h"
 #include "framework/kernel/windowmanager.h"
 #include "framework/kernel/waitdlgfactory.h"
+#include "platform/text/cp932.h"
 #include "platform/win/message.h"
+#include "platform/win/path.h"
 #include "platform/win/messagebox.h"
 #include "framework/kernel/frameworkids.h"
 #include "interfaces/xmlshim/xcsxmlerror.h"
@@ -36,6 +41,7 @@ using frameworkids::OTHER_VERSION;
 const char* const UNREADABLE =
     "中間ファイルの初期化に失敗しました。\n認識できないデータが含まれている可能性があります。";
 const char* const NOT_A_PROJECT = "%s\nPelnaアシスト文書ではありません。\n(ルート要素が%sです。)";
+const char* const READ_AS_MEDIUM = "\n納品媒体の管理ファイルは「ファイル > 納品媒体読込」で読み込みます。";
 
 void showError(const std::string& text)
 {
@@ -72,15 +78,33 @@ std::string rootElementOf(const std::string& path)
     return document->getDocument().getDocumentElement().getValue();
 }
 
-// A file refused by the version check: no project file names itself and its root; a project file
-// of another version that no module converts gets the message for that version.
+// Whether the file bears the name of a delivery medium's management file (INDEX_D.XML, ...).
+bool isManagementFile(const std::string& path)
+{
+    auto loads = openMaster<brisco::ImageLoadMasterOperator>(brisco::MT_IMAGELOAD);
+    if (!loads)
+        return false;
+    const std::string name = pelna::path::fileName(path);
+    for (unsigned i = 1; i <= loads->getCount(); ++i) {
+        const std::string listed = field(loads->indexOf(i), brisco::ImageLoadMasterOperator::LOADMAP_FILENAME);
+        if (!listed.empty() && cp932::equalsNoCase(listed, name))
+            return true;
+    }
+    return false;
+}
+
+// A file refused by the version check: no project file names itself and its root, and a medium's
+// management file says how a medium is read; a project file of another version that no module
+// converts gets the message for that version.
 void refuseOtherFile(const std::string& path)
 {
     const std::string root = rootElementOf(path);
-    if (root != brisco::AssistFileOperator::TAG_DATA)
-        showError(formatString(NOT_A_PROJECT, path.c_str(), root.c_str()));
-    else
+    if (root == brisco::AssistFileOperator::TAG_DATA)
         showError(loadFrameworkString(OTHER_VERSION));
+    else if (isManagementFile(path))
+        showError(formatString(NOT_A_PROJECT, path.c_str(), root.c_str()) + READ_AS_MEDIUM);
+    else
+        showError(formatString(NOT_A_PROJECT, path.c_str(), root.c_str()));
 }
 
 }  // namespace

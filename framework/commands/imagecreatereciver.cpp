@@ -164,12 +164,16 @@ bool ImageCreateReciver::action()
         }
         if (checkImageOption(info.optionIDs, WRITE_REPORT))
             saveReportFile(output, info.outputFolder);
-        ShellExecute(mainwindow::handle(), "open", info.outputFolder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        const bool opened = reinterpret_cast<INT_PTR>(ShellExecute(mainwindow::handle(), "open", info.outputFolder.c_str(),
+                                                                    nullptr, nullptr, SW_SHOWNORMAL)) > 32;
         deleteTempFiles(image.getTempPath());
         if (HWND main = mainwindow::handle())
             ::SendMessage(main, WM_USER, IMAGE_WRITTEN, reinterpret_cast<LPARAM>(&info.outputFolder));
         wait.close();
-        show("イメージ作成が正常に終了しました。" + findingsLine(m_errors, m_warnings), MB_OK | MB_ICONINFORMATION);
+        // Where no file manager opens the folder, the one closing message says where the image is.
+        const std::string where =
+            opened ? std::string() : "\n\n出力先フォルダを開くファイルマネージャが見つかりませんでした。\n出力先: " + info.outputFolder;
+        show("イメージ作成が正常に終了しました。" + where + findingsLine(m_errors, m_warnings), MB_OK | MB_ICONINFORMATION);
         return true;
     } catch (...) {
         return false;

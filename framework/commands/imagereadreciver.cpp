@@ -82,6 +82,23 @@ private:
     brisco::ReadFileMap m_files;
 };
 
+const char* const KIND_LEFT_OUT = "「%s」の「%s」は、プロジェクトの要領・基準で選ばれていないため読み込めません。";
+
+// The name of a guideline kind that the project follows no version of; empty when it follows one.
+std::string kindLeftOut(unsigned id)
+{
+    auto specs = openMaster<brisco::SpecDefMasterOperator>(brisco::MT_SPECDEF);
+    if (!specs)
+        return {};
+    const MasterData entry = specs->getSpecDataByPelnaID(id);
+    if (entry.isNull())
+        return {};
+    const std::string inUse = field(entry, brisco::SpecDefMasterOperator::MFM_SPEC);
+    if (!inUse.empty() && inUse != "NONE")
+        return {};
+    return field(entry, brisco::SpecDefMasterOperator::MFM_NAME);
+}
+
 template <typename T>
 T valueOr(CommandParameter* bag, const char* key, T fallback)
 {
@@ -164,12 +181,22 @@ bool ImagePartReadReciver::action()
         std::string spec;
         if (!getDependencyChildCheck(id, &info, spec) && !getReadXMLSpec(id, file, spec))
             return false;
+        // A kind the project follows no version of has no reader: the user is told which file
+        // stays unread and why, rather than that the read failed.
+        if (const std::string missing = kindLeftOut(id); !missing.empty()) {
+            frameworkMessageBox(loadFrameworkString(MSG_READ_FAILED) + "\n" +
+                                    formatString(KIND_LEFT_OUT, path::fileName(file).c_str(), missing.c_str()),
+                                MB_OK | MB_ICONWARNING);
+            return false;
+        }
         brisco::ImageOperator image(getProductID());
         wait = showWaitDialog();
         if (!image.readPartImage(id, &info, spec)) {
             showReadFailed();
             return false;
         }
+        // What was read in is saved by no one yet: closing the project asks first.
+        brisco::fetchManager<CommandUtils>(getProductID(), CommandUtils::MANAGER_ID)->modified(true);
         mainwindow::sendRequest(REFRESH, nullptr);
         return true;
     } catch (const brisco::PelnaCoreException& e) {

@@ -1,5 +1,6 @@
 #include "framework/controllers/imagecontroller.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -39,6 +40,7 @@
 #include "framework/panes/treeobserver.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cfiledialog.h"
+#include "platform/text/cp932.h"
 #include "platform/win/path.h"
 #include "platform/win/resource.h"
 #include "framework/kernel/frameworkids.h"
@@ -63,6 +65,7 @@ using frameworkids::MSG_READ_FAILED;
 constexpr unsigned MSG_READ_TITLE = 61321;
 constexpr unsigned MSG_DEPENDENCY = 61336;
 constexpr unsigned MSG_NOT_A_TARGET = 61349;
+const char* const MSG_UNREADABLE_HEAD = "「%s」は管理ファイルとして読めません。";
 constexpr DWORD READ_DIALOG_FLAGS = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
 
 // A macro command of its own bag, deleted by its holder.
@@ -201,6 +204,8 @@ bool ImageController::checkSelectFile(const std::string& chosen)
 
 bool ImageController::doPartRead(brisco::READIMAGE_INFO info, bool opened)
 {
+    if (!opened && !startGuidelinesFromMedium(info))
+        return false;
     std::unique_ptr<MacroCommand> macro = makeMacro(PART_READ);
     if (!opened) {
         append(*macro, GUIDELINE_CHOICE, newBag(GUIDELINE_CHOICE));
@@ -219,6 +224,60 @@ bool ImageController::doPartRead(brisco::READIMAGE_INFO info, bool opened)
         discardReadProject(*getManagerAs<WindowManager>(WindowManager::MANAGER_ID));
     deleteTemporaryFolder(ImageReadDataCreaterEx(getProductID()).getTemporaryPath());
     return result;
+}
+
+bool ImageController::startGuidelinesFromMedium(const brisco::READIMAGE_INFO& info)
+{
+    const auto refuse = [](const std::string& why) {
+        frameworkMessageBox(loadFrameworkString(MSG_READ_FAILED) + why, MB_OK | MB_ICONWARNING);
+        return false;
+    };
+    auto loads = openMaster<ImageLoadMasterOperator>(brisco::MT_IMAGELOAD);
+    if (!loads)
+        return refuse({});
+    std::vector<SpecDefItem> items{{0, "DEFAULT"}};
+    const auto bound = [&items](unsigned id) -> const SpecDefItem* {
+        for (const SpecDefItem& item : items) {
+            if (item.id == id)
+                return &item;
+        }
+        return nullptr;
+    };
+    for (const auto& [id, file] : info.files) {
+        XmlFileInfoReader reader(file);
+        XMLFILE_INFO head;
+        // A management file's head names its DTD; without one no entry of the master is meant.
+        if (!reader.getXmlFileInfo(head) || head.dtdFile.empty())
+            return refuse("\n" + formatString(MSG_UNREADABLE_HEAD, file.c_str()));
+        std::string applied;
+        reader.getSpecBaseName(applied);
+        std::vector<MasterData> candidates;
+        loads->findItemsEx(candidates, path::fileName(file), head.dtdVersion, "", std::to_string(id), "", head.dtdFile,
+                           applied);
+        if (candidates.empty()) {
+            frameworkMessageBox(brisco::unreadEdition(file, head), MB_OK | MB_ICONWARNING);
+            return false;
+        }
+        if (bound(id))
+            continue;
+        if (candidates.size() == 1) {
+            items.push_back({id, field(candidates.front(), ImageLoadMasterOperator::LOADMAP_SPEC)});
+            continue;
+        }
+        // Several versions share the file's DTD: a dependent kind follows its parent's; any other
+        // is left for the user to tick.
+        const SpecDefItem* parent = bound(number(candidates.front(), ImageLoadMasterOperator::LOADMAP_DEPENDENCY));
+        for (const MasterData& candidate : candidates) {
+            if (parent && field(candidate, ImageLoadMasterOperator::LOADMAP_SPEC) == parent->spec) {
+                items.push_back({id, parent->spec});
+                break;
+            }
+        }
+    }
+    brisco::PelnaTypeMasterInitializer initializer(getProductID());
+    if (initializer.initData(items))
+        initializer.makePelnaTypeMaster();
+    return true;
 }
 
 bool ImageController::doAssistFileOpen(const std::string& file)
@@ -401,6 +460,38 @@ bool ImageController::hasDependencyParent(const std::string& file)
     if (versions.isLoadDependency(spec))
         return false;
     return parent != 0 && parent != id;
+}
+
+std::vector<std::pair<std::string, std::string>> ImageController::getManagementFiles()
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    auto specs = openMaster<brisco::SpecDefMasterOperator>(brisco::MT_SPECDEF);
+    auto loads = openMaster<ImageLoadMasterOperator>(brisco::MT_IMAGELOAD);
+    if (!specs || !loads)
+        return files;
+    const auto listed = [&files](const std::string& name) {
+        return std::any_of(files.begin(), files.end(),
+                           [&name](const auto& file) { return cp932::equalsNoCase(file.first, name); });
+    };
+    for (unsigned i = 1; i <= specs->getCount(); ++i) {
+        const MasterData kind = specs->indexOf(i);
+        const unsigned id = number(kind, brisco::SpecDefMasterOperator::MFM_PELNAID);
+        std::unique_ptr<brisco::IMaster> structure(specs->getStructMaster(id));
+        if (!structure)
+            continue;
+        brisco::StructMasterOperator versions(structure.get(), false);
+        std::vector<MasterData> entries;
+        loads->getSpecs(entries, id);
+        for (const MasterData& entry : entries) {
+            const std::string spec = field(entry, ImageLoadMasterOperator::LOADMAP_SPEC);
+            const unsigned parent = versions.getDependency(spec);
+            const std::string name = field(entry, ImageLoadMasterOperator::LOADMAP_FILENAME);
+            const bool alone = parent == 0 || parent == id || versions.isLoadDependency(spec);
+            if (alone && !name.empty() && !listed(name))
+                files.emplace_back(name, field(kind, brisco::SpecDefMasterOperator::MFM_NAME));
+        }
+    }
+    return files;
 }
 
 bool ImageController::deleteTemporaryFolder(std::string folder)

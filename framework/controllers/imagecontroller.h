@@ -5,6 +5,8 @@
 // edition says which file is which (getFileType, getIndexControlFileName).
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/rules/readfileinfo.h"
 #include "framework/kernel/controller.h"
@@ -34,6 +36,10 @@ protected:
     virtual bool doImageRead(const std::string& path);
     // Reads the chosen guideline folders.
     virtual bool doPartRead(brisco::READIMAGE_INFO info, bool opened);
+    // Before a read without a project: the guideline choice starts from the versions the files
+    // of the read name, as a whole read binds them. False, having said why, when a file's head
+    // does not read or names an edition no guideline here reads.
+    bool startGuidelinesFromMedium(const brisco::READIMAGE_INFO& info);
     virtual bool doAssistFileOpen(const std::string& path);
     virtual READFILETYPE getFileType(const std::string& path) = 0;
     // The number of media of the set and of the medium whose index file is `path`.
@@ -44,6 +50,10 @@ protected:
     virtual std::string getIndexControlFileName() = 0;
     // Whether the management file's guideline folder cannot be read without the one it depends on.
     virtual bool hasDependencyParent(const std::string& path);
+    // The management file names a read takes when one is chosen by itself, each with the name of
+    // its kind, in the order of the guideline-definition master: those of the versions that do
+    // not need the folder they depend on.
+    std::vector<std::pair<std::string, std::string>> getManagementFiles();
     // `extra` is the path text, or a bag with "Path".
     virtual bool onDirectRead(void* extra);
     virtual bool checkFile(std::string path);

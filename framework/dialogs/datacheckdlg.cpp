@@ -95,7 +95,7 @@ void sendToMainWindow(unsigned id, CommandParameter* bag)
 DataCheckDlg::DataCheckDlg(CWnd* parent) : CDialog(IDD, parent)
 {
     mapCommand(CHECK_SELECT_ALL, [this] { onSelectAll(); });
-    mapControlNotify(CHECK_TARGET_LIST, LBN_SELCHANGE, [this] { onSelectionChange(); });
+    mapControlNotify(CHECK_TARGET_LIST, CLBN_CHKCHANGE, [this] { targetlist::followRows(m_targetList, m_selectAll); });
 }
 
 DataCheckDlg::~DataCheckDlg() = default;
@@ -158,10 +158,6 @@ void DataCheckDlg::onSelectAll()
     targetlist::checkAll(m_targetList, m_selectAll);
 }
 
-void DataCheckDlg::onSelectionChange()
-{
-    targetlist::toggleCurrent(m_targetList, m_selectAll);
-}
 
 void DataCheckDlg::appendWithDependencies(unsigned objectId, brisco::SpecDefMasterOperator* specDef)
 {

@@ -37,7 +37,6 @@ protected:
 
 private:
     void onSelectAll();
-    void onSelectionChange();
     // The checked item's id followed by those of the guidelines it depends on; `specDef` is the
     // guideline master read once for all items, null when it cannot be read.
     void appendWithDependencies(unsigned objectId, brisco::SpecDefMasterOperator* specDef);

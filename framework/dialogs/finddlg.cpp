@@ -68,7 +68,7 @@ FindDlg::FindDlg(CWnd* parent) : CDialog(IDD, parent)
     mapCommand(FILE_RADIO, [this] { onKindChange(FILE_SEARCH); });
     mapCommand(DATA_RADIO, [this] { onKindChange(DATA_SEARCH); });
     mapCommand(SELECT_ALL, [this] { onSelectAll(); });
-    mapControlNotify(TARGET_LIST, LBN_SELCHANGE, [this] { onSelectionChange(); });
+    mapControlNotify(TARGET_LIST, CLBN_CHKCHANGE, [this] { targetlist::followRows(m_targetList, m_selectAll); });
 }
 
 FindDlg::~FindDlg() = default;
@@ -145,11 +145,6 @@ void FindDlg::onSelectAll()
     targetlist::checkAll(m_targetList, m_selectAll);
 }
 
-void FindDlg::onSelectionChange()
-{
-    if (targetlist::toggleCurrent(m_targetList, m_selectAll) && targetlist::allChecked(m_targetList))
-        m_selectAll.SetCheck(BST_CHECKED);
-}
 
 void FindDlg::OnOK()
 {

@@ -39,7 +39,6 @@ protected:
 private:
     void onKindChange(int kind);
     void onSelectAll();
-    void onSelectionChange();
 
     CButton m_selectAll;
     CCheckListBox m_targetList;

@@ -70,6 +70,9 @@ constexpr unsigned DRIVE_FIXED = 3;
 // The user's setting that keeps the last output folder.
 constexpr const char* SETTINGS_SECTION = "Settings";
 constexpr const char* LAST_IMAGE_FOLDER = "ImageFolder";
+// The options ticked at the last image, their values separated by ",", led by "," so that an
+// image with none ticked is told from no image yet.
+constexpr const char* LAST_IMAGE_OPTIONS = "ImageOptions";
 
 const char* const EARLIER_IMAGE =
     "選択したフォルダには以前に作成したイメージ（DISKフォルダ）があります。\n新しいイメージで置き換えますか？\n\n"
@@ -392,13 +395,17 @@ void ImageCreateDlg::initOptionList()
 void ImageCreateDlg::setOptionList()
 {
     m_optionList.ResetContent();
+    // The options as the user ticked them for the last image; the master's defaults before that.
+    const std::string kept = pelna::mfc::profileString(SETTINGS_SECTION, LAST_IMAGE_OPTIONS);
     for (brisco::MasterData& entry : environmentEntries("イメージ作成オプション")) {
         const int index = m_optionList.AddString(imageField(entry, brisco::CommonMasterOperator::PRT_DISP).c_str());
         if (index == LB_ERR)
             continue;
-        m_optionList.SetItemData(index, static_cast<DWORD_PTR>(
-                                            std::atoi(imageField(entry, brisco::CommonMasterOperator::PRT_DATA).c_str())));
-        m_optionList.SetCheck(index, imageField(entry, brisco::CommonMasterOperator::PRT_CONDITION) == "default" ? 1 : 0);
+        const int value = std::atoi(imageField(entry, brisco::CommonMasterOperator::PRT_DATA).c_str());
+        m_optionList.SetItemData(index, static_cast<DWORD_PTR>(value));
+        const bool ticked = kept.empty() ? imageField(entry, brisco::CommonMasterOperator::PRT_CONDITION) == "default"
+                                         : (kept + ",").find("," + std::to_string(value) + ",") != std::string::npos;
+        m_optionList.SetCheck(index, ticked ? 1 : 0);
     }
 }
 
@@ -751,10 +758,14 @@ void ImageCreateDlg::OnOK()
     if (m_encode.GetCurSel() != CB_ERR)
         m_imageInfo.charCode = static_cast<unsigned>(m_encode.GetItemData(m_encode.GetCurSel()));
     m_imageInfo.startMediaNo = static_cast<unsigned>(start);
+    std::string ticked;
     for (int i = 0; i < m_optionList.GetCount(); ++i) {
-        if (m_optionList.GetCheck(i))
+        if (m_optionList.GetCheck(i)) {
             m_imageInfo.optionIDs.push_back(static_cast<unsigned>(m_optionList.GetItemData(i)));
+            ticked += "," + std::to_string(m_optionList.GetItemData(i));
+        }
     }
+    pelna::mfc::writeProfileString(SETTINGS_SECTION, LAST_IMAGE_OPTIONS, ticked.empty() ? "," : ticked);
     m_imageInfo.specIDs.push_back(getIndexID());
     for (int i = 0; i < m_specFolderList.GetCount(); ++i) {
         if (!m_specFolderList.GetCheck(i))

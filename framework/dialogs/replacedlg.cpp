@@ -112,7 +112,7 @@ ReplaceDlg::ReplaceDlg(CWnd* parent) : CDialog(IDD, parent)
     mapCommand(REPLACE_ALL, [this] { onReplaceAll(); });
     mapCommand(CLOSE, [this] { OnCancel(); });
     mapCommand(SELECT_ALL, [this] { onSelectAll(); });
-    mapControlNotify(TARGET_LIST, LBN_SELCHANGE, [this] { onSelectionChange(); });
+    mapControlNotify(TARGET_LIST, CLBN_CHKCHANGE, [this] { targetlist::followRows(m_targetList, m_selectAll); });
     mapControlNotify(FIND_EDIT, EN_CHANGE, [this] { onFindStringChange(); });
 }
 
@@ -161,10 +161,6 @@ void ReplaceDlg::onSelectAll()
     targetlist::checkAll(m_targetList, m_selectAll);
 }
 
-void ReplaceDlg::onSelectionChange()
-{
-    targetlist::toggleCurrent(m_targetList, m_selectAll);
-}
 
 void ReplaceDlg::onFindStringChange()
 {

@@ -45,7 +45,6 @@ private:
     void onReplace();
     void onReplaceAll();
     void onSelectAll();
-    void onSelectionChange();
     void onFindStringChange();
     bool checkInput();
     void reset();

@@ -16,16 +16,9 @@ void checkAll(CCheckListBox& list, const CButton& selectAll)
         list.SetCheck(i, check);
 }
 
-bool toggleCurrent(CCheckListBox& list, CButton& selectAll)
+void followRows(CCheckListBox& list, CButton& selectAll)
 {
-    const int index = list.GetCurSel();
-    if (index == LB_ERR)
-        return false;
-    const int check = list.GetCheck(index) ? 0 : 1;
-    list.SetCheck(index, check);
-    if (!check)
-        selectAll.SetCheck(BST_UNCHECKED);
-    return check != 0;
+    selectAll.SetCheck(allChecked(list) ? BST_CHECKED : BST_UNCHECKED);
 }
 
 bool allChecked(CCheckListBox& list)

@@ -14,9 +14,9 @@ namespace veltro::targetlist {
 // Ticks every row as the "select all" box stands.
 void checkAll(CCheckListBox& list, const CButton& selectAll);
 
-// Turns the tick of the current row over; an untick clears the "select all" box. Answers the new
-// tick, or false when no row is current.
-bool toggleCurrent(CCheckListBox& list, CButton& selectAll);
+// The "select all" box follows the rows: ticked once every row is, cleared by any untick. The user
+// ticks a row by its box; choosing a row only selects it.
+void followRows(CCheckListBox& list, CButton& selectAll);
 
 // Whether every row is ticked (false for an empty list).
 bool allChecked(CCheckListBox& list);

@@ -2,6 +2,7 @@
 
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/mainwindow.h"
+#include "platform/mfc/canimatectrl.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/controlstyles.h"
 #include "platform/mfc/dialogtemplate.h"
@@ -13,6 +14,9 @@ namespace {
 constexpr UINT WAIT_DIALOG = 144;
 constexpr int MESSAGE_TEXT = 1028;
 constexpr int ABORT_BUTTON = 1;
+constexpr int ANIMATION = 1060;
+// The clip the animation opens; it is not in the set, and the control plays its own frames.
+constexpr UINT BUSY_CLIP = 171;
 
 const pelna::DialogResources waitdlgfactoryDialogs(PELNA_THIS_MODULE(), {
     {WAIT_DIALOG, [] {
@@ -26,6 +30,7 @@ const pelna::DialogResources waitdlgfactoryDialogs(PELNA_THIS_MODULE(), {
          dialog.items = {
              {WC_STATIC, "処理中です。しばらくお待ちください...", MESSAGE_TEXT, WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 7, 30, 134, 11},
              {WC_BUTTON, "中止", ABORT_BUTTON, WS_CHILD | BS_PUSHBUTTON, 0, 7, 49, 42, 15},
+             {ANIMATE_CLASS, "", ANIMATION, WS_CHILD | WS_VISIBLE | ACS_CENTER | ACS_TRANSPARENT | ACS_AUTOPLAY, 0, 148, 7, 52, 57},
          };
          return dialog;
      }()},
@@ -46,6 +51,10 @@ public:
         if (CWnd* abort = GetDlgItem(ABORT_BUTTON))
             abort->ShowWindow(m_closable ? SW_SHOW : SW_HIDE);
         SetWindowText("Pelnaアシスト");
+        // Plays from the first frame to the last, again and again, until the dialog closes.
+        m_animation.SubclassDlgItem(ANIMATION, this);
+        m_animation.Open(BUSY_CLIP);
+        m_animation.Play(0, 0xFFFF, static_cast<UINT>(-1));
         // Over the window whose work it waits for, where the user looks.
         if (CWnd* main = veltro::mainwindow::get())
             CenterWindow(main);
@@ -55,6 +64,7 @@ public:
 private:
     std::string m_text;
     bool m_closable;
+    CAnimateCtrl m_animation;
 };
 
 cWaitDialog::cWaitDialog() = default;

@@ -109,6 +109,9 @@ unsigned ProgressDlg::stepIt(const std::string& message)
 void ProgressDlg::endDialog()
 {
     setMessage("処理が完了しました。");
+    // Work of fewer steps than the bar's range is done all the same: the bar says so.
+    if (HWND bar = item(PROGRESS_BAR))
+        ::SendMessage(bar, PBM_SETPOS, static_cast<WPARAM>(::SendMessage(bar, PBM_GETRANGE, FALSE, 0)), 0);
     if (HWND button = item(CANCEL_BUTTON))
         ::SendMessage(button, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("OK"));
     m_done = true;

@@ -10,6 +10,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
@@ -246,21 +247,38 @@ TEST_F(CommentDlgTest, aChosenEntryLeavesItsValueInTheCellNotItsText)
     });
 }
 
-TEST_F(CommentDlgTest, escapeWithoutAnEditorAndEnterOnTheLastRowKeepTheDialogOpen)
+// Enter in a cell's editor ends the edit and makes the next row current (on the last row the
+// edit ends in place); on the grid with no editor open Enter presses OK and Escape cancels.
+TEST_F(CommentDlgTest, enterEndsAnEditOnTheGridAndThenPressesOkAsEscapeCancels)
 {
-    long row = 0;
-    EXPECT_EQ(show([&](veltro::CommentDlg& shown) {
-                  CGrid& cells = grid(shown);
-                  clickCell(cells, 2, 1);
-                  QWidget* table = tableOf(cells);
-                  pressKey(table, Qt::Key_Return);
-                  EXPECT_EQ(cells.GetRow(), 3);
-                  pressKey(table, Qt::Key_Return);
-                  row = cells.GetRow();
-                  pressKey(table, Qt::Key_Escape);
-              }),
-              LEFT_OPEN);
-    EXPECT_EQ(row, 3);
+    struct Case {
+        long row;
+        std::vector<Qt::Key> keys;
+        INT_PTR result;
+        long current;
+    };
+    const Case cases[] = {
+        {1, {}, LEFT_OPEN, 2},
+        {3, {}, LEFT_OPEN, 3},
+        {1, {Qt::Key_Return}, IDOK, 2},
+        {1, {Qt::Key_Escape}, IDCANCEL, 2},
+    };
+    for (const Case& c : cases) {
+        long current = 0;
+        EXPECT_EQ(show([&](veltro::CommentDlg& shown) {
+                      CGrid& cells = grid(shown);
+                      typeInto(cells, c.row, 1, "A1");
+                      current = cells.GetRow();
+                      for (Qt::Key key : c.keys)
+                          pressKey(tableOf(cells), key);
+                  }),
+                  c.result)
+            << "row " << c.row << ", keys " << c.keys.size();
+        EXPECT_EQ(current, c.current) << "row " << c.row;
+        if (c.result == IDOK) {
+            EXPECT_EQ(handedBack(), (Values{"A1", "b", "c"}));
+        }
+    }
 }
 
 TEST_F(CommentDlgTest, aRuleModuleThatRefusesTheListKeepsTheDialogOpenOnTheReportedRow)

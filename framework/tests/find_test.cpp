@@ -430,7 +430,7 @@ TEST_F(FindTest, switchingToADataSearchKeepsTheCheckedFoldersAndAddsNoCheck)
     EXPECT_EQ(command(FIND), 1);
     ASSERT_FALSE(checks[0].empty());
     EXPECT_EQ(checks[2][0], 1) << "the folder of the guideline of the root's type is preselected";
-    EXPECT_EQ(checks[0][0], 0) << "choosing an item toggles its check";
+    EXPECT_EQ(checks[0][0], 1) << "choosing an item only selects it: its box ticks it";
     EXPECT_EQ(checks[1], checks[0]) << "this project has no index file to add";
 }
 

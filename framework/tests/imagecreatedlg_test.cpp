@@ -451,6 +451,42 @@ TEST_F(ImageCreateDlgKeptPlaceTest, theNextDialogOpensAtTheFolderOfTheLastImageW
     }
 }
 
+// The options ticked for the last image are ticked again in the next dialog (PelnaLog.CSV among
+// them), also when none was ticked; the master's defaults hold only before the first image.
+TEST_F(ImageCreateDlgKeptPlaceTest, theNextDialogTicksTheOptionsOfTheLastImage)
+{
+    using Ticks = std::vector<std::pair<std::string, int>>;
+    struct Round {
+        std::vector<int> toggled;
+        Ticks shown;
+    };
+    const Round rounds[] = {
+        {{2}, {{"DTDファイルを出力する", 1}, {"スタイルシートを出力する", 1}, {"PelnaLog.CSVを出力する", 0},
+               {"イメージ作成前にデータチェックを行う", 1}}},
+        {{0, 1, 3}, {{"DTDファイルを出力する", 1}, {"スタイルシートを出力する", 1}, {"PelnaLog.CSVを出力する", 1},
+                     {"イメージ作成前にデータチェックを行う", 1}}},
+        {{}, {{"DTDファイルを出力する", 0}, {"スタイルシートを出力する", 0}, {"PelnaLog.CSVを出力する", 1},
+              {"イメージ作成前にデータチェックを行う", 0}}},
+        {{2}, {{"DTDファイルを出力する", 0}, {"スタイルシートを出力する", 0}, {"PelnaLog.CSVを出力する", 1},
+               {"イメージ作成前にデータチェックを行う", 0}}},
+        {{}, {{"DTDファイルを出力する", 0}, {"スタイルシートを出力する", 0}, {"PelnaLog.CSVを出力する", 0},
+              {"イメージ作成前にデータチェックを行う", 0}}},
+    };
+    for (const Round& round : rounds) {
+        Ticks shown;
+        veltro::ImageCreateDlg dialog;
+        ASSERT_EQ(run<veltro::ImageCreateDlg>(dialog,
+                                              [&](veltro::ImageCreateDlg& open) {
+                                                  shown = checks(open, OPTION_LIST);
+                                                  for (int row : round.toggled)
+                                                      toggle(open, OPTION_LIST, row);
+                                                  open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+                                              }),
+                  IDOK);
+        EXPECT_EQ(shown, round.shown);
+    }
+}
+
 // The shipped environment master names no place: the dialog opens at the user's home.
 class ImageCreateDlgShippedPlaceTest : public ImageCreateDlgTest {
 protected:

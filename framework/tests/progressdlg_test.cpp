@@ -11,6 +11,7 @@
 
 #include <QTimer>
 
+#include "platform/mfc/controlstyles.h"
 #include "framework/kernel/progresswindow.h"
 #include "framework/kernel/threadbase.h"
 #include "framework/kernel/frameworkmodule.h"
@@ -104,6 +105,10 @@ TEST(ProgressDlg, theWorkersEndTurnsCancelIntoOk)
         ASSERT_TRUE(pumpUntil([&] { return dialog.isDone(); }));
         EXPECT_EQ(itemText(shown, IDCANCEL), "OK");
         EXPECT_EQ(itemText(shown, 1064), "処理が完了しました。");
+        // Two steps of the bar's hundred, and the bar stands at its end.
+        HWND bar = ::GetDlgItem(shown.GetSafeHwnd(), 1057);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(::SendMessage(bar, PBM_GETPOS, 0, 0), 100);
         shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);

@@ -285,13 +285,8 @@ void CommentDlg::OnAfterEditCommentGrid(long row, long col)
 
 BOOL CommentDlg::PreTranslateMessage(MSG* message)
 {
-    if (message->message == WM_KEYDOWN) {
-        if (message->wParam == VK_RETURN && elementdlg::moveToNextRow(m_grid))
-            return TRUE;
-        // Escape never closes the dialog; in an open editor it cancels the edit.
-        if (message->wParam == VK_ESCAPE && !m_grid.GetEditWindow())
-            return TRUE;
-    }
+    if (elementdlg::gridDialogKey(*this, m_grid, *message))
+        return TRUE;
     return CDialog::PreTranslateMessage(message);
 }
 

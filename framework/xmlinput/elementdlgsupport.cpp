@@ -148,14 +148,24 @@ void keepChosenValue(CGrid& grid, long row, long col, bool choosing)
         grid.SetTextMatrix(row, col, grid.GetComboData(index));
 }
 
-bool moveToNextRow(CGrid& grid)
+bool gridDialogKey(CWnd& dialog, CGrid& grid, const MSG& message)
 {
-    const long row = grid.GetRow();
-    if (row + 1 < grid.GetRows()) {
+    if (message.message != WM_KEYDOWN || (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE))
+        return false;
+    if (grid.GetEditWindow()) {
+        // The editor's own Escape cancels the edit.
+        if (message.wParam == VK_ESCAPE)
+            return false;
+        const long row = grid.GetRow();
+        if (row + 1 >= grid.GetRows())
+            return false;
         grid.SetRow(row + 1);
         return true;
     }
-    return !grid.GetEditWindow();
+    if (message.hwnd != grid.GetSafeHwnd())
+        return false;
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(message.wParam == VK_RETURN ? IDOK : IDCANCEL, BN_CLICKED), 0);
+    return true;
 }
 
 }  // namespace veltro::elementdlg

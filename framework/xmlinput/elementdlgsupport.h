@@ -6,6 +6,8 @@
 #include <string>
 
 class CGrid;
+class CWnd;
+struct MSG;
 class CListCtrl;
 
 namespace brisco {
@@ -42,10 +44,12 @@ void selectEntryOfCell(CGrid& grid, long row, long col);
 // After an edit through a choice list: the cell keeps the chosen entry's value, not its text.
 void keepChosenValue(CGrid& grid, long row, long col, bool choosing);
 
-// Enter: the next row becomes current, which ends an open edit; the last row
-// stays. False when the key is left to the grid: an edit open on the last row
-// ends in place.
-bool moveToNextRow(CGrid& grid);
+// Enter and Escape of the dialog's grid. With a cell editor open, Enter makes
+// the next row current, which ends the edit (on the last row the edit ends in
+// place), and Escape cancels the edit. With the grid focused and no editor
+// open they act as in any dialog: Enter presses OK, Escape cancels. Answers
+// true when the key was used up here.
+bool gridDialogKey(CWnd& dialog, CGrid& grid, const MSG& message);
 
 }  // namespace elementdlg
 

@@ -410,16 +410,10 @@ void CRepeatParentDlg::OnAfterEditCommentGrid(long row, long col)
 
 BOOL CRepeatParentDlg::PreTranslateMessage(MSG* message)
 {
+    if (elementdlg::gridDialogKey(*this, m_grid, *message))
+        return TRUE;
     if (message->message == WM_KEYDOWN) {
         switch (message->wParam) {
-        case VK_RETURN:
-            if (elementdlg::moveToNextRow(m_grid))
-                return TRUE;
-            break;
-        case VK_ESCAPE:
-            if (!m_grid.GetEditWindow())
-                return TRUE;
-            break;
         case VK_DELETE:
             if (m_grid.GetCol() == 1 && !m_grid.GetEditWindow() && isValueRow(m_grid.GetRow())) {
                 CommandParameter bag({brisco::CoreMain::getActiveProductID(), INPUT_RULE, 0});

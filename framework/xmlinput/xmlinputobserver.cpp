@@ -22,6 +22,7 @@
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/resourcemanager.h"
+#include "framework/xmlinput/choicelist.h"
 #include "framework/xmlinput/xmlinputsubject.h"
 #include "framework/xmlinput/xmlinputview.h"
 #include "platform/mfc/cframewnd.h"
@@ -349,6 +350,11 @@ bool XMLInputObserver::setRowData(long row, std::string& data, MasterData& item,
     texts.example = item.getParam(SchemaMasterOperator::SCM_EXAMPLE).toString();
     texts.number = std::to_string(inputSubject()->getListIndex(objectId, -1) + 1);
     const bool written = setGridRowData(row, texts);
+    // A value chosen from a list only shows by its entry's name; the cell keeps the value.
+    requireGrid().SetCellChoices(row, DATA_COL,
+                                 itemColumn(item, SchemaMasterOperator::SCM_INPUTFORM) == LIST_ONLY_FORM
+                                     ? listOnlyChoices(objectId, texts.name)
+                                     : std::string());
     setRequiredColor(static_cast<unsigned>(itemColumn(item, SchemaMasterOperator::SCM_REQUIRED)), row);
     return written;
 }

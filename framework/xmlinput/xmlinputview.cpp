@@ -18,6 +18,7 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mainwindow.h"
+#include "framework/xmlinput/choicelist.h"
 #include "framework/xmlinput/unlistedvalue.h"
 #include "framework/xmlinput/xmlobserver.h"
 #include "platform/mfc/cframewnd.h"
@@ -298,16 +299,8 @@ bool XMLInputView::setCellCondition(unsigned objectId, long row)
         break;
     case LIST_ONLY:
     case LIST_OR_TEXT: {
-        std::list<void*>* values = bag->getParameter("InputRule");
-        std::list<void*>* texts = bag->getParameter("InputRuleDisp");
-        if (values && texts && !values->empty() && values->size() == texts->size()) {
-            std::string list = *form == LIST_OR_TEXT ? "|" : "";
-            auto text = texts->begin();
-            for (void* value : *values) {
-                list += formatString("#%s;%s|", static_cast<std::string*>(value)->c_str(),
-                                     static_cast<std::string*>(*text)->c_str());
-                ++text;
-            }
+        const std::string list = choiceListOf(*bag);
+        if (!list.empty()) {
             m_grid.SetEditable(1);
             m_grid.SetComboList(list);
         } else {

@@ -52,6 +52,12 @@ void installQtMessageBox() {
       QWidget* owner = QApplication::activeModalWidget();
       if (!owner) owner = QApplication::activeWindow();
       if (!owner && request.owner) owner = widgetOf(request.owner);
+      // A box of no window, shown while none is active, belongs to the main window: the focus goes
+      // back there when it closes.
+      if (CWnd* main = owner ? nullptr : AfxGetMainWnd(); main && ::IsWindow(main->m_hWnd)) {
+        QWidget* shown = widgetOf(main->m_hWnd);
+        if (shown && shown->isVisible()) owner = shown;
+      }
       QMessageBox box(owner ? owner->window() : nullptr);
       box.setWindowTitle(QString::fromUtf8(request.caption));
       box.setText(QString::fromUtf8(request.text));

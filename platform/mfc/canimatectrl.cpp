@@ -1,44 +1,42 @@
 #include "platform/mfc/canimatectrl.h"
 
+#include "platform/mfc/busyanimation.h"
 #include "platform/mfc/widgetpeer.h"
 
-#include <QProgressBar>
 
 IMPLEMENT_DYNAMIC(CAnimateCtrl, CWnd)
 
 namespace {
 
-// The busy indicator: an indefinite progress bar while playing, an empty one otherwise.
-void setPlaying(QProgressBar* bar, bool playing) {
-  bar->setRange(0, playing ? 0 : 1);
-  bar->setValue(0);
-  bar->setProperty("pelna.playing", playing);
-}
+using pelna::mfc::BusyAnimation;
 
-QWidget* makeAnimation(HWND, const CREATESTRUCT&, QWidget* parent) {
-  auto* bar = new QProgressBar(parent);
-  bar->setTextVisible(false);
-  setPlaying(bar, false);
-  return bar;
-}
+QWidget* makeAnimation(HWND, const CREATESTRUCT&, QWidget* parent) { return new BusyAnimation(parent); }
 
 LRESULT animateProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (LRESULT font = 0; pelna::mfc::fontMessage(window, message, wParam, font)) return font;
-  auto* bar = qobject_cast<QProgressBar*>(pelna::mfc::widgetOf(window));
-  if (!bar) return ::DefWindowProc(window, message, wParam, lParam);
+  auto* animation = dynamic_cast<BusyAnimation*>(pelna::mfc::widgetOf(window));
+  if (!animation) return ::DefWindowProc(window, message, wParam, lParam);
   switch (message) {
     case ACM_OPEN:
       // A null clip closes the control.
-      setPlaying(bar, lParam && (::GetWindowLong(window, GWL_STYLE) & ACS_AUTOPLAY));
+      if (lParam && (::GetWindowLong(window, GWL_STYLE) & ACS_AUTOPLAY)) {
+        animation->play();
+      } else {
+        animation->stop();
+      }
       return TRUE;
     case ACM_PLAY:
-      setPlaying(bar, true);
+      animation->play();
       return TRUE;
     case ACM_STOP:
-      setPlaying(bar, false);
+      animation->stop();
       return TRUE;
     case ACM_ISPLAYING:
-      return bar->property("pelna.playing").toBool() ? TRUE : FALSE;
+      return animation->playing() ? TRUE : FALSE;
+    case WM_DESTROY:
+      // The widget may go later than its window: the clock stops with the window.
+      animation->stop();
+      return ::DefWindowProc(window, message, wParam, lParam);
     default:
       return ::DefWindowProc(window, message, wParam, lParam);
   }
@@ -67,3 +65,13 @@ BOOL CAnimateCtrl::Play(UINT from, UINT to, UINT repeat) {
 BOOL CAnimateCtrl::Stop() { return static_cast<BOOL>(SendMessage(ACM_STOP)); }
 BOOL CAnimateCtrl::Close() { return Open(static_cast<LPCSTR>(nullptr)); }
 BOOL CAnimateCtrl::IsPlaying() const { return static_cast<BOOL>(SendMessage(ACM_ISPLAYING)); }
+
+unsigned CAnimateCtrl::framesShown() const {
+  auto* animation = dynamic_cast<pelna::mfc::BusyAnimation*>(pelna::mfc::widgetOf(m_hWnd));
+  return animation ? animation->framesShown() : 0;
+}
+
+bool CAnimateCtrl::waitForFrames(unsigned count, int milliseconds) const {
+  auto* animation = dynamic_cast<pelna::mfc::BusyAnimation*>(pelna::mfc::widgetOf(m_hWnd));
+  return animation && animation->waitForFrames(count, milliseconds);
+}

@@ -1,7 +1,7 @@
 #pragma once
 // CAnimateCtrl: the animation control "SysAnimate32". Video clips are not played here: while the
-// control plays, it shows a moving busy indicator in their place; the clip's frames are not shown.
-// With ACS_AUTOPLAY it plays as soon as a clip is opened.
+// control plays, it shows the busy animation of busyanimation.h in their place, also while the
+// thread of the windows is busy. With ACS_AUTOPLAY it plays as soon as a clip is opened.
 
 #include "platform/mfc/cwnd.h"
 
@@ -27,4 +27,8 @@ class CAnimateCtrl : public CWnd {
   BOOL Stop();
   BOOL Close();
   BOOL IsPlaying() const;
+  // The frames the animation made since the control was created, and a wait until more than
+  // `count` were made (false when `milliseconds` pass first).
+  unsigned framesShown() const;
+  bool waitForFrames(unsigned count, int milliseconds) const;
 };

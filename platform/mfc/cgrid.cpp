@@ -561,6 +561,10 @@ void CGrid::SetCellPicture(HGDIOBJ picture) {
   SetCellPicture(range.r1, range.c1, range.r2, range.c2, picture);
 }
 
+void CGrid::SetCellChoices(long row, long col, const std::string& list) { grid().setCellChoices(row, col, list); }
+
+std::string CGrid::GetShownText(long row, long col) const { return grid().shownText(row, col); }
+
 GridValue CGrid::GetRowData(long row) const { return grid().rowInfoAt(row).data; }
 
 void CGrid::SetRowData(long row, const GridValue& value) { grid().rowInfoAt(row).data = value; }
@@ -596,7 +600,8 @@ void CGrid::Clear(long where, long what) {
       item->setText(QString());
       if (what == 0) {
         for (int role : {int(Qt::DecorationRole), int(Qt::CheckStateRole), int(Qt::BackgroundRole),
-                         int(Qt::ForegroundRole), int(Qt::FontRole), int(Qt::UserRole + 1)}) {
+                         int(Qt::ForegroundRole), int(Qt::FontRole), int(Qt::UserRole + 1),
+                         int(Qt::UserRole + 2)}) {
           item->setData(role, QVariant());
         }
       }

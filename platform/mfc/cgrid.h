@@ -189,6 +189,11 @@ class CGrid : public CWnd {
   void SetCellPicture(long row1, long col1, long row2, long col2, HGDIOBJ picture);
   // The picture of the current cell, or of the selection when FillStyle is 1.
   void SetCellPicture(HGDIOBJ picture);
+  // The cell shows the text of the entry of `list` ("#value;text|...") whose value it holds, as
+  // a column's translated list does; its text stays the value. An empty list shows the text.
+  void SetCellChoices(long row, long col, const std::string& list);
+  // What the cell shows.
+  std::string GetShownText(long row, long col) const;
   GridValue GetRowData(long row) const;
   void SetRowData(long row, const GridValue& value);
   GridValue GetColData(long col) const;

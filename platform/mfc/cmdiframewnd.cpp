@@ -6,8 +6,11 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 #include <string>
 
 IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
@@ -87,8 +90,37 @@ int CMDIFrameWnd::OnCreate(LPCREATESTRUCT create) {
   return m_hWndMDIClient ? 0 : -1;
 }
 
+// The toolkit's own cascade sizes each window by its size hint, which a child frame laid out by
+// its window procedure does not give: it would shrink every child to its title bar. Here each
+// window steps a title bar's height down and right of the one before and keeps the area's size
+// less the steps, at least two thirds of it; the steps start again at the top where a window
+// would leave the area. The active child ends in front.
 void CMDIFrameWnd::MDICascade() {
-  if (auto* area = qobject_cast<QMdiArea*>(pelna::mfc::widgetOf(m_hWndMDIClient))) area->cascadeSubWindows();
+  auto* area = qobject_cast<QMdiArea*>(pelna::mfc::widgetOf(m_hWndMDIClient));
+  if (!area) return;
+  std::vector<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder)) {
+    if (!sub->isHidden() && !sub->isMinimized()) windows.push_back(sub);
+  }
+  if (windows.empty()) return;
+  QMdiSubWindow* active = area->activeSubWindow();
+  const QSize room = area->viewport()->size();
+  const int step = std::max(windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front()), 1);
+  const auto count = static_cast<int>(windows.size());
+  const int width = std::max(room.width() - (count - 1) * step, room.width() * 2 / 3);
+  const int height = std::max(room.height() - (count - 1) * step, room.height() * 2 / 3);
+  const int places = std::max(std::min((room.width() - width) / step, (room.height() - height) / step) + 1, 1);
+  for (int i = 0; i < count; ++i) {
+    QMdiSubWindow* sub = windows[static_cast<std::size_t>(i)];
+    if (sub->isMaximized()) sub->showNormal();
+    const int offset = (i % places) * step;
+    sub->setGeometry(offset, offset, width, height);
+    sub->raise();
+  }
+  if (active && std::find(windows.begin(), windows.end(), active) != windows.end()) {
+    active->raise();
+    area->setActiveSubWindow(active);
+  }
 }
 
 void CMDIFrameWnd::MDITile() {

@@ -23,6 +23,17 @@ namespace {
 
 constexpr int outlineStep = 14;
 constexpr int pictureAlignmentRole = Qt::UserRole + 1;
+constexpr int choicesRole = Qt::UserRole + 2;
+
+// The text of the entry of `list` whose value is `value`; the value itself when none is.
+QString shownChoice(const QVariant& list, const QString& value) {
+  if (!list.isValid()) return value;
+  const GridComboList choices(list.toString().toStdString());
+  for (const GridComboList::Entry& entry : choices.entries()) {
+    if (entry.value == value.toStdString()) return QString::fromStdString(entry.text);
+  }
+  return value;
+}
 
 Qt::Alignment alignmentOf(long code, const QString& text) {
   if (code == 9) {
@@ -110,6 +121,7 @@ class GridDelegate : public QStyledItemDelegate {
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
+    option->text = shownChoice(index.data(choicesRole), option->text);
     long col = index.column();
     option->displayAlignment = alignmentOf(grid_->colInfo[col].alignment, option->text);
     if (!index.data(Qt::BackgroundRole).isValid()) {
@@ -497,6 +509,10 @@ bool GridWidget::startEdit(const QString& typed, bool dropDown) {
     box->setEditable(list.allowsTyping());
     for (const auto& entry : list.entries()) box->addItem(QString::fromStdString(entry.text));
     comboIndex = list.indexOfText(current.toStdString());
+    // A cell that shows its choice by name holds the entry's value.
+    for (std::size_t i = 0; comboIndex < 0 && i < list.entries().size(); ++i) {
+      if (list.entries()[i].value == current.toStdString()) comboIndex = static_cast<long>(i);
+    }
     if (!typed.isEmpty() && !list.allowsTyping()) comboIndex = list.indexOfTyped(typed.toStdString());
     box->setCurrentIndex(static_cast<int>(comboIndex));
     if (list.allowsTyping()) box->setEditText(typed.isEmpty() ? current : typed);
@@ -521,6 +537,26 @@ bool GridWidget::startEdit(const QString& typed, bool dropDown) {
   editor_->setGeometry(visualRect(index));
   editor_->show();
   editor_->setFocus();
+  return true;
+}
+
+void GridWidget::setCellChoices(long row, long col, const std::string& list) {
+  cell(row, col)->setData(choicesRole, list.empty() ? QVariant() : QVariant(QString::fromStdString(list)));
+}
+
+std::string GridWidget::shownText(long row, long col) const {
+  const QTableWidgetItem* item = existingCell(row, col);
+  if (!item) return {};
+  return shownChoice(item->data(choicesRole), item->text()).toStdString();
+}
+
+bool GridWidget::startEditByClick() {
+  if (!startEdit()) return false;
+  if (auto* line = qobject_cast<QLineEdit*>(editor_)) {
+    line->selectAll();
+  } else if (combo_ && combo_->lineEdit()) {
+    combo_->lineEdit()->selectAll();
+  }
   return true;
 }
 
@@ -553,13 +589,16 @@ void GridWidget::cancelEdit() { closeEditor(); }
 
 void GridWidget::closeEditor() {
   if (!editor_) return;
-  bool focused = editor_->hasFocus();
-  editor_->removeEventFilter(this);
-  editor_->hide();
-  editor_->deleteLater();
+  // The focus comes back to the grid before the editor is hidden, rather than wander to the next
+  // control; a handler of that move may close the editor again (a view that brings its rows up to
+  // date), so the grid lets go of it first.
+  QWidget* editor = editor_;
   editor_ = nullptr;
   combo_ = nullptr;
-  if (focused) setFocus();
+  editor->removeEventFilter(this);
+  if (editor->hasFocus()) setFocus();
+  editor->hide();
+  editor->deleteLater();
 }
 
 QString GridWidget::editorText() const {
@@ -676,7 +715,7 @@ void GridWidget::mousePressEvent(QMouseEvent* event) {
   if (item && item->data(Qt::CheckStateRole).isValid()) {
     if (editable > 0 && static_cast<GridDelegate*>(itemDelegate())->checkRect(index).contains(point)) toggleCheck();
   } else if (editable == 2 && wasCurrent) {
-    startEdit();
+    startEditByClick();
   }
 }
 

@@ -91,6 +91,10 @@ class GridWidget : public QTableWidget {
   const QTableWidgetItem* existingCell(long row, long col) const;
   std::string text(long row, long col) const;
   void setText(long row, long col, const std::string& text);
+  // A cell given a list of choices ("#value;text|...") shows the text of the entry whose value it
+  // holds, as a column's translated list does, while its text stays the value.
+  void setCellChoices(long row, long col, const std::string& list);
+  std::string shownText(long row, long col) const;
   bool isBooleanCell(long row, long col) const;
   // Gives every data cell of a boolean column its check box.
   void applyBooleanCells();
@@ -117,6 +121,9 @@ class GridWidget : public QTableWidget {
   // A cell with a choice list opens its list at once when `dropDown`; a typed key picks the first
   // entry whose value is the key or whose text starts with it.
   bool startEdit(const QString& typed = {}, bool dropDown = false);
+  // A click on the current cell opens its editor with the value selected, so that typing
+  // replaces it as in any grid; a click inside the editor then places the caret.
+  bool startEditByClick();
   const QString& startingText() const { return startingText_; }
   // Ends the open edit after ValidateEdit (false: refused, the editor stays open).
   bool finishEdit();

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -51,9 +53,26 @@ TEST_F(ShellTest, OpensFilesAndAddressesWithTheDesktopOpener) {
 // Where the desktop has no program for the target its opener ends with a failure status: that
 // is a failure, not a start. An opener still at work after a while has handed the target on.
 TEST_F(ShellTest, AnOpenerThatEndsWithAFailureStatusIsAFailure) {
+  // What the opener says of the handlers it did not find never reaches the program's own output.
+  folder.write("bin/xdg-open", "#!/bin/sh\necho 'www-browser: not found' >&2\necho tried\nexit 3\n");
+  const std::string said = folder.file("said");
+  fflush(stdout);
+  fflush(stderr);
+  const int savedOut = dup(STDOUT_FILENO);
+  const int savedErr = dup(STDERR_FILENO);
+  const int into = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(into, 0);
+  dup2(into, STDOUT_FILENO);
+  dup2(into, STDERR_FILENO);
+  const std::uintptr_t failed = code(ShellExecute(nullptr, "open", folder.path().c_str(), nullptr, nullptr, SW_SHOW));
+  dup2(savedOut, STDOUT_FILENO);
+  dup2(savedErr, STDERR_FILENO);
+  close(into);
+  close(savedOut);
+  close(savedErr);
+  EXPECT_EQ(failed, static_cast<std::uintptr_t>(SE_ERR_NOASSOC));
+  EXPECT_EQ(folder.read("said"), "");
   folder.write("bin/xdg-open", "#!/bin/sh\nexit 3\n");
-  EXPECT_EQ(code(ShellExecute(nullptr, "open", folder.path().c_str(), nullptr, nullptr, SW_SHOW)),
-            static_cast<std::uintptr_t>(SE_ERR_NOASSOC));
   EXPECT_EQ(code(ShellExecute(nullptr, "open", "https://example.invalid/", nullptr, nullptr, SW_SHOW)),
             static_cast<std::uintptr_t>(SE_ERR_NOASSOC));
   // An opener that goes on until the test lets it (or two minutes pass, so a fault fails

@@ -28,8 +28,6 @@ surveykind::KindModel tiseki()
     surveykind::KindModel kind = surveykind::layoutOf110(
         KIND_FOLDER_NAME, KIND_FOLDER, KIND_XML, {WORK_FOLDER, resultFolderOf(0)}, {DATA_FOLDER, resultFolderOf(12)},
         {OTHRS_FOLDER, OTHRS_RECORD}, 0, KIND_SCHEMA, furtherSubFolders(0, 11), furtherSubFolders(12, 23));
-    kind.data.subFolderKey = nullptr;
-    kind.data.insertKey = nullptr;
     kind.resultElement = section::ENTRY;
     kind.resultFileElement = section::FILE_ENTRY;
     return kind;

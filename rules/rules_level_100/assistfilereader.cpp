@@ -16,6 +16,7 @@
 #include "rules/rules_level_100/leveltypes.h"
 #include "rules/surveykind/exchange.h"
 #include "rules/surveykind/kindmodel.h"
+#include "rules/surveykind/kindobjects.h"
 
 namespace rules_level_100 {
 
@@ -149,7 +150,9 @@ bool AssistFileReader::setSeikaInfo(XcsXmlNode& entry, bool overwrite)
     }
     bool result = true;
     const std::string subdivision = record->getData(SUBDIVISION_INFO_ELEMENT);
-    if (!subdivision.empty()) {
+    // Writing the subdivision above relates the entry already: relating it again would ask the
+    // user whether to move a relation no one made.
+    if (!subdivision.empty() && surveykind::relatedOfType(record, SUBDIVISION_FILE).empty()) {
         bool related = false;
         brisco::PelnaIDFilter filter(SUBDIVISION_FILE, true);
         TreeNode* kind = kindNode();

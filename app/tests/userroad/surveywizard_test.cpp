@@ -48,6 +48,7 @@
 #include "framework/panes/treelistctrl.h"
 #include "framework/panes/treeobserver.h"
 #include "core/runtime/managerfetch.h"
+#include "platform/mfc/cgrid.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/window.h"
 
@@ -477,6 +478,9 @@ protected:
     UserHands::key(Qt::Key_Return);
     settle();
     EXPECT_EQ(recordOf(infoRecords().front()).getData("等級"), "12") << "the typed choice is stored as its code";
+    auto* cells = dynamic_cast<CGrid*>(CWnd::FromHandlePermanent(pelna::mfc::windowOf(grid)));
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->GetShownText(gradeRow + 1, 1), "2等基準点") << "the cell shows the grade by its name";
     shot("wizard-6-input");
     press(sheet, NEXT);
     }

@@ -1,6 +1,7 @@
 // The controls that controlDialogs are made of: combo and list boxes, check lists, spin buttons and the
 // animation, and a dialog with all of them grabbed as a picture.
 
+#include "platform/mfc/busyanimation.h"
 #include "platform/mfc/canimatectrl.h"
 #include "platform/mfc/ccombobox.h"
 #include "platform/mfc/cgrid.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QComboBox>
 #include <QImage>
 #include <QListWidget>
@@ -295,9 +297,19 @@ TEST(DialogControls, TheAnimationPlaysByItselfWhenItsClipOpens) {
   EXPECT_TRUE(playing.IsPlaying());
   EXPECT_TRUE(still.Play(0, 0xFFFF, static_cast<UINT>(-1)));
   EXPECT_TRUE(still.IsPlaying());
+  // Its clock makes frame after frame, whatever this thread does meanwhile.
+  const unsigned seen = still.framesShown();
+  EXPECT_TRUE(still.waitForFrames(seen + 1, 10000));
   EXPECT_TRUE(playing.Stop());
   EXPECT_FALSE(playing.IsPlaying());
+  // The clock stops with the window, though its widget goes only when the events run.
+  const QPointer<pelna::mfc::BusyAnimation> animation =
+      dynamic_cast<pelna::mfc::BusyAnimation*>(pelna::mfc::widgetOf(still.GetSafeHwnd()));
+  ASSERT_FALSE(animation.isNull());
   parent.DestroyWindow();
+  if (animation) {
+    EXPECT_FALSE(animation->playing());
+  }
   settle();
 }
 

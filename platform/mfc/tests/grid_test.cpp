@@ -19,6 +19,8 @@
 #include <QTableWidget>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -182,6 +184,29 @@ TEST_F(GridTest, ValidateEditCancelKeepsTheEditorAndEscapeDropsTheEdit) {
   grid.SetEditable(0);
   key(table(), Qt::Key_A, "a");
   EXPECT_EQ(grid.GetEditWindow(), nullptr);
+}
+
+// Hiding the editor of a committed edit moves the focus; a handler of that move that resets the
+// grid's rows, as a view bringing itself up to date does, closes the editor again inside the
+// close: the commit goes on whole.
+TEST_F(GridTest, AFocusHandlerThatResetsTheRowsWhileTheEditorClosesLeavesTheCommitWhole) {
+  int after = 0;
+  grid.Events().afterEdit = [&](long, long) { ++after; };
+  grid.SetEditable(1);
+  grid.EditCell();
+  ASSERT_NE(grid.GetEditWindow(), nullptr);
+  grid.SetEditText("新しい値");
+  int resets = 0;
+  const QMetaObject::Connection refresh = QObject::connect(qApp, &QApplication::focusChanged, [&] {
+    ++resets;
+    grid.SetRows(4);
+  });
+  key(focused(), Qt::Key_Return);
+  QObject::disconnect(refresh);
+  EXPECT_GT(resets, 0) << "the focus moved as the editor closed";
+  EXPECT_EQ(grid.GetEditWindow(), nullptr);
+  EXPECT_EQ(grid.GetTextMatrix(1, 1), "新しい値");
+  EXPECT_EQ(after, 1);
 }
 
 TEST_F(GridTest, ComboListShowsTheTextsAndGivesBackTheValues) {
@@ -386,6 +411,50 @@ TEST_F(GridTest, ClicksMoveTheCursorAndRaiseTheirEvents) {
   EXPECT_EQ(grid.GetEditWindow(), nullptr);
   EXPECT_EQ(grid.GetTextMatrix(3, 1), "確定");
   EXPECT_EQ(grid.GetRow(), 1);
+}
+
+// With editing by mouse a click on the current cell opens its editor with the value selected:
+// a typed key replaces the value, in a plain cell as in one whose list lets the user type.
+TEST_F(GridTest, AClickOnTheCurrentCellOpensItsEditorSoThatTypingReplacesTheValue) {
+  for (const char* list : {"", "|#1;一|#2;二"}) {
+    SCOPED_TRACE(list);
+    grid.SetColComboList(1, list);
+    grid.SetTextMatrix(2, 1, "地質調査");
+    grid.SetEditable(2);
+    click(centreOf(2, 1));
+    EXPECT_EQ(grid.GetEditWindow(), nullptr) << "the first click makes the cell current";
+    click(centreOf(2, 1));
+    ASSERT_NE(grid.GetEditWindow(), nullptr);
+    key(focused(), Qt::Key_0, "0");
+    key(focused(), Qt::Key_1, "1");
+    key(focused(), Qt::Key_Return);
+    EXPECT_EQ(grid.GetEditWindow(), nullptr);
+    EXPECT_EQ(grid.GetTextMatrix(2, 1), "01");
+    grid.Select(1, 1);
+  }
+}
+
+// A cell given its choices shows the name of the entry whose value it holds, and its text stays
+// the value; a value no entry carries shows as it is, and its list opens at the held entry.
+TEST_F(GridTest, ACellWithChoicesShowsTheNameOfItsValueAndKeepsTheValue) {
+  grid.SetCellChoices(2, 1, "#11;1等水準|#23;3級水準|");
+  for (const auto& [value, shown] : std::vector<std::pair<std::string, std::string>>{
+           {"23", "3級水準"}, {"11", "1等水準"}, {"99", "99"}, {"", ""}}) {
+    grid.SetTextMatrix(2, 1, value);
+    EXPECT_EQ(grid.GetTextMatrix(2, 1), value);
+    EXPECT_EQ(grid.GetShownText(2, 1), shown) << value;
+  }
+  EXPECT_EQ(grid.GetShownText(1, 1), "値1") << "a cell without choices shows its text";
+  grid.SetTextMatrix(2, 1, "23");
+  grid.SetComboList("#11;1等水準|#23;3級水準|");
+  grid.Select(2, 1);
+  grid.EditCell();
+  auto* box = table()->findChild<QComboBox*>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->currentText().toStdString(), "3級水準");
+  key(focused(), Qt::Key_Escape);
+  grid.SetCellChoices(2, 1, "");
+  EXPECT_EQ(grid.GetShownText(2, 1), "23");
 }
 
 TEST_F(GridTest, FormattingOfCellRangesReadsBack) {

@@ -280,6 +280,44 @@ TEST_F(MdiFixture, TheWindowMenuListsTheOpenChildrenAndActivatesTheOneChosen) {
   ::DestroyMenu(windows);
 }
 
+// 重ねて表示 lays the children out one title bar's step apart, each at least two thirds of the
+// area with its pane filling it (a maximised one too), the active child in front.
+TEST_F(MdiFixture, CascadeStepsTheChildrenAtAUsableSizeWithTheirPanes) {
+  std::vector<CMDIChildWnd*> children;
+  for (UINT id : {311u, 312u, 311u}) children.push_back(openChild(id));
+  for (CMDIChildWnd* child : children) ASSERT_NE(child, nullptr);
+  auto* maximised = qobject_cast<QMdiSubWindow*>(pelna::mfc::widgetOf(children[0]->m_hWnd));
+  ASSERT_NE(maximised, nullptr);
+  maximised->showMaximized();
+  frame->MDIActivate(children[1]);
+  settle();
+  frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_WINDOW_CASCADE, 0), 0);
+  settle();
+  auto* area = qobject_cast<QMdiArea*>(pelna::mfc::widgetOf(frame->m_hWndMDIClient));
+  ASSERT_NE(area, nullptr);
+  const QSize room = area->viewport()->size();
+  QPoint previous(-1, -1);
+  for (CMDIChildWnd* child : children) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(pelna::mfc::widgetOf(child->m_hWnd));
+    ASSERT_NE(sub, nullptr);
+    EXPECT_FALSE(sub->isMaximized());
+    EXPECT_GE(sub->width(), room.width() * 2 / 3);
+    EXPECT_GE(sub->height(), room.height() * 2 / 3);
+    EXPECT_TRUE(QRect(QPoint(0, 0), room).contains(sub->geometry())) << sub->geometry().x() << "," << sub->geometry().y();
+    EXPECT_GT(sub->x(), previous.x());
+    EXPECT_GT(sub->y(), previous.y());
+    previous = sub->pos();
+    CRect client;
+    child->GetClientRect(&client);
+    CRect pane;
+    child->GetActiveView()->GetClientRect(&pane);
+    EXPECT_GE(pane.Width(), client.Width() - 4);
+    EXPECT_GE(pane.Height(), client.Height() - 4);
+    EXPECT_GT(pane.Height(), room.height() / 3) << "the pane shows below the title bar";
+  }
+  EXPECT_EQ(frame->MDIGetActive(), children[1]);
+}
+
 TEST_F(MdiFixture, AMaximisedChildIsZoomedWhenItsViewHearsOfTheNewSize) {
   CMDIChildWnd* child = openChild(311);
   ASSERT_NE(child, nullptr);

@@ -145,6 +145,29 @@ TEST_F(CadastreRemove, aSurveyInfoRecordTakesItsFoldersAndOthrsRecordsAndComesBa
     expectUndoRedo(before, after);
 }
 
+// A survey-info record holding a DATA result record besides its WORK one, both with files: undo
+// gives back every record, relation and file, redo takes them again.
+TEST_F(CadastreRemove, aSurveyInfoRecordWithWorkAndDataResultsComesBackWithEveryFile)
+{
+    IPelna* info = first(SURVEY_INFO);
+    IPelna* data = addRecord(first(resultFolderOf(12)), "地籍図");
+    ASSERT_NE(data, nullptr);
+    edit(data, "地籍調査成果名称", "地籍図");
+    ASSERT_NE(addFile(data, "chiseki1.pdf"), nullptr);
+    ASSERT_NE(addFile(data, "chiseki2.pdf"), nullptr);
+    ASSERT_EQ(all(resultRecordOf(12)).size(), 1u);
+    const std::vector<std::string> before = fullState();
+
+    ASSERT_TRUE(remove(info));
+    EXPECT_TRUE(all(resultRecordOf(0)).empty());
+    EXPECT_TRUE(all(resultRecordOf(12)).empty());
+    const std::vector<std::string> after = fullState();
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(fullState(), before) << "undone";
+    ASSERT_TRUE(redo());
+    EXPECT_EQ(fullState(), after) << "redone";
+}
+
 // The OTHRS records name their survey-info record; one removed, those naming a later record move
 // up a letter, those naming an earlier one keep theirs and stay related to it.
 TEST_F(CadastreRemove, onlyTheOthrsRecordsOfLaterSurveyInfoRecordsShiftTheirLetter)

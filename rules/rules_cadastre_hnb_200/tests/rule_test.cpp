@@ -96,7 +96,10 @@ TEST_F(CadastreRule, theRulesModelKnowsEachResultKindsFolderRecordAndFile)
     }
     EXPECT_STREQ(kind.work.subFolderKey, "SURV_WORK_SUBFOLDER");
     EXPECT_STREQ(kind.work.insertKey, "SURV_WORK_INSERT_SUBFOLDER");
-    EXPECT_EQ(kind.data.subFolderKey, nullptr) << "only the WORK sub-folder's place is kept";
+    // The DATA sub-folder's place is kept too: undoing a survey-info record's removal gives it
+    // back with its id, which the undo of its result records' removal registers them into.
+    EXPECT_STREQ(kind.data.subFolderKey, "SURV_DATA_SUBFOLDER");
+    EXPECT_STREQ(kind.data.insertKey, "SURV_DATA_INSERT_SUBFOLDER");
 }
 
 TEST_F(CadastreRule, theRelaterTakesEveryObjectWithoutTheTypeTest)

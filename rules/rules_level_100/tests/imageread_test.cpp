@@ -33,6 +33,8 @@
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "levelfixture.h"
+#include "platform/win/scriptedmessagebox.h"
+#include "rules/surveykind/kindobjects.h"
 #include "rules/rules_level_100/imagereader.h"
 
 namespace fs = std::filesystem;
@@ -160,9 +162,14 @@ TEST_P(LevelImageRead, aMediumFolderReadsBackWithItsFilesAndTheOthrsSubdivision)
     READIMAGE_INFO info;
     info.flag = true;
     const unsigned steps = stack->getUndoListCount();
+    pelna::ScriptedMessageBox boxes;
     ASSERT_TRUE(reader()->readImageXMLFile(xml.string(), &info));
-    // What the reader runs leaves nothing to undo.
+    // What the reader runs leaves nothing to undo, and asks nothing: an entry registered into its
+    // subdivision's folder is related to the subdivision once.
     EXPECT_EQ(stack->getUndoListCount(), steps);
+    EXPECT_EQ(boxes.shown().size(), 0u) << boxes.shown().front().text;
+    ASSERT_EQ(all(6022).size(), 3u);
+    EXPECT_EQ(surveykind::relatedOfType(first(6025), 6022), std::vector<IPelna*>{all(6022).front()});
 
     const fs::path kind = xml.parent_path();
     ASSERT_EQ(all(6025).size(), 1u);

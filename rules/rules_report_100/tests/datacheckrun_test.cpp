@@ -10,7 +10,9 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QListWidget>
 
+#include "platform/mfc/widgetpeer.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/mastertype.h"
@@ -254,10 +256,13 @@ TEST_F(DataCheckRunTest, selectingAllFromTheRootAndUncheckingOneClearsTheBoxAndC
         before = items(dialog);
         allBefore = dialog.IsDlgButtonChecked(1024);
         ASSERT_NE(targets(dialog), nullptr);
-        // The user selects the second item.
+        // The user unticks the second item's box (selecting an item ticks nothing).
         targets(dialog)->SetCurSel(1);
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(1023, LBN_SELCHANGE),
                            reinterpret_cast<LPARAM>(targets(dialog)->GetSafeHwnd()));
+        auto* shownList = qobject_cast<QListWidget*>(pelna::mfc::widgetOf(targets(dialog)->GetSafeHwnd()));
+        ASSERT_NE(shownList, nullptr);
+        shownList->item(1)->setCheckState(Qt::Unchecked);
         after = items(dialog);
         allAfter = dialog.IsDlgButtonChecked(1024);
         dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
