@@ -39,7 +39,7 @@ bool DataEditValidatation::actionSeikaName(IPelna* result, const std::string& el
 }
 
 bool DataEditValidatation::createRegulationRegisterFolder(IPelna* entry, const surveykind::ResultFolder& pass,
-                                                          std::string name, unsigned& objectId, unsigned insertId)
+                                                          std::string name, unsigned& objectId, unsigned& insertId)
 {
     const bool made =
         surveykind::DataEditValidatation::createRegulationRegisterFolder(entry, pass, name, objectId, insertId);

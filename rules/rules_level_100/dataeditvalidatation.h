@@ -21,7 +21,7 @@ protected:
     bool actionSubdivisionEntry(brisco::IPelna* entry, const std::string& element, const std::string& value) override;
     bool actionSeikaName(brisco::IPelna* result, const std::string& element, const std::string& value) override;
     bool createRegulationRegisterFolder(brisco::IPelna* entry, const surveykind::ResultFolder& pass, std::string name,
-                                        unsigned& objectId, unsigned insertId) override;
+                                        unsigned& objectId, unsigned& insertId) override;
     bool afterSubdivisionChosen(brisco::IPelna* result, brisco::IPelna* entry) override;
     bool actionDeleteRegulationFolder(brisco::IPelna* entry, unsigned type) override;
     bool IsNoneSeikaName(brisco::IPelna* result, std::string info, std::string name) override;

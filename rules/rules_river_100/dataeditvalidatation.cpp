@@ -243,7 +243,7 @@ bool DataEditValidatation::actionCreateRegulationFolder(IPelna* entry, std::stri
     if (!folder)
         return true;
     unsigned objectId = surveykind::idOf(m_bag, folder->subFolderKey);
-    const unsigned insertId = objectId != 0 ? surveykind::idOf(m_bag, folder->insertKey) : 0;
+    unsigned insertId = objectId != 0 ? surveykind::idOf(m_bag, folder->insertKey) : 0;
     const bool given = objectId != 0;
     createRegulationRegisterFolder(entry, kind.withSubFolder(*folder, subFolderType), name, objectId, insertId);
     if (m_bag) {

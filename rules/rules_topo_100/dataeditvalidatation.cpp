@@ -445,10 +445,11 @@ bool DataEditValidatation::createRegulationRegisterFolder(IPelna* object, unsign
     const bool oneHundred = topoOf(getIRule()).topoVersion().oneHundred;
     veltro::CommandParameter* bag = surveykind::newBag(surveykind::REGULATION_FOLDER_REGISTER);
     bag->setTarget(work);
-    unsigned before = next ? next->getID() : 0;
-    if (!oneHundred && (insertId != 0 || !next))
-        before = insertId;
-    surveykind::putId(bag, "insertID", before);
+    // A given folder goes where it stood, at the end for none: the next subdivision's class folder is
+    // no place for one that was last.
+    if (oneHundred || folderId == 0)
+        insertId = next ? next->getID() : 0;
+    surveykind::putId(bag, "insertID", insertId);
     surveykind::putId(bag, "PelnaID", regulationType);
     bag->setParameter("name", new std::string(name), nullptr);
     if (folderId != 0)

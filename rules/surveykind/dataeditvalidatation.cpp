@@ -150,7 +150,7 @@ bool DataEditValidatation::actionFolderPath(IPelna* entry, const std::string& el
     }
     const bool given = holds(m_bag, pass.subFolderKey);
     unsigned objectId = idOf(m_bag, pass.subFolderKey);
-    const unsigned insertId = idOf(m_bag, pass.insertKey);
+    unsigned insertId = idOf(m_bag, pass.insertKey);
     if (!createRegulationRegisterFolder(entry, pass, name, objectId, insertId))
         return false;
     if (m_bag) {
@@ -205,7 +205,7 @@ bool DataEditValidatation::afterSubdivisionChosen(IPelna*, IPelna*)
 }
 
 bool DataEditValidatation::createRegulationRegisterFolder(IPelna* entry, const ResultFolder& pass, std::string name,
-                                                          unsigned& objectId, unsigned insertId)
+                                                          unsigned& objectId, unsigned& insertId)
 {
     IPelna* folder = DesignCommonFunction::getFolderPelna(entry, pass.folder);
     if (!folder)
@@ -213,7 +213,10 @@ bool DataEditValidatation::createRegulationRegisterFolder(IPelna* entry, const R
     IPelna* next = folder->getTreeMainRef()->getFirstChild() ? getNextRegulationPelna(entry, folder) : nullptr;
     veltro::CommandParameter* bag = newBag(REGULATION_FOLDER_REGISTER);
     bag->setTarget(folder);
-    putId(bag, "insertID", insertId != 0 ? insertId : next ? next->getID() : 0);
+    // A folder that comes back last has nothing to go before: the next entry's is no place for it.
+    if (objectId == 0 || !pass.insertKey)
+        insertId = next ? next->getID() : 0;
+    putId(bag, "insertID", insertId);
     putId(bag, "PelnaID", pass.subFolder);
     bag->setParameter("name", new std::string(name), nullptr);
     if (objectId != 0)

@@ -7,6 +7,8 @@
 
 #include "core/runtime/ipelna.h"
 #include "framework/kernel/commandmanager.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "riverfixture.h"
 
@@ -62,6 +64,29 @@ TEST_F(RiverRemoval, aResultEntryTakesItsFilesInOneStep)
     EXPECT_TRUE(all(6150).empty());
     EXPECT_EQ(namesOf(6148), (Texts{"SINSEN_A"}));
     ASSERT_TRUE(stack->undo());
+    EXPECT_EQ(changes(before, snapshot()), Texts{});
+    ASSERT_TRUE(stack->redo());
+    EXPECT_EQ(changes(after, snapshot()), Texts{});
+}
+
+// A sub-folder that stood last (the dragged entry's before it) comes back last.
+TEST_F(RiverRemoval, undoingTheFirstEntrysRemovalPutsItsSubFoldersBackWhereTheyStood)
+{
+    IPelna* first = addSubdivision("定期横断測量A");
+    IPelna* second = addSubdivision("定期横断測量B");
+    ASSERT_TRUE(first && second);
+    auto* bag = new veltro::CommandParameter({controltest::PRODUCT, 32803, 1});
+    bag->setTarget(new unsigned(second->getID()));
+    bag->setParameter("ObjectID", new unsigned(first->getID()), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(32803, bag));
+    const Texts work = namesOf(6130);
+    const Texts data = namesOf(6145);
+    const Texts before = snapshot();
+    ASSERT_TRUE(remove(second));
+    const Texts after = snapshot();
+    ASSERT_TRUE(stack->undo());
+    EXPECT_EQ(namesOf(6130), work);
+    EXPECT_EQ(namesOf(6145), data);
     EXPECT_EQ(changes(before, snapshot()), Texts{});
     ASSERT_TRUE(stack->redo());
     EXPECT_EQ(changes(after, snapshot()), Texts{});

@@ -16,6 +16,7 @@
 #include "core/runtime/treenode.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "routefixture.h"
+#include "rules/rules_topo_100/tests/editfixture.h"
 #include "rules/rules_route_100/routetypes.h"
 #include "rules/rules_route_200/rule.h"
 #include "rules/rules_survey_200/rule.h"
@@ -69,6 +70,37 @@ TEST_F(Route200, aNewRecordAndAResultOfNoSubdivisionGiveTheirFilesNoName)
     EXPECT_EQ(naming->getImageFileName(addFile(fresh, "FRESH.DAT")), "");
     IPelna* loose = addRecord(addClassFolder(6098, "CHUSIN_A"), "中心線測量記録");
     EXPECT_EQ(naming->getImageFileName(addFile(loose, "LOOSE.DAT")), "");
+}
+
+class Route200Removal : public topotest::KindEdits<Route200> {};
+
+// A class folder that stood last (the dragged subdivision's before it) comes back last.
+TEST_F(Route200Removal, undoingTheFirstSubdivisionsRemovalPutsItsClassFoldersBackWhereTheyStood)
+{
+    IPelna* second = addSubdivision("SENKEI_B");
+    ASSERT_NE(second, nullptr);
+    auto* bag = new veltro::CommandParameter({pelnatest::PRODUCT, 32803, 1});
+    bag->setTarget(new unsigned(second->getID()));
+    bag->setParameter("ObjectID", new unsigned(subdivision->getID()), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(32803, bag));
+    IPelna* first = nullptr;
+    for (brisco::TreeNode* child = kind()->getTreeMainRef()->getFirstChild(); child && !first; child = child->getNextSibling()) {
+        if (child->getReference()->getType().pelnaID == subdivision->getType().pelnaID)
+            first = child->getReference();
+    }
+    ASSERT_EQ(first, second);
+    const topotest::Lines workBefore = children(work());
+    const topotest::Lines dataBefore = children(data());
+    const topotest::Lines before = state();
+
+    ASSERT_TRUE(remove(first));
+    const topotest::Lines after = state();
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(children(work()), workBefore);
+    EXPECT_EQ(children(data()), dataBefore);
+    EXPECT_EQ(changes(before, state()), topotest::Lines{});
+    ASSERT_TRUE(redo());
+    EXPECT_EQ(changes(after, state()), topotest::Lines{});
 }
 
 }  // namespace
