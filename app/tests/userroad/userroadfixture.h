@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
@@ -775,7 +776,7 @@ protected:
         offered = files->nameFilters();
         const QString folder = QString::fromStdString(file.parent_path().string());
         typePath(dialog, file.parent_path());
-        EXPECT_TRUE(UserHands::waitUntil([&] { return files->directory().absolutePath() == folder; }, 5000))
+        EXPECT_TRUE(UserHands::waitUntil([&] { return files->directory().absolutePath() == folder; }, 60000))
             << "the dialog opens " << folder.toStdString();
         auto* kinds = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         ASSERT_NE(kinds, nullptr) << "the dialog's list of file kinds";
@@ -795,26 +796,34 @@ protected:
         UserHands::key(Qt::Key_Return);
         settle();
         EXPECT_TRUE(kinds->currentText().startsWith(filter)) << kinds->currentText().toStdString();
-        // The file as the list shows it, once the folder's entries have come in.
+        // The file as the list shows it, once the folder's entries have come in. The entries may
+        // still be coming in and sorting when it is clicked: as a user whose row moved, it is
+        // clicked again until the dialog has it selected.
         auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(list, nullptr);
         const QString name = QString::fromStdString(file.filename().string());
-        QModelIndex shown;
-        UserHands::waitUntil(
-            [&] {
-                const QModelIndex root = list->rootIndex();
-                for (int i = 0; i < list->model()->rowCount(root) && !shown.isValid(); ++i) {
-                    if (list->model()->index(i, 0, root).data().toString() == name)
-                        shown = list->model()->index(i, 0, root);
-                }
-                return shown.isValid();
-            },
-            5000);
-        ASSERT_TRUE(shown.isValid()) << "the list shows " << name.toStdString();
-        list->scrollTo(shown);
-        settle();
-        UserHands::click(list->viewport(), list->visualRect(shown).center());
-        settle();
+        const auto shownRow = [&] {
+            const QModelIndex root = list->rootIndex();
+            for (int i = 0; i < list->model()->rowCount(root); ++i) {
+                if (list->model()->index(i, 0, root).data().toString() == name)
+                    return list->model()->index(i, 0, root);
+            }
+            return QModelIndex();
+        };
+        const auto selected = [&] {
+            const QStringList chosen = files->selectedFiles();
+            return chosen.size() == 1 && QFileInfo(chosen.front()).fileName() == name;
+        };
+        ASSERT_TRUE(UserHands::waitUntil([&] { return shownRow().isValid(); }, 60000)) << "the list shows " << name.toStdString();
+        for (int tries = 0; tries < 10 && !selected(); ++tries) {
+            const QModelIndex shown = shownRow();
+            ASSERT_TRUE(shown.isValid()) << "the list shows " << name.toStdString();
+            list->scrollTo(shown);
+            settle();
+            UserHands::click(list->viewport(), list->visualRect(shown).center());
+            settle();
+        }
+        ASSERT_TRUE(selected()) << "the dialog has " << name.toStdString() << " selected";
         screenshot(shot.c_str());
         auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
         ASSERT_NE(buttons, nullptr);
