@@ -214,7 +214,7 @@ bool DataEditValidatation::createRegulationRegisterFolder(IPelna* entry, const R
     veltro::CommandParameter* bag = newBag(REGULATION_FOLDER_REGISTER);
     bag->setTarget(folder);
     // A folder that comes back last has nothing to go before: the next entry's is no place for it.
-    if (objectId == 0 || !pass.insertKey)
+    if (objectId == 0)
         insertId = next ? next->getID() : 0;
     putId(bag, "insertID", insertId);
     putId(bag, "PelnaID", pass.subFolder);

@@ -30,8 +30,8 @@ protected:
     virtual bool actionRenameRegulationFolder(brisco::IPelna* entry, unsigned type, std::string name);
     virtual bool actionDeleteRegulationFolder(brisco::IPelna* entry, unsigned type);
     // Registers the sub-folder of the pass; `objectId` given (a redo, an undone removal) names it,
-    // else learns its id. A given folder of a kind that notes places goes before `insertId`, at the
-    // end for none, as it stood; a new one before the next entry's, and `insertId` learns that place.
+    // else learns its id. A given folder goes before `insertId`, at the end for none, as it stood; a
+    // new one before the next entry's, and `insertId` learns that place.
     virtual bool createRegulationRegisterFolder(brisco::IPelna* entry, const ResultFolder& pass, std::string name,
                                                 unsigned& objectId, unsigned& insertId);
     // The result entry's files named afresh once it is related to the subdivision entry it names:

@@ -61,11 +61,9 @@ bool FileRegister::actionVirtualFileRegister(IPelna* entry)
     std::vector<std::pair<const char*, unsigned>> remembered;
     for (const ResultFolder* pass : {&kind.work, &kind.data}) {
         for (const char* key : {pass->subFolderKey, pass->insertKey}) {
-            if (!key)
-                break;
             if (!holds(m_parameter, key)) {
                 remembered.emplace_back(key, 0);
-                if (key == pass->subFolderKey && pass->insertKey)
+                if (key == pass->subFolderKey)
                     remembered.emplace_back(pass->insertKey, 0);
                 break;
             }

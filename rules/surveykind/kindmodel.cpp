@@ -37,8 +37,6 @@ KindModel layoutOf100(const std::string& folderName, unsigned kindFolder, unsign
                       FolderTypes data, FolderTypes othrs, unsigned nextKindFolder, unsigned schemaType)
 {
     KindModel kind = layoutOf110(folderName, kindFolder, managementFile, work, data, othrs, nextKindFolder, schemaType);
-    kind.work.insertKey = nullptr;
-    kind.data.insertKey = nullptr;
     kind.sectionRoot = folderName;
     kind.resultElement = "測量成果詳細情報";
     kind.resultFileElement = "測量成果ファイル情報";

@@ -26,7 +26,7 @@ struct ResultFolder {
     unsigned entry = 0;
     unsigned file = 0;
     // The parameter-bag keys of the sub-folder made for a subdivision entry and of the object it
-    // goes before (WORK and DATA only; the second absent in editions that keep no place).
+    // goes before (WORK and DATA only).
     const char* subFolderKey = nullptr;
     const char* insertKey = nullptr;
     // The entry's element holding the path of that sub-folder (special-data id).
@@ -87,9 +87,8 @@ using FolderTypes = std::pair<unsigned, unsigned>;
 KindModel layoutOf110(std::string folderName, unsigned kindFolder, unsigned managementFile, FolderTypes work,
                       FolderTypes data, FolderTypes othrs, unsigned nextKindFolder, unsigned schemaType,
                       std::vector<unsigned> moreWorkSubFolders = {}, std::vector<unsigned> moreDataSubFolders = {});
-// The same layout in the shape of guideline 1.00: no bag key keeps a new sub-folder's place, the
-// section is named after the kind folder, its records are "測量成果詳細情報" and "測量成果ファイル情報"
-// inside the container "測量成果情報".
+// The same layout in the shape of guideline 1.00: the section is named after the kind folder, its
+// records are "測量成果詳細情報" and "測量成果ファイル情報" inside the container "測量成果情報".
 KindModel layoutOf100(const std::string& folderName, unsigned kindFolder, unsigned managementFile, FolderTypes work,
                       FolderTypes data, FolderTypes othrs, unsigned nextKindFolder, unsigned schemaType);
 

@@ -199,6 +199,24 @@ TEST_P(LevelMove, aMovedSubdivisionRecordTakesItsFolderAlongAndTheLettersFollowT
     EXPECT_EQ(difference(before, snapshot()), "");
 }
 
+// A record dragged first and then removed comes back by undo with its folders where they stood,
+// not before the folders of the record that follows it; redo removes it again.
+TEST_P(LevelMove, aDraggedRecordsRemovalUndoesToTheFolderOrderItHad)
+{
+    ASSERT_NE(addArea(), nullptr);
+    IPelna* a = addSubdivision();
+    IPelna* b = addSubdivision();
+    ASSERT_TRUE(a && b);
+    ASSERT_TRUE(move(b, a));
+    const std::string before = snapshot();
+    ASSERT_TRUE(remove(b));
+    const std::string after = snapshot();
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(difference(before, snapshot()), "") << "undone";
+    ASSERT_TRUE(redo());
+    EXPECT_EQ(difference(after, snapshot()), "") << "redone";
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, LevelMove,
                          ::testing::Values(leveltest::LEVEL_100, leveltest::LEVEL_110, leveltest::LEVEL_200),
                          [](const auto& info) { return std::string(info.param.name); });
