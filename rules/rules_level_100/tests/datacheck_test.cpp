@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +20,10 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "interfaces/designbase/designcommonfunction.h"
 #include "levelfixture.h"
 #include "rules/rules_level_100/datachecker.h"
+#include "rules/rules_survey_100/surveytypes.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -216,11 +219,32 @@ protected:
         if (!subdivision || !workEntry || !dataEntry || !othrsEntry || !edit(othrsEntry, "測量細区分情報", "水準測量" + letter))
             return nullptr;
         for (IPelna* entry : {workEntry, dataEntry, othrsEntry}) {
-            if (!addFile(entry, letter + entry->getName() + ".pdf"))
+            IPelna* file = addFile(entry, letter + entry->getName() + ".pdf");
+            if (!file)
                 return nullptr;
+            registered[letter].push_back(file);
         }
         return subdivision;
     }
+
+    // The stored delivery names of the files registered for the letter, in registration order.
+    std::vector<std::string> deliveryNames(const std::string& letter)
+    {
+        std::vector<std::string> found;
+        for (IPelna* file : registered[letter])
+            found.push_back(vanto::DesignCommonFunction::getXMLSpecialData(file, rules_survey_100::RESULT_FILE_NAME));
+        return found;
+    }
+
+    bool drag(IPelna* moved, IPelna* before)
+    {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 32803, 1});
+        bag->setTarget(new unsigned(moved->getID()));
+        bag->setParameter("ObjectID", new unsigned(before->getID()), nullptr);
+        return veltro::processCommandWithParameter(32803, bag);
+    }
+
+    std::map<std::string, std::vector<IPelna*>> registered;
 };
 
 TEST_P(LevelMoveChecked, aRecordDraggedFirstLeavesTheCheckAsItWasAndUndoesExactly)
@@ -232,10 +256,7 @@ TEST_P(LevelMoveChecked, aRecordDraggedFirstLeavesTheCheckAsItWasAndUndoesExactl
     const Findings findings = check();
     const std::string before = snapshot();
 
-    auto* bag = new veltro::CommandParameter({PRODUCT, 32803, 1});
-    bag->setTarget(new unsigned(last->getID()));
-    bag->setParameter("ObjectID", new unsigned(record->getID()), nullptr);
-    ASSERT_TRUE(veltro::processCommandWithParameter(32803, bag));
+    ASSERT_TRUE(drag(last, record));
     EXPECT_EQ(names(6022), (std::vector<std::string>{"水準測量A", "水準測量B", "水準測量C"}));
     EXPECT_EQ(all(6022).front(), last);
     EXPECT_EQ(check(), findings);
@@ -247,6 +268,29 @@ TEST_P(LevelMoveChecked, aRecordDraggedFirstLeavesTheCheckAsItWasAndUndoesExactl
     ASSERT_TRUE(redo());
     EXPECT_EQ(difference(after, snapshot()), "") << "redone";
     EXPECT_EQ(check(), findings);
+}
+
+// The files of a dragged record and of the one it passes are named as a registration at their new
+// letters names them, in the move's one step.
+TEST_P(LevelMoveChecked, theFilesOfADraggedRecordTakeTheDeliveryNamesOfTheirNewLetter)
+{
+    ASSERT_NO_FATAL_FAILURE(build());
+    IPelna* second = fill("B");
+    IPelna* third = fill("C");
+    ASSERT_TRUE(second && third);
+    const std::vector<std::string> atB = deliveryNames("B");
+    const std::vector<std::string> atC = deliveryNames("C");
+    ASSERT_NE(atB, atC);
+
+    ASSERT_TRUE(drag(third, second));
+    EXPECT_EQ(deliveryNames("C"), atB);
+    EXPECT_EQ(deliveryNames("B"), atC);
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(deliveryNames("C"), atC) << "undone";
+    EXPECT_EQ(deliveryNames("B"), atB) << "undone";
+    ASSERT_TRUE(redo());
+    EXPECT_EQ(deliveryNames("C"), atB) << "redone";
+    EXPECT_EQ(deliveryNames("B"), atC) << "redone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, LevelMoveChecked,
