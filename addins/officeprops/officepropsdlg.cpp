@@ -10,23 +10,9 @@ namespace officeprops {
 
 namespace {
 
-// The nine text fields; company, manager and category need the Office application to be
-// written, which is not on this machine, so they only show what the document holds.
+// The nine text fields.
 constexpr int TEXT_FIELDS[9] = {IDC_AUTHOR, IDC_COMPANY, IDC_LAST_AUTHOR, IDC_MANAGER, IDC_TITLE,
                                 IDC_SUBJECT, IDC_COMMENTS, IDC_CATEGORY, IDC_KEYWORDS};
-constexpr int OFFICE_ONLY_FIELDS[3] = {IDC_COMPANY, IDC_MANAGER, IDC_CATEGORY};
-const char* const OFFICE_MISSING_TEXT =
-    "アプリケーションがインストールされていないため、会社名・管理者・カテゴリは変更できません。";
-
-// A key that would change the text of an edit field (copying and moving about do not).
-bool editingKey(WPARAM key)
-{
-    const bool control = ::GetKeyState(VK_CONTROL) < 0;
-    if (control)
-        return key == 'V' || key == 'X';
-    return key == VK_BACK || key == VK_DELETE || key == VK_SPACE || (key >= '0' && key <= '9') ||
-           (key >= 'A' && key <= 'Z') || key >= 0xBA;
-}
 
 int daysIn(int month, int year)
 {
@@ -84,8 +70,6 @@ BOOL CofficepropsDlg::OnInitDialog()
             m_createLists[i].AddString(std::to_string(value).c_str());
             m_lastLists[i].AddString(std::to_string(value).c_str());
         }
-    for (int id : OFFICE_ONLY_FIELDS)
-        GetDlgItem(id)->SendMessage(EM_SETREADONLY, TRUE);
     return TRUE;
 }
 
@@ -99,13 +83,6 @@ BOOL CofficepropsDlg::PreTranslateMessage(MSG* message)
         if (message->wParam == VK_DELETE && message->hwnd == m_files.GetSafeHwnd()) {
             OnDeleteRows();
             return TRUE;
-        }
-        // The fields that only the Office application writes say why they take no typing.
-        for (int id : OFFICE_ONLY_FIELDS) {
-            if (m_textsEditable && message->hwnd == GetDlgItem(id)->GetSafeHwnd() && editingKey(message->wParam)) {
-                this->message(OFFICE_MISSING_TEXT, MB_OK | MB_ICONINFORMATION);
-                return TRUE;
-            }
         }
     }
     return CDialog::PreTranslateMessage(message);
@@ -135,11 +112,8 @@ int CofficepropsDlg::fieldNumber(int id) const
 
 void CofficepropsDlg::setTextFieldsReadOnly(bool readOnly)
 {
-    m_textsEditable = !readOnly;
-    for (int id : TEXT_FIELDS) {
-        const bool officeOnly = id == IDC_COMPANY || id == IDC_MANAGER || id == IDC_CATEGORY;
-        GetDlgItem(id)->SendMessage(EM_SETREADONLY, readOnly || officeOnly);
-    }
+    for (int id : TEXT_FIELDS)
+        GetDlgItem(id)->SendMessage(EM_SETREADONLY, readOnly);
 }
 
 void CofficepropsDlg::showProperties(const CSummaryInfo& summary)

@@ -52,8 +52,6 @@ private:
     CProgressCtrl m_progress;
     CComboBox m_createLists[5];
     CComboBox m_lastLists[5];
-    // Whether the shown document's texts may be edited (its properties were read).
-    bool m_textsEditable = false;
 };
 
 }  // namespace officeprops

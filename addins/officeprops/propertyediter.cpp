@@ -82,8 +82,9 @@ bool CPropertyEditer::writeProperties(const PropertyValues& values, std::string&
     if (storage && writeTexts) {
         // A text the file's code page cannot hold is refused before anything of the file changes.
         const std::pair<bool (CSummaryInfo::*)(const std::string&), std::size_t> fields[] = {
-            {&CSummaryInfo::setAuthor, 0}, {&CSummaryInfo::setLastAuthor, 2}, {&CSummaryInfo::setTitle, 6},
-            {&CSummaryInfo::setSubject, 7}, {&CSummaryInfo::setComments, 8}, {&CSummaryInfo::setKeywords, 10}};
+            {&CSummaryInfo::setAuthor, 0}, {&CSummaryInfo::setCompany, 1}, {&CSummaryInfo::setLastAuthor, 2},
+            {&CSummaryInfo::setManager, 5}, {&CSummaryInfo::setTitle, 6}, {&CSummaryInfo::setSubject, 7},
+            {&CSummaryInfo::setComments, 8}, {&CSummaryInfo::setCategory, 9}, {&CSummaryInfo::setKeywords, 10}};
         for (const auto& [set, index] : fields) {
             if (!(summary_->*set)(values.texts[index])) {
                 error = std::string("「") + kTextNames[index] + "」にShift-JISで表せない文字があります。";

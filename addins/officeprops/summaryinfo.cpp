@@ -33,6 +33,7 @@ std::string textOf(const CPropertySection* section, std::uint32_t id)
 bool CSummaryInfo::loadFromStorage(const StructuredStorage* storage)
 {
     summary_ = docSummary_ = nullptr;
+    docSummaryChanged_ = false;
     if (!storage)
         return false;
     const auto* summaryBytes = storage->stream(kSummaryStreamName);
@@ -57,7 +58,13 @@ bool CSummaryInfo::saveToStorage(StructuredStorage* storage, std::string& error)
         error = "プロパティを書き込めません。";
         return false;
     }
-    if (!storage->createStream(kSummaryStreamName, stream.bytes())) {
+    PropertyStream docStream;
+    if (docSummaryChanged_ && !docSummarySet_.writeToStream(docStream)) {
+        error = "プロパティを書き込めません。";
+        return false;
+    }
+    if (!storage->createStream(kSummaryStreamName, stream.bytes()) ||
+        (docSummaryChanged_ && !storage->createStream(kDocSummaryStreamName, docStream.bytes()))) {
         error = "ファイルが読み取り専用です。";
         return false;
     }
@@ -82,6 +89,17 @@ bool CSummaryInfo::setSummaryText(std::uint32_t id, const std::string& text)
 {
     auto bytes = cp932::fromUtf8(text);
     return summary_ && bytes && summary_->set(id, *bytes, VT_LPSTR);
+}
+
+bool CSummaryInfo::setDocText(std::uint32_t id, const std::string& text)
+{
+    auto bytes = cp932::fromUtf8(text);
+    if (!docSummary_ || !bytes)
+        return false;
+    if (docText(id) == text)
+        return true;
+    docSummaryChanged_ = true;
+    return docSummary_->set(id, *bytes, VT_LPSTR);
 }
 
 bool CSummaryInfo::setSummaryTime(std::uint32_t id, FileTime time)

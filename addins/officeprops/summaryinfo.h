@@ -1,5 +1,6 @@
 #pragma once
-// The summary and document summary properties of one document.
+// The summary and document summary properties of one document. Both streams are read; the
+// document summary stream is written back only when one of its texts changed.
 
 #include <cstdint>
 #include <string>
@@ -45,6 +46,9 @@ public:
     bool setKeywords(const std::string& text) { return setSummaryText(5, text); }
     bool setComments(const std::string& text) { return setSummaryText(6, text); }
     bool setLastAuthor(const std::string& text) { return setSummaryText(8, text); }
+    bool setCategory(const std::string& text) { return setDocText(2, text); }
+    bool setManager(const std::string& text) { return setDocText(14, text); }
+    bool setCompany(const std::string& text) { return setDocText(15, text); }
     bool setCreateTime(FileTime time) { return setSummaryTime(12, time); }
     bool setLastSaveTime(FileTime time) { return setSummaryTime(13, time); }
 
@@ -56,11 +60,15 @@ private:
     FileTime summaryTime(std::uint32_t id) const;
     bool setSummaryText(std::uint32_t id, const std::string& text);
     bool setSummaryTime(std::uint32_t id, FileTime time);
+    // Changes the document summary only where the text differs, so that a document whose
+    // company, manager and category stay keeps that stream as it was.
+    bool setDocText(std::uint32_t id, const std::string& text);
 
     CPropertySet summarySet_;
     CPropertySet docSummarySet_;
     CPropertySection* summary_ = nullptr;
     CPropertySection* docSummary_ = nullptr;
+    bool docSummaryChanged_ = false;
 };
 
 }  // namespace officeprops

@@ -103,6 +103,8 @@ std::vector<FixtureStream> writeDocument(const std::string& path, const std::str
     if (kind == "doc") {
         streams = {{"WordDocument", pattern(7000, 1)}, {"1Table", pattern(1500, 2)}, {"ObjectPool/_1/\001Ole", pattern(20, 3)},
                    {"ObjectPool/_1/CONTENTS", pattern(5000, 4)}};
+    } else if (kind == "ppt") {
+        streams = {{"PowerPoint Document", pattern(8000, 7)}, {"Current User", pattern(60, 8)}, {"Pictures", pattern(3000, 9)}};
     } else {
         streams = {{"Workbook", pattern(9000, 5)}, {"\001CompObj", pattern(100, 6)}};
     }
@@ -132,7 +134,7 @@ std::vector<FixtureStream> writeDocument(const std::string& path, const std::str
     putString(meta, GSF_META_NAME_TITLE, "旧題");
     putString(meta, GSF_META_NAME_CREATOR, "旧作成者");
     putString(meta, GSF_META_NAME_KEYWORDS, "old");
-    putString(meta, GSF_META_NAME_GENERATOR, kind == "doc" ? "Word" : "Excel");
+    putString(meta, GSF_META_NAME_GENERATOR, kind == "doc" ? "Word" : kind == "ppt" ? "PowerPoint" : "Excel");
     putInt(meta, GSF_META_NAME_PAGE_COUNT, 3);
     putTime(meta, GSF_META_NAME_DATE_CREATED, 1000000000);
     if (summary.empty())
@@ -168,13 +170,13 @@ std::map<std::string, std::vector<std::uint8_t>> readAllStreams(const std::strin
     return out;
 }
 
-std::map<std::string, std::string> libgsfMetadata(const std::string& path)
+std::map<std::string, std::string> libgsfMetadata(const std::string& path, const char* streamName)
 {
     gsf_init();
     std::map<std::string, std::string> out;
     GsfInput* input = gsf_input_stdio_new(path.c_str(), nullptr);
     GsfInfile* ole = input ? gsf_infile_msole_new(input, nullptr) : nullptr;
-    GsfInput* stream = ole ? gsf_infile_child_by_name(ole, "\005SummaryInformation") : nullptr;
+    GsfInput* stream = ole ? gsf_infile_child_by_name(ole, streamName) : nullptr;
     if (stream) {
         GsfDocMetaData* meta = gsf_doc_meta_data_new();
         if (GError* error = gsf_doc_meta_data_read_from_msole(meta, stream))

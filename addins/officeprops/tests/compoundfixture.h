@@ -13,7 +13,7 @@ struct FixtureStream {
     std::vector<std::uint8_t> data;
 };
 
-// A document of the kind ("doc" or "xls") with its content streams, a nested storage and
+// A document of the kind ("doc", "xls" or "ppt") with its content streams, a nested storage and
 // summary and document summary information written by libgsf (code page 932).
 // `summary`, when not empty, stands as the summary information stream instead.
 std::vector<FixtureStream> writeDocument(const std::string& path, const std::string& kind,
@@ -22,9 +22,9 @@ std::vector<FixtureStream> writeDocument(const std::string& path, const std::str
 // Every stream of a compound file by path; empty when libgsf cannot read it.
 std::map<std::string, std::vector<std::uint8_t>> readAllStreams(const std::string& path);
 
-// The summary information of a file as libgsf's metadata reader gives it: text properties
-// by libgsf name, times as seconds since 1970 under their names.
-std::map<std::string, std::string> libgsfMetadata(const std::string& path);
+// The summary information (or the property set stream named) of a file as libgsf's metadata
+// reader gives it: text properties by libgsf name, times as seconds since 1970 under their names.
+std::map<std::string, std::string> libgsfMetadata(const std::string& path, const char* streamName = "\005SummaryInformation");
 
 std::vector<std::uint8_t> fileBytes(const std::string& path);
 

@@ -107,10 +107,8 @@ TEST_F(OfficePropsDialog, aDroppedFolderIsLoadedAndARunWritesEverySelectedDocume
         EXPECT_EQ(text(dialog, IDC_AUTHOR), "旧作成者");
         EXPECT_EQ(text(dialog, IDC_COMPANY), "旧会社");
         EXPECT_EQ(text(dialog, IDC_MANAGER), "旧管理者");
-        EXPECT_FALSE(readOnly(dialog, IDC_AUTHOR));
-        // Written only through the Office application, which is not here.
-        EXPECT_TRUE(readOnly(dialog, IDC_COMPANY));
-        EXPECT_TRUE(readOnly(dialog, IDC_CATEGORY));
+        for (int id : {IDC_AUTHOR, IDC_COMPANY, IDC_MANAGER, IDC_CATEGORY})
+            EXPECT_FALSE(readOnly(dialog, id)) << id;
 
         dialog.SetDlgItemText(IDC_AUTHOR, "作成者A");
         dialog.SetDlgItemText(IDC_TITLE, "題B");
@@ -334,32 +332,43 @@ TEST(OfficePropsFileList, headerClicksSortByDateAndNameAndTwoRowsAlwaysExchange)
 namespace officeprops {
 namespace {
 
-// Company, manager and category only show what the document holds: typing into them says why.
-TEST_F(OfficePropsDialog, typingIntoAFieldOnlyTheOfficeApplicationWritesSaysItIsNotInstalled)
+// Company, manager and category are typed as the other texts and written into each selected
+// document's document summary.
+TEST_F(OfficePropsDialog, typedCompanyManagerAndCategoryAreWrittenIntoTheDocuments)
 {
-    test::writeDocument(file("REPORT.doc"), "doc");
-    pelna::ScriptedMessageBox answers;
+    for (const char* name : {"REPORT.doc", "BOOK.xls", "SLIDES.ppt"})
+        test::writeDocument(file(name), std::string(name).substr(std::string(name).rfind('.') + 1));
+    pelna::ScriptedMessageBox answers({IDYES});
     runDialog([&](CofficepropsDlg& dialog) {
-        dialog.files().addFile(file("REPORT.doc"));
-        dialog.files().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-        MSG key {};
-        key.message = WM_KEYDOWN;
-        key.wParam = 'A';
-        for (int id : {IDC_COMPANY, IDC_MANAGER, IDC_CATEGORY}) {
-            key.hwnd = dialog.GetDlgItem(id)->GetSafeHwnd();
-            EXPECT_TRUE(static_cast<CWnd&>(dialog).PreTranslateMessage(&key)) << id;
+        for (const char* name : {"REPORT.doc", "BOOK.xls", "SLIDES.ppt"})
+            dialog.files().addFile(file(name));
+        selectAll(dialog);
+        const std::pair<int, QString> typed[] = {{IDC_COMPANY, "株式会社測量"}, {IDC_MANAGER, "山田"}, {IDC_CATEGORY, "報告書"}};
+        for (const auto& [id, value] : typed) {
+            QWidget* widget = pelna::mfc::widgetOf(dialog.GetDlgItem(id)->GetSafeHwnd());
+            auto* line = qobject_cast<QLineEdit*>(widget);
+            if (!line && widget)
+                line = widget->findChild<QLineEdit*>();
+            ASSERT_NE(line, nullptr) << id;
+            line->setFocus();
+            line->selectAll();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, value);
+            QCoreApplication::sendEvent(line, &press);
+            EXPECT_EQ(text(dialog, id), value.toStdString()) << id;
         }
-        // Moving about a field and typing into the others are no such attempt.
-        key.wParam = VK_RIGHT;
-        key.hwnd = dialog.GetDlgItem(IDC_COMPANY)->GetSafeHwnd();
-        EXPECT_FALSE(static_cast<CWnd&>(dialog).PreTranslateMessage(&key));
-        key.wParam = 'A';
-        key.hwnd = dialog.GetDlgItem(IDC_TITLE)->GetSafeHwnd();
-        EXPECT_FALSE(static_cast<CWnd&>(dialog).PreTranslateMessage(&key));
-        EXPECT_EQ(text(dialog, IDC_COMPANY), "旧会社");
+        setDate(dialog, IDC_CREATE_YEAR, IDC_CREATE_LISTS, {2004, 4, 1, 10, 0, 0});
+        setDate(dialog, IDC_LAST_YEAR, IDC_LAST_LISTS, {2004, 5, 2, 11, 30, 15});
+        click(dialog, IDOK);
+        EXPECT_EQ(dialog.log().GetItemCount(), 3);
     });
-    EXPECT_EQ(texts(answers.shown()),
-              std::vector<std::string>(3, "アプリケーションがインストールされていないため、会社名・管理者・カテゴリは変更できません。"));
+    for (const char* name : {"REPORT.doc", "BOOK.xls", "SLIDES.ppt"}) {
+        auto document = test::libgsfMetadata(file(name), "\005DocumentSummaryInformation");
+        EXPECT_EQ(document["dc:publisher"], "株式会社測量") << name;
+        EXPECT_EQ(document["gsf:manager"], "山田") << name;
+        EXPECT_EQ(document["gsf:category"], "報告書") << name;
+        EXPECT_EQ(test::libgsfMetadata(file(name))["dc:creator"], "旧作成者") << name;
+    }
+    EXPECT_EQ(texts(answers.shown()).back(), "プロパティを設定しました。");
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "addins/officeprops/propertyediter.h"
 #include "addins/officeprops/tests/compoundfixture.h"
 
+#include <gsf/gsf-meta-names.h>
+
 namespace officeprops {
 namespace {
 
@@ -73,6 +75,22 @@ std::map<std::string, std::vector<std::uint8_t>> withoutSummary(std::map<std::st
     return streams;
 }
 
+std::map<std::string, std::vector<std::uint8_t>> withoutPropertySets(std::map<std::string, std::vector<std::uint8_t>> streams)
+{
+    streams.erase("\005DocumentSummaryInformation");
+    return withoutSummary(std::move(streams));
+}
+
+std::map<std::string, std::string> libgsfDocumentSummary(const std::string& path)
+{
+    return test::libgsfMetadata(path, "\005DocumentSummaryInformation");
+}
+
+const char* applicationOf(const std::string& kind)
+{
+    return kind == "doc" ? "Word" : kind == "ppt" ? "PowerPoint" : "Excel";
+}
+
 class OfficeDocument : public ::testing::TestWithParam<const char*> {
 protected:
     std::string path() const { return QDir(m_dir.path()).filePath(QString("REPORT.") + GetParam()).toStdString(); }
@@ -102,9 +120,10 @@ TEST_P(OfficeDocument, writtenPropertiesReadBackEqualByOurReaderAndByLibgsfAndTh
     EXPECT_EQ(reread.getSubject(), "件名");
     EXPECT_EQ(reread.getComments(), "コメント\r\n二行目");
     EXPECT_EQ(reread.getKeywords(), "道路;橋梁");
-    EXPECT_EQ(reread.getAppName(), GetParam() == std::string("doc") ? "Word" : "Excel");
-    EXPECT_EQ(reread.getCompany(), "旧会社");
-    EXPECT_EQ(reread.getManager(), "旧管理者");
+    EXPECT_EQ(reread.getAppName(), applicationOf(GetParam()));
+    EXPECT_EQ(reread.getCompany(), "会社");
+    EXPECT_EQ(reread.getManager(), "管理者");
+    EXPECT_EQ(reread.getCategory(), "分類");
     EXPECT_EQ(reread.getCreateTimeText(), "2004/04/01 10:00:00");
 
     auto gsf = test::libgsfMetadata(path());
@@ -117,9 +136,13 @@ TEST_P(OfficeDocument, writtenPropertiesReadBackEqualByOurReaderAndByLibgsfAndTh
     // Entered in local time (UTC+9), stored in UTC.
     EXPECT_EQ(gsf["meta:creation-date"], std::to_string(utcSeconds(2004, 4, 1, 1, 0, 0)));
     EXPECT_EQ(gsf["dc:date"], std::to_string(utcSeconds(2004, 5, 2, 2, 30, 15)));
+    auto gsfDocument = libgsfDocumentSummary(path());
+    EXPECT_EQ(gsfDocument[GSF_META_NAME_COMPANY], "会社");
+    EXPECT_EQ(gsfDocument[GSF_META_NAME_MANAGER], "管理者");
+    EXPECT_EQ(gsfDocument[GSF_META_NAME_CATEGORY], "分類");
 
     const auto after = test::readAllStreams(path());
-    EXPECT_EQ(withoutSummary(after), withoutSummary(before));
+    EXPECT_EQ(withoutPropertySets(after), withoutPropertySets(before));
 
     struct stat info {};
     ASSERT_EQ(::stat(path().c_str(), &info), 0);
@@ -132,6 +155,24 @@ TEST_P(OfficeDocument, writtenPropertiesReadBackEqualByOurReaderAndByLibgsfAndTh
     second.setTarget(path(), &again);
     ASSERT_TRUE(second.writeProperties(editedValues(path()), error)) << error;
     EXPECT_EQ(fileBytes(path()), once);
+}
+
+// Company, manager and category as they stood: the document summary stays byte for byte.
+TEST_P(OfficeDocument, unchangedCompanyManagerAndCategoryLeaveTheDocumentSummaryAsItWas)
+{
+    test::writeDocument(path(), GetParam());
+    const auto before = test::readAllStreams(path());
+    PropertyValues values = editedValues(path());
+    values.texts[1] = "旧会社";
+    values.texts[5] = "旧管理者";
+    values.texts[9] = "";
+    CSummaryInfo summary;
+    CPropertyEditer editer;
+    editer.setTarget(path(), &summary);
+    std::string error;
+    ASSERT_TRUE(editer.writeProperties(values, error)) << error;
+    EXPECT_EQ(withoutSummary(test::readAllStreams(path())), withoutSummary(before));
+    EXPECT_EQ(test::libgsfMetadata(path())["dc:title"], "報告書 第1回");
 }
 
 TEST_P(OfficeDocument, thePlaceholderAuthorWritesNoTextsButTheTimes)
@@ -148,6 +189,7 @@ TEST_P(OfficeDocument, thePlaceholderAuthorWritesNoTextsButTheTimes)
     EXPECT_EQ(gsf["dc:creator"], "旧作成者");
     EXPECT_EQ(gsf["dc:title"], "旧題");
     EXPECT_EQ(gsf.count("dc:subject"), 0u);
+    EXPECT_EQ(libgsfDocumentSummary(path())[GSF_META_NAME_COMPANY], "旧会社");
     EXPECT_EQ(gsf["meta:creation-date"], std::to_string(utcSeconds(2004, 4, 1, 1, 0, 0)));
 }
 
@@ -167,6 +209,11 @@ TEST_P(OfficeDocument, aTextShiftJisCannotHoldFailsTheWriteAndChangesNothing)
     std::string error;
     EXPECT_FALSE(editer.writeProperties(values, error));
     EXPECT_NE(error.find("タイトル"), std::string::npos) << error;
+    EXPECT_EQ(fileBytes(path()), original);
+    values.texts[6] = "題";
+    values.texts[9] = "分類\xF0\x9F\x98\x80";
+    EXPECT_FALSE(editer.writeProperties(values, error));
+    EXPECT_NE(error.find("カテゴリ"), std::string::npos) << error;
     EXPECT_EQ(fileBytes(path()), original);
     struct stat after {};
     ASSERT_EQ(::stat(path().c_str(), &after), 0);
@@ -219,7 +266,7 @@ TEST_P(OfficeDocument, aWriteThatFailsHalfWayLeavesTheOriginalWhole)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, OfficeDocument, ::testing::Values("doc", "xls"));
+INSTANTIATE_TEST_SUITE_P(Kinds, OfficeDocument, ::testing::Values("doc", "xls", "ppt"));
 
 // Broken compound files: refused with a message, left as they were.
 struct BrokenFile {
