@@ -17,6 +17,7 @@ public:
     void OnDraw(CDC* dc) override;
     bool showView() override;
     bool updateAll() override;
+    veltro::CAvViewX& getControl() { return m_viewer; }
 
 protected:
     int OnCreate(LPCREATESTRUCT create) override;

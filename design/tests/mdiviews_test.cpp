@@ -12,7 +12,10 @@
 #include <QPdfWriter>
 #include <QWidget>
 
+#include <array>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,6 +30,7 @@
 #include "design/gtarncommand.h"
 #include "design/mdichildwndex.h"
 #include "design/previewdxfview.h"
+#include "framework/panes/dxfdrawinglibrary.h"
 #include "design/previeworgview.h"
 #include "design/previewpdfview.h"
 #include "design/previewxmlview.h"
@@ -45,6 +49,7 @@
 #include "platform/mfc/coledispatchdriver.h"
 #include "platform/mfc/cwinapp.h"
 #include "platform/mfc/widgetpeer.h"
+#include "platform/win/error.h"
 #include "platform/win/message.h"
 #include "platform/win/registry.h"
 #include "platform/win/scriptedmessagebox.h"
@@ -332,18 +337,141 @@ TEST_F(MdiViews, aPdfFileThatCannotBeReadSaysSoInItsView)
     observer.setTargetWindow(nullptr);
 }
 
-TEST_F(MdiViews, withoutTheDxfViewerEveryDrawingPreviewSaysItIsNotInstalledAndMakesNoWindow)
+// An ASCII drawing of lines from (x0, y0) to (x1, y1).
+std::string dxfOfLines(std::initializer_list<std::array<double, 4>> lines)
 {
-    brisco::IPelna* drawing = object(write("PLAN.DXF", "0\nEOF\n"), false);
-    pelna::ScriptedMessageBox boxes({IDOK, IDOK});
-    for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, "dxf", drawing->getID()), nullptr);
-    const std::vector<pelna::MessageBoxRequest> shown = boxes.shown();
-    ASSERT_EQ(shown.size(), 2u);
-    for (const pelna::MessageBoxRequest& box : shown)
-        EXPECT_EQ(box.text, "VoloViewがインストールされていません。\nセットアップCDからインストールを行って下さい。");
+    std::ostringstream text;
+    text << "0\nSECTION\n2\nENTITIES\n";
+    for (const auto& line : lines)
+        text << "0\nLINE\n8\n0\n62\n7\n10\n" << line[0] << "\n20\n" << line[1] << "\n11\n" << line[2]
+             << "\n21\n" << line[3] << "\n";
+    text << "0\nENDSEC\n0\nEOF\n";
+    return text.str();
+}
+
+std::string dxfOfRectangle(double width, double height)
+{
+    return dxfOfLines({{0, 0, width, 0}, {width, 0, width, height}, {width, height, 0, height}, {0, height, 0, 0}});
+}
+
+// The box of the pixels other than black.
+QRect inkOf(const QImage& picture)
+{
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if ((picture.pixel(x, y) & 0xFFFFFF) != 0)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The drawing fills its picture by its longer side, its middle in the picture's middle, its
+// sides in the drawing's proportion.
+void expectFitted(const QImage& picture, double aspect, const char* what)
+{
+    SCOPED_TRACE(what);
+    ASSERT_FALSE(picture.isNull());
+    const QRect ink = inkOf(picture);
+    ASSERT_FALSE(ink.isEmpty()) << "nothing is drawn";
+    EXPECT_NEAR(static_cast<double>(ink.width()) / ink.height(), aspect, 0.08 * aspect);
+    EXPECT_TRUE(ink.width() >= 0.9 * picture.width() || ink.height() >= 0.9 * picture.height())
+        << ink.width() << "x" << ink.height() << " in " << picture.width() << "x" << picture.height();
+    EXPECT_LE(ink.right() - ink.left(), picture.width());
+    EXPECT_NEAR(ink.center().x(), picture.width() / 2.0, 3.0);
+    EXPECT_NEAR(ink.center().y(), picture.height() / 2.0, 3.0);
+}
+
+TEST_F(MdiViews, aDxfDrawingIsDrawnFittedToItsViewAndAgainWhenTheViewIsResizedOrTheFileChanges)
+{
+    const std::string plan = write("PLAN.DXF", dxfOfRectangle(200, 100));
+    brisco::IPelna* drawing = object(plan, false);
+    CWnd* child = windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, "dxf", drawing->getID());
+    auto* view = viewOf<tarnel::CPreviewDXFView>(child);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(titleOf(child), "プレビュー");
+    view->setFilePath(plan);
+    view->setIPelna(drawing);
+    pelna::ScriptedMessageBox boxes;
+    EXPECT_TRUE(view->showView());
+    child->ShowWindow(SW_SHOWMAXIMIZED);
+    settle();
+    veltro::CAvViewX& control = view->getControl();
+    CRect client;
+    view->GetClientRect(&client);
+    ASSERT_GT(client.Width(), 100);
+    EXPECT_EQ(control.picture().size(), QSize(client.Width(), client.Height()));
+    expectFitted(control.picture(), 2.0, "shown");
+    grab("mdi-dxfpreview.png");
+
+    // A narrower frame: drawn again at the view's new size.
+    child->ShowWindow(SW_RESTORE);
+    child->MoveWindow(0, 0, 300, 400);
+    settle();
+    view->GetClientRect(&client);
+    EXPECT_EQ(control.picture().size(), QSize(client.Width(), client.Height()));
+    expectFitted(control.picture(), 2.0, "resized");
+
+    // The file saved again, as a square: the change on disk draws it anew.
+    const int drawn = control.drawings();
+    write("PLAN.DXF", dxfOfRectangle(100, 100));
+    for (int round = 0; round < 100 && control.drawings() == drawn; ++round)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_GT(control.drawings(), drawn) << "the change of the file is seen";
+    expectFitted(control.picture(), 1.0, "changed");
+    EXPECT_TRUE(view->updateAll());
+    EXPECT_TRUE(boxes.shown().empty());
+
+    frame->closeRequests.clear();
+    child->DestroyWindow();
+    settle();
+    EXPECT_EQ(frame->closeRequests.size(), 1u);
     EXPECT_TRUE(windows->getWndList().empty());
-    EXPECT_EQ(frame->MDIGetActive(), nullptr);
+    observer.setTargetWindow(nullptr);
+}
+
+// A file that is no drawing, a DWG drawing and a drawing gone from its place: the warning box, and
+// the view says why in its place; the file is left as it was.
+TEST_F(MdiViews, aDxfFileThatCannotBeShownSaysWhyInItsView)
+{
+    struct Case {
+        const char* name;
+        const char* content;
+        const char* reason;
+    };
+    const Case cases[] = {{"NOTE.DXF", "0\nEOF\n", "DXF図面として読み込めません: "},
+                          {"PLAN.DXF", "AC1015\0\0\0\0\0\0", "DWG図面とバイナリ形式のDXF図面は表示できません。"},
+                          {"GONE.DXF", nullptr, "ファイルが見つかりません: "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = c.content ? write(c.name, std::string(c.content, c.content[0] == 'A' ? 12 : std::strlen(c.content)))
+                                           : (root / "files" / c.name).string();
+        brisco::IPelna* drawing = object(path, false);
+        auto* view = viewOf<tarnel::CPreviewDXFView>(
+            windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, "DXF", drawing->getID()));
+        ASSERT_NE(view, nullptr);
+        view->setFilePath(path);
+        pelna::ScriptedMessageBox boxes({IDOK});
+        EXPECT_TRUE(view->showView());
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown().front().text, "ファイルのオープンにしました。\nファイル形式を確認してください。");
+        EXPECT_TRUE(view->getControl().picture().isNull());
+        EXPECT_NE(view->getControl().reason().find(c.reason), std::string::npos) << view->getControl().reason();
+        EXPECT_FALSE(view->updateAll());
+        EXPECT_EQ(fs::exists(path), c.content != nullptr);
+        view->GetParent()->DestroyWindow();
+        settle();
+    }
+    observer.setTargetWindow(nullptr);
+}
+
+// Without the drawing reader the control is not made, and the last error says why.
+TEST_F(MdiViews, theDxfControlIsNotMadeWithoutItsReader)
+{
+    veltro::DxfDrawingLibrary missing((root / "GtDxfIO.so").string());
+    veltro::CAvViewX control(missing);
+    EXPECT_FALSE(control.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), frame, 1000));
+    EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+    EXPECT_EQ(control.GetSafeHwnd(), nullptr);
 }
 
 TEST_F(MdiViews, otherFilesGetTheOutsideViewerWhichSaysItIsNotInstalled)

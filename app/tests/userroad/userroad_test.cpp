@@ -1006,7 +1006,7 @@ TEST_F(UserRoad, theImageDialogsOutputFolderIsTypedIntoItsPathField)
 }
 
 // The MDI area as the user sees it: the main window's room beside its docked bars, on screen.
-class WindowArea : public UserRoad {
+class WindowArea : public userroad::DeliveryByHand {
 protected:
     QMdiArea* area()
     {
@@ -1171,6 +1171,42 @@ TEST_F(WindowArea, aPreviewOpensInsideTheArea)
         screenshot(object == first(INDEX_FOLDER) ? "area-preview-xml" : "area-preview-pdf");
         expectInsideArea(sub, "the preview");
     }
+}
+
+// A DXF drawing registered by 編集 > ファイル登録 among the report's originals and previewed by 表示 > プレビュー: the preview
+// shows the drawing itself, white lines on black filling the child, not a word that no viewer is here.
+TEST_F(WindowArea, aDrawingPreviewByTheViewMenuShowsTheDrawing)
+{
+    ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
+    const fs::path plan = home / "source" / "平面図.dxf";
+    fs::create_directories(plan.parent_path());
+    std::ofstream(plan, std::ios::binary) << "0\nSECTION\n2\nENTITIES\n"
+                                             "0\nLINE\n8\n0\n62\n7\n10\n0\n20\n0\n11\n200\n21\n100\n"
+                                             "0\nLINE\n8\n0\n62\n7\n10\n0\n20\n100\n11\n200\n21\n0\n"
+                                             "0\nENDSEC\n0\nEOF\n";
+    // The report's original files take a drawing as it was made.
+    ASSERT_NO_FATAL_FAILURE(registerByHand(ORG_FOLDER, plan));
+    screenshot("area-preview-dxf-registered");
+    brisco::IPelna* drawing = first(rules_report_100::ORG_FILE);
+    ASSERT_NE(drawing, nullptr) << "the drawing is registered";
+    clickInTree(drawing);
+    menu(Qt::Key_V, Qt::Key_V);
+    QMdiSubWindow* sub = nullptr;
+    UserHands::waitUntil([&] { return (sub = activeChild()) != nullptr; }, 5000);
+    ASSERT_NE(sub, nullptr) << "a preview child opens";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message comes up";
+    settle();
+    screenshot("area-preview-dxf");
+    expectInsideArea(sub, "the preview");
+    // The two diagonals cross in the middle of the child's client area.
+    const QImage shown = sub->widget()->grab().toImage();
+    const QPoint middle(shown.width() / 2, shown.height() / 2);
+    int white = 0, black = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            ((shown.pixel(middle + QPoint(dx, dy)) & 0xFFFFFF) == 0xFFFFFF ? white : black) += 1;
+    EXPECT_GT(white, 0) << "the lines cross in the middle";
+    EXPECT_EQ(shown.pixel(4, shown.height() / 2) & 0xFFFFFF, 0u) << "the drawing's ground is black";
 }
 
 // File > 開く by Ctrl+O: the file dialog's columns, the kinds, sizes and dates of its entries, its
