@@ -21,6 +21,7 @@ constexpr unsigned PROJECT_EXTENSION = 24709;
 constexpr unsigned INDEX_FILTER = 24711;
 constexpr unsigned MANAGEMENT_FILTER = 24712;
 constexpr unsigned KIND_FILTER = 24714;
+constexpr unsigned EVERY_FILTER = 24715;
 constexpr unsigned INDEX_FILE_NAME = 24727;
 const char* const INDEX_TARGET = "IndexFileName";
 const char* const DEFAULT_INDEX = "INDEX_D.XML";
@@ -87,15 +88,27 @@ std::string DesignImageController::getFileFilter()
             return {};
         if (names.empty() && !opened)
             names.push_back(DEFAULT_INDEX);
-        std::string filter;
+        std::string each;
+        std::vector<std::string> every = names;
         for (const std::string& name : names)
-            filter += indexFilter(name);
+            each += indexFilter(name);
         // Every other management file the read takes, each under its own kind's name.
         for (const auto& [file, kind] : getManagementFiles()) {
             const std::string& name = file;
-            if (std::none_of(names.begin(), names.end(), [&name](const std::string& index) { return sameName(name, index); }))
-                filter += veltro::formatString(text(KIND_FILTER).c_str(), kind.c_str(), name.c_str(), name.c_str());
+            if (std::none_of(names.begin(), names.end(), [&name](const std::string& index) { return sameName(name, index); })) {
+                each += veltro::formatString(text(KIND_FILTER).c_str(), kind.c_str(), name.c_str(), name.c_str());
+                every.push_back(name);
+            }
         }
+        // First, one filter that shows every management file the read takes, whichever medium it is.
+        std::string filter;
+        if (every.size() > 1) {
+            std::string joined;
+            for (const std::string& name : every)
+                joined += (joined.empty() ? "" : ";") + name;
+            filter = veltro::formatString(text(EVERY_FILTER).c_str(), joined.c_str(), joined.c_str());
+        }
+        filter += each;
         if (opened)
             filter += text(MANAGEMENT_FILTER);
         return filter;

@@ -472,9 +472,10 @@ TEST_F(EditionFileKinds, aPathIsReadDirectlyOnlyWhenItNamesTheIndexFile)
     EXPECT_FALSE(controller.checkFile("/m/DISK01/INDEX_C.XML"));
 }
 
-// The read's filter names each index file, then each other management file that a read takes
-// chosen by itself, under its kind's name (a kind that cannot be read without the folder it
-// depends on has none), and all management files only with a project open.
+// The read's filter opens with one entry that shows every management file a read takes chosen
+// by itself, whichever medium it is; then it names each index file, then each other such file
+// under its kind's name (a kind that cannot be read without the folder it depends on has none),
+// and all management files only with a project open.
 TEST_F(EditionFileKinds, theReadFilterNamesEachIndexFileAndAllManagementFilesOnlyWithAProjectOpen)
 {
     OpenController controller;
@@ -482,9 +483,22 @@ TEST_F(EditionFileKinds, theReadFilterNamesEachIndexFileAndAllManagementFilesOnl
         SCOPED_TRACE(opened ? "a project open" : "no project");
         openProject(opened);
         std::vector<std::string> texts;
-        for (const auto& [text, patterns] : CFileDialog::parseFilter(controller.getFileFilter().c_str()))
+        std::vector<std::vector<std::string>> patterns;
+        for (const auto& [text, names] : CFileDialog::parseFilter(controller.getFileFilter().c_str())) {
             texts.push_back(text);
-        ASSERT_GE(texts.size(), 4u);
+            patterns.emplace_back();
+            std::stringstream list(names);
+            for (std::string name; std::getline(list, name, ';');)
+                patterns.back().push_back(name.substr(name.find_first_not_of(' ')));
+        }
+        ASSERT_GE(texts.size(), 5u);
+        EXPECT_EQ(texts[0].rfind("読込める管理ファイル(INDEX_D.XML;INDEX_C.XML;REPORT.XML;", 0), 0u) << texts[0];
+        // The first entry shows what each entry after it shows, but for all the XML files.
+        for (std::size_t i = 1; i < patterns.size(); ++i)
+            for (const std::string& name : patterns[i])
+                if (name != "*.XML")
+                    EXPECT_EQ(std::count(patterns[0].begin(), patterns[0].end(), name), 1) << name;
+        texts.erase(texts.begin());
         EXPECT_EQ(texts[0], "業務管理ファイル(INDEX_D.XML)");
         EXPECT_EQ(texts[1], "業務管理ファイル(INDEX_C.XML)");
         EXPECT_EQ(texts[2], "報告書管理ファイル(REPORT.XML)");

@@ -7,10 +7,12 @@
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/mastertype.h"
+#include "core/runtime/pelnacoreexception.h"
 #include "framework/commands/assistfilereadreciver.h"
 #include "framework/controllers/appcontrollers.h"
 #include "framework/kernel/checkproductid.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/copenfiledialog.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
@@ -203,8 +205,18 @@ bool AssistFileController::onAssistFileOverWrite()
 
 bool AssistFileController::onUpdateAssistFileOverWrite(CCmdUI* cmdUI)
 {
+    // One state with the close question: a project that has changes is saved (under a name
+    // asked for when it has none yet, as a read medium's project), as is one with its file.
     std::string path;
-    cmdUI->Enable(projectOpen() && getAssistFilePath(path) ? TRUE : FALSE);
+    bool changed = false;
+    if (projectOpen()) {
+        try {
+            changed = getCommandUtils()->modified();
+        } catch (const brisco::PelnaCoreException&) {
+            changed = false;
+        }
+    }
+    cmdUI->Enable(projectOpen() && (getAssistFilePath(path) || changed) ? TRUE : FALSE);
     return true;
 }
 

@@ -40,6 +40,7 @@
 #include "framework/panes/treeobserver.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cfiledialog.h"
+#include "platform/mfc/userprofile.h"
 #include "platform/text/cp932.h"
 #include "platform/win/path.h"
 #include "platform/win/resource.h"
@@ -63,6 +64,8 @@ using frameworkids::NEW_READ_PROJECT;
 constexpr unsigned OPEN_PROJECT_FILE = 24578;
 using frameworkids::MSG_READ_FAILED;
 constexpr unsigned MSG_READ_TITLE = 61321;
+constexpr const char* READ_SETTINGS_SECTION = "Settings";
+constexpr const char* LAST_MEDIUM_FOLDER = "MediumFolder";
 constexpr unsigned MSG_DEPENDENCY = 61336;
 constexpr unsigned MSG_NOT_A_TARGET = 61349;
 const char* const MSG_UNREADABLE_HEAD = "「%s」は管理ファイルとして読めません。";
@@ -172,9 +175,17 @@ bool ImageController::onImageRead()
     const std::string title = loadFrameworkString(MSG_READ_TITLE);
     CFileDialog dialog(TRUE, nullptr, nullptr, READ_DIALOG_FLAGS, filter.c_str(), mainwindow::get());
     dialog.m_ofn.lpstrTitle = title.c_str();
+    // The dialog opens where the last medium was read from, while that folder is still there.
+    const std::string last = pelna::mfc::profileString(READ_SETTINGS_SECTION, LAST_MEDIUM_FOLDER);
+    std::error_code missing;
+    if (!last.empty() && std::filesystem::is_directory(last, missing))
+        dialog.m_ofn.lpstrInitialDir = last.c_str();
     if (dialog.DoModal() != IDOK)
         return true;
-    return checkSelectFile(static_cast<const char*>(dialog.GetPathName()));
+    const std::string chosen = static_cast<const char*>(dialog.GetPathName());
+    pelna::mfc::writeProfileString(READ_SETTINGS_SECTION, LAST_MEDIUM_FOLDER,
+                                   std::filesystem::path(chosen).parent_path().string());
+    return checkSelectFile(chosen);
 }
 
 bool ImageController::checkSelectFile(const std::string& chosen)

@@ -698,6 +698,20 @@ bool ImageCreateDlg::goToTypedFolder()
     if (path.empty() || (selected && path == static_cast<const char*>(getPathFromItem(selected))))
         return true;
     std::error_code error;
+    // A folder typed that is not there yet is offered to be made, as the tree's フォルダ作成 makes one.
+    if (path.front() == '/' && !std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+        std::string question;
+        brisco::formatString(question, "フォルダ「%s」はありません。\n作成しますか？", path.c_str());
+        if (::MessageBox(GetSafeHwnd(), question.c_str(), "Pelnaアシスト", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            m_folderPath.SetFocus();
+            return false;
+        }
+        if (!std::filesystem::create_directories(path, error) || error) {
+            message(FOLDER_NOT_MADE, MB_OK | MB_ICONWARNING);
+            m_folderPath.SetFocus();
+            return false;
+        }
+    }
     if (path.front() != '/' || !std::filesystem::is_directory(path, error) || !getItemFromPath(path.c_str(), true)) {
         std::string text;
         brisco::formatString(text, "フォルダ「%s」が見つかりません。\nフォルダの場所を確かめてください。", path.c_str());

@@ -1,5 +1,7 @@
 #include "framework/dialogs/selectspecdlg.h"
 
+#include <algorithm>
+
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/imaster.h"
 #include "core/masters/mastertype.h"
@@ -24,11 +26,12 @@ constexpr COLORREF HEADER_BACK = 0xE9FFFF;
 using frameworkids::CHECK_COLUMN;
 constexpr long CENTRE_PICTURE = 4;
 const char* const DEFAULT_SPEC = "DEFAULT";
+constexpr UINT_PTR SHOW_TICKED_TIMER = 1;
 
 const pelna::DialogResources selectspecDialogs(PELNA_THIS_MODULE(), {
     {SelectSpecDlg::IDD, [] {
          pelna::DialogTemplate dialog;
-         dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;
+         dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT | DS_MODALFRAME;
          dialog.cx = 247;
          dialog.cy = 185;
          dialog.caption = "ダイアログ";
@@ -87,9 +90,81 @@ BOOL SelectSpecDlg::OnInitDialog()
         m_grid.SetCol(1);
     }
     m_grid.SetRedraw(true);
+    // A list longer than the grid opens at the first ticked version (its kind's row above it)
+    // when that lies below what shows, so that what a medium names, deep in the list, shows at
+    // once: once the dialog is laid out, when the grid knows how many rows it shows.
+    SetTimer(SHOW_TICKED_TIMER, 0, nullptr);
     SetWindowText(m_title.c_str());
     hideCancel();
+    rememberLayout();
     return TRUE;
+}
+
+void SelectSpecDlg::OnTimer(UINT_PTR id)
+{
+    if (id != SHOW_TICKED_TIMER) {
+        CDialog::OnTimer(id);
+        return;
+    }
+    KillTimer(SHOW_TICKED_TIMER);
+    showFirstTicked();
+}
+
+void SelectSpecDlg::showFirstTicked()
+{
+    for (long row = 1; row < m_grid.GetRows(); ++row) {
+        if (isSpecRow(row) && isChecked(row)) {
+            if (row > m_grid.GetBottomRow())
+                m_grid.SetTopRow(row - 1);
+            return;
+        }
+    }
+}
+
+void SelectSpecDlg::rememberLayout()
+{
+    CWnd* ok = GetDlgItem(IDOK);
+    CWnd* cancel = GetDlgItem(IDCANCEL);
+    if (!m_grid.GetSafeHwnd() || !ok || !cancel)
+        return;
+    auto placeOf = [this](CWnd& control) {
+        CRect rect;
+        control.GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        return rect;
+    };
+    m_gridAt = placeOf(m_grid);
+    m_okAt = placeOf(*ok);
+    m_cancelAt = placeOf(*cancel);
+    CRect client;
+    GetClientRect(&client);
+    m_laidOut = CSize(client.Width(), client.Height());
+    CRect window;
+    GetWindowRect(&window);
+    m_smallest = CSize(window.Width(), window.Height());
+}
+
+void SelectSpecDlg::OnSize(UINT type, int cx, int cy)
+{
+    CDialog::OnSize(type, cx, cy);
+    CWnd* ok = GetDlgItem(IDOK);
+    CWnd* cancel = GetDlgItem(IDCANCEL);
+    if (m_laidOut.cx == 0 || !m_grid.GetSafeHwnd() || !ok || !cancel)
+        return;
+    const int dx = std::max(0, cx - m_laidOut.cx);
+    const int dy = std::max(0, cy - m_laidOut.cy);
+    m_grid.MoveWindow(m_gridAt.left, m_gridAt.top, m_gridAt.Width() + dx, m_gridAt.Height() + dy, FALSE);
+    ok->MoveWindow(m_okAt.left + dx, m_okAt.top + dy, m_okAt.Width(), m_okAt.Height(), FALSE);
+    cancel->MoveWindow(m_cancelAt.left + dx, m_cancelAt.top + dy, m_cancelAt.Width(), m_cancelAt.Height(), FALSE);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void SelectSpecDlg::OnGetMinMaxInfo(MINMAXINFO* info)
+{
+    if (m_smallest.cx > 0) {
+        info->ptMinTrackSize.x = m_smallest.cx;
+        info->ptMinTrackSize.y = m_smallest.cy;
+    }
 }
 
 void SelectSpecDlg::hideCancel()

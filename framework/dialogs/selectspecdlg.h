@@ -43,6 +43,11 @@ protected:
     SelectSpecDlg(UINT templateId, const char* caption, CWnd* parent);
 
     void DoDataExchange(CDataExchange* exchange) override;
+    // The grid grows with the dialog, the buttons keep their place at its bottom right; the
+    // dialog never gets smaller than it opened.
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnGetMinMaxInfo(MINMAXINFO* info) override;
+    void OnTimer(UINT_PTR id) override;
 
     virtual void fillGrid();
     void addSpecDefRow(const std::string& name, unsigned id);
@@ -65,7 +70,14 @@ protected:
     std::map<unsigned, std::unique_ptr<brisco::IMaster>> m_structMasters;
 
 private:
+    void rememberLayout();
+    void showFirstTicked();
+
     std::string m_title;
+    // The client size and the controls' places as the dialog opened; empty before.
+    CSize m_laidOut;
+    CSize m_smallest;
+    CRect m_gridAt, m_okAt, m_cancelAt;
 };
 
 }  // namespace veltro

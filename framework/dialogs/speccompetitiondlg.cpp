@@ -30,7 +30,7 @@ const char* const SPEC_NONE = "NONE";
 const pelna::DialogResources speccompetitionDialogs(PELNA_THIS_MODULE(), {
     {SpecCompetitionDlg::IDD, [] {
          pelna::DialogTemplate dialog;
-         dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;
+         dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT | DS_MODALFRAME;
          dialog.cx = 247;
          dialog.cy = 209;
          dialog.caption = "ダイアログ";

@@ -299,19 +299,22 @@ TEST_F(ImageCreateDlgTest, aTypedFolderPathIsChosenAndOneThatIsNoFolderIsRefused
         const char* name;
         std::string typed;
         std::string chosen;  // empty: refused
+        // What the refusal says: a missing folder is offered to be made, and declined here.
+        const char* said = "が見つかりません。";
     };
     const std::vector<Case> cases = {
         {"a folder below the place", (place / "old").string(), (place / "old").string()},
         {"with a closing slash and blanks", (place / "old").string() + "/  ", (place / "old").string()},
         {"the place's parent", place.parent_path().string(), place.parent_path().string()},
-        {"a missing folder", (place / "missing").string(), ""},
+        {"a missing folder, not made", (place / "missing").string(), "", "はありません。\n作成しますか？"},
         {"a file", (root / "source").string() + "/x.pdf", ""},
         {"a relative path", "old", ""},
     };
+    fs::create_directories(root / "source");
     std::ofstream(root / "source" / "x.pdf") << "%PDF-1.4\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        pelna::ScriptedMessageBox boxes;
+        pelna::ScriptedMessageBox boxes({IDNO});
         veltro::ImageCreateDlg dialog;
         std::string shownFirst;
         std::string treeFirst;
@@ -329,7 +332,8 @@ TEST_F(ImageCreateDlgTest, aTypedFolderPathIsChosenAndOneThatIsNoFolderIsRefused
         if (c.chosen.empty()) {
             EXPECT_EQ(answer, IDCANCEL);
             ASSERT_EQ(boxes.shown().size(), 1u);
-            EXPECT_NE(boxes.shown()[0].text.find("が見つかりません。"), std::string::npos) << boxes.shown()[0].text;
+            EXPECT_NE(boxes.shown()[0].text.find(c.said), std::string::npos) << boxes.shown()[0].text;
+            EXPECT_FALSE(fs::exists(place / "missing"));
         } else {
             std::string texts;
             for (const auto& box : boxes.shown())

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "framework/tests/settle.h"
 #include "framework/dialogs/selectspecdlg.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/tests/testids.h"
@@ -27,6 +28,21 @@ class OpenSpecDlg : public veltro::SelectSpecDlg {
 public:
     OpenSpecDlg() : SelectSpecDlg("要領（案）・基準（案）の選択", nullptr) {}
     using SelectSpecDlg::m_grid;
+    // The version row ticked in place of the project's own (REPORT 1.00), as a medium names it.
+    std::string ticked;
+
+protected:
+    void fillGrid() override
+    {
+        SelectSpecDlg::fillGrid();
+        if (ticked.empty())
+            return;
+        for (long row = 1; row < m_grid.GetRows(); ++row) {
+            const std::string name = m_grid.GetTextMatrix(row, 1);
+            if (isSpecRow(row))
+                setChecked(row, name == ticked);
+        }
+    }
 };
 
 class SelectSpecDlgTest : public regtest::RegistrationFixture {
@@ -225,6 +241,73 @@ TEST_F(SelectSpecDlgTest, TickingAVersionTicksTheVersionItRequires)
     EXPECT_EQ(dialog.m_selection[2].spec, "DEF_2004_6");
     EXPECT_EQ(shown[2], "INDEX 1.00");
     EXPECT_EQ(shown[3], "[x] INDEX 2.00");
+}
+
+// Made larger, the dialog gives the guideline list the room: the grid grows by as much, the
+// buttons keep their place at the bottom right; it is never made smaller than it opened.
+TEST_F(SelectSpecDlgTest, TheGuidelineListGrowsWithTheDialog)
+{
+    OpenSpecDlg dialog;
+    auto placeOf = [](CWnd& d, CWnd* control) {
+        CRect rect;
+        control->GetWindowRect(&rect);
+        d.ScreenToClient(&rect);
+        return rect;
+    };
+    CRect gridBefore, gridAfter, okBefore, okAfter, cancelBefore, cancelAfter, window;
+    MINMAXINFO limits {};
+    run(dialog, [&](OpenSpecDlg& d) {
+        gridBefore = placeOf(d, &d.m_grid);
+        okBefore = placeOf(d, d.GetDlgItem(IDOK));
+        cancelBefore = placeOf(d, d.GetDlgItem(IDCANCEL));
+        d.GetWindowRect(&window);
+        d.SetWindowPos(nullptr, 0, 0, window.Width() + 200, window.Height() + 150, SWP_NOMOVE | SWP_NOZORDER);
+        QCoreApplication::processEvents();
+        gridAfter = placeOf(d, &d.m_grid);
+        okAfter = placeOf(d, d.GetDlgItem(IDOK));
+        cancelAfter = placeOf(d, d.GetDlgItem(IDCANCEL));
+        static_cast<CWnd&>(d).SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+        pelna::mfc::widgetOf(d.m_hWnd)->grab().save(QString(PELNA_TEST_BINARY_DIR) + "/selectspecdlg-grown.png");
+        d.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    });
+    EXPECT_EQ(gridAfter.TopLeft(), gridBefore.TopLeft());
+    EXPECT_EQ(gridAfter.Width(), gridBefore.Width() + 200);
+    EXPECT_EQ(gridAfter.Height(), gridBefore.Height() + 150);
+    EXPECT_EQ(okAfter, CRect(okBefore.left + 200, okBefore.top + 150, okBefore.right + 200, okBefore.bottom + 150));
+    EXPECT_EQ(cancelAfter.left - cancelBefore.left, 200);
+    EXPECT_EQ(cancelAfter.top - cancelBefore.top, 150);
+    EXPECT_EQ(limits.ptMinTrackSize.x, window.Width());
+    EXPECT_EQ(limits.ptMinTrackSize.y, window.Height());
+}
+
+// The list opens at the first ticked version when it lies below what the grid shows, and at its
+// top when the ticked version shows there already.
+TEST_F(SelectSpecDlgTest, TheFirstTickedVersionShowsWhenTheDialogOpens)
+{
+    struct Case {
+        const char* ticked;
+        bool atTop;
+    };
+    for (const Case& c : {Case{"REPORT 1.00", true}, Case{"用地測量 2.00", false}, Case{"KITEN 2.00", false}}) {
+        SCOPED_TRACE(c.ticked);
+        OpenSpecDlg dialog;
+        dialog.ticked = c.ticked;
+        long row = -1, top = -1, bottom = -1;
+        run(dialog, [&](OpenSpecDlg& d) {
+            settle();
+            for (long r = 1; r < d.m_grid.GetRows(); ++r)
+                if (d.m_grid.GetTextMatrix(r, 1) == c.ticked)
+                    row = r;
+            top = d.m_grid.GetTopRow();
+            bottom = d.m_grid.GetBottomRow();
+            d.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+        });
+        ASSERT_GT(row, 0);
+        EXPECT_LE(top, row);
+        EXPECT_GE(bottom, row) << "rows " << top << " to " << bottom << " show";
+        if (c.atTop)
+            EXPECT_EQ(top, 1);
+    }
 }
 
 TEST_F(SelectSpecDlgTest, WithoutCancelOkTakesCancelsPlace)

@@ -557,19 +557,22 @@ TEST(MasterSetConsistency, ReportRowsCarryWhatTheReportModulesCopyAndRead)
     }
 }
 
-// A photo's file path is the system's working element: the XML input grid, which shows a row
-// with data unless it is an attribute or a system-filled item (input form 2) of an item type
-// other than 1, must not offer it to the user.
-TEST(MasterSetConsistency, PhotoFilePathsAreFilledByTheSystemAndNotShownInTheGrid)
+// A file's path is the system's working element (special code 11, or an element named
+// "...filepath"): the XML input grid, which shows a row with data unless it is an attribute or a
+// system-filled item (input form 2) of an item type other than 1, must not offer it to the user
+// in the photo kinds and the geotechnical ones (borings, soil tests, core photos, other files).
+TEST(MasterSetConsistency, FilePathsAreFilledByTheSystemAndNotShownInTheGrid)
 {
-    for (const char* kind : {"PHOTO", "CPIC"}) {
+    for (const char* kind : {"PHOTO", "CPIC", "GTST", "OTHR", "BORING"}) {
         const auto versions = schemaVersions(kind);
         ASSERT_FALSE(versions.empty()) << kind;
         for (const SchemaVersion& v : versions) {
             SCOPED_TRACE(std::string(kind) + " " + v.folder);
             unsigned paths = 0;
             for (const SchemaRow& r : v.rows) {
-                if (std::find(r.specials.begin(), r.specials.end(), 11u) == r.specials.end())
+                const bool path = std::find(r.specials.begin(), r.specials.end(), 11u) != r.specials.end() ||
+                                  (r.name.size() >= 8 && r.name.compare(r.name.size() - 8, 8, "filepath") == 0);
+                if (!path)
                     continue;
                 ++paths;
                 const bool shown = r.dataType != 0 && !r.attribute && (r.itemType == 1 || r.inputForm != 2);

@@ -12,6 +12,8 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLayout>
+#include <QLineEdit>
+#include <QAbstractItemView>
 #include <QPointer>
 #include <QTreeView>
 
@@ -159,6 +161,17 @@ INT_PTR CFileDialog::run() {
     files->setFileMode(m_ofn.Flags & OFN_ALLOWMULTISELECT ? QFileDialog::ExistingFiles
                        : m_ofn.Flags & OFN_FILEMUSTEXIST  ? QFileDialog::ExistingFile
                                                            : QFileDialog::AnyFile);
+    // Several names typed in quotes are what the user chose: the dialog takes the list's
+    // selection before the typed names, and its completion selects the one name last typed,
+    // so the selection is let go once the field holds more than one quoted name. Each name is
+    // then taken, and one that is not there is named by the dialog, which stays open.
+    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* list = files->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    if ((m_ofn.Flags & OFN_ALLOWMULTISELECT) && name && list) {
+      QObject::connect(name, &QLineEdit::textChanged, files, [list](const QString& text) {
+        if (text.count(QLatin1Char('"')) >= 4 && list->selectionModel()) list->selectionModel()->clearSelection();
+      });
+    }
   } else {
     files->setFileMode(QFileDialog::AnyFile);
     if (!(m_ofn.Flags & OFN_OVERWRITEPROMPT)) files->setOption(QFileDialog::DontConfirmOverwrite);

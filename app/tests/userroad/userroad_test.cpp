@@ -51,6 +51,7 @@
 #include "userroadfixture.h"
 #include "wizardpages.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/dlgbar.h"
@@ -278,6 +279,19 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
     EXPECT_EQ(recordOf(first(INDEX_FOLDER)).getData("業務名称"), "○○川流域治水計画業務");
     EXPECT_EQ(recordOf(first(REPORT_FILE)).getData("報告書名"), "第1編 設計報告書");
     screenshot("20-read-back");
+
+    // The read project has no file yet but changes to keep: 保存 is enabled, as the close
+    // question asks to save, and asks for the file's name.
+    const fs::path readProject = userHome / "読込案件.qds";
+    hands.inModal(QStringLiteral("名前を付けて保存"), [&](QWidget* dialog) {
+        screenshot("20b-read-saved-as");
+        typePath(dialog, readProject);
+    });
+    clickToolButton(QStringLiteral("保存"));
+    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+    EXPECT_TRUE(hands.done()) << hands.pending();
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    EXPECT_TRUE(fs::is_regular_file(readProject)) << "the read project is saved";
 }
 
 // The result bar of a project opened after the first one was closed shows its findings, and
@@ -965,6 +979,16 @@ TEST_F(UserRoad, theWindowMenuListsTheOpenWindowsAndBringsTheChosenOneToTheFront
     screenshot("window-menu-chosen");
 }
 
+// The image dialog's path field below its folder tree, which shows the tree's folder.
+static QLineEdit* imagePathField(QWidget* dialog)
+{
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+        if (!edit->isReadOnly() && edit->text().startsWith(QLatin1Char('/')))
+            return edit;
+    }
+    return nullptr;
+}
+
 // In the image dialog the output folder is typed into the path field below the folder tree:
 // Enter opens the tree at that folder, however deep, and the field follows the tree.
 TEST_F(UserRoad, theImageDialogsOutputFolderIsTypedIntoItsPathField)
@@ -978,11 +1002,7 @@ TEST_F(UserRoad, theImageDialogsOutputFolderIsTypedIntoItsPathField)
     hands.inModal(QStringLiteral("イメージ作成"), [&](QWidget* dialog) {
         auto* folders = dialog->findChild<QTreeWidget*>();
         ASSERT_NE(folders, nullptr);
-        QLineEdit* path = nullptr;
-        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
-            if (!edit->isReadOnly() && edit->text().startsWith(QLatin1Char('/')))
-                path = edit;
-        }
+        QLineEdit* path = imagePathField(dialog);
         ASSERT_NE(path, nullptr) << "a path field shows the tree's folder";
         before = path->text();
         UserHands::click(path);
@@ -1003,6 +1023,51 @@ TEST_F(UserRoad, theImageDialogsOutputFolderIsTypedIntoItsPathField)
     EXPECT_FALSE(before.isEmpty());
     EXPECT_EQ(chosen, QStringLiteral("2026年度")) << "Enter chose the typed folder in the tree";
     EXPECT_EQ(field, QString::fromStdString(typed.string()));
+}
+
+// A typed output folder that is not there is offered to be made: はい makes it and the tree opens
+// at it; いいえ leaves nothing made and the field keeps the typing.
+TEST_F(UserRoad, aTypedImageFolderThatIsNotThereIsOfferedToBeMade)
+{
+    ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
+    const fs::path refused = userHome / "作らない納品";
+    const fs::path typed = userHome / "新しい納品" / "2027年度";
+    QString chosen;
+    std::vector<QString> questions;
+    const auto typeAndEnter = [&](QWidget* dialog, const fs::path& folder) {
+        QLineEdit* path = imagePathField(dialog);
+        ASSERT_NE(path, nullptr) << "a path field shows the tree's folder";
+        UserHands::click(path);
+        UserHands::key(Qt::Key_A, Qt::ControlModifier);
+        UserHands::type(QString::fromStdString(folder.string()));
+        UserHands::key(Qt::Key_Return);
+        settle();
+    };
+    hands.inModal(QStringLiteral("イメージ作成"), [&](QWidget* dialog) {
+        typeAndEnter(dialog, refused);
+        typeAndEnter(dialog, typed);
+        auto* folders = dialog->findChild<QTreeWidget*>();
+        chosen = folders && folders->currentItem() ? folders->currentItem()->text(0) : QString();
+        screenshot("image-path-made");
+        clickButton(dialog, QStringLiteral("キャンセル"));
+    });
+    for (const char* answer : {"いいえ", "はい"}) {
+        hands.inModal(QStringLiteral("Pelnaアシスト"), [&, answer](QWidget* question) {
+            questions.push_back(textOf(question));
+            screenshot(answer == std::string("はい") ? "image-path-make-yes" : "image-path-make-no");
+            clickButton(question, QString::fromUtf8(answer));
+        });
+    }
+    clickToolButton(QStringLiteral("イメージ作成"));
+    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+    EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    ASSERT_EQ(questions.size(), 2u);
+    for (const QString& question : questions)
+        EXPECT_TRUE(question.contains(QStringLiteral("作成しますか"))) << question.toStdString();
+    EXPECT_FALSE(fs::exists(refused)) << "いいえ makes nothing";
+    EXPECT_TRUE(fs::is_directory(typed)) << "はい makes the folder, its parent with it";
+    EXPECT_EQ(chosen, QStringLiteral("2027年度")) << "the tree opens at the folder made";
 }
 
 // The MDI area as the user sees it: the main window's room beside its docked bars, on screen.
@@ -1207,6 +1272,42 @@ TEST_F(WindowArea, aDrawingPreviewByTheViewMenuShowsTheDrawing)
             ((shown.pixel(middle + QPoint(dx, dy)) & 0xFFFFFF) == 0xFFFFFF ? white : black) += 1;
     EXPECT_GT(white, 0) << "the lines cross in the middle";
     EXPECT_EQ(shown.pixel(4, shown.height() / 2) & 0xFFFFFF, 0u) << "the drawing's ground is black";
+}
+
+class SeveralNames : public userroad::DeliveryByHand {};
+
+// In ファイル登録's file dialog several names typed at once, each in quotes as the dialog lists
+// them, register every one of them, not only the one the dialog's completion selected.
+TEST_F(SeveralNames, everyFileTypedIntoTheRegistrationDialogIsRegistered)
+{
+    ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
+    const fs::path folder = home / "source";
+    std::vector<fs::path> reports;
+    for (const char* name : {"設計報告書.pdf", "調査報告書.pdf", "参考資料.pdf"})
+        reports.push_back(writeDeliverablePdf(folder / name));
+    clickInTree(first(REPORT_FOLDER));
+    hands.inModal(QStringLiteral("ファイル登録"), [&](QWidget* dialog) {
+        typePath(dialog, folder);
+        settle();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        UserHands::click(name);
+        UserHands::key(Qt::Key_A, Qt::ControlModifier);
+        UserHands::type(QStringLiteral("\"設計報告書.pdf\" \"調査報告書.pdf\" \"") +
+                        QString::fromStdString(reports[2].string()) + QStringLiteral("\""));
+        screenshot("several-names-typed");
+        UserHands::key(Qt::Key_Return);
+    });
+    menu(Qt::Key_E, Qt::Key_I);
+    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+    EXPECT_TRUE(hands.done()) << hands.pending();
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    settle();
+    screenshot("several-names-registered");
+    std::vector<std::string> names;
+    for (brisco::IPelna* file : all(REPORT_FILE))
+        names.push_back(fs::path(dynamic_cast<brisco::PelnaRealFile&>(file->getRole(brisco::ROLE_REALFILE)).getPath()).filename().string());
+    EXPECT_EQ(names, (std::vector<std::string>{"設計報告書.pdf", "調査報告書.pdf", "参考資料.pdf"}));
 }
 
 // File > 開く by Ctrl+O: the file dialog's columns, the kinds, sizes and dates of its entries, its
