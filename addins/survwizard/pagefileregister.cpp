@@ -104,13 +104,20 @@ BOOL CPage_FileRegister::OnInitDialog()
         m_legend[i].SetBitmap(::LoadBitmap(PELNA_THIS_MODULE(), LEGEND_ICONS[i]));
     m_delete.setIcon(::LoadBitmap(PELNA_THIS_MODULE(), DELETE_ICON));
     m_explorer.setIcon(::LoadBitmap(PELNA_THIS_MODULE(), EXPLORER_ICON));
+    const unsigned accepted = CFileDropIconList::ACCEPT_FILES | CFileDropIconList::ACCEPT_FOLDERS |
+                              CFileDropIconList::DROP_CALLBACK;
     CFileDropIconList::FileDropSetting setting;
-    setting.flags = CFileDropIconList::ACCEPT_FILES | CFileDropIconList::ACCEPT_FOLDERS |
-                    CFileDropIconList::DROP_CALLBACK;
+    setting.flags = accepted;
     setting.callback = [this](CFileDropIconList* list, const std::string& path, int kind, int index) {
         return dropFileCallback(list, path, kind, index);
     };
     m_results.setDropSetting(std::move(setting));
+    CFileDropIconList::FileDropSetting onFiles;
+    onFiles.flags = accepted | CFileDropIconList::WHOLE_LIST;
+    onFiles.callback = [this](CFileDropIconList*, const std::string& path, int kind, int) {
+        return dropFileCallback(&m_results, path, kind, m_results.GetNextItem(-1, LVNI_SELECTED));
+    };
+    m_files.setDropSetting(std::move(onFiles));
     m_files.SetExtendedStyle(m_files.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_ONECLICKACTIVATE);
     RECT area{};
     m_files.GetClientRect(&area);
@@ -150,7 +157,8 @@ bool CPage_FileRegister::dropFileCallback(CFileDropIconList*, const std::string&
     if (kind == CFileDropIconList::KIND_FOLDER)
         return false;
     if (index == -1) {
-        // Dropped beside the results: the user is told where to drop once the drop is done.
+        // Dropped beside the results, or on the file list with no result chosen: the user is
+        // told where to drop once the drop is done.
         if (!m_besideToldOf)
             PostMessage(MSG_DROPPED_BESIDE);
         m_besideToldOf = true;

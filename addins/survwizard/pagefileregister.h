@@ -40,7 +40,8 @@ private:
     // The delete button follows the file list's selection; `pressed`: it was just pressed.
     void enableDelete(bool pressed = false);
     SurveyOp01::CFileDropIconList m_results;
-    CListCtrl m_files;
+    // Files dropped on it go to the selected result.
+    SurveyOp01::CFileDropIconList m_files;
     SurveyOp01::CFlatButton m_delete;
     SurveyOp01::CFlatButton m_explorer;
     SurveyOp01::CWhiteProgressCtrl m_progress;

@@ -350,6 +350,8 @@ bool CFileDropIconList::setDropSetting(FileDropSetting setting)
     if ((setting.flags & DROP_CALLBACK) && !setting.callback)
         return false;
     m_setting = std::move(setting);
+    if (m_setting.flags & WHOLE_LIST)
+        m_dropTarget.Revoke();
     return true;
 }
 
@@ -401,7 +403,7 @@ void CFileDropIconList::OnDropFiles(HDROP__* drop)
 {
     // The item the drag left highlighted is the one the files were dropped on.
     int index = -1;
-    for (int i = 0; i < GetItemCount() && index == -1; ++i) {
+    for (int i = 0; i < GetItemCount() && index == -1 && !(m_setting.flags & WHOLE_LIST); ++i) {
         if (GetItemState(i, LVIS_DROPHILITED) == LVIS_DROPHILITED)
             index = i;
     }

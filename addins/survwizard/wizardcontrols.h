@@ -87,7 +87,9 @@ protected:
 // link, or a desktop entry of the link type naming a local file) stands for its target.
 class CFileDropIconList : public CListCtrl {
 public:
-    enum : unsigned { ACCEPT_FILES = 1, ACCEPT_FOLDERS = 2, DROP_CALLBACK = 0x20 };
+    // WHOLE_LIST: the list's items are no targets of their own (a list of files): nothing is
+    // highlighted under a drag, and the callback gets -1 for the item.
+    enum : unsigned { ACCEPT_FILES = 1, ACCEPT_FOLDERS = 2, DROP_CALLBACK = 0x20, WHOLE_LIST = 0x40 };
     enum : int { KIND_FOLDER = 64, KIND_FILE = 128 };
     // True when the file was refused because one of that name is registered already.
     using FileDropCallback = std::function<bool(CFileDropIconList*, const std::string&, int, int)>;

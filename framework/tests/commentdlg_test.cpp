@@ -235,6 +235,8 @@ TEST_F(CommentDlgTest, aChosenEntryLeavesItsValueInTheCellNotItsText)
     ASSERT_TRUE(record().setData(REPEATED, Values{"01", ""}));
     show([&](veltro::CommentDlg& shown) {
         CGrid& cells = grid(shown);
+        // It shows by its choice's name from the start, as the input grid shows it.
+        EXPECT_EQ(cells.GetShownText(1, 1), "甲種");
         clickCell(cells, 2, 1);
         EXPECT_EQ(cells.GetComboList(), "#01;甲種|#02;乙種|");
         cells.EditCell();
@@ -244,6 +246,7 @@ TEST_F(CommentDlgTest, aChosenEntryLeavesItsValueInTheCellNotItsText)
         pressKey(QApplication::focusWidget(), Qt::Key_Return);
         shown.OnAfterEditCommentGrid(2, 1);
         EXPECT_EQ(cells.GetTextMatrix(2, 1), "02");
+        EXPECT_EQ(cells.GetShownText(2, 1), "乙種");
     });
 }
 

@@ -414,6 +414,34 @@ TEST_F(RepeatParentTest, aRuleModuleObjectionKeepsTheDialogOpenOnTheReportedItem
     EXPECT_EQ(macro->getCount(), 0u);
 }
 
+// A value chosen from a list shows by its choice's name, as the input grid shows it, in every
+// repetition from the start and after a new choice; the record keeps the value.
+TEST_F(RepeatParentTest, aValueFromAListShowsByTheNameOfItsChoice)
+{
+    rules[NOTE] = {1, {{"23", "2級"}, {"24", "3級"}}};
+    store({{"23", {"a"}}, {"24", {"b"}}});
+    std::vector<std::string> shownBefore, heldBefore;
+    std::string shownAfter, heldAfter;
+    show([&](CDialog& shown) {
+        for (long row : {2L, 5L}) {
+            shownBefore.push_back(grid(shown).GetShownText(row, 1));
+            heldBefore.push_back(grid(shown).GetTextMatrix(row, 1));
+        }
+        shotOf(shown, "repeatparentdlg-choices.png");
+        // The second note's list: the other choice picked by its name.
+        clickCell(grid(shown), 5, 1);
+        clickCell(grid(shown), 5, 1);
+        pressKey(tableOf(grid(shown)), Qt::Key_Up);
+        pressKey(tableOf(grid(shown)), Qt::Key_Return);
+        shownAfter = grid(shown).GetShownText(5, 1);
+        heldAfter = grid(shown).GetTextMatrix(5, 1);
+        clickButton(shown, IDCANCEL);
+    });
+    EXPECT_EQ(shownBefore, (std::vector<std::string>{"2級", "3級"}));
+    EXPECT_EQ(heldBefore, (std::vector<std::string>{"23", "24"}));
+    EXPECT_EQ(shownAfter, heldAfter == "23" ? "2級" : "3級") << heldAfter;
+}
+
 TEST_F(RepeatParentTest, deleteInTheValueColumnEmptiesOnlyAnEnterableCell)
 {
     struct Case {

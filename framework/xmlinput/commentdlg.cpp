@@ -168,6 +168,7 @@ bool CommentDlg::initFormat()
         for (const std::string& value : m_openingValues) {
             m_grid.SetTextMatrix(row, 0, std::to_string(row));
             m_grid.SetTextMatrix(row, 1, value);
+            elementdlg::showChoiceNames(m_grid, m_objectID, m_elementName, row);
             ++row;
         }
     }

@@ -85,6 +85,36 @@ int queryInputForm(unsigned objectId, const std::string& element, CommandParamet
     return form ? *form : 2;
 }
 
+namespace {
+
+// The choices of a list rule as "#value;text|...", those whose display text `left` holds left
+// out; empty when the answer holds no list.
+std::string choiceList(CommandParameter& bag, const std::set<std::string>& left)
+{
+    const std::list<void*>* values = listOf(bag, "InputRule");
+    const std::list<void*>* texts = listOf(bag, "InputRuleDisp");
+    if (!values || !texts || values->empty() || values->size() != texts->size())
+        return {};
+    std::string list;
+    auto text = texts->begin();
+    for (void* value : *values) {
+        const std::string& shown = *static_cast<std::string*>(*text++);
+        const std::string& held = *static_cast<std::string*>(value);
+        if (!left.count(shown))
+            list += formatString("#%s;%s|", held.c_str(), shown.c_str());
+    }
+    return list;
+}
+
+}  // namespace
+
+void showChoiceNames(CGrid& grid, unsigned objectId, const std::string& element, long row)
+{
+    CommandParameter bag({brisco::CoreMain::getActiveProductID(), INPUT_RULE, 0});
+    const int form = queryInputForm(objectId, element, bag);
+    grid.SetCellChoices(row, 1, form == 1 || form == 3 ? choiceList(bag, {}) : std::string());
+}
+
 void applyInputRule(CGrid& grid, unsigned objectId, const std::string& element, long row)
 {
     CommandParameter bag({brisco::CoreMain::getActiveProductID(), INPUT_RULE, 0});
@@ -101,9 +131,10 @@ void applyInputRule(CGrid& grid, unsigned objectId, const std::string& element, 
     case 3: break;
     default: return;
     }
-    const std::list<void*>* values = listOf(bag, "InputRule");
-    const std::list<void*>* texts = listOf(bag, "InputRuleDisp");
-    if (!values || !texts || values->empty() || values->size() != texts->size()) {
+    // The cell shows the name of the choice it holds, as the input grid does.
+    const std::string every = choiceList(bag, {});
+    grid.SetCellChoices(row, 1, every);
+    if (every.empty()) {
         grid.SetEditable(form == 3 ? EDIT_KEYBOARD : EDIT_NONE);
         return;
     }
@@ -114,13 +145,7 @@ void applyInputRule(CGrid& grid, unsigned objectId, const std::string& element, 
         if (r != row && !text.empty())
             used.insert(text);
     }
-    std::string list = form == 3 ? "|" : "";
-    auto text = texts->begin();
-    for (void* value : *values) {
-        const std::string& shown = *static_cast<std::string*>(*text++);
-        if (!used.count(shown))
-            list += formatString("#%s;%s|", static_cast<std::string*>(value)->c_str(), shown.c_str());
-    }
+    const std::string list = (form == 3 ? "|" : "") + choiceList(bag, used);
     grid.SetEditable(EDIT_KEYBOARD);
     if (!list.empty())
         grid.SetComboList(list);

@@ -36,8 +36,12 @@ int queryInputForm(unsigned objectId, const std::string& element, CommandParamet
 
 // The element's input rule applied to the grid for the value cell of `row`:
 // the editing mode, and for a choice list the entries whose display text no
-// other data row shows yet.
+// other data row shows yet; the cell shows the name of the choice it holds.
 void applyInputRule(CGrid& grid, unsigned objectId, const std::string& element, long row);
+
+// The value cell of `row` shows the name of the choice it holds, as the input grid does,
+// where the element is chosen from a list.
+void showChoiceNames(CGrid& grid, unsigned objectId, const std::string& element, long row);
 
 // A drop-down opened: the entry that carries the cell's text becomes the chosen one.
 void selectEntryOfCell(CGrid& grid, long row, long col);

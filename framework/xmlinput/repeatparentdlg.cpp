@@ -226,6 +226,8 @@ void CRepeatParentDlg::createItem(std::string name, std::string value, long row,
     if (leaf) {
         if (!value.empty())
             m_grid.SetTextMatrix(row, 1, value);
+        if (m_object)
+            elementdlg::showChoiceNames(m_grid, m_object->getID(), name, row);
         paint(m_grid, row, 0, VALUE_NAME_BACK);
         paint(m_grid, row, 1, VALUE_BACK);
         setRequiredColor(fieldNumber(m_schema->getElement(name), SchemaMasterOperator::SCM_REQUIRED), row);

@@ -563,8 +563,12 @@ TEST_F(SurveyWizardFilesRoad, informationRecordsTheirInputAndResultFilesOfASubCl
         EXPECT_EQ(registeredFiles(), 0u) << "and the project";
         press(page7, 2018);
         EXPECT_TRUE(UserHands::waitUntil([&] { return std::filesystem::exists(opened); }, 5000));
-        dropFiles(results->viewport(), onFirst, {file});
+        // Dropped again after its removal, now on the file list: it goes to the result chosen
+        // above it.
+        dropFiles(files->viewport(), QPoint(files->viewport()->width() / 2, files->viewport()->height() / 2), {file});
         EXPECT_EQ(registeredFiles(), 1u) << "a file dropped again after its removal is registered";
+        EXPECT_EQ(files->model()->rowCount(), 1) << "and listed under the chosen result";
+        shot("wizard-7-dropped-on-files");
         press(sheet, CANCEL);
     });
     answer(QStringLiteral("必須項目に入力されていない項目があります"), QStringLiteral("いいえ"));
