@@ -1909,6 +1909,49 @@ TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedWrittenAndReadBac
 
 // A location registered by the Edit menu and named in the XML input grid: the tree shows the
 // name as it is typed, and Ctrl+Z gives the old name back.
+// 表示 > XML入力 shows the file of the record selected in the tree, whichever input view is open
+// already: with KITEN.XML's view in front, a location of SURVEY.XML brings SURVEY.XML's view
+// to the front again.
+TEST_F(SurveyDeliveryByHand, xmlInputShowsTheFileOfTheSelectedRecordWhicheverViewIsOpen)
+{
+    ASSERT_NO_FATAL_FAILURE(newProjectByMouse({SURVEY_FOLDER_ID, KITEN_FOLDER}, "DEF_2004_6", "views"));
+    ASSERT_NO_FATAL_FAILURE(registerRecordByHand(first(SURVEY_FOLDER_ID), QStringLiteral("場所情報の登録")));
+    brisco::IPelna* area = first(AREA_RECORD);
+    ASSERT_NE(area, nullptr);
+    const auto frontTitle = [this] {
+        auto* mdi = dynamic_cast<CMDIFrameWnd*>(frame);
+        CMDIChildWnd* child = mdi ? mdi->MDIGetActive() : nullptr;
+        CString title;
+        if (child)
+            child->GetWindowText(title);
+        return std::string(title.GetString());
+    };
+    brisco::IPelna* kitenFile = nullptr;
+    for (brisco::IPelna* object : objects())
+        if (object->getName() == "KITEN.XML")
+            kitenFile = object;
+    ASSERT_NE(kitenFile, nullptr);
+    // SURVEY.XML's view opened first, then KITEN.XML's in front of it.
+    clickInTree(area);
+    menu(Qt::Key_V, Qt::Key_X);
+    settle();
+    const std::string first = frontTitle();
+    clickInTree(kitenFile);
+    menu(Qt::Key_V, Qt::Key_X);
+    settle();
+    const std::string kiten = frontTitle();
+    screenshot("views-01-kiten");
+    clickInTree(area);
+    menu(Qt::Key_V, Qt::Key_X);
+    settle();
+    const std::string survey = frontTitle();
+    screenshot("views-02-survey");
+    EXPECT_NE(first.find("SURVEY"), std::string::npos) << first;
+    EXPECT_NE(kiten.find("KITEN"), std::string::npos) << kiten;
+    EXPECT_NE(survey.find("SURVEY"), std::string::npos) << survey << " comes to the front again";
+    ASSERT_NE(inputGrid(QStringLiteral("測量区域名")), nullptr) << "the location's rows show";
+}
+
 TEST_F(SurveyDeliveryByHand, theAreaNameTypedInTheInputGridNamesTheLocationInTheTreeAndUndoGivesTheOldName)
 {
     ASSERT_NO_FATAL_FAILURE(newProjectByMouse({SURVEY_FOLDER_ID}, "DEF_2004_6", "area"));
