@@ -20,6 +20,7 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
 #include "framework/xmlinput/commentdlg.h"
+#include "platform/win/window.h"
 #include "framework/xmlinput/repeatparentdlg.h"
 #include "framework/xmlinput/xmlobserver.h"
 #include "platform/mfc/ccmdtarget.h"
@@ -112,6 +113,16 @@ bool RepeatElementEditController::action(const std::string& typed)
 
     std::list<std::string> rows;
     {
+        // The keys go back where they were, the view's grid, once the dialog is closed.
+        const HWND focused = ::GetFocus();
+        struct FocusBack {
+            HWND window;
+            ~FocusBack()
+            {
+                if (window && ::IsWindow(window))
+                    ::SetFocus(window);
+            }
+        } back{focused};
         pelna::ResourceModuleScope resources(frameworkModule());
         CommentDlg dialog(id, name, static_cast<unsigned>(index < 0 ? 0 : index), nullptr);
         dialog.goOnTyping(typed);

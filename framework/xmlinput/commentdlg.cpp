@@ -130,8 +130,10 @@ void CommentDlg::startTypedEdit()
     if (m_grid.GetEditable() == 0)
         return;
     m_grid.EditCell();
-    if (m_grid.GetEditWindow())
+    if (m_grid.GetEditWindow()) {
         m_grid.SetEditText(m_typed);
+        m_typedEditOpen = true;
+    }
 }
 
 bool CommentDlg::initFormat()
@@ -286,6 +288,12 @@ void CommentDlg::OnAfterEditCommentGrid(long row, long col)
 
 BOOL CommentDlg::PreTranslateMessage(MSG* message)
 {
+    if (m_typedEditOpen && message->message == WM_KEYDOWN && (message->wParam == VK_RETURN || message->wParam == VK_ESCAPE)) {
+        m_typedEditOpen = false;
+        // The edit ends as any edit does; OK follows once it has.
+        if (message->wParam == VK_RETURN && m_grid.GetEditWindow())
+            PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    }
     if (elementdlg::gridDialogKey(*this, m_grid, *message))
         return TRUE;
     return CDialog::PreTranslateMessage(message);

@@ -85,6 +85,9 @@ private:
     // Opens the current row's editor with the typed keys (none when the value takes no typing).
     void startTypedEdit();
     std::string m_typed;
+    // The editor that goes on with what was typed into the view is open: the Enter that ends
+    // it presses OK too, so that what the user types next goes to the view, not here.
+    bool m_typedEditOpen = false;
     long dataRows() const { return m_grid.GetRows() - 1; }
 };
 

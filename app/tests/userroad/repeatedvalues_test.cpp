@@ -103,4 +103,38 @@ TEST_F(RepeatedValuesRoad, typingOverAFilledValueReplacesItAndEnterAndEscapeActA
     EXPECT_EQ(index.getData(name.toStdString()), "河川総合開発") << "Escape cancelled";
 }
 
+// Typing into the row of a repeated element in the input view goes on in its dialog: the one
+// Enter that ends the typing writes the value and closes the dialog, so that what is typed next
+// goes to the view again.
+TEST_F(RepeatedValuesRoad, typingIntoTheRowOfARepeatedElementEndsWithOneEnter)
+{
+    const QString name = QStringLiteral("業務キーワード");
+    clickInTree(first(apptest::INDEX_FOLDER));
+    menu(Qt::Key_V, Qt::Key_X);
+    auto [grid, row] = inputRow(name);
+    ASSERT_NE(grid, nullptr) << "the index's input view shows";
+    brisco::PelnaXmlData& index = apptest::recordOf(first(apptest::INDEX_FOLDER));
+    const QModelIndex cell = grid->model()->index(row, 1);
+    grid->scrollTo(cell);
+    settle();
+    UserHands::click(grid->viewport(), grid->visualRect(cell).center());
+    settle();
+    bool open = false;
+    hands.inModal(name + QStringLiteral("の編集"), [&](QWidget*) {
+        UserHands::type(QStringLiteral("防"));
+        screenshot("repeated-value-typed-in-view");
+        UserHands::key(Qt::Key_Return);
+        settle();
+        open = QApplication::activeModalWidget() != nullptr;
+    });
+    UserHands::type(QStringLiteral("砂"));
+    finished();
+    EXPECT_FALSE(open) << "one Enter closes the dialog";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(index.getData(name.toStdString()), "砂防") << "the typed value is written";
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && (focus == grid || grid->isAncestorOf(focus)))
+        << "the view has the keys again, not " << (focus ? focus->metaObject()->className() : "nothing");
+}
+
 }  // namespace
