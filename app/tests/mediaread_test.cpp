@@ -17,7 +17,11 @@
 #include "framework/dialogs/insertfromdlg.h"
 #include "framework/dialogs/selectspecdlg.h"
 #include "framework/kernel/changemanager.h"
+#include "framework/kernel/dlgbar.h"
+#include "framework/kernel/observer.h"
+#include "framework/kernel/tabsheet.h"
 #include "framework/kernel/windowmanager.h"
+#include "framework/panes/findresultwnd.h"
 #include "mediareadfixture.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cdialog.h"
@@ -276,6 +280,23 @@ TEST_F(MediaReadProgramTest, linksOnTheMediumAreNamedInTheLogAndNothingBehindThe
     EXPECT_EQ(links, (std::vector<std::string>{"ファイル整合 「REPORT/ORG」はリンクのため読み込みません。",
                                                "ファイル整合 「REPORT/" + pdfs[1].filename().string() +
                                                    "」はリンクのため読み込みません。"}));
+    // The log tab the user reads holds them too: no project was open before the read, and its
+    // walk's lines wait for the read's own project.
+    std::vector<std::string> shown;
+    veltro::Observer* results = windows()->getResultBarObserver();
+    auto* bar = results ? dynamic_cast<veltro::DlgBar*>(results->getTargetWindow()) : nullptr;
+    auto* tabs = bar ? dynamic_cast<veltro::TabDialog*>(bar->getDlg()) : nullptr;
+    ASSERT_NE(tabs, nullptr);
+    auto* page = dynamic_cast<veltro::FindResultWnd*>(tabs->getTabCtrl().GetPageWnd(3));
+    ASSERT_NE(page, nullptr) << "the log tab";
+    CListCtrl& rows = page->GetListCtrl();
+    for (int row = 0; row < rows.GetItemCount(); ++row) {
+        const std::string line = std::string(rows.GetItemText(row, 1).GetString()) + " " + rows.GetItemText(row, 2).GetString();
+        if (line.find("リンク") != std::string::npos)
+            shown.push_back(line);
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, links);
     std::vector<std::string> registered;
     for (IPelna* file : all(REPORT_FILE))
         registered.push_back(dynamic_cast<brisco::PelnaRealFile&>(file->getRole(brisco::ROLE_REALFILE)).getPath());
