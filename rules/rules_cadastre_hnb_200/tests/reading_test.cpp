@@ -143,6 +143,49 @@ TEST_F(CadastreReading, olderEntriesTakeTheNewSubdivisionOfTheSurveyReadersRowsO
     EXPECT_TRUE(left.empty()) << "the rows are used once";
 }
 
+// A result file, or its WORK folder, linked out of the medium: nothing behind the link is
+// registered, the link is named once, and no other cause is given for the file it left out.
+class CadastreLinks : public CadastreReading {
+protected:
+    void readWithLink(const std::string& linked)
+    {
+        const fs::path outside = root / "outside";
+        const fs::path kind = root / "medium" / "SURVEY" / "TISEKI";
+        fs::create_directories(kind / "WORK" / "ITPITU_A");
+        fs::create_directories(outside / "ITPITU_A");
+        reporttest::writeFile(outside / "SECRET.PDF", "outside");
+        reporttest::writeFile(outside / "ITPITU_A" / "SECRET.PDF", "outside");
+        if (linked == "WORK") {
+            fs::remove_all(kind / "WORK");
+            fs::create_directory_symlink(outside, kind / "WORK");
+        } else {
+            fs::create_symlink(outside / "SECRET.PDF", kind / linked);
+        }
+        const std::string body = entry("WORK", "ITPITU_A", "調査図素図",
+                                       "<成果ファイル情報><地籍調査成果ファイル名>SECRET.PDF</地籍調査成果ファイル名></成果ファイル情報>");
+        reporttest::writeFile(kind / "TISEKI.XML", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                  "<!DOCTYPE SURV_DATA SYSTEM \"TISEKI01.DTD\">\n<SURV_DATA DTD_version=\"2.0\">"
+                                                  "<適用要領基準>土木200504-01</適用要領基準>" +
+                                                      body + "</SURV_DATA>");
+        std::unique_ptr<IImageReader> reader(cadastral()->createImageReader());
+        window.log.clear();
+        READIMAGE_INFO read;
+        EXPECT_TRUE(reader->readImageXMLFile((kind / "TISEKI.XML").string(), &read));
+        EXPECT_TRUE(all(resultFileOf(0)).empty()) << "nothing behind the link is registered";
+        EXPECT_EQ(takeLog(), std::vector<std::string>{"イメージ読込: 「" + (kind / linked).string() + "」はリンクのため読み込みません。"});
+    }
+};
+
+TEST_F(CadastreLinks, aLinkedResultFileIsNamedOnceAndNotRead)
+{
+    readWithLink("WORK/ITPITU_A/SECRET.PDF");
+}
+
+TEST_F(CadastreLinks, aLinkedWorkFolderIsNamedOnceAndNothingBelowItRead)
+{
+    readWithLink("WORK");
+}
+
 TEST_F(CadastreReading, aManagementFileNamingFilesOutsideItsFolderOrExternalEntitiesReadsNothingOfThem)
 {
     const fs::path medium = root / "medium";
