@@ -283,18 +283,21 @@ TEST_P(LaterBoring, AnImageRefusesABedFileItsDtdRefusesOrShiftJisCannotRead)
     ASSERT_NO_FATAL_FAILURE(deliverableBorings());
     const fs::path source = dynamic_cast<PelnaRealFile&>(bed1->getRole(ROLE_REALFILE)).getPath();
     const std::string registered = readFile(source);
-    // As it stands the file is delivered whole: the edition's example is valid against its DTD.
-    writeFile(source, bedFixture());
-    {
+    // The image into an empty output folder: "" when it was written, else why not.
+    const auto refusal = [&] {
+        fs::remove_all(root / "out");
         fs::create_directories(root / "out");
         IMAGE_INFO image = imageInfo({1, 2});
         image.specIDs = {1001, BORING_FOLDER};
         ImageResultList written;
         ImageOperator operation(pelnatest::PRODUCT);
         pelna::ScriptedMessageBox boxes;
-        ASSERT_TRUE(operation.createImage(&image, written)) << operation.failure();
-        ASSERT_TRUE(fs::exists(root / "out" / "DISK01" / "BORING" / "DATA" / "BED0001.XML"));
-    }
+        return operation.createImage(&image, written) ? std::string() : operation.failure() + " ";
+    };
+    // As it stands the file is delivered whole: the edition's example is valid against its DTD.
+    writeFile(source, bedFixture());
+    ASSERT_EQ(refusal(), "");
+    ASSERT_TRUE(fs::exists(root / "out" / "DISK01" / "BORING" / "DATA" / "BED0001.XML"));
     struct Case {
         const char* from;
         const char* to;
@@ -315,15 +318,8 @@ TEST_P(LaterBoring, AnImageRefusesABedFileItsDtdRefusesOrShiftJisCannotRead)
             ASSERT_NE(changed.find("\x87\x40"), std::string::npos);
         }
         writeFile(source, changed);
-        fs::remove_all(root / "out");
-        fs::create_directories(root / "out");
-        IMAGE_INFO image = imageInfo({1, 2});
-        image.specIDs = {1001, BORING_FOLDER};
-        ImageResultList written;
-        ImageOperator operation(pelnatest::PRODUCT);
-        pelna::ScriptedMessageBox boxes;
-        EXPECT_FALSE(operation.createImage(&image, written));
-        EXPECT_EQ(operation.failure().rfind(c.expected, 0), 0u) << operation.failure();
+        const std::string refused = refusal();
+        EXPECT_EQ(refused.rfind(c.expected, 0), 0u) << refused;
         EXPECT_TRUE(fs::is_empty(root / "out"));
     }
     writeFile(source, registered);
