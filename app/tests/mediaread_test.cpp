@@ -17,7 +17,11 @@
 #include "framework/dialogs/insertfromdlg.h"
 #include "framework/dialogs/selectspecdlg.h"
 #include "framework/kernel/changemanager.h"
+#include "framework/kernel/dlgbar.h"
+#include "framework/kernel/observer.h"
+#include "framework/kernel/tabsheet.h"
 #include "framework/kernel/windowmanager.h"
+#include "framework/panes/findresultwnd.h"
 #include "mediareadfixture.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cdialog.h"
@@ -207,6 +211,33 @@ TEST_F(MediaReadProgramTest, aReadThatCannotBeDoneSaysWhy)
     }
 }
 
+// A management file of an edition no guideline here reads, read into an open project, is named
+// with its edition as the whole read names it: not a read that failed for no reason, nor a version
+// to set that no guideline offers.
+TEST_F(MediaReadProgramTest, aFileOfAnEditionNoGuidelineReadsIntoAnOpenProjectIsNamedWithItsEdition)
+{
+    ASSERT_TRUE(newProject());
+    ASSERT_TRUE(registerReport("first.pdf"));
+    const fs::path index = writeImageAndClose();
+    const fs::path report = index.parent_path() / "REPORT" / "REPORT.XML";
+    std::string text = readFile(report);
+    const std::size_t dtd = text.find("REP01.DTD");
+    ASSERT_NE(dtd, std::string::npos);
+    text.replace(dtd, 9, "REP09.DTD");
+    pelnatest::writeFile(report, text);
+    ASSERT_TRUE(newProject());
+    std::vector<std::string> warned;
+    for (const auto& box : readAcceptingEachDialog(index)) {
+        if (box.type & MB_ICONWARNING)
+            warned.push_back(box.text);
+    }
+    EXPECT_EQ(warned, std::vector<std::string>{"〔REPORT.XML〕は、このプログラムが読み込めない版（REP09.DTD）の管理ファイルです。\n"
+                                               "読込みを中止します。"});
+    EXPECT_TRUE(all(REPORT_FILE).empty()) << "nothing of the report is read";
+    pelna::ScriptedMessageBox answers({IDNO});
+    menuCommand(24581);
+}
+
 // A medium with a linked report file and a linked folder: the read names both in the log tab
 // and registers nothing behind either.
 TEST_F(MediaReadProgramTest, linksOnTheMediumAreNamedInTheLogAndNothingBehindThemIsRead)
@@ -239,13 +270,33 @@ TEST_F(MediaReadProgramTest, linksOnTheMediumAreNamedInTheLogAndNothingBehindThe
 
     ASSERT_NE(windows()->getMainTreeObserver(), nullptr);
     std::vector<std::string> links;
-    for (const std::string& line : lines)
+    for (const std::string& line : lines) {
         if (line.find("リンク") != std::string::npos)
             links.push_back(line);
+        // a link is named as one, and no other cause is given for what it left out
+        EXPECT_EQ(line.find("原因不明"), std::string::npos) << line;
+    }
     std::sort(links.begin(), links.end());
     EXPECT_EQ(links, (std::vector<std::string>{"ファイル整合 「REPORT/ORG」はリンクのため読み込みません。",
                                                "ファイル整合 「REPORT/" + pdfs[1].filename().string() +
                                                    "」はリンクのため読み込みません。"}));
+    // The log tab the user reads holds them too: no project was open before the read, and its
+    // walk's lines wait for the read's own project.
+    std::vector<std::string> shown;
+    veltro::Observer* results = windows()->getResultBarObserver();
+    auto* bar = results ? dynamic_cast<veltro::DlgBar*>(results->getTargetWindow()) : nullptr;
+    auto* tabs = bar ? dynamic_cast<veltro::TabDialog*>(bar->getDlg()) : nullptr;
+    ASSERT_NE(tabs, nullptr);
+    auto* page = dynamic_cast<veltro::FindResultWnd*>(tabs->getTabCtrl().GetPageWnd(3));
+    ASSERT_NE(page, nullptr) << "the log tab";
+    CListCtrl& rows = page->GetListCtrl();
+    for (int row = 0; row < rows.GetItemCount(); ++row) {
+        const std::string line = std::string(rows.GetItemText(row, 1).GetString()) + " " + rows.GetItemText(row, 2).GetString();
+        if (line.find("リンク") != std::string::npos)
+            shown.push_back(line);
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, links);
     std::vector<std::string> registered;
     for (IPelna* file : all(REPORT_FILE))
         registered.push_back(dynamic_cast<brisco::PelnaRealFile&>(file->getRole(brisco::ROLE_REALFILE)).getPath());

@@ -1,6 +1,9 @@
 #include "core/rules/imagecopier.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -20,6 +23,7 @@
 #include "core/rules/imagestaging.h"
 #include "core/rules/imageoperator.h"
 #include "core/rules/rulesfactory.h"
+#include "core/rules/xmlfileinforeader.h"
 #include "core/rules/xmlvalidity.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/ipelna.h"
@@ -32,7 +36,9 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "interfaces/xmlshim/xmldomdocument.h"
+#include "platform/text/cp932.h"
 #include "platform/win/appdata.h"
+#include "platform/win/error.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/path.h"
 
@@ -71,6 +77,32 @@ std::string unnamed(IPelna* file, const std::string& name)
     return text;
 }
 
+// Why a source that cannot be read stopped the image, in the user's words.
+std::string notRead(const std::string& source, int error)
+{
+    std::string why;
+    switch (error) {
+    case ENOENT:
+        why = "ファイルがありません。";
+        break;
+    case EACCES:
+    case EPERM:
+        why = "読み取りの権限がありません。";
+        break;
+    case EISDIR:
+        why = "フォルダです。";
+        break;
+    default:
+        why = pelna::systemErrorText(pelna::win32ErrorFromErrno(error));
+        if (!why.empty() && why.back() == '\n')
+            why.pop_back();
+        break;
+    }
+    std::string text;
+    formatString(text, "〔%s〕を読み込めないため、イメージ作成を中止しました。", source.c_str());
+    return text + why;
+}
+
 }  // namespace
 
 ImageCopier::ImageCopier(ImageOperator& image, IMAGE_INFO* info, ImageList* list, std::string outputFolder,
@@ -106,7 +138,20 @@ bool ImageCopier::copyTo(const std::string& source, const std::string& target)
 {
     if (m_image.fileCopy(source, target))
         return true;
-    m_image.noteFailure(notWritten(m_staging->shownName(target), errno));
+    const int written = errno;
+    // A source gone, unreadable or a folder since it was looked for is what stopped the copy,
+    // not the medium.
+    int unread = 0;
+    const int readable = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (readable < 0) {
+        unread = errno;
+    } else {
+        struct stat status {};
+        if (::fstat(readable, &status) == 0 && S_ISDIR(status.st_mode))
+            unread = EISDIR;
+        ::close(readable);
+    }
+    m_image.noteFailure(unread != 0 ? notRead(source, unread) : notWritten(m_staging->shownName(target), written));
     return false;
 }
 
@@ -124,6 +169,20 @@ bool ImageCopier::finish()
     if (!committed)
         m_image.noteFailure(m_staging->failure());
     return committed;
+}
+
+void ImageCopier::awaitOwnDtd(const std::string& file)
+{
+    const std::string extension = pelna::path::extension(file);
+    if (!cp932::equalsNoCase(extension, ".XML"))
+        return;
+    XMLFILE_INFO head;
+    if (!XmlFileInfoReader(file).getXmlFileInfo(head))
+        return;
+    // A DTD named off the file's folder is not read beside it: the file is read as Shift_JIS only.
+    const std::string named = pelna::path::fromWindows(head.dtdFile);
+    const bool beside = !named.empty() && named.find('/') == std::string::npos;
+    m_awaitingDtd.emplace_back(file, beside ? inside(pelna::path::parent(file), named) : std::string());
 }
 
 void ImageCopier::awaitDtd(const std::string& file)
@@ -175,14 +234,19 @@ std::string ImageCopier::keptForTheUser(const std::string& file, const std::stri
 }
 
 // Files whose DTD came before them, or whose DTD the image does not deliver: where the DTD
-// is beside them, they are checked now.
+// is beside them, they are checked now; the others are read as strict Shift_JIS.
 bool ImageCopier::checkAwaited()
 {
     while (!m_awaitingDtd.empty()) {
         const std::string dtd = m_awaitingDtd.front().second;
         std::error_code missing;
-        if (!std::filesystem::is_regular_file(dtd, missing)) {
+        if (dtd.empty() || !std::filesystem::is_regular_file(dtd, missing)) {
+            const std::string file = m_awaitingDtd.front().first;
             m_awaitingDtd.erase(m_awaitingDtd.begin());
+            if (const std::string unread = outsideShiftJis(file, m_staging->shownName(file)); !unread.empty()) {
+                m_image.noteFailure(unread + keptForTheUser(file, dtd));
+                return false;
+            }
             continue;
         }
         if (!checkAgainst(dtd))
@@ -379,6 +443,7 @@ bool ImageCopier::copyRealFile(IPelna* object)
     }
     if (!copyTo(source, target))
         return false;
+    awaitOwnDtd(target);
     m_result.emplace_back(object, currentMediaNo());
     return true;
 }

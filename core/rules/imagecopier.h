@@ -76,6 +76,9 @@ private:
     // Holds each management file written to the DTD its folder gets; once the DTD is there the
     // file is loaded against it. False for a file it refuses, the image operator's failure saying why.
     void awaitDtd(const std::string& file);
+    // An XML file delivered as it stands (an exchange file) waits, as a management file does,
+    // for the DTD its DOCTYPE names beside it.
+    void awaitOwnDtd(const std::string& file);
     bool checkAgainst(const std::string& dtd);
     bool checkAwaited();
 
@@ -93,7 +96,8 @@ private:
     SchemaVersions* m_lastSchema = nullptr;
     bool m_ignoreAll = false;
     std::unique_ptr<ImageStaging> m_staging;
-    // Management files written and the DTD each is checked against.
+    // XML files written and the DTD each is checked against; one whose DTD the medium does not
+    // get is still read as strict Shift_JIS.
     std::vector<std::pair<std::string, std::string>> m_awaitingDtd;
 };
 

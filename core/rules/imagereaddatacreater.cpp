@@ -296,6 +296,25 @@ std::string unreadEdition(const std::string& shown, const XMLFILE_INFO& head)
            "）の管理ファイルです。\n読込みを中止します。";
 }
 
+bool editionRead(const std::string& fileName, const XMLFILE_INFO& head)
+{
+    auto loads = openLoadMaster();
+    if (!loads)
+        return true;
+    std::vector<MasterData> records;
+    return loads->findItems(records, fileName, head.dtdVersion, "", "", "",
+                            head.dtdVersion.empty() ? path::fileName(path::fromWindows(head.dtdFile)) : std::string());
+}
+
+std::string otherEdition(const std::string& path, const XMLFILE_INFO& head)
+{
+    const std::string name = path::fileName(path);
+    if (!editionRead(name, head))
+        return unreadEdition(name, head);
+    return "現在設定中のDTDバージョンと読込んだXMLファイルのDTDバージョンが違います。\n"
+           "使用するDTDバージョンを" + head.dtdVersion + "にして読込んでください。";
+}
+
 bool ImageReadDataCreater::setSpecItems(std::vector<SpecDefItem>& guidelines, std::string filePath,
                                         XMLFILE_INFO* head)
 {

@@ -25,6 +25,14 @@ namespace brisco {
 // the medium shows it (`shown`) and the edition its head names.
 std::string unreadEdition(const std::string& shown, const XMLFILE_INFO& head);
 
+// Whether some guideline here reads the management file `fileName` of the edition its head
+// names (true when no load master tells).
+bool editionRead(const std::string& fileName, const XMLFILE_INFO& head);
+
+// Why a reader of one version refuses the management file at `path` of another: the edition no
+// guideline reads named as unreadEdition() names it, else the version to set before reading it.
+std::string otherEdition(const std::string& path, const XMLFILE_INFO& head);
+
 class ImageReadDataCreater {
 public:
     using RegulationList = std::list<std::pair<std::string, std::string>>;

@@ -36,6 +36,34 @@ bool listFolder(const std::string& folder, std::vector<std::pair<std::string, bo
     return true;
 }
 
+namespace {
+
+// The entry of `folder` that `part` names in another case: of several spellings of one name the
+// first plain one in byte order, whatever the listing order; else, when `links`, a link or other
+// entry. "" when none.
+std::string otherCase(const std::string& folder, const std::string& part, bool links)
+{
+    std::vector<std::pair<std::string, bool>> entries;
+    std::vector<std::string> left;
+    if (!listFolder(folder, entries, &left))
+        return std::string();
+    std::string found;
+    for (const auto& entry : entries) {
+        if (entry.first.size() == part.size() && cp932::equalsNoCase(entry.first, part) &&
+            (found.empty() || entry.first < found))
+            found = entry.first;
+    }
+    for (const std::string& name : left) {
+        if (!found.empty() || !links)
+            break;
+        if (name.size() == part.size() && cp932::equalsNoCase(name, part))
+            found = name;
+    }
+    return found;
+}
+
+}  // namespace
+
 std::string locate(const std::string& folder, const std::string& relative)
 {
     const std::string target = folder.empty() ? std::string() : path::inside(folder, relative);
@@ -54,16 +82,7 @@ std::string locate(const std::string& folder, const std::string& relative)
             current = path::join(current, part);
             continue;
         }
-        std::vector<std::pair<std::string, bool>> entries;
-        if (!listFolder(current, entries))
-            return std::string();
-        // Of several spellings of one name the first in byte order is taken, whatever the listing order.
-        std::string found;
-        for (const auto& entry : entries) {
-            if (entry.first.size() == part.size() && cp932::equalsNoCase(entry.first, part) &&
-                (found.empty() || entry.first < found))
-                found = entry.first;
-        }
+        const std::string found = otherCase(current, part, false);
         if (found.empty())
             return std::string();
         current = path::join(current, found);
@@ -73,8 +92,8 @@ std::string locate(const std::string& folder, const std::string& relative)
 
 namespace {
 
-// The walk of linkOnTheWay() over `target`, a path below `folder`; it ends at the first name
-// that is missing.
+// The walk of linkOnTheWay() over `target`, a path below `folder`, each name matched as locate()
+// matches it, and links too without regard to case; it ends at the first name that is missing.
 std::string linkBelow(const std::string& folder, const std::string& target)
 {
     std::string current = folder;
@@ -84,11 +103,17 @@ std::string linkBelow(const std::string& folder, const std::string& target)
         if (from == std::string::npos)
             break;
         const std::size_t cut = rest.find('/', from);
-        current = path::join(current, rest.substr(from, cut - from));
+        const std::string part = rest.substr(from, cut - from);
         rest = cut == std::string::npos ? std::string() : rest.substr(cut);
         struct stat status {};
-        if (::lstat(current.c_str(), &status) != 0)
-            break;
+        if (::lstat(path::join(current, part).c_str(), &status) != 0) {
+            const std::string spelled = otherCase(current, part, true);
+            if (spelled.empty() || ::lstat(path::join(current, spelled).c_str(), &status) != 0)
+                break;
+            current = path::join(current, spelled);
+        } else {
+            current = path::join(current, part);
+        }
         if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
             return current;
     }

@@ -1,11 +1,18 @@
 #include "core/rules/xmlvalidity.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <fstream>
+#include <iconv.h>
+#include <iterator>
 #include <memory>
 #include <string_view>
 
 #include "core/runtime/xmlproblemtext.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/text/cp932.h"
 #include "platform/win/path.h"
 
 namespace brisco {
@@ -50,6 +57,91 @@ std::string trimmed(std::string_view text)
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
     return std::string(text);
+}
+
+bool strictLeadByte(unsigned char c)
+{
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+// Whether the XML declaration names Shift_JIS (in any of its spellings).
+bool declaresShiftJisText(std::string_view bytes)
+{
+    if (!bytes.starts_with("<?xml"))
+        return false;
+    const std::string_view declaration = bytes.substr(0, bytes.find("?>"));
+    const std::size_t key = declaration.find("encoding");
+    if (key == std::string_view::npos)
+        return false;
+    const std::size_t open = declaration.find_first_of("\"'", key);
+    if (open == std::string_view::npos)
+        return false;
+    const std::size_t close = declaration.find(declaration[open], open + 1);
+    if (close == std::string_view::npos)
+        return false;
+    const std::string_view name = declaration.substr(open + 1, close - open - 1);
+    return cp932::equalsNoCase(name, "Shift_JIS") || cp932::equalsNoCase(name, "Shift-JIS") ||
+           cp932::equalsNoCase(name, "SJIS");
+}
+
+// The offset of the first byte the strict Shift_JIS table does not read; npos when all read.
+std::size_t firstByteShiftJisLacks(const std::string& bytes)
+{
+    iconv_t converter = ::iconv_open("UTF-8", "SHIFT_JIS");
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return std::string::npos;
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    std::size_t unread = std::string::npos;
+    char buffer[4096];
+    while (inLeft > 0) {
+        char* out = buffer;
+        std::size_t outLeft = sizeof buffer;
+        if (::iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1) || errno == E2BIG)
+            continue;
+        unread = static_cast<std::size_t>(in - bytes.data());
+        break;
+    }
+    ::iconv_close(converter);
+    return unread;
+}
+
+// The name of the element whose start tag, or content, holds the byte at `at` (Shift_JIS bytes:
+// no trail byte is markup).
+std::string elementHoldingByte(const std::string& bytes, std::size_t at)
+{
+    std::vector<std::string> open;
+    std::size_t i = 0;
+    while (i < at) {
+        const std::size_t tag = bytes.find('<', i);
+        if (tag == std::string::npos || tag >= at)
+            break;
+        const std::string_view rest = std::string_view(bytes).substr(tag);
+        std::string_view closer = ">";
+        if (rest.starts_with("<!--"))
+            closer = "-->";
+        else if (rest.starts_with("<![CDATA["))
+            closer = "]]>";
+        else if (rest.starts_with("<?"))
+            closer = "?>";
+        const std::size_t end = bytes.find(closer, tag + 1);
+        const bool plainTag = closer == ">" && !rest.starts_with("<!");
+        const std::size_t nameEnd = std::min(bytes.find_first_of(" \t\r\n/>", tag + 1), bytes.size());
+        if (end == std::string::npos || end >= at) {
+            // inside this markup: an attribute of the tag
+            if (plainTag && !rest.starts_with("</"))
+                return bytes.substr(tag + 1, nameEnd - tag - 1);
+            break;
+        }
+        if (plainTag && rest.starts_with("</")) {
+            if (!open.empty())
+                open.pop_back();
+        } else if (plainTag && bytes[end - 1] != '/') {
+            open.push_back(bytes.substr(tag + 1, nameEnd - tag - 1));
+        }
+        i = end + closer.size();
+    }
+    return open.empty() ? std::string() : open.back();
 }
 
 }  // namespace
@@ -130,8 +222,37 @@ std::vector<std::string> missingElements(const std::string& contentModel,
     return missing;
 }
 
+std::string outsideShiftJis(const std::string& path, const std::string& shown)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!declaresShiftJisText(bytes))
+        return {};
+    const std::size_t at = firstByteShiftJisLacks(bytes);
+    if (at == std::string::npos)
+        return {};
+    const std::string name = shown.empty() ? pelna::path::fileName(path) : shown;
+    const auto line = std::ranges::count(std::string_view(bytes).substr(0, at), '\n') + 1;
+    // The character as the vendor table reads it (①, ㈱, 髙 ...), else its bytes.
+    const std::size_t width = at + 1 < bytes.size() && strictLeadByte(static_cast<unsigned char>(bytes[at])) ? 2 : 1;
+    std::string character = cp932::toUtf8(std::string_view(bytes).substr(at, width)).value_or(std::string());
+    if (character.empty()) {
+        for (std::size_t i = at; i < at + width; ++i) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "%s0x%02X", i == at ? "" : " ", static_cast<unsigned char>(bytes[i]));
+            character += hex;
+        }
+    }
+    const std::string element = cp932::toUtf8(elementHoldingByte(bytes, at)).value_or(std::string());
+    const std::string item = element.empty() ? std::string() : "「" + element + "」に";
+    return name + "はShift_JISで読めません（" + std::to_string(line) + "行目）。" + item + "Shift_JISにない文字「" +
+           character + "」があります。";
+}
+
 std::string invalidAgainstDtd(const std::string& path, const std::string& shown)
 {
+    if (std::string unread = outsideShiftJis(path, shown); !unread.empty())
+        return unread;
     std::unique_ptr<XcsXmlDOMDocument> checked(XmlDocumentFactory::createDocument());
     std::vector<XcsXmlError> errors;
     if (checked->load(path, errors, true))

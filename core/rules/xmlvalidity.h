@@ -18,7 +18,13 @@ std::vector<std::string> requiredNames(const std::string& contentModel);
 std::vector<std::string> missingElements(const std::string& contentModel,
                                          const std::vector<XcsXmlDOMDocument::ElementEntry>& elements);
 
-// Loads the file against the DTD beside it: "" when it is valid, else one line for the user
+// Reads a file that declares Shift_JIS as the owners' checkers read it, by the strict Shift_JIS
+// table (no vendor extensions): "" when every byte reads, else one line for the user that names
+// the file (as `shown`, else by its file name), the line, the element holding the first character
+// that does not read, and that character.
+std::string outsideShiftJis(const std::string& path, const std::string& shown = {});
+
+// Loads the file against the DTD beside it, after outsideShiftJis(): "" when it is valid, else one line for the user
 // that names the file (as `shown`, else by its file name) and the elements it lacks, or the first
 // problem found with its line.
 std::string invalidAgainstDtd(const std::string& path, const std::string& shown = {});

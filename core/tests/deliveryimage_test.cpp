@@ -388,21 +388,26 @@ TEST_F(DeliveryImage, AWriteThatFailsEndsTheRunAndListsOnlyTheFilesWritten)
     struct Case {
         const char* what;
         std::function<void()> spoil;
+        std::string said;
     };
+    const std::string notWritten = "を書き込めないため、イメージ作成を中止しました。";
     const Case cases[] = {
         {"the output folder is a file",
          [&] {
              fs::remove_all(output);
              writeFile(output, "x");
-         }},
-        {"a file stands where the medium folder goes", [&] { writeFile(output / "DISK01", "x"); }},
+         },
+         notWritten},
+        {"a file stands where the medium folder goes", [&] { writeFile(output / "DISK01", "x"); }, notWritten},
         {"a folder stands where the second file goes",
-         [&] { fs::create_directories(output / "DISK01/REPORT/REPORT2.PDF"); }},
+         [&] { fs::create_directories(output / "DISK01/REPORT/REPORT2.PDF"); }, notWritten},
+        // The source that cannot be read is named, not the medium's file, and why in words.
         {"the second registered file became a folder",
          [&] {
              fs::remove(sourceFile(1));
              fs::create_directories(sourceFile(1));
-         }},
+         },
+         "〔" + sourceFile(1).string() + "〕を読み込めないため、イメージ作成を中止しました。フォルダです。"},
     };
     const std::string second = readFile(sourceFile(1));
     for (const Case& c : cases) {
@@ -415,8 +420,7 @@ TEST_F(DeliveryImage, AWriteThatFailsEndsTheRunAndListsOnlyTheFilesWritten)
         pelna::ScriptedMessageBox boxes;
         EXPECT_FALSE(run()) << c.what;
         EXPECT_TRUE(boxes.shown().empty()) << c.what;
-        EXPECT_NE(failure.find("を書き込めないため、イメージ作成を中止しました。"), std::string::npos)
-            << c.what << ": " << failure;
+        EXPECT_NE(failure.find(c.said), std::string::npos) << c.what << ": " << failure;
         EXPECT_TRUE(result.empty()) << c.what;
         EXPECT_EQ(deliveredState(output), spoilt) << c.what;
         EXPECT_TRUE(temporaryFiles().empty()) << c.what;

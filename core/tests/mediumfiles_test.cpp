@@ -59,6 +59,11 @@ TEST_F(MediumFiles, aLinkOnTheWayIsNeverFollowedNorFallenBackTo)
         {"SURVEY/DOC/inner", "", "", "", at("SURVEY/DOC")},
         {"SURVEY/KIND/DATA", "", "", "", at("SURVEY/KIND/DATA")},
         {"SURVEY/KIND/WORK/LINK.PDF", "", "", "", at("SURVEY/KIND/WORK/LINK.PDF")},
+        // A link named in another case than the medium's is a link still, not a missing file.
+        {"survey/kind/work/link.pdf", "", "", "", at("SURVEY/KIND/WORK/LINK.PDF")},
+        {"Survey/Doc/SECRET.PDF", "", "", "", at("SURVEY/DOC")},
+        {"SURVEY/kind/data", "", "", "", at("SURVEY/KIND/DATA")},
+        {"survey/plain.pdf", at("SURVEY/PLAIN.PDF"), at("SURVEY/PLAIN.PDF"), at("survey/plain.pdf"), ""},
         // Leaving the medium.
         {"../outside", "", "", "", ""},
     };

@@ -10,6 +10,7 @@
 
 #include "core/rules/xmlvalidity.h"
 #include "core/runtime/xmlproblemtext.h"
+#include "platform/text/cp932.h"
 #include "testreset/testshared.h"
 
 namespace {
@@ -148,3 +149,35 @@ TEST_F(ManagementFile, aRefusalNamesTheFileAsShownAndItsCause)
     }
     fs::remove(folder.parent_path() / (folder.filename().string() + "-outer.DTD"));
 }
+
+// A file declaring Shift_JIS is read as the owners' checkers read it: a character only the vendor
+// table has is named with its line and the element holding it.
+TEST_F(ManagementFile, aCharacterPlainShiftJisLacksIsNamedWithItsLineAndItem)
+{
+    const auto sjis = [](const std::string& text) { return cp932::fromUtf8(text).value_or(""); };
+    const std::string head = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n";
+    struct Case {
+        std::string bytes;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {head + sjis("<T>\n<名称>第①編</名称></T>"),
+         "DISK01/T.XMLはShift_JISで読めません（3行目）。「名称」にShift_JISにない文字「①」があります。"},
+        {head + sjis("<T><a>x</a><b/>㈱</T>"),
+         "DISK01/T.XMLはShift_JISで読めません（2行目）。「T」にShift_JISにない文字「㈱」があります。"},
+        {head + sjis("<T><!-- <c> --><名称 a=\"髙\"/></T>"),
+         "DISK01/T.XMLはShift_JISで読めません（2行目）。「名称」にShift_JISにない文字「髙」があります。"},
+        {"<?xml version='1.0' encoding='shift_jis'?>" + sjis("<T>Ⅲ</T>"),
+         "DISK01/T.XMLはShift_JISで読めません（1行目）。「T」にShift_JISにない文字「Ⅲ」があります。"},
+        {head + "<T>\x80</T>", "DISK01/T.XMLはShift_JISで読めません（2行目）。「T」にShift_JISにない文字「0x80」があります。"},
+        {head + sjis("<T>第1編 報告書ー～</T>"), ""},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<T>①</T>", ""},
+        {sjis("<T>①</T>"), ""},
+    };
+    for (const Case& one : cases) {
+        const fs::path file = folder / "T.XML";
+        pelnatest::writeFile(file, one.bytes);
+        EXPECT_EQ(brisco::outsideShiftJis(file.string(), "DISK01/T.XML"), one.expected) << one.bytes;
+    }
+}
+

@@ -10,6 +10,7 @@
 #include "core/masters/structmasteroperator.h"
 #include "core/rules/checkresult.h"
 #include "core/rules/imageoperator.h"
+#include "core/rules/imagereaddatacreater.h"
 #include "core/rules/rulesfactory.h"
 #include "core/rules/xmlfileinforeader.h"
 #include "core/runtime/coremain.h"
@@ -178,6 +179,12 @@ bool ImagePartReadReciver::action()
         std::string file;
         if (!getFileXMLPath(id, &info, file))
             return false;
+        // A file of an edition no guideline here reads is named as the whole read names it.
+        if (XMLFILE_INFO head; XmlFileInfoReader(file).getXmlFileInfo(head) &&
+                               !brisco::editionRead(path::fileName(file), head)) {
+            frameworkMessageBox(brisco::unreadEdition(path::fileName(file), head), MB_OK | MB_ICONWARNING);
+            return false;
+        }
         std::string spec;
         if (!getDependencyChildCheck(id, &info, spec) && !getReadXMLSpec(id, file, spec))
             return false;

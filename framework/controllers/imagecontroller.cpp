@@ -378,9 +378,6 @@ bool ImageController::doImageRead(const std::string& indexFile)
             }
         }
         temporary = reader.getTemporaryPath();
-        // What the medium's walk left out (a link, a name leaving the medium) goes to the log tab.
-        for (const brisco::CheckResult& refused : reader.getCheckResults())
-            sendLogOutputItem(LogOutputItem{0, refused.kind, refused.message, refused.item, {}, {}});
         reader.findRegFile(temporary);
         brisco::PelnaTypeMasterInitializer initializer(getProductID());
         if (initializer.initData(reader.getSpecItems()))
@@ -395,6 +392,10 @@ bool ImageController::doImageRead(const std::string& indexFile)
             }
             made = true;
         }
+        // What the medium's walk left out (a link, a name leaving the medium) goes to the log tab,
+        // once there is one: the read's own project has it, the first read after the start too.
+        for (const brisco::CheckResult& refused : reader.getCheckResults())
+            sendLogOutputItem(LogOutputItem{0, refused.kind, refused.message, refused.item, {}, {}});
         CommandParameter* bag = newBag(ALL_READ);
         bag->setParameter("Path", new std::string(path::parent(indexFile)), nullptr);
         bag->setParameter("ElementName", new std::string(temporary), nullptr);

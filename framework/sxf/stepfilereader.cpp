@@ -326,16 +326,17 @@ bool STEPFileReader::rewrite(bool multi)
         const std::string plain = step ? stepText("ToJIS", reference) : fromSfc(reference);
         const auto found = referencedPath(folder, plain);
         std::error_code error;
+        // As the warning says, a raster that is not there (or leads out of the drawing's folder)
+        // is left out of the image: neither copied nor asked for nor counted on the medium.
         if (!found || !std::filesystem::is_regular_file(*found, error)) {
             std::string text;
             brisco::MsgLoader(frameworkModule())
                 .loadMsg(MSG_RASTER_MISSING, text, stepFileNameOf(path), stepFileNameOf(plain), "", "");
             outputWarning(text);
+            return std::string();
         }
-        // A name that leads out of the drawing's folder is never copied.
-        if (found)
-            target->addRefFile({0, *found, newName});
-        return found.value_or(std::string());
+        target->addRefFile({0, *found, newName});
+        return *found;
     };
     if (multi) {
         for (const auto& [reference, newName] : names)

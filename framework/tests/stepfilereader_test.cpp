@@ -222,13 +222,13 @@ TEST_F(SxfDrawing, aMissingOrOutsideRasterIsNamedAndNotCopied)
         std::string warned;
     };
     const Case cases[] = {
-        {"gone.tif", {"0|gone.tif|D0PL001Z.TIF"}, "gone.tif"},
+        {"gone.tif", {}, "gone.tif"},
         {"../outside.tif", {}, "outside.tif"},
         {"/etc/outside.tif", {}, "outside.tif"},
         {"SITE.tif", {"0|site.TIF|D0PL001Z.TIF"}, ""},
         {"link.tif", {}, "link.tif"},
         // no other spelling leads to the link either: the raster is missing
-        {"LINK.TIF", {"0|LINK.TIF|D0PL001Z.TIF"}, "LINK.TIF"},
+        {"LINK.TIF", {}, "LINK.TIF"},
     };
     write(root.parent_path() / "outside.tif", "not ours");
     fs::create_symlink(root.parent_path() / "outside.tif", root / "link.tif");
@@ -240,7 +240,9 @@ TEST_F(SxfDrawing, aMissingOrOutsideRasterIsNamedAndNotCopied)
         ASSERT_TRUE(reader.isIncludeRefFile());
         EXPECT_TRUE(reader.write());
         EXPECT_EQ(read(drawing.cad().getCadTmpPath()), "DATA;\r\n#1=R('$$RASTER$$D0PL001Z.TIF');\r\n");
+        // What is warned of is left out of the image: no record, no source whose size is asked.
         EXPECT_EQ(records(drawing), c.records);
+        EXPECT_EQ(drawing.cad().getRefOrgPath().empty(), !c.warned.empty());
         if (c.warned.empty())
             EXPECT_TRUE(reader.warnings.empty());
         else

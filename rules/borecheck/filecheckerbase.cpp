@@ -1,6 +1,7 @@
 #include "rules/borecheck/filecheckerbase.h"
 
-#include <list>
+#include <string>
+#include <vector>
 
 #include "core/masters/schemamaster.h"
 #include "core/masters/schemamastermanager.h"
@@ -12,6 +13,7 @@
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnatype.h"
+#include "core/runtime/xmlproblemtext.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/text/utf16head.h"
 #include "platform/win/files.h"
@@ -101,9 +103,16 @@ std::unique_ptr<XcsXmlDOMDocument> FileCheckerBase::loadCopy(
         return nullptr;
     }
     std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
-    std::list<std::string> messages;
-    if (!document->load(copy, messages, true)) {
-        loadFailed(messages.empty() ? std::string() : messages.front());
+    std::vector<XcsXmlError> errors;
+    if (!document->load(copy, errors, true)) {
+        // The parser's first problem, in the user's words, with its line.
+        std::string why;
+        if (!errors.empty()) {
+            const XcsXmlError& first = errors.front();
+            const std::string line = first.line ? std::to_string(first.line) + "行目：" : std::string();
+            why = line + xmlProblemText(first.message, atEndOfFile(copy, first.line, first.column));
+        }
+        loadFailed(why);
         copies.remove();
         return nullptr;
     }
@@ -114,7 +123,7 @@ void FileCheckerBase::loadFailed(const std::string& why)
 {
     CheckResult record;
     record.kind = loadMessage(45);
-    record.message = loadMessage(44);
+    record.message = loadMessage(44) + (why.empty() ? std::string() : "（" + why + "）");
     record.note = why;
     record.mark = "×";
     record.repeatIndex = 0;

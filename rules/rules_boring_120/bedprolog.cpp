@@ -1,6 +1,8 @@
 #include "rules/rules_boring_120/bedprolog.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 
 namespace rules_boring_120 {
 
@@ -27,7 +29,7 @@ std::optional<std::string> literalAt(std::string_view text, std::size_t at, std:
 
 bool wordAt(std::string_view text, std::size_t at, std::string_view word)
 {
-    return text.substr(at, word.size()) == word && (at + word.size() >= text.size() || space(text[at + word.size()]));
+    return at < text.size() && text.substr(at, word.size()) == word && (at + word.size() >= text.size() || space(text[at + word.size()]));
 }
 
 // A Shift_JIS lead byte: the byte after it may look like ASCII ("[" in "ー").
@@ -42,8 +44,9 @@ std::string systemIdOf(std::string_view text, std::size_t& at)
 {
     while (at < text.size() && space(text[at]))
         ++at;
+    // a lead byte as the text's last byte has no trail byte
     while (at < text.size() && !space(text[at]) && text[at] != '>' && text[at] != '[')
-        at += leadByte(static_cast<unsigned char>(text[at])) ? 2 : 1;
+        at = std::min(text.size(), at + (leadByte(static_cast<unsigned char>(text[at])) ? 2 : 1));
     while (at < text.size() && space(text[at]))
         ++at;
     std::size_t end = at;
@@ -81,6 +84,12 @@ std::string versionIn(std::string_view text, std::size_t at)
 BedProlog readBedProlog(std::string_view bytes)
 {
     BedProlog prolog;
+    constexpr std::string_view UTF8_MARK = "\xEF\xBB\xBF";
+    std::size_t first = bytes.starts_with(UTF8_MARK) ? UTF8_MARK.size() : 0;
+    while (first < bytes.size() && space(bytes[first]))
+        ++first;
+    prolog.markup = first < bytes.size() && bytes[first] == '<';
+    prolog.cut = true;
     for (std::size_t at = bytes.find('<'); at != std::string_view::npos; at = bytes.find('<', at + 1)) {
         const std::string_view rest = bytes.substr(at);
         if (rest.starts_with("<?")) {
@@ -88,6 +97,8 @@ BedProlog readBedProlog(std::string_view bytes)
         } else if (rest.starts_with("<!--")) {
             at = bytes.find("-->", at);
         } else if (rest.starts_with("<!DOCTYPE")) {
+            if (!prolog.dtd)
+                prolog.doctypeLine = static_cast<unsigned>(std::ranges::count(bytes.substr(0, at), '\n')) + 1;
             at += 9;
             const std::string id = systemIdOf(bytes, at);
             if (!prolog.dtd)
@@ -97,10 +108,13 @@ BedProlog readBedProlog(std::string_view bytes)
                 ++at;
             if (at < bytes.size() && bytes[at] == '[')
                 at = bytes.find("]", at);
+            if (at != std::string_view::npos && (at = bytes.find('>', at)) == std::string_view::npos)
+                break;
         } else if (rest.starts_with("<!")) {
             at = bytes.find('>', at);
         } else {
             prolog.version = versionIn(bytes, at);
+            prolog.cut = false;
             break;
         }
         if (at == std::string_view::npos)

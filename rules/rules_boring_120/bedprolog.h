@@ -12,8 +12,15 @@ namespace rules_boring_120 {
 struct BedProlog {
     // The DOCTYPE's system identifier; nullopt without a DOCTYPE ("" for one that names none).
     std::optional<std::string> dtd;
+    // The line the DOCTYPE starts on, counted from 1; 0 without a DOCTYPE.
+    unsigned doctypeLine = 0;
     // The root element's DTD_version; "" when it states none.
     std::string version;
+    // Whether the text starts as markup does ("<" after white space): a PDF or a picture does not.
+    bool markup = false;
+    // Whether the text ends before the root's start tag, within a declaration, a comment or
+    // the DOCTYPE, or with no root at all.
+    bool cut = false;
 };
 
 // The prolog of the file's bytes (Shift_JIS or any ASCII-compatible code: the markup looked at is

@@ -378,6 +378,11 @@ std::string BoringFileReader::refusal()
     }
     const std::string bed = "ボーリング交換用データ";
     BedProlog prolog = readBedProlog(head);
+    if (!prolog.markup)
+        return "XMLファイルではありません。" + bed + "ファイルはXMLで書きます。";
+    // Cut before its root: a head shorter than its whole is the whole file.
+    if (prolog.cut && head.size() < PROLOG_BYTES)
+        return "ファイルが壊れています。ルート要素の前で終わっています。";
     prolog.version = shown(prolog.version);
     const std::string wanted = "この要領が読むのは" + bed + m_version + "の様式です。";
     if (!prolog.version.empty() && prolog.version != m_version) {
@@ -408,7 +413,10 @@ std::string BoringFileReader::refusal()
     if (!sameNameIgnoringCase(std::filesystem::path(*prolog.dtd).filename().string(), dtdName))
         return "DOCTYPE宣言のDTD" + named + "はこの要領のDTD「" + dtdName + "」と違います。" + wanted;
     if (!m_loadProblem.message.empty()) {
-        const std::string where = m_loadProblem.line ? std::to_string(m_loadProblem.line) + "行目に" : std::string();
+        // A DTD that could not be read has no line of its own: the DOCTYPE naming it has.
+        const bool ofTheDtd = !prolog.dtd->empty() && m_loadProblem.message.find('"' + *prolog.dtd + '"') != std::string::npos;
+        const unsigned line = m_loadProblem.line || !ofTheDtd ? m_loadProblem.line : prolog.doctypeLine;
+        const std::string where = line ? std::to_string(line) + "行目に" : std::string();
         // The copy the problem was found in is gone; the file itself holds the same bytes.
         const bool atEnd = atEndOfFile(path, m_loadProblem.line, m_loadProblem.column);
         return "ファイルの" + where + "誤りがあります。" + xmlProblemText(m_loadProblem.message, atEnd);

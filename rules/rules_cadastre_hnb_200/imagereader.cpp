@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -91,11 +93,26 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, c
     std::string base = pelna::path::join(folder, classFolder);
     if (!subFolder.empty())
         base = pelna::path::join(base, subFolder);
+    std::set<std::string> named;
     for (XcsXmlNode file : rules_survey_100::elementsBelow(entry, section::FILE_ENTRY)) {
         const std::string name = getElementTextByTagName(file, section::FILE_NAME, true);
-        // A name that would leave the kind folder names no file: the reader refuses it.
-        rules_survey_100::putPathElement(file, tag, plain && isOneName(name) && !name.empty() ? pelna::path::join(base, name) : "",
-                       true);
+        // A name that would leave the kind folder names no file: the reader refuses it. A file
+        // behind a link is never taken and is left out of the section: the log tab names the
+        // link once, and the section reader gives no other cause for it.
+        const bool one = plain && isOneName(name) && !name.empty();
+        const std::string relative = classFolder + (subFolder.empty() ? "" : "/" + subFolder) + "/" + name;
+        const std::string link = one ? brisco::mediumfiles::linkOnTheWay(folder, relative) : std::string();
+        if (!link.empty()) {
+            if (tag == std::string(section::PATH)) {
+                if (named.insert(link).second)
+                    tarnel::XmlReadHelper::ReadLinkError(link);
+                file.getParentNode().removeChild(file);
+                continue;
+            }
+            rules_survey_100::putPathElement(file, tag, "", true);
+            continue;
+        }
+        rules_survey_100::putPathElement(file, tag, one ? pelna::path::join(base, name) : "", true);
     }
 }
 

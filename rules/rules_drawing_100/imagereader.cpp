@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/rules/checkresult.h"
+#include "core/rules/imagereaddatacreater.h"
 #include "core/rules/imagereadfiles.h"
 #include "core/rules/mediumfiles.h"
 #include "core/rules/xmlfileinforeader.h"
@@ -30,9 +31,6 @@ using brisco::PelnaXmlData;
 namespace {
 
 constexpr const char* DRAWING_DIRECTORY = "DRAWING";
-constexpr const char* VERSION_MISMATCH =
-    "現在設定中のDTDバージョンと読込んだXMLファイルのDTDバージョンが違います。\n"
-    "使用するDTDバージョンを%sにして読込んでください。";
 
 // A failed step, reported under the object type it concerns.
 void reportFailure(unsigned pelnaId)
@@ -96,9 +94,7 @@ bool ImageReader::checkDrawingVersion(const std::string& xmlPath)
     const std::string& version = info.dtdVersion;
     if (isReadableVersion(version))
         return true;
-    std::string message;
-    brisco::formatString(message, VERSION_MISMATCH, version.c_str());
-    throw brisco::PelnaCoreException(message.c_str());
+    throw brisco::PelnaCoreException(brisco::otherEdition(xmlPath, info).c_str());
 }
 
 bool ImageReader::isReadableVersion(const std::string& version)

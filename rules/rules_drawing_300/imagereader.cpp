@@ -6,6 +6,7 @@
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/schemamaster.h"
 #include "core/masters/schemamasteroperator.h"
+#include "core/rules/imagereaddatacreater.h"
 #include "core/rules/imagereadfiles.h"
 #include "core/rules/xmlfileinforeader.h"
 #include "core/runtime/formatstring.h"
@@ -28,9 +29,6 @@ namespace {
 
 constexpr const char* DRAWING_DIRECTORY = "DRAWING";
 constexpr const char* DTD_VERSION = "03";
-constexpr const char* VERSION_MISMATCH =
-    "現在設定中のDTDバージョンと読込んだXMLファイルのDTDバージョンが違います。\n"
-    "使用するDTDバージョンを%sにして読込んでください。";
 using drawing300ids::ADDED_WORK;
 using drawing300ids::ADDED_WORK_NAME;
 constexpr const char* ADDED_TYPE = "追加図面種類";
@@ -129,9 +127,7 @@ bool ImageReader::checkDTDVer(unsigned, std::string path)
             return false;
         if (rules_drawing_100::sameName(info.dtdVersion, DTD_VERSION))
             return true;
-        std::string message;
-        brisco::formatString(message, VERSION_MISMATCH, info.dtdVersion.c_str());
-        throw brisco::PelnaCoreException(message.c_str());
+        throw brisco::PelnaCoreException(brisco::otherEdition(path, info).c_str());
     } catch (const brisco::PelnaCoreException&) {
         throw;
     } catch (...) {

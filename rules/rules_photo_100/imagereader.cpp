@@ -2,6 +2,7 @@
 
 #include "core/masters/schemamasteroperator.h"
 #include "core/rules/checkermasters.h"
+#include "core/rules/imagereaddatacreater.h"
 #include "core/rules/imagereadfiles.h"
 #include "core/rules/mediumfiles.h"
 #include "core/rules/xmlfileinforeader.h"
@@ -30,9 +31,6 @@ using photoxml::textOf;
 
 namespace {
 
-constexpr const char* VERSION_MISMATCH =
-    "現在設定中のDTDバージョンと読込んだXMLファイルのDTDバージョンが違います。\n"
-    "使用するDTDバージョンを%sにして読込んでください。";
 
 void reportFailure(unsigned pelnaId)
 {
@@ -91,9 +89,7 @@ bool ImageReader::checkDTDVer(unsigned, std::string path)
         return false;
     if (sameName(info.dtdVersion, dtdVersion()))
         return true;
-    std::string message;
-    brisco::formatString(message, VERSION_MISMATCH, info.dtdVersion.c_str());
-    throw brisco::PelnaCoreException(message.c_str());
+    throw brisco::PelnaCoreException(brisco::otherEdition(path, info).c_str());
 }
 
 bool ImageReader::findRegFile(brisco::ReadFileMap& files, std::string)

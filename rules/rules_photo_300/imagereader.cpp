@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/rules/checkresult.h"
+#include "core/rules/imagereaddatacreater.h"
 #include "core/rules/imagereadfiles.h"
 #include "core/rules/xmlfileinforeader.h"
 #include "core/runtime/formatstring.h"
@@ -26,9 +27,6 @@ constexpr const char* PHOTO_RECORD = "写真情報";
 using photo300ids::DRAWING_RECORD;
 constexpr const char* FILE_PATH = "filepath";
 constexpr const char* DRAWING_PATH = "参考図filepath";
-constexpr const char* VERSION_MISMATCH =
-    "現在設定中のDTDバージョンと読込んだXMLファイルのDTDバージョンが違います。\n"
-    "使用するDTDバージョンを%sにして読込んでください。";
 
 // The file that a record names in the sub-folder `sub` of `folder`, both found in any letter case;
 // "" when the name is empty or leaves the sub-folder. A file that is not there is named as the
@@ -125,9 +123,7 @@ bool ImageReader::checkDTDVer(unsigned, std::string path)
             return false;
         if (readsVersion(info.dtdVersion))
             return true;
-        std::string message;
-        brisco::formatString(message, VERSION_MISMATCH, info.dtdVersion.c_str());
-        throw brisco::PelnaCoreException(message.c_str());
+        throw brisco::PelnaCoreException(brisco::otherEdition(path, info).c_str());
     } catch (const brisco::PelnaCoreException& e) {
         throw brisco::PelnaCoreException(e.what());
     } catch (...) {

@@ -238,8 +238,12 @@ bool ImageReader::setReportFileData(XcsXmlNode& element, std::string xmlPath)
         return true;
     }
     const std::string path = namedFile(xmlPath, std::string(), name);
+    // A name that stays in the folder and gives no path is a link: the read has named it as left
+    // out, and no other cause is given for it.
+    if (path.empty())
+        return !pelna::path::inside("", name).empty();
     unsigned id = 0;
-    if (path.empty() || !doReportFileRegister(folder, path, id))
+    if (!doReportFileRegister(folder, path, id))
         return false;
     return setPDFFileData(id, element, xmlPath);
 }

@@ -159,19 +159,25 @@ void ImageReader::addFilePathTag(XcsXmlDOMDocument* document, XcsXmlNode& record
 {
     const std::string resultClass = textBelow(record, "測量成果区分フォルダ名", true);
     const std::string subdivision = textBelow(record, "測量細区分フォルダ名", false);
+    std::set<std::string> named;
     for (XcsXmlNode entry : elementsBelow(record, fileEntryTag())) {
         const std::string name = textBelow(entry, "測量成果ファイル名", true);
         std::string path;
         if (plainName(resultClass) && plainName(name) && (subdivision.empty() || plainName(subdivision))) {
             const std::string relative = resultClass + "/" + (subdivision.empty() ? "" : subdivision + "/") + name;
             path = brisco::mediumfiles::locate(folder, relative);
-            if (path.empty()) {
-                // Nothing there: the registration reports the missing file. A link is never taken.
-                const std::string candidate = pelna::path::join(folder, relative);
-                std::error_code ignored;
-                if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ignored)))
-                    path = candidate;
+            // A file behind a link is never taken and is left out of the section: the log tab
+            // names the link once, and the section reader gives no other cause for it.
+            const std::string link = path.empty() ? brisco::mediumfiles::linkOnTheWay(folder, relative) : "";
+            if (!link.empty() && tagName == "filepath") {
+                if (named.insert(link).second)
+                    tarnel::XmlReadHelper::ReadLinkError(link);
+                entry.getParentNode().removeChild(entry);
+                continue;
             }
+            // Nothing there: the registration reports the missing file.
+            if (path.empty() && link.empty())
+                path = brisco::mediumfiles::missingPath(folder, relative);
         }
         insertFirst(document, entry, tagName, path);
     }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -121,14 +123,24 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, c
     std::string relative = category;
     if (!subdivision.empty())
         relative += "/" + subdivision;
+    std::set<std::string> named;
     for (XcsXmlNode file : rules_survey_100::elementsBelow(entry, kindOf(getIRule()).resultFileElement)) {
         const std::string name = getElementTextByTagName(file, FILE_NAME_ELEMENT, true);
         std::string path;
         // A name that would leave the kind folder names no file: the section reader logs it. A
-        // missing file gets the place it would have, for the check to report; a link there none,
-        // and the log tab names it.
-        if (plain && !name.empty() && isOneName(name))
-            path = tarnel::XmlReadHelper::MediumFile(folder, relative + "/" + name);
+        // missing file gets the place it would have, for the check to report; a link there none.
+        if (plain && !name.empty() && isOneName(name)) {
+            path = brisco::imagereadfiles::fileBeside(folder, relative + "/" + name);
+            const std::string link = path.empty() ? brisco::mediumfiles::linkOnTheWay(folder, relative + "/" + name) : "";
+            // A file behind a link is left out of the section: the log tab names the link once,
+            // and the section reader gives no other cause for it.
+            if (!link.empty() && tag == std::string(PATH_TAG)) {
+                if (named.insert(link).second)
+                    tarnel::XmlReadHelper::ReadLinkError(link);
+                file.getParentNode().removeChild(file);
+                continue;
+            }
+        }
         rules_survey_100::putPathElement(file, tag, path, replacesPathTag());
     }
 }

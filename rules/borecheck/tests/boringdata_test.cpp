@@ -19,7 +19,7 @@ using namespace boretest;
 namespace {
 
 const char* const VERSIONS[] = {"2.00", "2.01", "2.10"};
-using borechecktest::LOAD_FAILED;
+using borechecktest::loadFailed;
 const char* const MISMATCH = "BORING.XMLの内容とボーリング交換用データの内容が異なっています。";
 // The optional groups of the clean files, whole: the derrick of 2.10, the harbour codes before it.
 const char* const DERRICK = "    <櫓種類>\n      <櫓種類コード>1</櫓種類コード>\n      <櫓種類名称>スキッド</櫓種類名称>\n"
@@ -172,8 +172,9 @@ TEST_F(BoringDataCheck, EachRuleReportsTheFileBrokenForIt)
         {"harbour item empty where the group requires it", "2.00", {set("建設局", "テスト建設局", "")}, {}},
         {"harbour item optional in 2.01", "2.01", {set("港名", "テスト港", "")}, {}},
         {"no harbour group", "2.00", {{HARBOUR, ""}}, {}},
-        {"element unknown to the DTD", "2.10", {{"<調査名>", "<調査名称>"}, {"</調査名>", "</調査名称>"}}, {LOAD_FAILED}},
-        {"truncated file", "2.10", {{"</ボーリング情報>", "</ボーリング"}}, {LOAD_FAILED}},
+        {"element unknown to the DTD", "2.10", {{"<調査名>", "<調査名称>"}, {"</調査名>", "</調査名称>"}},
+         {loadFailed("7行目：DTDにない要素「調査名称」があります。")}},
+        {"truncated file", "2.10", {{"</ボーリング情報>", "</ボーリング"}}, {loadFailed("204行目：終了タグがありません。")}},
     };
     for (const MutationCase& c : cases) {
         std::string text = cleanBed(c.version);
@@ -236,31 +237,37 @@ TEST_F(BoringDataCheck, HostileFilesGetTheLoadFindingAndReadNothingOutside)
     struct HostileCase {
         const char* name;
         std::string text;
+        std::string why;  // the parser's reason the finding gives
     };
     const std::vector<HostileCase> cases = {
         {"external entity",
          replaced(replaced(clean, head,
                            "<!DOCTYPE ボーリング情報 SYSTEM \"BED0210.DTD\" [<!ENTITY x SYSTEM \"" + secret + "\">]>"),
-                  el("調査名", "テスト調査"), el("調査名", "&x;"))},
+                  el("調査名", "テスト調査"), el("調査名", "&x;")),
+         "「" + secret + "」は文書のフォルダの外にあるため読み込みません。"},
         {"billion laughs",
          replaced(replaced(clean, head,
                            "<!DOCTYPE ボーリング情報 SYSTEM \"BED0210.DTD\" [<!ENTITY a \"aaaaaaaaaa\">"
                            "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
                            "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
                            "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\"><!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">]>"),
-                  el("調査名", "テスト調査"), el("調査名", "&g;"))},
-        {"DTD at an absolute path", replaced(clean, head, "<!DOCTYPE ボーリング情報 SYSTEM \"" + outsideDtd + "\">")},
+                  el("調査名", "テスト調査"), el("調査名", "&g;")),
+         "7行目：実体参照が正しくありません。"},
+        {"DTD at an absolute path", replaced(clean, head, "<!DOCTYPE ボーリング情報 SYSTEM \"" + outsideDtd + "\">"),
+         "「" + outsideDtd + "」は文書のフォルダの外にあるため読み込みません。"},
         {"DTD at a network address",
-         replaced(clean, head, "<!DOCTYPE ボーリング情報 SYSTEM \"http://127.0.0.1:9/BED0210.DTD\">")},
-        {"DTD in a parent folder", replaced(clean, head, "<!DOCTYPE ボーリング情報 SYSTEM \"../BED0210.DTD\">")},
-        {"truncated in a tag", clean.substr(0, clean.size() / 2)},
+         replaced(clean, head, "<!DOCTYPE ボーリング情報 SYSTEM \"http://127.0.0.1:9/BED0210.DTD\">"),
+         "「http://127.0.0.1:9/BED0210.DTD」はネットワーク上にあるため読み込みません。"},
+        {"DTD in a parent folder", replaced(clean, head, "<!DOCTYPE ボーリング情報 SYSTEM \"../BED0210.DTD\">"),
+         "「../BED0210.DTD」は文書のフォルダの外にあるため読み込みません。"},
+        {"truncated in a tag", clean.substr(0, clean.size() / 2), "121行目：ファイルが途中で終わっています。"},
     };
     writeFile(root / "tmp" / "BED0210.DTD", readFile(outsideDtd));
     for (const HostileCase& c : cases) {
         brisco::IPelna* bed = bedObject("BED0001.XML", toShiftJis(c.text));
         bool answer = true;
         const std::vector<std::string> found = check(bed, "2.10", 7, &answer);
-        EXPECT_EQ(found, std::vector<std::string>{LOAD_FAILED}) << c.name;
+        EXPECT_EQ(found, std::vector<std::string>{loadFailed(c.why)}) << c.name;
         EXPECT_FALSE(answer) << c.name;
         for (const std::string& line : found)
             EXPECT_EQ(line.find("SECRET"), std::string::npos) << c.name;
@@ -277,18 +284,19 @@ TEST_F(BoringDataCheck, AFileInUtf16OrInvalidAgainstItsDtdGetsTheLoadFindingThat
         const char* name;
         std::string bytes;
         std::string note;  // a part of the note
+        std::string why;   // the reason the finding gives
     };
     const std::vector<Case> cases = {
         {"UTF-16", toUtf16File(replaced(clean, "encoding=\"Shift_JIS\"", "encoding=\"UTF-16\"")),
-         "文字コードがShift_JISではありません。"},
+         "文字コードがShift_JISではありません。", "文字コードがShift_JISではありません。"},
         {"invalid against its DTD", toShiftJis(replaced(clean, el("調査名", "テスト調査"), el("調査名称", "テスト調査"))),
-         "調査名称"},
+         "調査名称", "7行目：DTDにない要素「調査名称」があります。"},
     };
     for (const Case& c : cases) {
         brisco::IPelna* bed = bedObject("BED0001.XML", c.bytes);
         std::vector<std::string> notes;
         bool answer = true;
-        EXPECT_EQ(check(bed, "2.10", 7, &answer, &notes), std::vector<std::string>{LOAD_FAILED}) << c.name;
+        EXPECT_EQ(check(bed, "2.10", 7, &answer, &notes), std::vector<std::string>{loadFailed(c.why)}) << c.name;
         EXPECT_FALSE(answer) << c.name;
         ASSERT_EQ(notes.size(), 1u) << c.name;
         EXPECT_NE(notes[0].find(c.note), std::string::npos) << c.name << ": " << notes[0];

@@ -21,6 +21,7 @@ using namespace boretest;
 namespace {
 
 using borechecktest::LOAD_FAILED;
+using borechecktest::loadFailed;
 const char* const SHEET_DIFFERS = "GRNDTST.XMLの内容とデータシート交換用データの内容が異なっています。";
 
 std::string sheetElement(const std::string& name, const std::string& value)
@@ -128,7 +129,8 @@ TEST_F(DataSheet, EachRuleReportsTheSheetBrokenForIt)
         {"axis number of no axis", {{sheetElement("使用するY軸番号", "2"), sheetElement("使用するY軸番号", "3")}}, {}, {},
          {sheetFinding("使用するY軸番号", "【使用するY軸番号】「3」は【軸番号】に使用されていません。")}},
         {"sheet DTD of another version", {}, {}, {}, {LOAD_FAILED}, true, {{"datasheet_dtd_filename", "T_IND_01.DTD"}}},
-        {"sheet that does not load", {{"</土の液性限界塑性限界試験データシート情報>", "</土の液性"}}, {}, {}, {LOAD_FAILED}},
+        {"sheet that does not load", {{"</土の液性限界塑性限界試験データシート情報>", "</土の液性"}}, {}, {},
+         {loadFailed("207行目：終了タグがありません。")}},
     };
     for (const SheetCase& c : cases) {
         std::string text = cleanSheet();

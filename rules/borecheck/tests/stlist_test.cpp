@@ -19,7 +19,7 @@ using namespace boretest;
 
 namespace {
 
-using borechecktest::LOAD_FAILED;
+using borechecktest::loadFailed;
 const char* const LIST_DIFFERS = "STLIST.XMLの内容とデータシート交換用データの内容が異なっています。";
 
 std::string listElement(const std::string& name, const std::string& value)
@@ -113,7 +113,7 @@ TEST_F(SoilTestList, EachRuleReportsTheListBrokenForIt)
         {"shear code not in the code table", {{listElement("せん断試験条件コード", "01"), listElement("せん断試験条件コード", "77")}}, {}, {},
          {listFinding("せん断試験条件コード", "指定されたコード以外の値が設定されています。")}},
         {"sample state", {{listElement("試料の状態", "1"), listElement("試料の状態", "9")}}, {}, {}, {listFinding("試料の状態", "1～8でなければいけません。")}},
-        {"list that does not load", {{"</SOILTESTLIST>", "</SOILTEST"}}, {}, {}, {LOAD_FAILED}},
+        {"list that does not load", {{"</SOILTESTLIST>", "</SOILTEST"}}, {}, {}, {loadFailed("93行目：終了タグがありません。")}},
     };
     for (const ListCase& c : cases) {
         std::string text = cleanList("2.10");

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "rules/rules_boring_120/bedprolog.h"
 
 namespace {
@@ -36,6 +39,39 @@ TEST(BedProlog, theDoctypesDtdAndTheRootsVersionAreFoundPastWhatComesBefore)
             EXPECT_EQ(*prolog.dtd, c.dtd);
         }
         EXPECT_EQ(prolog.version, c.version);
+    }
+}
+
+// What tells a file that is no XML, or one cut before its root, from a BED file; a lead byte as
+// the last byte is read past no further than the text's end.
+TEST(BedProlog, aTextCutBeforeItsRootOrNoMarkupAtAllIsToldAndTheDoctypesLineFound)
+{
+    struct Case {
+        std::string_view text;
+        bool markup;
+        bool cut;
+        unsigned doctypeLine;
+    };
+    using namespace std::string_view_literals;
+    const Case cases[] = {
+        {"<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE \x83"sv, true, true, 2},
+        {"<!DOCTYPE \x83"sv, true, true, 1},
+        {"<!DOCTYPE b SYSTEM \"B.DTD\"\x83"sv, true, true, 1},
+        {"<!DOCTYPE b SYSTEM \"B.DTD\""sv, true, true, 1},
+        {"<!DOCTYPE b [<!ELEMENT b ANY>"sv, true, true, 1},
+        {"<?xml version=\"1.0\"?>\r\n<!-- a\nb --><!DOCTYPE b SYSTEM \"B.DTD\">\n<b/>"sv, true, false, 3},
+        {"\xEF\xBB\xBF \r\n<b/>"sv, true, false, 0},
+        {"<?xml version=\"1.0\"?><!-- open"sv, true, true, 0},
+        {"%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>"sv, false, false, 0},
+        {"\x89PNG\r\n"sv, false, true, 0},
+        {""sv, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text));
+        const rules_boring_120::BedProlog prolog = rules_boring_120::readBedProlog(c.text);
+        EXPECT_EQ(prolog.markup, c.markup);
+        EXPECT_EQ(prolog.cut, c.cut);
+        EXPECT_EQ(prolog.doctypeLine, c.doctypeLine);
     }
 }
 

@@ -198,8 +198,10 @@ TEST_P(BoringRoad, AFileThatIsNoBoringExchangeDataIsRegisteredOnlyWhenTheUserAgr
     const std::string noMaster = "この要領が読むのはボーリング交換用データ1.10の様式ですが、そのDTDはマスタにありません。";
     const std::string noDoctype = v120 ? noMaster : "DOCTYPE宣言がありません。DTDはファイル名だけで「BED0200.DTD」と指定します。";
     const std::string later = readFile(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/BED/V210/BED210.XML");
+    // A file that is no XML is said to be so before anything else, whatever the master holds.
+    const std::string notXml = "XMLファイルではありません。ボーリング交換用データファイルはXMLで書きます。";
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"not xml at all", noDoctype},
+        {"not xml at all", notXml},
         {"<?xml version=\"1.0\"?><ボーリング情報><truncated", noDoctype},
         {"", "ファイルが空です。"},
         {later, "このファイルはボーリング交換用データ2.10の様式です。" +

@@ -85,6 +85,8 @@ TEST_P(BedRefusal, EachRefusalSaysWhyTheFileIsNotTaken)
         {"no DOCTYPE", head, "", "DOCTYPE宣言がありません。" + useName},
         {"an element its DTD lacks", "<調査名>テスト調査</調査名>", "<調査名>テスト調査</調査名><余分>1</余分>",
          "ファイルの7行目に誤りがあります。DTDにない要素「余分」があります。"},
+        {"a DTD in a sub-folder", head, "<!DOCTYPE ボーリング情報 SYSTEM \"DTD/" + dtd() + "\">",
+         "ファイルの2行目に誤りがあります。「DTD/" + dtd() + "」を開けません。"},
     };
     int made = 0;
     for (const Case& c : cases) {
@@ -97,6 +99,29 @@ TEST_P(BedRefusal, EachRefusalSaysWhyTheFileIsNotTaken)
         EXPECT_TRUE(all(BED_FILE).empty());
         ASSERT_EQ(boxes.shown().size(), 1u);
         EXPECT_EQ(boxes.shown().front().text, question(root / "source" / name, c.reason));
+    }
+}
+
+// A file that is no XML at all, or one cut before its root (on a lead byte too), is said to be so,
+// not to lack its DOCTYPE.
+TEST_P(BedRefusal, AFileThatIsNoXmlOrIsCutBeforeItsRootIsSaidToBeSo)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n",
+         "XMLファイルではありません。ボーリング交換用データファイルはXMLで書きます。"},
+        {"<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE \x83",
+         "ファイルが壊れています。ルート要素の前で終わっています。"},
+        {bedFixture().substr(0, bedFixture().find('\n', 50)), "ファイルが壊れています。ルート要素の前で終わっています。"},
+    };
+    int made = 0;
+    for (const auto& [content, reason] : cases) {
+        SCOPED_TRACE(reason);
+        const std::string name = "CUT" + std::to_string(++made) + ".XML";
+        pelna::ScriptedMessageBox boxes({IDNO});
+        EXPECT_EQ(registerBed(name, content), nullptr);
+        EXPECT_TRUE(all(BED_FILE).empty());
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown().front().text, question(root / "source" / name, reason));
     }
 }
 

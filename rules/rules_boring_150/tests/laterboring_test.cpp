@@ -258,27 +258,7 @@ TEST_P(LaterBoring, CheckHandsTheBoringFileToTheBoringCheckLibraryInItsVersion)
 // which wants one log and one drawing per boring).
 TEST_P(LaterBoring, ImageHoldsBoringXmlValidAgainstItsDtdAndTheFiles)
 {
-    // Each boring with a log and a drawing, related in the order the 1.30 writer keeps.
-    bed1 = addBoring("data1.xml", "1");
-    bed2 = addBoring("data2.XML", "2");
-    ASSERT_NE(bed1, nullptr);
-    ASSERT_NE(bed2, nullptr);
-    log1 = registerInto(LOG_FOLDER, "log1.pdf", "%PDF-1.4\n%%EOF\n");
-    IPelna* log2 = registerInto(LOG_FOLDER, "log2.pdf", "%PDF-1.4\n%%EOF\n");
-    IPelna* drawing1 = registerInto(DRA_FOLDER, "plan1.p21", "ISO-10303-21;\nEND-ISO-10303-21;\n");
-    drawing2 = registerInto(DRA_FOLDER, "plan2.p21", "ISO-10303-21;\nEND-ISO-10303-21;\n");
-    for (auto [bed, file] : std::vector<std::pair<IPelna*, IPelna*>>{{bed1, log1}, {bed1, drawing1}, {bed2, log2}, {bed2, drawing2}}) {
-        ASSERT_NE(file, nullptr);
-        ASSERT_TRUE(relate(bed, file));
-    }
-    for (IPelna* file : {log1, log2, drawing1, drawing2})
-        recordOf(file).setData(file->getType().pelnaID == LOG_FILE ? "電子柱状図作成ソフトウェア名" : "電子簡略柱状図作成ソフトウェア名",
-                               "柱状図ソフト");
-    for (IPelna* bed : {bed1, bed2}) {
-        recordOf(bed).setData("孔口標高", "12.50");
-        recordOf(bed).setData("掘進長", "20.00");
-        recordOf(bed).setData("ボーリング交換用データ作成ソフトウェア名", "柱状図ソフト");
-    }
+    ASSERT_NO_FATAL_FAILURE(deliverableBorings());
     IMAGE_INFO image = imageInfo({1, 2});
     image.specIDs = {1001, BORING_FOLDER};
     ImageResultList written;
@@ -293,6 +273,56 @@ TEST_P(LaterBoring, ImageHoldsBoringXmlValidAgainstItsDtdAndTheFiles)
     const std::string command = "cd '" + boring.string() + "' && xmllint --valid --noout BORING.XML 2>'" +
                                 (root / "lint.txt").string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << readFile(root / "lint.txt");
+}
+
+// A BED file changed after its registration is delivered as it stands, so the image reads it as
+// the owners' checker does: an element its DTD lacks, or a character Shift_JIS lacks, refuses the
+// image, naming the file, the line and the element, and nothing reaches the output folder.
+TEST_P(LaterBoring, AnImageRefusesABedFileItsDtdRefusesOrShiftJisCannotRead)
+{
+    ASSERT_NO_FATAL_FAILURE(deliverableBorings());
+    const fs::path source = dynamic_cast<PelnaRealFile&>(bed1->getRole(ROLE_REALFILE)).getPath();
+    const std::string registered = readFile(source);
+    // The image into an empty output folder: "" when it was written, else why not.
+    const auto refusal = [&] {
+        fs::remove_all(root / "out");
+        fs::create_directories(root / "out");
+        IMAGE_INFO image = imageInfo({1, 2});
+        image.specIDs = {1001, BORING_FOLDER};
+        ImageResultList written;
+        ImageOperator operation(pelnatest::PRODUCT);
+        pelna::ScriptedMessageBox boxes;
+        return operation.createImage(&image, written) ? std::string() : operation.failure() + " ";
+    };
+    // As it stands the file is delivered whole: the edition's example is valid against its DTD.
+    writeFile(source, bedFixture());
+    ASSERT_EQ(refusal(), "");
+    ASSERT_TRUE(fs::exists(root / "out" / "DISK01" / "BORING" / "DATA" / "BED0001.XML"));
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"<調査名>テスト調査</調査名>", "<調査名>テスト調査</調査名><余分>1</余分>",
+         "DISK01/BORING/DATA/BED0001.XMLはDTDに合いません（7行目）。DTDにない要素「余分」があります。"},
+        {"<調査名>テスト調査</調査名>", "<調査名>テスト調査①</調査名>",
+         "DISK01/BORING/DATA/BED0001.XMLはShift_JISで読めません（7行目）。「調査名」にShift_JISにない文字「①」があります。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string changed = bedFixture();
+        ASSERT_NO_FATAL_FAILURE(replace(changed, c.from, c.to));
+        if (std::string(c.to).find("①") != std::string::npos) {
+            // the vendor table's bytes of the circled digit, which plain Shift_JIS has not
+            ASSERT_NE(changed.find("\x87\x40"), std::string::npos);
+        }
+        writeFile(source, changed);
+        const std::string refused = refusal();
+        EXPECT_EQ(refused.rfind(c.expected, 0), 0u) << refused;
+        EXPECT_TRUE(fs::is_empty(root / "out"));
+    }
+    writeFile(source, registered);
 }
 
 // The drawing related before the log, a boring comment entered, and the whole with or without a

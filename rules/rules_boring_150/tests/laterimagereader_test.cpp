@@ -543,7 +543,8 @@ TEST_P(Boring150Read, TheGuidelinesExampleReadsBackWithEveryValueAndIsWrittenAga
     EXPECT_EQ(recordOf(first(BORING_XML)).getData("適用要領基準"), "土木200812-01");
     // The check finds nothing in the example's own content: only what stands in for the rest of
     // its medium here (the folders of its generation not chosen, placeholder BED files).
-    const std::string placeholder = "ファイルロード|ロードに失敗したため、このファイルのデータチェックは行いません。|×|";
+    const std::string placeholder =
+        "ファイルロード|ロードに失敗したため、このファイルのデータチェックは行いません。（DOCTYPEでDTDが指定されていません。）|×|";
     EXPECT_EQ(checkRun(factory()), (std::vector<std::string>{"依存関係|PIC,TEST,OTHRSとの依存関係が成立していません。|×|",
                                                              placeholder, placeholder, placeholder}));
 

@@ -143,22 +143,62 @@ TEST_F(CadastreReading, olderEntriesTakeTheNewSubdivisionOfTheSurveyReadersRowsO
     EXPECT_TRUE(left.empty()) << "the rows are used once";
 }
 
-TEST_F(CadastreReading, aManagementFileNamingFilesOutsideItsFolderOrExternalEntitiesReadsNothingOfThem)
+// A result file, or its WORK folder, linked out of the medium: nothing behind the link is
+// registered, the link is named once, and no other cause is given for the file it left out.
+class CadastreMediumRead : public CadastreReading {
+protected:
+    // TISEKI.XML of the entries `body` in the kind folder, read as a part read.
+    void readTiseki(const fs::path& kind, const std::string& body)
+    {
+        reporttest::writeFile(kind / "TISEKI.XML", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                  "<!DOCTYPE SURV_DATA SYSTEM \"TISEKI01.DTD\">\n<SURV_DATA DTD_version=\"2.0\">"
+                                                  "<適用要領基準>土木200504-01</適用要領基準>" +
+                                                      body + "</SURV_DATA>");
+        std::unique_ptr<IImageReader> reader(cadastral()->createImageReader());
+        window.log.clear();
+        READIMAGE_INFO read;
+        EXPECT_TRUE(reader->readImageXMLFile((kind / "TISEKI.XML").string(), &read));
+    }
+
+    void readWithLink(const std::string& linked)
+    {
+        const fs::path outside = root / "outside";
+        const fs::path kind = root / "medium" / "SURVEY" / "TISEKI";
+        fs::create_directories(kind / "WORK" / "ITPITU_A");
+        fs::create_directories(outside / "ITPITU_A");
+        reporttest::writeFile(outside / "SECRET.PDF", "outside");
+        reporttest::writeFile(outside / "ITPITU_A" / "SECRET.PDF", "outside");
+        if (linked == "WORK") {
+            fs::remove_all(kind / "WORK");
+            fs::create_directory_symlink(outside, kind / "WORK");
+        } else {
+            fs::create_symlink(outside / "SECRET.PDF", kind / linked);
+        }
+        readTiseki(kind, entry("WORK", "ITPITU_A", "調査図素図",
+                               "<成果ファイル情報><地籍調査成果ファイル名>SECRET.PDF</地籍調査成果ファイル名></成果ファイル情報>"));
+        EXPECT_TRUE(all(resultFileOf(0)).empty()) << "nothing behind the link is registered";
+        EXPECT_EQ(takeLog(), std::vector<std::string>{"イメージ読込: 「" + (kind / linked).string() + "」はリンクのため読み込みません。"});
+    }
+};
+
+TEST_F(CadastreMediumRead, aLinkedResultFileIsNamedOnceAndNotRead)
+{
+    readWithLink("WORK/ITPITU_A/SECRET.PDF");
+}
+
+TEST_F(CadastreMediumRead, aLinkedWorkFolderIsNamedOnceAndNothingBelowItRead)
+{
+    readWithLink("WORK");
+}
+
+TEST_F(CadastreMediumRead, aManagementFileNamingFilesOutsideItsFolderOrExternalEntitiesReadsNothingOfThem)
 {
     const fs::path medium = root / "medium";
     const fs::path kind = medium / "SURVEY" / "TISEKI";
     fs::create_directories(kind);
     reporttest::writeFile(root / "secret.pdf", "outside");
-    const std::string body =
-        entry("WORK", "ITPITU_A", "調査図素図", "<成果ファイル情報><地籍調査成果ファイル名>../../../secret.pdf</地籍調査成果ファイル名></成果ファイル情報>");
-    reporttest::writeFile(kind / "TISEKI.XML", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                              "<!DOCTYPE SURV_DATA SYSTEM \"TISEKI01.DTD\">\n<SURV_DATA DTD_version=\"2.0\">"
-                                              "<適用要領基準>土木200504-01</適用要領基準>" +
-                                                  body + "</SURV_DATA>");
-    std::unique_ptr<IImageReader> reader(cadastral()->createImageReader());
-    window.log.clear();
-    READIMAGE_INFO read;
-    EXPECT_TRUE(reader->readImageXMLFile((kind / "TISEKI.XML").string(), &read));
+    readTiseki(kind, entry("WORK", "ITPITU_A", "調査図素図",
+                           "<成果ファイル情報><地籍調査成果ファイル名>../../../secret.pdf</地籍調査成果ファイル名></成果ファイル情報>"));
     EXPECT_TRUE(all(resultFileOf(0)).empty()) << "nothing outside the kind folder is registered";
     EXPECT_EQ(takeLog(), std::vector<std::string>{"測量成果ファイル名不正: 測量成果ファイル名が不正であるためファイルが登録できません。"});
 
@@ -166,6 +206,8 @@ TEST_F(CadastreReading, aManagementFileNamingFilesOutsideItsFolderOrExternalEnti
     reporttest::writeFile(kind / "TISEKI.XML",
                           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE SURV_DATA [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n"
                           "<SURV_DATA DTD_version=\"2.0\"><適用要領基準>&x;</適用要領基準></SURV_DATA>");
+    std::unique_ptr<IImageReader> reader(cadastral()->createImageReader());
+    READIMAGE_INFO read;
     bool read2 = true;
     try {
         read2 = reader->readImageXMLFile((kind / "TISEKI.XML").string(), &read);

@@ -227,16 +227,18 @@ TEST_F(Drawing300Reader, onlyAFileOfVersion03IsReadAnotherVersionIsNamedInTheMes
     struct Case {
         const char* head;     // the DTD and version the file declares
         const char* refused;  // the version the message names; null: no version message
+        const char* unread;   // the edition no guideline reads, named as the whole read names it
     };
     const Case cases[] = {
-        {"DRAW03.DTD\">\n<drawingdata DTD_version=\"03\"", nullptr},
-        {"DRAW03.DTD\">\n<drawingdata DTD_version=\"3\"", "3"},
-        {"DRAW03.DTD\">\n<drawingdata DTD_version=\"003\"", "003"},
-        {"DRAW03.DTD\">\n<drawingdata DTD_version=\"02\"", "02"},
-        {"DRAW02.DTD\">\n<drawingdata DTD_version=\"02\"", "02"},
+        {"DRAW03.DTD\">\n<drawingdata DTD_version=\"03\"", nullptr, nullptr},
+        {"DRAW03.DTD\">\n<drawingdata DTD_version=\"3\"", nullptr, "DTD_version「3」、DRAW03.DTD"},
+        {"DRAW03.DTD\">\n<drawingdata DTD_version=\"003\"", nullptr, "DTD_version「003」、DRAW03.DTD"},
+        {"DRAW04.DTD\">\n<drawingdata DTD_version=\"04\"", nullptr, "DTD_version「04」、DRAW04.DTD"},
+        {"DRAW03.DTD\">\n<drawingdata DTD_version=\"02\"", "02", nullptr},
+        {"DRAW02.DTD\">\n<drawingdata DTD_version=\"02\"", "02", nullptr},
         // without a version the DTD's name tells it
-        {"DRAW03.DTD\">\n<drawingdata", nullptr},
-        {"DRAW02.DTD\">\n<drawingdata", "02"},
+        {"DRAW03.DTD\">\n<drawingdata", nullptr, nullptr},
+        {"DRAW02.DTD\">\n<drawingdata", "02", nullptr},
     };
     std::unique_ptr<IImageReader> imageReader(rules_drawing_300::Rule::getInstance()->createImageReader());
     int count = 0;
@@ -255,7 +257,10 @@ TEST_F(Drawing300Reader, onlyAFileOfVersion03IsReadAnotherVersionIsNamedInTheMes
             message = e.what();
         }
         const std::size_t named = message.find("使用するDTDバージョンを");
-        if (c.refused) {
+        if (c.unread) {
+            EXPECT_EQ(message, std::string("〔DRAWING.XML〕は、このプログラムが読み込めない版（") + c.unread +
+                                   "）の管理ファイルです。\n読込みを中止します。");
+        } else if (c.refused) {
             EXPECT_NE(message.find(std::string("使用するDTDバージョンを") + c.refused + "にして"), std::string::npos)
                 << message;
         } else {

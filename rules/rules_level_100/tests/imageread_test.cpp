@@ -284,9 +284,10 @@ TEST_P(LevelImageRead, nothingBehindALinkIsReadAndAPartReadNamesIt)
         ASSERT_TRUE(reader()->readImageXMLFile(xml.string(), &info));
         for (const std::string& path : filePaths(6026))
             EXPECT_NE(path.rfind((kind / c.link).string(), 0), 0u) << path;
-        const std::vector<std::string> links = window.links();
-        EXPECT_EQ(std::set<std::string>(links.begin(), links.end()),
-                  std::set<std::string>{"「" + (kind / c.link).string() + "」はリンクのため読み込みません。"});
+        // Named once, and no other cause given for the files it left out.
+        EXPECT_EQ(window.links(), std::vector<std::string>{"「" + (kind / c.link).string() + "」はリンクのため読み込みません。"});
+        for (const designtest::LogEntry& entry : window.log)
+            EXPECT_EQ(entry.title.find("測量成果ファイル名"), std::string::npos) << entry.title << ": " << entry.content;
     }
 
     // A whole read: the second file stands beside the listed management file as a link.

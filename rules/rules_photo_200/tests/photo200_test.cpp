@@ -299,6 +299,8 @@ TEST_F(Photo200, aWholeMediumOfTheWriterReadsBackWithSerialNamesRelationsAndGrou
 TEST_F(Photo200, onlyDtdVersion02InAnyCaseIsRead)
 {
     const std::string photos = photoElement("P0000001.JPG", "一枚目");
+    // An edition some guideline reads is named with the version to set; "01", which none
+    // offers, is named as the whole read names an edition it does not read.
     for (const char* version : {"03", "01", "1.0"}) {
         SCOPED_TRACE(version);
         const fs::path xml =
@@ -310,7 +312,12 @@ TEST_F(Photo200, onlyDtdVersion02InAnyCaseIsRead)
             reader->readImageXMLFile(xml.string(), &info);
             ADD_FAILURE() << "read";
         } catch (const PelnaCoreException& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string("使用するDTDバージョンを") + version), std::string::npos);
+            if (std::string(version) == "01") {
+                EXPECT_EQ(std::string(e.what()), "〔PHOTO.XML〕は、このプログラムが読み込めない版（DTD_version「01」、PHOTO02.DTD）"
+                                                 "の管理ファイルです。\n読込みを中止します。");
+            } else {
+                EXPECT_NE(std::string(e.what()).find(std::string("使用するDTDバージョンを") + version), std::string::npos);
+            }
         }
     }
     EXPECT_TRUE(all(PHOTO_FILE).empty());

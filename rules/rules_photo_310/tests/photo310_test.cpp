@@ -144,14 +144,23 @@ TEST_F(Photo310, TheVersionOf300MeetsTheDtdAndAnyOtherIsRefusedNamingIt)
         EXPECT_NE(std::string(e.what()).find("属性「DTD_version」の値「03」がDTDの固定値「05」と違います。"), std::string::npos)
             << e.what();
     }
+    // A version another guideline offers is named with the advice to set it; one none offers is
+    // named as the whole read names an edition it does not read.
+    try {
+        readXml(writeExample("02"));
+        FAIL() << "read";
+    } catch (const PelnaCoreException& e) {
+        EXPECT_EQ(std::string(e.what()), "現在設定中のDTDバージョンと読込んだXMLファイルのDTDバージョンが違います。\n"
+                                         "使用するDTDバージョンを02にして読込んでください。");
+    }
     for (const char* other : {"04", "5", "055", "3.1"}) {
         SCOPED_TRACE(other);
         try {
             readXml(writeExample(other));
             FAIL() << "read";
         } catch (const PelnaCoreException& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("現在設定中のDTDバージョンと読込んだXMLファイルのDTDバージョンが違います。\n"
-                                                         "使用するDTDバージョンを") + other + "にして読込んでください。");
+            EXPECT_EQ(std::string(e.what()), std::string("〔PHOTO.XML〕は、このプログラムが読み込めない版（DTD_version「") + other +
+                                                 "」、PHOTO05.DTD）の管理ファイルです。\n読込みを中止します。");
         }
     }
     EXPECT_TRUE(all(PHOTO_FILE).empty());
@@ -173,10 +182,11 @@ TEST_F(Photo310, TheOperatorsAreThoseOf300MadeForThe310Rule)
     EXPECT_NE(dynamic_cast<rules_photo_300::DataEditValidatation*>(edit.get()), nullptr);
 }
 
-// PHOTO.XML as an image writes it, byte for byte: Japanese text, half-width kana and a circled
+// PHOTO.XML as an image writes it, byte for byte: Japanese text, half-width kana and a full-width
 // digit, elements left empty (the optional ones pruned, the required ones kept), then a character
 // Shift_JIS lacks, which the file holds as a reference. A second image, over the records the first
-// one wrote its medium numbers into, writes the same file.
+// one wrote its medium numbers into, writes the same file. A circled digit, which only the vendor
+// table has, is refused as the owners' checker refuses it.
 TEST_F(Photo310, PhotoXmlIsWrittenByteForByte)
 {
     IPelna* a = addPhoto("a.jpg");
@@ -184,7 +194,7 @@ TEST_F(Photo310, PhotoXmlIsWrittenByteForByte)
     IPelna* drawing = addDrawing("d.jpg");
     ASSERT_TRUE(a && b && drawing);
     fillManagement();
-    fillPhoto(a, 1, "橋梁①　下部工 ｶﾅ");
+    fillPhoto(a, 1, "橋梁１　下部工 ｶﾅ");
     // A required title left empty stays, as an empty element.
     fillPhoto(b, 2, "");
     ASSERT_TRUE(relate(a, drawing));
@@ -203,6 +213,9 @@ TEST_F(Photo310, PhotoXmlIsWrittenByteForByte)
     ASSERT_TRUE(image());
     EXPECT_EQ(readFile(written), readFile(data / "PHOTO_REFERENCE.XML"));
     EXPECT_NE(readFile(written).find("&#xA9;"), std::string::npos);
+    ASSERT_TRUE(recordOf(a).setData("写真タイトル", "橋梁①　下部工 ｶﾅ"));
+    EXPECT_FALSE(image());
+    EXPECT_FALSE(fs::exists(written));
 }
 
 TEST_F(Photo310, TheReaderUsesTheNamesOfVersion31)

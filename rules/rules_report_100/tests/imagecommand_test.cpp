@@ -328,6 +328,29 @@ TEST_F(ImageCommandTest, aNameShiftJisLacksIsReportedWithAQuestionMarkAndTheOthe
               "REPORT02.PDF,資料?.pdf,REPORT,1\r\n");
 }
 
+// A value holding a character plain Shift_JIS lacks is refused as the owners' checker refuses the
+// file: the image names the file, the item and the character, and leaves nothing behind.
+TEST_F(ImageCommandTest, aValueWithACharacterShiftJisLacksRefusesTheImageNamingFileItemAndCharacter)
+{
+    for (const char* character : {"①", "㈱", "Ⅲ", "髙"}) {
+        SCOPED_TRACE(character);
+        recordOf(all(2003)[0]).setData("報告書名", std::string("第1編 設計報告書") + character);
+        pelna::ScriptedMessageBox boxes;
+        EXPECT_FALSE(runCommand(plainImage()));
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        const std::string text = boxes.shown().front().text;
+        EXPECT_EQ(text.rfind("電子納品イメージ作成は正常に終了しませんでした。\n\nDISK01/REPORT/REPORT.XMLはShift_JISで読めません（", 0),
+                  0u)
+            << text;
+        EXPECT_NE(text.find("）。「報告書名」にShift_JISにない文字「" + std::string(character) + "」があります。"),
+                  std::string::npos)
+            << text;
+        EXPECT_TRUE(fs::is_empty(output));
+        EXPECT_FALSE(fs::exists(root / "opened"));
+    }
+    fs::remove_all(fs::path(std::getenv("XDG_DATA_HOME")) / "PELNA" / "REFUSED");
+}
+
 TEST_F(ImageCommandTest, withoutTheReportOptionNoReportIsWrittenButTheFolderIsOpenedAndTheTemporaryFilesGo)
 {
     IMAGE_INFO image = plainImage();

@@ -258,7 +258,7 @@ TEST_F(SoilTest120Check, TheResultListsAreRegisteredOnceAndTheXmlListIsReadByThe
              writeFile(dynamic_cast<PelnaRealFile&>(xmlList->getRole(ROLE_REALFILE)).getPath(),
                        stlist().substr(0, stlist().size() / 2));
          },
-         {"ファイルロード|ロードに失敗したため、このファイルのデータチェックは行いません。|×|"}},
+         {"ファイルロード|ロードに失敗したため、このファイルのデータチェックは行いません。（48行目：ファイルが途中で終わっています。）|×|"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

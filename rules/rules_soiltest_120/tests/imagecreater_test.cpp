@@ -261,11 +261,12 @@ TEST_F(SoilTest120ImageList, TheWrittenImageHoldsAValidGrndtstXmlTheSheetsTheirF
     image.specIDs = {1001, BORING_FOLDER, TEST_FOLDER};
     ImageResultList written;
     pelna::ScriptedMessageBox boxes;
-    const bool made = ImageOperator(pelnatest::PRODUCT).createImage(&image, written);
+    ImageOperator operation(pelnatest::PRODUCT);
+    const bool made = operation.createImage(&image, written);
     std::string asked;
     for (const auto& box : boxes.shown())
         asked += "\n" + box.text;
-    ASSERT_TRUE(made) << asked;
+    ASSERT_TRUE(made) << asked << "\n" << operation.failure();
     const fs::path test = root / "out" / "DISK01" / "BORING" / "TEST";
     std::string onMedium;
     std::error_code error;

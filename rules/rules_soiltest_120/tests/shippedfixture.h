@@ -213,7 +213,11 @@ protected:
         IPelna* holder = childOfType(sheet, EXCHANGE_HOLDER);
         if (!holder)
             return failed("exchange place-holder");
-        if (!registerFile(holder, stem + ".xml", exchangeSheet(vanto::DesignCommonFunction::getXMLSpecialData(folder, 1079))))
+        // Valid against the sheet's published DTD: the image delivers no exchange file its DTD refuses.
+        const std::string results = "<試験情報><試験結果><液性限界>45.2</液性限界><塑性限界>22.1</塑性限界>"
+                                    "<塑性指数>23.1</塑性指数></試験結果></試験情報>";
+        if (!registerFile(holder, stem + ".xml",
+                          exchangeSheet(vanto::DesignCommonFunction::getXMLSpecialData(folder, 1079), results, "A1205_02.DTD")))
             return failed("exchange file");
         IPelna* store = storeOf(sheet);
         if (!store)

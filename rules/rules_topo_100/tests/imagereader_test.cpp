@@ -240,6 +240,9 @@ TEST_F(TopoImageRead, aLinkOnTheMediumIsNotFollowed)
     window.log.clear();
     EXPECT_TRUE(readPart(xml));
     EXPECT_TRUE(all(6041).empty());
+    // Named once as a link, and no other cause given for it.
+    EXPECT_EQ(logTexts(), std::vector<std::string>{"イメージ読込: 「" + (xml.parent_path() / "WORK" / "GENCHI_A" / "GNAREC01.DAT").string() +
+                                                   "」はリンクのため読み込みません。"});
 }
 
 TEST_F(TopoImageRead, aWholeMediumGivesEveryFileItsMedium)
