@@ -19,6 +19,7 @@
 #include "framework/kernel/mementoex.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_boring_100/boringtypes.h"
+#include "rules/rules_boring_130/relate.h"
 #include "rules/rules_soiltest_100/namingrule.h"
 #include "rules/rules_soiltest_100/removereciver.h"
 #include "rules/rules_soiltest_100/ruleschemadefstype.h"
@@ -184,7 +185,27 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
 {
     if (object->getType().pelnaID != BED_FILE)
         return true;
+    keepPhotoRecords(object);
     return executeRemoveRelatedFolder(object, parameter);
+}
+
+void FileRemover::keepPhotoRecords(IPelna* bedFile)
+{
+    if (!bedFile->hasRole(brisco::ROLE_RELATE))
+        return;
+    brisco::PelnaRelate::RelateList photos;
+    dynamic_cast<brisco::PelnaRelate&>(bedFile->getRole(brisco::ROLE_RELATE)).getRelateByPelnaID(rules_boring_100::PIC_FILE, photos);
+    for (IPelna* photo : photos) {
+        for (unsigned id : PHOTO_COMMON_DATA) {
+            const std::string element = vanto::DesignCommonFunction::getXMLSpecialElement(photo, id);
+            if (element.empty())
+                continue;
+            std::unique_ptr<veltro::ICommand> keep(
+                createXmlUpdateCmd(photo, element, vanto::DesignCommonFunction::getXMLSpecialData(photo, id)));
+            if (keep)
+                followerUtils()->runNested(keep.get());
+        }
+    }
 }
 
 bool FileRemover::executeRemoveRelatedFolder(IPelna* object, veltro::CommandParameter* parameter)

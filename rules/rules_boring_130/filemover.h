@@ -61,6 +61,11 @@ protected:
     virtual bool executeXmlUpdateCmd(brisco::IPelna* object);
     virtual bool executeChangeRelative(brisco::IPelna* object, std::string name);
     virtual brisco::IPelna* getSender(brisco::IPelna* object);
+
+private:
+    // The records of the core photos related to the BED file as they stand, given back by the
+    // removal's undo after the relations, whose return copies the boring's name into them.
+    void keepPhotoRecords(brisco::IPelna* bedFile);
 };
 
 class FileMover : public brisco::IFileMover, protected BoringFolderFollower {

@@ -1,0 +1,124 @@
+// Fixed compositions of edits in the boring kinds that carry data-sheet folders and core photos
+// (UndoBoring.<row>): each step one undo step, every one undone back to the start and redone to the
+// end, the folder tree, every record and every object's relations in order as each step left them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "apptestenvironment.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "framework/kernel/commandmanager.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "platform/win/scriptedmessagebox.h"
+#include "roadfixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using brisco::IPelna;
+using namespace apptest;
+
+constexpr unsigned BORING_BED = 5005;
+constexpr unsigned BORING_PHOTO = 5011;
+constexpr unsigned BED_REMOVE = 24684;
+
+struct BoringState {
+    Snapshot shot;
+    std::vector<std::string> relations;
+    bool operator==(const BoringState&) const = default;
+};
+
+void PrintTo(const BoringState& state, std::ostream* out)
+{
+    PrintTo(state.shot, out);
+    for (const std::string& line : state.relations)
+        *out << "\n" << line;
+}
+
+class UndoBoring : public RoadTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    struct Step {
+        const char* name;
+        std::function<bool()> run;
+    };
+
+    BoringState state()
+    {
+        BoringState taken{snapshot(), {}};
+        for (IPelna* object : objects()) {
+            if (!object->hasRole(brisco::ROLE_RELATE))
+                continue;
+            std::string line = std::to_string(object->getID()) + " " + object->getName() + ":";
+            for (IPelna* other : dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE)).getRelateList())
+                line += " " + std::to_string(other->getID());
+            taken.relations.push_back(line);
+        }
+        return taken;
+    }
+
+    bool run(unsigned id, IPelna* target)
+    {
+        auto* bag = new veltro::CommandParameter({PRODUCT, id, 1});
+        bag->setTarget(new unsigned(target->getID()));
+        pelna::ScriptedMessageBox answers({IDOK, IDOK, IDOK});
+        const bool done = veltro::processCommandWithParameter(id, bag);
+        settle();
+        return done;
+    }
+
+    void expectEachStepUndoneAndRedone(const std::vector<Step>& steps)
+    {
+        auto* stack = brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+        stack->clear();
+        std::vector<BoringState> states = {state()};
+        for (const Step& step : steps) {
+            ASSERT_TRUE(step.run()) << step.name;
+            ASSERT_EQ(stack->getUndoListCount(), states.size()) << step.name << ": one undo step";
+            states.push_back(state());
+        }
+        for (std::size_t at = steps.size(); at > 0; --at) {
+            ASSERT_TRUE(stack->undo()) << "undoing " << steps[at - 1].name;
+            settle();
+            ASSERT_EQ(state(), states[at - 1]) << "undoing " << steps[at - 1].name;
+        }
+        for (std::size_t at = 1; at <= steps.size(); ++at) {
+            ASSERT_TRUE(stack->redo()) << "redoing " << steps[at - 1].name;
+            settle();
+            ASSERT_EQ(state(), states[at]) << "redoing " << steps[at - 1].name;
+        }
+    }
+};
+
+// The core photo related to the boring took its name; the name typed over afterwards, the
+// boring's removal undone gives the photo its record back as it was, not the typed name.
+TEST_P(UndoBoring, aBoringsRemovalUndoneGivesItsCorePhotoTheRecordItHad)
+{
+    ASSERT_TRUE(startRoad(acceptanceRoad(GetParam())));
+    IPelna* bed = first(BORING_BED);
+    IPelna* photo = first(BORING_PHOTO);
+    ASSERT_TRUE(bed && photo);
+    const std::string taken = recordOf(photo).getData("ボーリング名");
+    expectEachStepUndoneAndRedone({
+        {"type the boring's name", [&] {
+             edit(bed, "ボーリング名", "BH-6");
+             settle();
+             return recordOf(bed).getData("ボーリング名") == "BH-6";
+         }},
+        {"remove the boring", [&] { return run(BED_REMOVE, bed); }},
+    });
+    EXPECT_EQ(recordOf(photo).getData("ボーリング名"), taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UndoBoring, ::testing::Values("BORING_130", "BORING_140"),
+                         [](const ::testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
+
+}  // namespace
