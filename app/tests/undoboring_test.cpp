@@ -15,6 +15,7 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
@@ -29,7 +30,9 @@ using namespace apptest;
 
 constexpr unsigned BORING_BED = 5005;
 constexpr unsigned BORING_PHOTO = 5011;
+constexpr unsigned BED_REGISTER = 24682;
 constexpr unsigned BED_REMOVE = 24684;
+constexpr unsigned BED_MOVE = 32803;
 
 struct BoringState {
     Snapshot shot;
@@ -75,6 +78,46 @@ protected:
         return done;
     }
 
+    // A second BED file registered, dragged before the first, then one of the two removed: the
+    // delivery names, the data-sheet folders and their records, and the relations of both come
+    // back as each step left them.
+    void removeAfterADrag(bool dragged)
+    {
+        const Road& row = acceptanceRoad(GetParam());
+        ASSERT_TRUE(startRoad(row));
+        IPelna* bed = first(BORING_BED);
+        ASSERT_NE(bed, nullptr);
+        IPelna* data = bed->getTreeMainRef()->getParentNode()->getReference();
+        IPelna* second = nullptr;
+        expectEachStepUndoneAndRedone({
+            {"register a second boring",
+             [&] {
+                 const fs::path folder = home / "more";
+                 fs::create_directories(folder);
+                 const fs::path file = row.files.front().generate(folder);
+                 auto* bag = new veltro::CommandParameter({PRODUCT, BED_REGISTER, 1});
+                 bag->setParameter("Path", new std::string(file.string()), nullptr);
+                 bag->setTarget(new unsigned(data->getID()));
+                 pelna::ScriptedMessageBox answers({IDYES, IDYES});
+                 if (!veltro::processCommandWithParameter(BED_REGISTER, bag))
+                     return false;
+                 settle();
+                 second = all(BORING_BED).back();
+                 return second != bed;
+             }},
+            {"drag it before the first",
+             [&] {
+                 auto* bag = new veltro::CommandParameter({PRODUCT, BED_MOVE, 1});
+                 bag->setTarget(new unsigned(second->getID()));
+                 bag->setParameter("ObjectID", new unsigned(bed->getID()), nullptr);
+                 const bool done = veltro::processCommandWithParameter(BED_MOVE, bag);
+                 settle();
+                 return done;
+             }},
+            {"remove one", [&] { return run(BED_REMOVE, dragged ? second : bed); }},
+        });
+    }
+
     void expectEachStepUndoneAndRedone(const std::vector<Step>& steps)
     {
         auto* stack = brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
@@ -116,6 +159,16 @@ TEST_P(UndoBoring, aBoringsRemovalUndoneGivesItsCorePhotoTheRecordItHad)
         {"remove the boring", [&] { return run(BED_REMOVE, bed); }},
     });
     EXPECT_EQ(recordOf(photo).getData("ボーリング名"), taken);
+}
+
+TEST_P(UndoBoring, theRemovalOfABoringDraggedFirstUndoesAndRedoesExactly)
+{
+    removeAfterADrag(true);
+}
+
+TEST_P(UndoBoring, theRemovalOfTheBoringDraggedBeforeUndoesAndRedoesExactly)
+{
+    removeAfterADrag(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, UndoBoring, ::testing::Values("BORING_130", "BORING_140"),
