@@ -171,7 +171,7 @@ TEST_P(UndoBoring, theRemovalOfTheBoringDraggedBeforeUndoesAndRedoesExactly)
     removeAfterADrag(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, UndoBoring, ::testing::Values("BORING_130", "BORING_140"),
+INSTANTIATE_TEST_SUITE_P(Rows, UndoBoring, ::testing::Values("BORING_130", "BORING_140", "BORING_150"),
                          [](const ::testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
 
 }  // namespace
