@@ -78,6 +78,32 @@ protected:
         return done;
     }
 
+    // A BED file of the row's kind registered by the menu's command into the folder of the first.
+    bool registerBoring(const Road& row)
+    {
+        IPelna* data = first(BORING_BED)->getTreeMainRef()->getParentNode()->getReference();
+        const fs::path folder = home / "more" / std::to_string(all(BORING_BED).size());
+        fs::create_directories(folder);
+        const fs::path file = row.files.front().generate(folder);
+        auto* bag = new veltro::CommandParameter({PRODUCT, BED_REGISTER, 1});
+        bag->setParameter("Path", new std::string(file.string()), nullptr);
+        bag->setTarget(new unsigned(data->getID()));
+        pelna::ScriptedMessageBox answers({IDYES, IDYES});
+        const bool done = veltro::processCommandWithParameter(BED_REGISTER, bag);
+        settle();
+        return done;
+    }
+
+    bool drag(IPelna* moved, IPelna* before)
+    {
+        auto* bag = new veltro::CommandParameter({PRODUCT, BED_MOVE, 1});
+        bag->setTarget(new unsigned(moved->getID()));
+        bag->setParameter("ObjectID", new unsigned(before->getID()), nullptr);
+        const bool done = veltro::processCommandWithParameter(BED_MOVE, bag);
+        settle();
+        return done;
+    }
+
     // A second BED file registered, dragged before the first, then one of the two removed: the
     // delivery names, the data-sheet folders and their records, and the relations of both come
     // back as each step left them.
@@ -87,33 +113,14 @@ protected:
         ASSERT_TRUE(startRoad(row));
         IPelna* bed = first(BORING_BED);
         ASSERT_NE(bed, nullptr);
-        IPelna* data = bed->getTreeMainRef()->getParentNode()->getReference();
         IPelna* second = nullptr;
         expectEachStepUndoneAndRedone({
             {"register a second boring",
              [&] {
-                 const fs::path folder = home / "more";
-                 fs::create_directories(folder);
-                 const fs::path file = row.files.front().generate(folder);
-                 auto* bag = new veltro::CommandParameter({PRODUCT, BED_REGISTER, 1});
-                 bag->setParameter("Path", new std::string(file.string()), nullptr);
-                 bag->setTarget(new unsigned(data->getID()));
-                 pelna::ScriptedMessageBox answers({IDYES, IDYES});
-                 if (!veltro::processCommandWithParameter(BED_REGISTER, bag))
-                     return false;
-                 settle();
-                 second = all(BORING_BED).back();
-                 return second != bed;
+                 second = registerBoring(row) ? all(BORING_BED).back() : nullptr;
+                 return second && second != bed;
              }},
-            {"drag it before the first",
-             [&] {
-                 auto* bag = new veltro::CommandParameter({PRODUCT, BED_MOVE, 1});
-                 bag->setTarget(new unsigned(second->getID()));
-                 bag->setParameter("ObjectID", new unsigned(bed->getID()), nullptr);
-                 const bool done = veltro::processCommandWithParameter(BED_MOVE, bag);
-                 settle();
-                 return done;
-             }},
+            {"drag it before the first", [&] { return drag(second, bed); }},
             {"remove one", [&] { return run(BED_REMOVE, dragged ? second : bed); }},
         });
     }
