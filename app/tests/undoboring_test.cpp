@@ -28,11 +28,11 @@ namespace fs = std::filesystem;
 using brisco::IPelna;
 using namespace apptest;
 
-constexpr unsigned BORING_BED = 5005;
-constexpr unsigned BORING_PHOTO = 5011;
-constexpr unsigned BED_REGISTER = 24682;
-constexpr unsigned BED_REMOVE = 24684;
-constexpr unsigned BED_MOVE = 32803;
+constexpr unsigned UNDONE_BED = 5005;
+constexpr unsigned UNDONE_PHOTO = 5011;
+constexpr unsigned UNDONE_BED_REGISTER = 24682;
+constexpr unsigned UNDONE_BED_REMOVE = 24684;
+constexpr unsigned UNDONE_BED_MOVE = 32803;
 
 struct BoringState {
     Snapshot shot;
@@ -81,25 +81,25 @@ protected:
     // A BED file of the row's kind registered by the menu's command into the folder of the first.
     bool registerBoring(const Road& row)
     {
-        IPelna* data = first(BORING_BED)->getTreeMainRef()->getParentNode()->getReference();
-        const fs::path folder = home / "more" / std::to_string(all(BORING_BED).size());
+        IPelna* data = first(UNDONE_BED)->getTreeMainRef()->getParentNode()->getReference();
+        const fs::path folder = home / "more" / std::to_string(all(UNDONE_BED).size());
         fs::create_directories(folder);
         const fs::path file = row.files.front().generate(folder);
-        auto* bag = new veltro::CommandParameter({PRODUCT, BED_REGISTER, 1});
+        auto* bag = new veltro::CommandParameter({PRODUCT, UNDONE_BED_REGISTER, 1});
         bag->setParameter("Path", new std::string(file.string()), nullptr);
         bag->setTarget(new unsigned(data->getID()));
         pelna::ScriptedMessageBox answers({IDYES, IDYES});
-        const bool done = veltro::processCommandWithParameter(BED_REGISTER, bag);
+        const bool done = veltro::processCommandWithParameter(UNDONE_BED_REGISTER, bag);
         settle();
         return done;
     }
 
     bool drag(IPelna* moved, IPelna* before)
     {
-        auto* bag = new veltro::CommandParameter({PRODUCT, BED_MOVE, 1});
+        auto* bag = new veltro::CommandParameter({PRODUCT, UNDONE_BED_MOVE, 1});
         bag->setTarget(new unsigned(moved->getID()));
         bag->setParameter("ObjectID", new unsigned(before->getID()), nullptr);
-        const bool done = veltro::processCommandWithParameter(BED_MOVE, bag);
+        const bool done = veltro::processCommandWithParameter(UNDONE_BED_MOVE, bag);
         settle();
         return done;
     }
@@ -111,17 +111,17 @@ protected:
     {
         const Road& row = acceptanceRoad(GetParam());
         ASSERT_TRUE(startRoad(row));
-        IPelna* bed = first(BORING_BED);
+        IPelna* bed = first(UNDONE_BED);
         ASSERT_NE(bed, nullptr);
         IPelna* second = nullptr;
         expectEachStepUndoneAndRedone({
             {"register a second boring",
              [&] {
-                 second = registerBoring(row) ? all(BORING_BED).back() : nullptr;
+                 second = registerBoring(row) ? all(UNDONE_BED).back() : nullptr;
                  return second && second != bed;
              }},
             {"drag it before the first", [&] { return drag(second, bed); }},
-            {"remove one", [&] { return run(BED_REMOVE, dragged ? second : bed); }},
+            {"remove one", [&] { return run(UNDONE_BED_REMOVE, dragged ? second : bed); }},
         });
     }
 
@@ -153,8 +153,8 @@ protected:
 TEST_P(UndoBoring, aBoringsRemovalUndoneGivesItsCorePhotoTheRecordItHad)
 {
     ASSERT_TRUE(startRoad(acceptanceRoad(GetParam())));
-    IPelna* bed = first(BORING_BED);
-    IPelna* photo = first(BORING_PHOTO);
+    IPelna* bed = first(UNDONE_BED);
+    IPelna* photo = first(UNDONE_PHOTO);
     ASSERT_TRUE(bed && photo);
     const std::string taken = recordOf(photo).getData("ボーリング名");
     expectEachStepUndoneAndRedone({
@@ -163,7 +163,7 @@ TEST_P(UndoBoring, aBoringsRemovalUndoneGivesItsCorePhotoTheRecordItHad)
              settle();
              return recordOf(bed).getData("ボーリング名") == "BH-6";
          }},
-        {"remove the boring", [&] { return run(BED_REMOVE, bed); }},
+        {"remove the boring", [&] { return run(UNDONE_BED_REMOVE, bed); }},
     });
     EXPECT_EQ(recordOf(photo).getData("ボーリング名"), taken);
 }
