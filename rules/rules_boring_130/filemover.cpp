@@ -330,7 +330,8 @@ bool FileMover::renewDeliveryNames()
 {
     std::vector<IPelna*> renewed;
     for (IPelna* file : allBedFiles()) {
-        renewed.push_back(file);
+        if (!file->isLock())
+            renewed.push_back(file);
         if (!file->hasRole(brisco::ROLE_RELATE))
             continue;
         for (IPelna* related : dynamic_cast<brisco::PelnaRelate&>(file->getRole(brisco::ROLE_RELATE)).getRelateList()) {
