@@ -19,6 +19,7 @@
 #include "framework/kernel/mementoex.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_boring_100/boringtypes.h"
+#include "rules/rules_boring_130/relate.h"
 #include "rules/rules_soiltest_100/namingrule.h"
 #include "rules/rules_soiltest_100/removereciver.h"
 #include "rules/rules_soiltest_100/ruleschemadefstype.h"
@@ -35,6 +36,7 @@ constexpr unsigned REMOVE_BORING_FOLDER = 36870;
 constexpr unsigned FILE_MOVE = 32803;
 constexpr unsigned RENAME = 32835;
 constexpr unsigned XML_UPDATE = 32771;
+constexpr unsigned IMAGE_NAME_UPDATE = 32822;
 constexpr unsigned FOLDER_NAME_ITEM = 1079;
 constexpr unsigned BORING_FILE_NAME_ITEM = 1080;
 
@@ -184,7 +186,27 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
 {
     if (object->getType().pelnaID != BED_FILE)
         return true;
+    keepPhotoRecords(object);
     return executeRemoveRelatedFolder(object, parameter);
+}
+
+void FileRemover::keepPhotoRecords(IPelna* bedFile)
+{
+    if (!bedFile->hasRole(brisco::ROLE_RELATE))
+        return;
+    brisco::PelnaRelate::RelateList photos;
+    dynamic_cast<brisco::PelnaRelate&>(bedFile->getRole(brisco::ROLE_RELATE)).getRelateByPelnaID(rules_boring_100::PIC_FILE, photos);
+    for (IPelna* photo : photos) {
+        for (unsigned id : PHOTO_COMMON_DATA) {
+            const std::string element = vanto::DesignCommonFunction::getXMLSpecialElement(photo, id);
+            if (element.empty())
+                continue;
+            std::unique_ptr<veltro::ICommand> keep(
+                createXmlUpdateCmd(photo, element, vanto::DesignCommonFunction::getXMLSpecialData(photo, id)));
+            if (keep)
+                followerUtils()->runNested(keep.get());
+        }
+    }
 }
 
 bool FileRemover::executeRemoveRelatedFolder(IPelna* object, veltro::CommandParameter* parameter)
@@ -300,7 +322,31 @@ bool FileMover::afterAction(IPelna* moved, IPelna* reference)
 {
     if (moved->getType().pelnaID != BED_FILE)
         return true;
-    return executeFileMoveCmd(moved, reference) && executeFolderNameUpdateCmd(moved) && executeXmlUpdateCmd(moved);
+    return executeFileMoveCmd(moved, reference) && executeFolderNameUpdateCmd(moved) && executeXmlUpdateCmd(moved) &&
+           renewDeliveryNames();
+}
+
+bool FileMover::renewDeliveryNames()
+{
+    std::vector<IPelna*> renewed;
+    for (IPelna* file : allBedFiles()) {
+        if (!file->isLock())
+            renewed.push_back(file);
+        if (!file->hasRole(brisco::ROLE_RELATE))
+            continue;
+        for (IPelna* related : dynamic_cast<brisco::PelnaRelate&>(file->getRole(brisco::ROLE_RELATE)).getRelateList()) {
+            if (related->hasRole(brisco::ROLE_XMLDATA) && !related->isLock())
+                renewed.push_back(related);
+        }
+    }
+    for (IPelna* object : renewed) {
+        std::unique_ptr<veltro::ICommand> update = commandWithBag(IMAGE_NAME_UPDATE);
+        if (!update)
+            return false;
+        update->getParameter()->setTarget(new unsigned(object->getID()));
+        followerUtils()->runNested(update.get());
+    }
+    return true;
 }
 
 bool FileMover::executeFileMoveCmd(IPelna* moved, IPelna* reference)

@@ -2,8 +2,9 @@
 // Moving and removing boring exchange data files in guideline 1.30: each BED file has a data-sheet
 // folder in the soil-test folder named after the file's position, so the folders follow. Removing
 // a file removes its folder (undone with the file) and renames the folders of the files after it;
-// moving a file moves its folder along and renames every folder. Both write each folder's name and
-// its file's delivery name into the folder's record. Everything runs as nested commands.
+// moving a file moves its folder along, renames every folder and renews the delivery names of the
+// files. Both write each folder's name and its file's delivery name into the folder's record.
+// Everything runs as nested commands.
 
 #include <string>
 
@@ -61,6 +62,11 @@ protected:
     virtual bool executeXmlUpdateCmd(brisco::IPelna* object);
     virtual bool executeChangeRelative(brisco::IPelna* object, std::string name);
     virtual brisco::IPelna* getSender(brisco::IPelna* object);
+
+private:
+    // The records of the core photos related to the BED file as they stand, given back by the
+    // removal's undo after the relations, whose return copies the boring's name into them.
+    void keepPhotoRecords(brisco::IPelna* bedFile);
 };
 
 class FileMover : public brisco::IFileMover, protected BoringFolderFollower {
@@ -76,6 +82,11 @@ protected:
     virtual bool executeFileMoveCmd(brisco::IPelna* moved, brisco::IPelna* reference);
     virtual bool executeFolderNameUpdateCmd(brisco::IPelna* object);
     virtual bool executeXmlUpdateCmd(brisco::IPelna* object);
+
+private:
+    // The delivery-name elements of every BED file and of the files related to it follow the new
+    // order, as a registration's do.
+    bool renewDeliveryNames();
 };
 
 }  // namespace rules_boring_130

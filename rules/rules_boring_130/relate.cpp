@@ -1,5 +1,7 @@
 #include "rules/rules_boring_130/relate.h"
 
+#include <iterator>
+
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnaxmldata.h"
@@ -50,7 +52,7 @@ bool Relate::afterRelateAction(IPelna* sender)
 
 void Relate::makeRefrectCommonDataList(std::list<unsigned>& ids)
 {
-    ids = {rules_boring_100::BORING_SERIAL, rules_boring_100::BORING_NAME};
+    ids.assign(std::begin(PHOTO_COMMON_DATA), std::end(PHOTO_COMMON_DATA));
 }
 
 bool Relate::refrectCommonData(IPelna* from, IPelna* to, unsigned id)

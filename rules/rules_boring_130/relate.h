@@ -5,9 +5,13 @@
 
 #include <list>
 
+#include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_boring_100/relate.h"
 
 namespace rules_boring_130 {
+
+// What a core photo related to a boring takes from the boring's record.
+inline constexpr unsigned PHOTO_COMMON_DATA[] = {rules_boring_100::BORING_SERIAL, rules_boring_100::BORING_NAME};
 
 class Relate : public rules_boring_100::Relate {
 public:

@@ -19,7 +19,6 @@
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
-#include "design/designcommandfunction.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
@@ -302,10 +301,11 @@ bool DataEditValidatation::actionRenameRegulationFolder(IPelna* record, unsigned
     for (IPelna* object : relatedOfType(record, type)) {
         if (object->getName() == name)
             continue;
-        std::unique_ptr<veltro::CommandParameter> bag(surveykind::newBag(surveykind::RENAME));
+        // The folder itself is renamed, shown in a folder tree or not: its rows follow it.
+        veltro::CommandParameter* bag = surveykind::newBag(surveykind::RENAME);
         bag->setTarget(object);
         bag->setParameter("Rename", new std::string(name), nullptr);
-        tarnel::DesignCommandFunction::inProcess_renameUpdate(bag.get());
+        surveykind::runInProcess(surveykind::RENAME, bag);
     }
     return true;
 }

@@ -37,8 +37,9 @@ std::string NamingRule::getSaikubunVirtualFileName(IPelna* record)
     std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
     if (!classes)
         return {};
-    if (relatedObjects(record).empty())
-        return record->getName();
+    // A record of a class is lettered by its place, related or not yet (as when its removal is
+    // undone, its name may bear the letter it had before a drag); one of no class keeps its own
+    // name until it is related.
     for (unsigned folderType : {WORK_FOLDER, DATA_FOLDER}) {
         std::vector<brisco::MasterData> items;
         classes->getMasterData(surveykind::folderPathOf(kindFolderOf(record, folderType)),
@@ -51,7 +52,7 @@ std::string NamingRule::getSaikubunVirtualFileName(IPelna* record)
             return classes->getQuestionReplace(name + "?", static_cast<unsigned>(position), true);
         }
     }
-    return {};
+    return relatedObjects(record).empty() ? record->getName() : std::string();
 }
 
 std::string NamingRule::getSaikubunFileName(IPelna* file)

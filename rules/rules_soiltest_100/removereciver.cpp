@@ -9,6 +9,7 @@
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/treenode.h"
+#include "framework/commands/filemovereceiver.h"
 #include "framework/commands/regfoldersingleremovereciver.h"
 #include "framework/controllers/treecontroller.h"
 #include "framework/kernel/commandparameter.h"
@@ -169,13 +170,26 @@ bool RemoveReciver::action()
     TreeNode* following = folder->getTreeMainRef()->getNextSibling();
     IPelna* next = following ? following->getReference() : nullptr;
     m_remade = {folder->getID()};
-    for (TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling())
-        if (child->getReference() && child->getReference()->getType().pelnaID == getSubFolderType())
-            m_remade.push_back(child->getReference()->getID());
+    // The sub-folder comes back with the folder, before the files that stood around it: it is
+    // put back in its place among them after they came back.
+    std::vector<std::unique_ptr<veltro::Mement>> places;
+    for (TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
+        IPelna* sub = child->getReference();
+        if (!sub || sub->getType().pelnaID != getSubFolderType())
+            continue;
+        m_remade.push_back(sub->getID());
+        TreeNode* after = child->getNextSibling();
+        places.push_back(std::make_unique<veltro::FileMoveMemento>(
+            sub->getID(), folder->getID(), after && after->getReference() ? after->getReference()->getID() : 0));
+    }
     std::unique_ptr<veltro::Mement> record(createFolderRegistMemento(folder));
     // A removal that failed has been taken back already: nothing to record, and no success.
     if (!utils->inProcessCommand(remove.get()))
         return false;
+    for (std::unique_ptr<veltro::Mement>& place : places) {
+        if (getMement()->appendMement(place.get()))
+            place.release();
+    }
     appendMement(remove.get());
     if (!getMement()->appendMement(record.get()))
         return false;

@@ -83,6 +83,17 @@ TEST_F(CadastreNaming, aSurveyInfoRecordIsLetteredByItsPlaceAmongItsClassOnceRel
     EXPECT_EQ(naming.getImageFileName(info), "") << "related, but no class in its name";
 }
 
+// A record of a class that is related to nothing yet, as one whose removal is being undone, is
+// lettered by its place too: its name may bear the letter it had before a drag.
+TEST_F(CadastreNaming, aSurveyInfoRecordRelatedToNothingYetIsLetteredByItsPlace)
+{
+    NamingProbe naming(cadastral());
+    IPelna* back = make(SURVEY_INFO, ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE, first(KIND_FOLDER), "一筆地調査A");
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(relatedObjects(back).empty());
+    EXPECT_EQ(naming.getImageFileName(back), "一筆地調査B") << "the second of its class";
+}
+
 TEST_F(CadastreNaming, aResultFileFollowsItsClassPatternWithTheSubdivisionLetterAndItsPlace)
 {
     IPelna* one = addFile(record, "one.pdf");

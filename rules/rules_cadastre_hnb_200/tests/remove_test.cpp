@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "cadastrefixture.h"
@@ -18,6 +20,7 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
+#include "rules/rules_cadastre_hnb_200/kindtree.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -237,6 +240,113 @@ TEST_F(CadastreRemove, aSurveyInfoRecordDraggedFirstLettersAgainAndUndoesAndRedo
     const std::vector<std::string> after = kindState();
     EXPECT_NE(after, before);
     expectUndoRedo(before, after);
+}
+
+}  // namespace
+
+namespace {
+
+// Edits in a row, each one undo step: every one undone back to the start and redone to the end
+// gives each step's state back.
+class CadastreSteps : public CadastreRemove {
+protected:
+    // The lines one state holds more often than the other ("+" now, "-" then); empty when equal.
+    static std::string differences(const std::vector<std::string>& then, const std::vector<std::string>& now)
+    {
+        if (then == now)
+            return {};
+        std::string text = "the states differ";
+        for (const auto& [from, to, mark] : {std::tuple{&now, &then, "\n+"}, std::tuple{&then, &now, "\n-"}}) {
+            for (const std::string& line : *from) {
+                if (std::count(from->begin(), from->end(), line) > std::count(to->begin(), to->end(), line))
+                    text += mark + line;
+            }
+        }
+        return text;
+    }
+
+    struct Step {
+        const char* name;
+        std::function<bool()> run;
+    };
+
+    void expectEachStepUndoneAndRedone(const std::vector<Step>& steps)
+    {
+        std::vector<std::vector<std::string>> states = {fullState()};
+        for (const Step& step : steps) {
+            ASSERT_TRUE(step.run()) << step.name;
+            states.push_back(fullState());
+        }
+        for (std::size_t at = steps.size(); at > 0; --at) {
+            ASSERT_TRUE(undo()) << "undoing " << steps[at - 1].name;
+            ASSERT_EQ(differences(states[at - 1], fullState()), "") << "undoing " << steps[at - 1].name;
+        }
+        for (std::size_t at = 1; at <= steps.size(); ++at) {
+            ASSERT_TRUE(redo()) << "redoing " << steps[at - 1].name;
+            ASSERT_EQ(differences(states[at], fullState()), "") << "redoing " << steps[at - 1].name;
+        }
+    }
+
+    bool drag(IPelna* moved, IPelna* before)
+    {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 32803, 1});
+        bag->setTarget(new unsigned(moved->getID()));
+        bag->setParameter("ObjectID", new unsigned(before->getID()), nullptr);
+        return veltro::processCommandWithParameter(32803, bag);
+    }
+
+    // The WORK result record of the survey-info record.
+    IPelna* workResultOf(IPelna* info)
+    {
+        for (IPelna* record : all(resultRecordOf(0))) {
+            if (value(record, "地籍調査細区分情報") == value(info, "地籍調査細区分"))
+                return record;
+        }
+        return nullptr;
+    }
+
+    IPelna* last(unsigned type) { return all(type).empty() ? nullptr : all(type).back(); }
+
+    // The name of the folder the record's path element names.
+    std::string pathFolderOf(IPelna* info, const char* element)
+    {
+        const std::string path = value(info, element);
+        return path.substr(path.rfind('/') + 1);
+    }
+};
+
+// A second survey-info record with a WORK result whose files come by the menu, dragged before the
+// first: each record's WORK and DATA sub-folders take the names its paths give them, and every
+// step undoes and redoes exactly.
+TEST_F(CadastreSteps, theSubFoldersOfDraggedSurveyInfoRecordsFollowTheirPaths)
+{
+    IPelna* firstInfo = first(SURVEY_INFO);
+    IPelna* second = nullptr;
+    const std::vector<std::string> files = sourceFiles({"b1.pdf", "b2.pdf", "b3.pdf"});
+    expectEachStepUndoneAndRedone({
+        {"add a survey-info record", [&] { return (second = addRecord(first(KIND_FOLDER), "一筆地調査B")) != nullptr; }},
+        {"add its WORK result", [&] { return addRecord(all(resultFolderOf(0)).back(), "調査図素図") != nullptr; }},
+        {"name the result", [&] { return edit(last(resultRecordOf(0)), "地籍調査成果名称", "調査図素図"); }},
+        {"register a file by the menu", [&] { return registerByMenu(workResultOf(second), {files[0]}); }},
+        {"register two files by the menu", [&] { return registerByMenu(workResultOf(second), {files[1], files[2]}); }},
+        {"drag it before the first",
+         [&] {
+             if (!drag(second, firstInfo))
+                 return false;
+             for (IPelna* info : {second, firstInfo}) {
+                 SCOPED_TRACE(value(info, "地籍調査細区分"));
+                 for (IPelna* folder : relatedObjects(info)) {
+                     const unsigned type = folder->getType().pelnaID;
+                     if (type == resultFolderOf(0))
+                         EXPECT_EQ(folder->getName(), pathFolderOf(info, "地籍調査記録フォルダパス名"));
+                     else if (type == resultFolderOf(12))
+                         EXPECT_EQ(folder->getName(), pathFolderOf(info, "地籍調査成果フォルダパス名"));
+                 }
+             }
+             EXPECT_EQ(pathFolderOf(second, "地籍調査記録フォルダパス名"), "ITPITU_A");
+             return true;
+         }},
+    });
 }
 
 }  // namespace

@@ -1,0 +1,184 @@
+// Fixed compositions of edits in the boring kinds that carry data-sheet folders and core photos
+// (UndoBoring.<row>): each step one undo step, every one undone back to the start and redone to the
+// end, the folder tree, every record and every object's relations in order as each step left them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "apptestenvironment.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandmanager.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "platform/win/scriptedmessagebox.h"
+#include "roadfixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using brisco::IPelna;
+using namespace apptest;
+
+constexpr unsigned UNDONE_BED = 5005;
+constexpr unsigned UNDONE_PHOTO = 5011;
+constexpr unsigned UNDONE_BED_REGISTER = 24682;
+constexpr unsigned UNDONE_BED_REMOVE = 24684;
+constexpr unsigned UNDONE_BED_MOVE = 32803;
+
+struct BoringState {
+    Snapshot shot;
+    std::vector<std::string> relations;
+    bool operator==(const BoringState&) const = default;
+};
+
+void PrintTo(const BoringState& state, std::ostream* out)
+{
+    PrintTo(state.shot, out);
+    for (const std::string& line : state.relations)
+        *out << "\n" << line;
+}
+
+class UndoBoring : public RoadTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    struct Step {
+        const char* name;
+        std::function<bool()> run;
+    };
+
+    BoringState state()
+    {
+        BoringState taken{snapshot(), {}};
+        for (IPelna* object : objects()) {
+            if (!object->hasRole(brisco::ROLE_RELATE))
+                continue;
+            std::string line = std::to_string(object->getID()) + " " + object->getName() + ":";
+            for (IPelna* other : dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE)).getRelateList())
+                line += " " + std::to_string(other->getID());
+            taken.relations.push_back(line);
+        }
+        return taken;
+    }
+
+    bool run(unsigned id, IPelna* target)
+    {
+        auto* bag = new veltro::CommandParameter({PRODUCT, id, 1});
+        bag->setTarget(new unsigned(target->getID()));
+        pelna::ScriptedMessageBox answers({IDOK, IDOK, IDOK});
+        const bool done = veltro::processCommandWithParameter(id, bag);
+        settle();
+        return done;
+    }
+
+    // A BED file of the row's kind registered by the menu's command into the folder of the first.
+    bool registerBoring(const Road& row)
+    {
+        IPelna* data = first(UNDONE_BED)->getTreeMainRef()->getParentNode()->getReference();
+        const fs::path folder = home / "more" / std::to_string(all(UNDONE_BED).size());
+        fs::create_directories(folder);
+        const fs::path file = row.files.front().generate(folder);
+        auto* bag = new veltro::CommandParameter({PRODUCT, UNDONE_BED_REGISTER, 1});
+        bag->setParameter("Path", new std::string(file.string()), nullptr);
+        bag->setTarget(new unsigned(data->getID()));
+        pelna::ScriptedMessageBox answers({IDYES, IDYES});
+        const bool done = veltro::processCommandWithParameter(UNDONE_BED_REGISTER, bag);
+        settle();
+        return done;
+    }
+
+    bool drag(IPelna* moved, IPelna* before)
+    {
+        auto* bag = new veltro::CommandParameter({PRODUCT, UNDONE_BED_MOVE, 1});
+        bag->setTarget(new unsigned(moved->getID()));
+        bag->setParameter("ObjectID", new unsigned(before->getID()), nullptr);
+        const bool done = veltro::processCommandWithParameter(UNDONE_BED_MOVE, bag);
+        settle();
+        return done;
+    }
+
+    // A second BED file registered, dragged before the first, then one of the two removed: the
+    // delivery names, the data-sheet folders and their records, and the relations of both come
+    // back as each step left them.
+    void removeAfterADrag(bool dragged)
+    {
+        const Road& row = acceptanceRoad(GetParam());
+        ASSERT_TRUE(startRoad(row));
+        IPelna* bed = first(UNDONE_BED);
+        ASSERT_NE(bed, nullptr);
+        IPelna* second = nullptr;
+        expectEachStepUndoneAndRedone({
+            {"register a second boring",
+             [&] {
+                 second = registerBoring(row) ? all(UNDONE_BED).back() : nullptr;
+                 return second && second != bed;
+             }},
+            {"drag it before the first", [&] { return drag(second, bed); }},
+            {"remove one", [&] { return run(UNDONE_BED_REMOVE, dragged ? second : bed); }},
+        });
+    }
+
+    void expectEachStepUndoneAndRedone(const std::vector<Step>& steps)
+    {
+        auto* stack = brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+        stack->clear();
+        std::vector<BoringState> states = {state()};
+        for (const Step& step : steps) {
+            ASSERT_TRUE(step.run()) << step.name;
+            ASSERT_EQ(stack->getUndoListCount(), states.size()) << step.name << ": one undo step";
+            states.push_back(state());
+        }
+        for (std::size_t at = steps.size(); at > 0; --at) {
+            ASSERT_TRUE(stack->undo()) << "undoing " << steps[at - 1].name;
+            settle();
+            ASSERT_EQ(state(), states[at - 1]) << "undoing " << steps[at - 1].name;
+        }
+        for (std::size_t at = 1; at <= steps.size(); ++at) {
+            ASSERT_TRUE(stack->redo()) << "redoing " << steps[at - 1].name;
+            settle();
+            ASSERT_EQ(state(), states[at]) << "redoing " << steps[at - 1].name;
+        }
+    }
+};
+
+// The core photo related to the boring took its name; the name typed over afterwards, the
+// boring's removal undone gives the photo its record back as it was, not the typed name.
+TEST_P(UndoBoring, aBoringsRemovalUndoneGivesItsCorePhotoTheRecordItHad)
+{
+    ASSERT_TRUE(startRoad(acceptanceRoad(GetParam())));
+    IPelna* bed = first(UNDONE_BED);
+    IPelna* photo = first(UNDONE_PHOTO);
+    ASSERT_TRUE(bed && photo);
+    const std::string taken = recordOf(photo).getData("ボーリング名");
+    expectEachStepUndoneAndRedone({
+        {"type the boring's name", [&] {
+             edit(bed, "ボーリング名", "BH-6");
+             settle();
+             return recordOf(bed).getData("ボーリング名") == "BH-6";
+         }},
+        {"remove the boring", [&] { return run(UNDONE_BED_REMOVE, bed); }},
+    });
+    EXPECT_EQ(recordOf(photo).getData("ボーリング名"), taken);
+}
+
+TEST_P(UndoBoring, theRemovalOfABoringDraggedFirstUndoesAndRedoesExactly)
+{
+    removeAfterADrag(true);
+}
+
+TEST_P(UndoBoring, theRemovalOfTheBoringDraggedBeforeUndoesAndRedoesExactly)
+{
+    removeAfterADrag(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UndoBoring, ::testing::Values("BORING_130", "BORING_140", "BORING_150"),
+                         [](const ::testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
+
+}  // namespace
