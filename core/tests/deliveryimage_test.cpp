@@ -584,7 +584,7 @@ TEST_F(DeliveryImage, whatTheNewImageDoesNotWriteLeavesTheMediaFoldersOnceReplac
     writeFile(output / "notes.txt", "mine\n");
     writeFile(output / "DISK1" / "mine.txt", "mine\n");
     writeFile(output / "DISKETTE" / "mine.txt", "mine\n");
-    // A file the project has registered stays wherever it lies.
+    // A file the project has registered is found again: delivered unchanged, in the new medium.
     writeFile(output / "DISK02" / "REPORT" / "SOURCE.PDF", readFile(sourceFile(4)));
     dynamic_cast<PelnaRealFile&>(files[4]->getRole(ROLE_REALFILE))
         .setPath((output / "DISK02" / "REPORT" / "SOURCE.PDF").string());
@@ -601,14 +601,12 @@ TEST_F(DeliveryImage, whatTheNewImageDoesNotWriteLeavesTheMediaFoldersOnceReplac
     EXPECT_FALSE(fs::is_symlink(output / "DISK01" / "REPORT" / "LINK.PDF"));
     EXPECT_TRUE(fs::exists(sourceFile(0))) << "a link goes, not what it points to";
     for (const char* stays : {"DISK01/REPORT/REPORT1.PDF", "DISK01/REPORT/REPORT5.PDF", "DISK01/REPORT/REPORT.XML",
-                              "DISK01/REPORT/REP03.DTD", "notes.txt", "DISK1/mine.txt", "DISKETTE/mine.txt",
-                              "DISK02/REPORT/SOURCE.PDF"})
+                              "DISK01/REPORT/REP03.DTD", "notes.txt", "DISK1/mine.txt", "DISKETTE/mine.txt"})
         EXPECT_TRUE(fs::exists(output / stays)) << stays;
-    std::vector<std::string> left;
-    for (const auto& entry : fs::recursive_directory_iterator(output / "DISK02"))
-        left.push_back(fs::relative(entry.path(), output).string());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"DISK02/REPORT", "DISK02/REPORT/SOURCE.PDF"}));
+    EXPECT_FALSE(fs::exists(output / "DISK02")) << "no medium of the earlier image stays beside the new one";
+    const std::string registered = dynamic_cast<PelnaRealFile&>(files[4]->getRole(ROLE_REALFILE)).getPath();
+    EXPECT_EQ(registered, (output / "DISK01" / "REPORT" / "REPORT5.PDF").string());
+    EXPECT_EQ(readFile(registered), readFile(sourceFile(4)));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/masters/specdefmasteroperator.h"
 #include "core/masters/structmasteroperator.h"
 #include "core/rules/earlierimage.h"
+#include "core/rules/imagestaging.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/hierarchymanager.h"
@@ -743,6 +744,12 @@ void ImageCreateDlg::OnOK()
         ::MessageBox(GetSafeHwnd(), text.c_str(), "Pelnaアシスト", MB_OK | MB_ICONWARNING);
         return;
     }
+    // What a killed run left is undone or finished first: the question is about the image there.
+    const brisco::ImageStaging::Recovery recovered =
+        brisco::ImageStaging::recoverKilledRuns(static_cast<const char*>(output));
+    brisco::earlierimage::repoint(recovered.moved);
+    if (!recovered.text.empty())
+        ::MessageBox(GetSafeHwnd(), recovered.text.c_str(), "Pelnaアシスト", MB_OK | MB_ICONINFORMATION);
     // An image written there before would keep its other media and files beside the new one.
     const bool earlier = !brisco::earlierimage::mediaFolders(static_cast<const char*>(output)).empty();
     if (earlier && ::MessageBox(GetSafeHwnd(), EARLIER_IMAGE, "Pelnaアシスト", MB_YESNO | MB_ICONQUESTION) != IDYES)

@@ -1,0 +1,133 @@
+#include "core/rules/commitjournal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "platform/win/path.h"
+
+namespace brisco {
+
+namespace {
+
+constexpr const char* HEAD = "pelna image commit 1";
+// Paths may hold any byte but NUL: each field ends with one.
+constexpr char END = '\0';
+
+bool exists(const std::string& path)
+{
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+bool syncPath(const std::string& path, int flags)
+{
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
+}
+
+}  // namespace
+
+bool CommitJournal::write(const std::string& file) const
+{
+    std::string text = std::string(HEAD) + END;
+    const auto field = [&text](const std::string& value) { text.append(value).push_back(END); };
+    for (const Step& step : steps) {
+        field(step.makeFolder ? "D" : "R");
+        field(step.from);
+        field(step.to);
+    }
+    field("K");
+    field(keptFolder);
+    for (const auto& [registered, now] : kept) {
+        field(registered);
+        field(now);
+    }
+    const std::string writing = file + ".new";
+    const int fd = ::open(writing.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            break;
+        done += static_cast<std::size_t>(wrote);
+    }
+    const bool whole = done == text.size() && ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!whole || ::rename(writing.c_str(), file.c_str()) != 0) {
+        const int failed = whole ? errno : error;
+        ::unlink(writing.c_str());
+        errno = failed;
+        return false;
+    }
+    return syncPath(pelna::path::parent(file), O_RDONLY | O_DIRECTORY);
+}
+
+bool CommitJournal::read(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open())
+        return false;
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::string> fields;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find(END, at)) != std::string::npos; at = end + 1)
+        fields.push_back(text.substr(at, end - at));
+    if (at != text.size() || fields.empty() || fields.front() != HEAD)
+        return false;
+    steps.clear();
+    kept.clear();
+    std::size_t next = 1;
+    while (next + 2 < fields.size() && fields[next] != "K") {
+        if (fields[next] != "D" && fields[next] != "R")
+            return false;
+        steps.push_back({fields[next] == "D", fields[next + 1], fields[next + 2]});
+        next += 3;
+    }
+    if (next + 1 >= fields.size() || fields[next] != "K" || (fields.size() - next) % 2 != 0)
+        return false;
+    keptFolder = fields[next + 1];
+    for (next += 2; next + 1 < fields.size(); next += 2)
+        kept.emplace_back(fields[next], fields[next + 1]);
+    return true;
+}
+
+void CommitJournal::undo() const
+{
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        if (step->makeFolder)
+            ::rmdir(step->to.c_str());
+        else if (!exists(step->from) && exists(step->to))
+            ::rename(step->to.c_str(), step->from.c_str());
+    }
+}
+
+void CommitJournal::syncFolders() const
+{
+    std::set<std::string> folders;
+    for (const Step& step : steps) {
+        folders.insert(pelna::path::parent(step.to));
+        if (!step.makeFolder)
+            folders.insert(pelna::path::parent(step.from));
+    }
+    for (const std::string& folder : folders)
+        syncPath(folder, O_RDONLY | O_DIRECTORY);
+}
+
+}  // namespace brisco
