@@ -12,6 +12,7 @@
 #include <set>
 #include <thread>
 
+#include "core/rules/commitjournal.h"
 #include "core/rules/imageoperator.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
@@ -312,6 +313,45 @@ TEST_F(ImageCommandTest, anEarlierImageThatTheUserAgreedToReplaceLeavesNothingOf
     EXPECT_TRUE(fs::exists(output / "mine.txt"));
     EXPECT_TRUE(fs::exists(output / "DISK01" / "REPORT" / "REPORT01.PDF"));
     EXPECT_TRUE(fs::exists(output / "DISK01" / "PelnaLog.CSV"));
+}
+
+// A run killed while it moved its media into place had put the earlier medium aside: the next image
+// puts it back before it looks at the project's files, writes the image, says so in its closing
+// message, and leaves nothing hidden in the folder.
+TEST_F(ImageCommandTest, aRunKilledWhileMovingItsMediaIsUndoneByTheNextAndTheClosingMessageSaysSo)
+{
+    {
+        pelna::ScriptedMessageBox boxes;
+        ASSERT_TRUE(runCommand(plainImage())) << ::testing::PrintToString(texts(boxes));
+    }
+    fs::remove(root / "opened");
+    const fs::path killed = output / ".pelna-image-killed";
+    fs::create_directories(killed / ".earlier");
+    CommitJournal journal;
+    journal.steps.push_back({false, (output / "DISK01").string(), (killed / ".earlier" / "DISK01").string()});
+    journal.steps.push_back({false, (killed / "DISK01").string(), (output / "DISK01").string()});
+    ASSERT_TRUE(journal.write((killed / "commit.journal").string()));
+    fs::rename(output / "DISK01", killed / ".earlier" / "DISK01");
+    fs::create_directories(killed / "DISK01");
+    // The project's file was read back from the medium the killed run put aside.
+    dynamic_cast<PelnaRealFile&>(all(2003)[0]->getRole(ROLE_REALFILE))
+        .setPath((output / "DISK01" / "REPORT" / "REPORT01.PDF").string());
+
+    IMAGE_INFO image = plainImage();
+    image.replaceEarlierImage = true;
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(runCommand(image)) << ::testing::PrintToString(texts(boxes));
+    EXPECT_EQ(texts(boxes), (std::vector<std::string>{"イメージ作成が正常に終了しました。\n\n"
+                                                      "前回中断されたイメージ作成を取り消し、出力先フォルダを以前のイメージに戻しました。"}));
+    std::vector<std::string> hidden;
+    for (const auto& entry : fs::recursive_directory_iterator(output)) {
+        if (entry.path().filename().string().front() == '.')
+            hidden.push_back(entry.path().string());
+    }
+    EXPECT_EQ(hidden, std::vector<std::string>());
+    EXPECT_TRUE(fs::exists(output / "DISK01" / "REPORT" / "REPORT01.PDF"));
+    EXPECT_EQ(dynamic_cast<PelnaRealFile&>(all(2003)[0]->getRole(ROLE_REALFILE)).getPath(),
+              (output / "DISK01" / "REPORT" / "REPORT01.PDF").string());
 }
 
 // A name that Shift-JIS cannot hold costs the report that one character, not the whole report.
