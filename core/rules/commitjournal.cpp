@@ -15,17 +15,17 @@ namespace brisco {
 
 namespace {
 
-constexpr const char* HEAD = "pelna image commit 1";
+constexpr const char* JOURNAL_HEAD = "pelna image commit 1";
 // Paths may hold any byte but NUL: each field ends with one.
-constexpr char END = '\0';
+constexpr char FIELD_END = '\0';
 
-bool exists(const std::string& path)
+bool standsAt(const std::string& path)
 {
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0;
 }
 
-bool syncPath(const std::string& path, int flags)
+bool syncEntry(const std::string& path, int flags)
 {
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
     if (fd < 0)
@@ -41,8 +41,8 @@ bool syncPath(const std::string& path, int flags)
 
 bool CommitJournal::write(const std::string& file) const
 {
-    std::string text = std::string(HEAD) + END;
-    const auto field = [&text](const std::string& value) { text.append(value).push_back(END); };
+    std::string text = std::string(JOURNAL_HEAD) + FIELD_END;
+    const auto field = [&text](const std::string& value) { text.append(value).push_back(FIELD_END); };
     for (const Step& step : steps) {
         field(step.makeFolder ? "D" : "R");
         field(step.from);
@@ -76,7 +76,7 @@ bool CommitJournal::write(const std::string& file) const
         errno = failed;
         return false;
     }
-    return syncPath(pelna::path::parent(file), O_RDONLY | O_DIRECTORY);
+    return syncEntry(pelna::path::parent(file), O_RDONLY | O_DIRECTORY);
 }
 
 bool CommitJournal::read(const std::string& file)
@@ -87,9 +87,9 @@ bool CommitJournal::read(const std::string& file)
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::vector<std::string> fields;
     std::size_t at = 0;
-    for (std::size_t end; (end = text.find(END, at)) != std::string::npos; at = end + 1)
+    for (std::size_t end; (end = text.find(FIELD_END, at)) != std::string::npos; at = end + 1)
         fields.push_back(text.substr(at, end - at));
-    if (at != text.size() || fields.empty() || fields.front() != HEAD)
+    if (at != text.size() || fields.empty() || fields.front() != JOURNAL_HEAD)
         return false;
     steps.clear();
     kept.clear();
@@ -108,14 +108,16 @@ bool CommitJournal::read(const std::string& file)
     return true;
 }
 
-void CommitJournal::undo() const
+bool CommitJournal::undo() const
 {
+    bool whole = true;
     for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
         if (step->makeFolder)
             ::rmdir(step->to.c_str());
-        else if (!exists(step->from) && exists(step->to))
-            ::rename(step->to.c_str(), step->from.c_str());
+        else if (!standsAt(step->from) && standsAt(step->to) && ::rename(step->to.c_str(), step->from.c_str()) != 0)
+            whole = false;
     }
+    return whole;
 }
 
 void CommitJournal::syncFolders() const
@@ -127,7 +129,7 @@ void CommitJournal::syncFolders() const
             folders.insert(pelna::path::parent(step.from));
     }
     for (const std::string& folder : folders)
-        syncPath(folder, O_RDONLY | O_DIRECTORY);
+        syncEntry(folder, O_RDONLY | O_DIRECTORY);
 }
 
 }  // namespace brisco

@@ -32,8 +32,9 @@ public:
     // False when `file` is not a whole journal.
     bool read(const std::string& file);
     // Takes back what of the steps was done, last first: a rename was done when its source is gone
-    // and its target stands, a folder made goes again when it is empty.
-    void undo() const;
+    // and its target stands, a folder made goes again when it is empty. False when a rename could
+    // not be taken back.
+    bool undo() const;
     // Syncs the folders the steps changed, so that the renames reach the disk before the end mark.
     void syncFolders() const;
 };

@@ -117,6 +117,15 @@ std::string danglingLinkTo(const std::string& folder)
     return {};
 }
 
+// A run whose moves could not all be taken back: where what it had put aside is.
+std::string notUndone(const std::string& folder)
+{
+    std::string text;
+    formatString(text, "前回中断されたイメージ作成を取り消せませんでした。以前のイメージのフォルダは〔%s〕にあります。",
+                 path::join(folder, EARLIER_ASIDE).c_str());
+    return text;
+}
+
 }  // namespace
 
 std::string notWritten(const std::string& shown, int error)
@@ -221,9 +230,15 @@ ImageStaging::Recovery ImageStaging::recoverKilledRuns(const std::string& output
                 recovery.moved.insert(recovery.moved.end(), journal.kept.begin(), journal.kept.end());
                 if (!journal.keptFolder.empty())
                     keptFolders.push_back(journal.keptFolder);
-            } else {
+            } else if (journal.undo()) {
                 undone = true;
-                journal.undo();
+            } else {
+                // What stands aside stays, with its journal, for the next try.
+                if (!recovery.text.empty())
+                    recovery.text += "\n";
+                recovery.text += notUndone(folder);
+                ::close(lock);
+                continue;
             }
             // Gone first: a folder half removed is never taken for a journal's run.
             ::unlink(journalFile.c_str());
@@ -232,13 +247,15 @@ ImageStaging::Recovery ImageStaging::recoverKilledRuns(const std::string& output
         std::filesystem::remove_all(folder, ignored);
         ::close(lock);
     }
-    if (undone)
-        recovery.text = "前回中断されたイメージ作成を取り消し、出力先フォルダを以前のイメージに戻しました。";
-    if (finished) {
+    const auto line = [&recovery](const char* text) {
         if (!recovery.text.empty())
             recovery.text += "\n";
-        recovery.text += "前回中断されたイメージ作成の残りの処理を終えました。";
-    }
+        recovery.text += text;
+    };
+    if (undone)
+        line("前回中断されたイメージ作成を取り消し、出力先フォルダを以前のイメージに戻しました。");
+    if (finished)
+        line("前回中断されたイメージ作成の残りの処理を終えました。");
     for (const std::string& folder : keptFolders)
         recovery.text += "\n" + keptFilesText(folder);
     return recovery;
@@ -415,6 +432,21 @@ bool ImageStaging::plan(bool replaceEarlier, const Kept& kept, CommitJournal& jo
     return true;
 }
 
+bool ImageStaging::takeBack(const CommitJournal& journal, const std::string& where, int error)
+{
+    fail(where, error);
+    if (journal.undo()) {
+        ::unlink(path::join(m_folder, JOURNAL_NAME).c_str());
+        return false;
+    }
+    // Left with its journal for the next run's recovery, which says where the earlier media are.
+    m_failure += "\n" + notUndone(m_folder);
+    ::close(m_lock);
+    m_lock = -1;
+    m_folder.clear();
+    return false;
+}
+
 bool ImageStaging::commit(bool replaceEarlier, const std::set<std::string>& keptFiles,
                           const std::map<std::string, std::string>& delivered)
 {
@@ -436,21 +468,13 @@ bool ImageStaging::commit(bool replaceEarlier, const std::set<std::string>& kept
         reached(step.makeFolder ? "mkdir" : "rename");
         const bool done = step.makeFolder ? ::mkdir(step.to.c_str(), 0777) == 0
                                           : ::rename(step.from.c_str(), step.to.c_str()) == 0;
-        if (!done) {
-            const int error = errno;
-            journal.undo();
-            ::unlink(journalFile.c_str());
-            return fail(shownName(step.to), error);
-        }
+        if (!done)
+            return takeBack(journal, shownName(step.to), errno);
     }
     journal.syncFolders();
     reached("placed");
-    if (!syncedMark(path::join(m_folder, PLACED_MARK))) {
-        const int error = errno;
-        journal.undo();
-        ::unlink(journalFile.c_str());
-        return fail(m_output, error);
-    }
+    if (!syncedMark(path::join(m_folder, PLACED_MARK)))
+        return takeBack(journal, m_output, errno);
     m_placed = true;
     m_kept.kept = journal.kept;
     m_kept.keptFolder = journal.keptFolder;

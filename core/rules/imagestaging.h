@@ -83,6 +83,8 @@ private:
     void keepFrom(const std::string& folder, const Kept& kept, CommitJournal& journal);
     void keep(const std::string& file, const std::vector<std::string>& registered, CommitJournal& journal);
     bool fail(const std::string& path, int error);
+    // A commit that failed at a step: what was done is taken back; false.
+    bool takeBack(const CommitJournal& journal, const std::string& where, int error);
 
     std::string m_output;
     std::string m_folder;

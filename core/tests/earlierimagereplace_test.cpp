@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rules/commitjournal.h"
 #include "core/rules/earlierimage.h"
 #include "core/rules/imageinfo.h"
 #include "core/rules/imageoperator.h"
@@ -263,6 +266,82 @@ TEST_F(EarlierImageReplace, aDanglingLinkAsTheOutputFolderIsNamed)
         EXPECT_EQ(failure, "〔" + c.folder.string() + "〕を書き込めないため、イメージ作成を中止しました。リンク〔" +
                                c.link.string() + "〕の先がありません。");
         EXPECT_FALSE(fs::exists(root / "gone"));
+    }
+}
+
+// What a killed run left, as the next run finds it: each state is undone, finished, removed or
+// left alone, and said as such.
+class KilledRunStates : public TemporaryHome {};
+
+TEST_F(KilledRunStates, eachStateIsUndoneFinishedRemovedOrLeftAloneAndSaid)
+{
+    enum class Left { Undone, Finished, Removed, Kept };
+    struct Case {
+        const char* what;
+        bool journal;
+        bool placed;
+        bool locked;
+        // The earlier medium's first place is gone, so that it cannot go back.
+        bool noWayBack;
+        Left left;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"killed while copying", false, false, false, false, Left::Removed, ""},
+        {"killed with the earlier medium aside", true, false, false, false, Left::Undone,
+         "前回中断されたイメージ作成を取り消し、出力先フォルダを以前のイメージに戻しました。"},
+        {"killed with the new medium in place", true, true, false, false, Left::Finished,
+         "前回中断されたイメージ作成の残りの処理を終えました。"},
+        {"a run still going on", true, false, true, false, Left::Kept, ""},
+        {"a medium that cannot go back", true, false, false, true, Left::Kept, "前回中断されたイメージ作成を取り消せませんでした。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path output = root / "out";
+        fs::remove_all(output);
+        const fs::path staging = output / ".pelna-image-killed";
+        fs::create_directories(staging / ".earlier");
+        fs::create_directories(staging / "DISK01");
+        writeFile(staging / "DISK01" / "NEW.XML", "new");
+        const fs::path earlierPlace = c.noWayBack ? output / "GONE" / "DISK01" : output / "DISK01";
+        writeFile(staging / ".earlier" / "DISK01" / "OLD.XML", "old");
+        if (c.journal) {
+            CommitJournal journal;
+            journal.steps.push_back({false, earlierPlace.string(), (staging / ".earlier" / "DISK01").string()});
+            journal.steps.push_back({false, (staging / "DISK01").string(), (output / "DISK01").string()});
+            ASSERT_TRUE(journal.write((staging / "commit.journal").string()));
+        }
+        if (c.placed) {
+            fs::rename(staging / "DISK01", output / "DISK01");
+            writeFile(staging / "commit.placed", "");
+        }
+        const int lock = ::open(staging.c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(lock, 0);
+        if (c.locked)
+            ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+        const ImageStaging::Recovery recovery = ImageStaging::recoverKilledRuns(output.string());
+        ::close(lock);
+        EXPECT_EQ(recovery.text.substr(0, std::string(c.said).size()), c.said) << recovery.text;
+        EXPECT_EQ(fs::exists(staging), c.left == Left::Kept);
+        const auto media = contentsBelow(output / "DISK01");
+        switch (c.left) {
+        case Left::Undone:
+            EXPECT_EQ(media, (std::map<std::string, std::string>{{"OLD.XML", "old"}}));
+            break;
+        case Left::Finished:
+            EXPECT_EQ(media, (std::map<std::string, std::string>{{"NEW.XML", "new"}}));
+            break;
+        case Left::Removed:
+            EXPECT_TRUE(media.empty());
+            break;
+        case Left::Kept:
+            EXPECT_TRUE(media.empty());
+            EXPECT_EQ(readFile(staging / ".earlier" / "DISK01" / "OLD.XML"), "old");
+            EXPECT_EQ(fs::exists(staging / "commit.journal"), c.journal);
+            break;
+        }
+        if (c.noWayBack)
+            EXPECT_NE(recovery.text.find((staging / ".earlier").string()), std::string::npos) << recovery.text;
     }
 }
 
