@@ -33,36 +33,11 @@ using namespace deliverytest;
 
 namespace {
 
-constexpr std::int64_t RESERVE = 10000000;
+constexpr std::int64_t RESERVE = MEDIUM_RESERVE;
 constexpr std::int64_t MB = 1000000;
 
-class DeliveryImage : public DeliveryFixture {
+class DeliveryImage : public ImageFixture {
 protected:
-    void SetUp() override
-    {
-        DeliveryFixture::SetUp();
-        selectGuidelines(REPORT_200);
-        output = root / "out";
-        fs::create_directories(output);
-        info.outputFolder = output.string();
-        info.mediaSize = RESERVE + 3 * MB;
-        info.charCode = 1;
-        info.specIDs = {INDEX_FOLDER, REPORT_FOLDER};
-        info.startMediaNo = 1;
-        info.optionIDs = {2};
-    }
-
-    bool run()
-    {
-        ImageOperator image(PRODUCT);
-        result.clear();
-        const bool built = image.createImage(&info, result);
-        failure = image.failure();
-        return built;
-    }
-    // Why the last run failed, as the user is told.
-    std::string failure;
-
     // Temporary management files ("XQN....tmp"); the folder also holds the platform's lock files.
     std::vector<fs::path> temporaryFiles() const
     {
@@ -85,14 +60,6 @@ protected:
         return total;
     }
 
-    void setImageName(std::size_t index, const std::string& name)
-    {
-        dynamic_cast<PelnaXmlData&>(files[index]->getRole(ROLE_XMLDATA)).setData("報告書ファイル名", name);
-    }
-
-    fs::path output;
-    IMAGE_INFO info;
-    ImageResultList result;
 };
 
 TEST_F(DeliveryImage, SplitsOverMediaWithTheReserveAndKeepsEveryByte)

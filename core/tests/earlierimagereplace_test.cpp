@@ -37,7 +37,6 @@ namespace fs = std::filesystem;
 using namespace brisco;
 using namespace deliverytest;
 
-constexpr std::int64_t EARLIER_RESERVE = 10000000;
 constexpr std::size_t EARLIER_MB = 1000000;
 constexpr const char* KEPT = "以前のイメージから移したファイル";
 
@@ -81,36 +80,8 @@ std::vector<std::string> hiddenIn(const fs::path& output)
     return hidden;
 }
 
-class EarlierImageReplace : public DeliveryFixture {
+class EarlierImageReplace : public ImageFixture {
 protected:
-    void SetUp() override
-    {
-        DeliveryFixture::SetUp();
-        selectGuidelines(REPORT_200);
-        output = root / "out";
-        fs::create_directories(output);
-        info.outputFolder = output.string();
-        info.mediaSize = EARLIER_RESERVE + 3 * EARLIER_MB;
-        info.charCode = 1;
-        info.specIDs = {INDEX_FOLDER, REPORT_FOLDER};
-        info.startMediaNo = 1;
-        info.optionIDs = {2};
-    }
-
-    bool run()
-    {
-        ImageOperator image(PRODUCT);
-        ImageResultList result;
-        const bool built = image.createImage(&info, result);
-        failure = image.failure();
-        remarks = image.remarks();
-        return built;
-    }
-
-    void setImageName(std::size_t index, const std::string& name)
-    {
-        dynamic_cast<PelnaXmlData&>(files[index]->getRole(ROLE_XMLDATA)).setData("報告書ファイル名", name);
-    }
     void setPath(std::size_t index, const fs::path& path)
     {
         dynamic_cast<PelnaRealFile&>(files[index]->getRole(ROLE_REALFILE)).setPath(path.string());
@@ -138,10 +109,6 @@ protected:
             bytes.push_back(readFile(sourceFile(i)));
     }
 
-    fs::path output;
-    IMAGE_INFO info;
-    std::string failure;
-    std::string remarks;
     std::vector<std::string> bytes;
 };
 
@@ -167,7 +134,7 @@ TEST_F(EarlierImageReplace, aProjectFileReachedThroughAnotherPathOutlivesTheRepl
         fs::remove_all(output);
         fs::create_directories(output);
         info.outputFolder = output.string();
-        info.mediaSize = EARLIER_RESERVE + 3 * EARLIER_MB;
+        info.mediaSize = MEDIUM_RESERVE + 3 * EARLIER_MB;
         info.replaceEarlierImage = false;
         for (std::size_t i = 0; i < files.size(); ++i)
             setPath(i, sourceFile(i));
@@ -176,7 +143,7 @@ TEST_F(EarlierImageReplace, aProjectFileReachedThroughAnotherPathOutlivesTheRepl
         // The last file is read back from the second medium; the new image has one medium only.
         setPath(4, root / c.registeredThrough / "DISK02" / "REPORT" / "REPORT5.PDF");
         info.outputFolder = (root / c.outputThrough).string();
-        info.mediaSize = EARLIER_RESERVE + 10 * EARLIER_MB;
+        info.mediaSize = MEDIUM_RESERVE + 10 * EARLIER_MB;
         info.replaceEarlierImage = true;
         ASSERT_TRUE(run()) << failure;
         EXPECT_FALSE(fs::exists(output / "DISK02"));
