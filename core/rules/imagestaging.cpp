@@ -223,14 +223,25 @@ ImageStaging::Recovery ImageStaging::recoverKilledRuns(const std::string& output
             continue;
         }
         const std::string journalFile = path::join(folder, JOURNAL_NAME);
-        CommitJournal journal;
-        if (journal.read(journalFile)) {
+        CommitJournal written;
+        const bool journalled = standing(journalFile);
+        if (journalled && !written.read(journalFile)) {
+            // A journal this program did not write whole, or that leads out of the folder: nothing
+            // is done after it, and nothing it may have put aside goes.
+            if (!recovery.text.empty())
+                recovery.text += "\n";
+            recovery.text += notUndone(folder);
+            ::close(lock);
+            continue;
+        }
+        if (journalled) {
+            const CommitJournal journal = written.under(outputFolder);
             if (standing(path::join(folder, PLACED_MARK))) {
                 finished = true;
                 recovery.moved.insert(recovery.moved.end(), journal.kept.begin(), journal.kept.end());
                 if (!journal.keptFolder.empty())
                     keptFolders.push_back(journal.keptFolder);
-            } else if (journal.undo()) {
+            } else if (journal.undo(outputFolder)) {
                 undone = true;
             } else {
                 // What stands aside stays, with its journal, for the next try.
@@ -435,7 +446,7 @@ bool ImageStaging::plan(bool replaceEarlier, const Kept& kept, CommitJournal& jo
 bool ImageStaging::takeBack(const CommitJournal& journal, const std::string& where, int error)
 {
     fail(where, error);
-    if (journal.undo()) {
+    if (journal.undo(m_output)) {
         ::unlink(path::join(m_folder, JOURNAL_NAME).c_str());
         return false;
     }
@@ -462,7 +473,10 @@ bool ImageStaging::commit(bool replaceEarlier, const std::set<std::string>& kept
         return false;
     const std::string journalFile = path::join(m_folder, JOURNAL_NAME);
     reached("journal");
-    if (!journal.write(journalFile))
+    CommitJournal written = journal;
+    if (!written.relativeTo(m_output))
+        return fail(m_output, EINVAL);
+    if (!written.write(journalFile))
         return fail(m_output, errno);
     for (const CommitJournal::Step& step : journal.steps) {
         reached(step.makeFolder ? "mkdir" : "rename");

@@ -211,8 +211,9 @@ TEST_F(EarlierImageReplace, aProjectFileTheNewImageDoesNotDeliverGoesBesideTheMe
     auto expected = earlierMedia;
     expected.erase("DISK01/REPORT/REPORT2.PDF");
     for (auto& [name, content] : mediaIn(output)) {
-        if (name.find(".XML") == std::string::npos)
+        if (name.find(".XML") == std::string::npos) {
             EXPECT_EQ(expected.count(name), 1u) << name;
+        }
     }
 }
 
@@ -248,20 +249,24 @@ TEST_F(KilledRunStates, eachStateIsUndoneFinishedRemovedOrLeftAloneAndSaid)
         bool journal;
         bool placed;
         bool locked;
-        // The earlier medium's first place is gone, so that it cannot go back.
-        bool noWayBack;
+        // Where the journal says the earlier medium stood, in the output folder.
+        const char* earlierPlace;
         Left left;
         const char* said;
     };
+    constexpr const char* cannot = "前回中断されたイメージ作成を取り消せませんでした。";
     const Case cases[] = {
-        {"killed while copying", false, false, false, false, Left::Removed, ""},
-        {"killed with the earlier medium aside", true, false, false, false, Left::Undone,
+        {"killed while copying", false, false, false, "DISK01", Left::Removed, ""},
+        {"killed with the earlier medium aside", true, false, false, "DISK01", Left::Undone,
          "前回中断されたイメージ作成を取り消し、出力先フォルダを以前のイメージに戻しました。"},
-        {"killed with the new medium in place", true, true, false, false, Left::Finished,
+        {"killed with the new medium in place", true, true, false, "DISK01", Left::Finished,
          "前回中断されたイメージ作成の残りの処理を終えました。"},
-        {"a run still going on", true, false, true, false, Left::Kept, ""},
-        {"a medium that cannot go back", true, false, false, true, Left::Kept, "前回中断されたイメージ作成を取り消せませんでした。"},
+        {"a run still going on", true, false, true, "DISK01", Left::Kept, ""},
+        {"a medium that cannot go back", true, false, false, "GONE/DISK01", Left::Kept, cannot},
+        {"a journal that leads out of the folder", true, false, false, "../elsewhere/DISK01", Left::Kept, cannot},
+        {"a journal that leads through a link", true, false, false, "LINK/DISK01", Left::Kept, cannot},
     };
+    fs::create_directories(root / "elsewhere");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path output = root / "out";
@@ -269,13 +274,14 @@ TEST_F(KilledRunStates, eachStateIsUndoneFinishedRemovedOrLeftAloneAndSaid)
         const fs::path staging = output / ".pelna-image-killed";
         fs::create_directories(staging / ".earlier");
         fs::create_directories(staging / "DISK01");
+        fs::create_directory_symlink(root / "elsewhere", output / "LINK");
         writeFile(staging / "DISK01" / "NEW.XML", "new");
-        const fs::path earlierPlace = c.noWayBack ? output / "GONE" / "DISK01" : output / "DISK01";
         writeFile(staging / ".earlier" / "DISK01" / "OLD.XML", "old");
         if (c.journal) {
             CommitJournal journal;
-            journal.steps.push_back({false, earlierPlace.string(), (staging / ".earlier" / "DISK01").string()});
+            journal.steps.push_back({false, (output / c.earlierPlace).string(), (staging / ".earlier" / "DISK01").string()});
             journal.steps.push_back({false, (staging / "DISK01").string(), (output / "DISK01").string()});
+            ASSERT_TRUE(journal.relativeTo(output.string()));
             ASSERT_TRUE(journal.write((staging / "commit.journal").string()));
         }
         if (c.placed) {
@@ -284,8 +290,9 @@ TEST_F(KilledRunStates, eachStateIsUndoneFinishedRemovedOrLeftAloneAndSaid)
         }
         const int lock = ::open(staging.c_str(), O_RDONLY | O_DIRECTORY);
         ASSERT_GE(lock, 0);
-        if (c.locked)
+        if (c.locked) {
             ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+        }
         const ImageStaging::Recovery recovery = ImageStaging::recoverKilledRuns(output.string());
         ::close(lock);
         EXPECT_EQ(recovery.text.substr(0, std::string(c.said).size()), c.said) << recovery.text;
@@ -307,8 +314,10 @@ TEST_F(KilledRunStates, eachStateIsUndoneFinishedRemovedOrLeftAloneAndSaid)
             EXPECT_EQ(fs::exists(staging / "commit.journal"), c.journal);
             break;
         }
-        if (c.noWayBack)
+        if (std::string(c.said) == cannot) {
             EXPECT_NE(recovery.text.find((staging / ".earlier").string()), std::string::npos) << recovery.text;
+        }
+        EXPECT_TRUE(fs::is_empty(root / "elsewhere")) << "nothing outside the output folder changes";
     }
 }
 

@@ -330,6 +330,7 @@ TEST_F(ImageCommandTest, aRunKilledWhileMovingItsMediaIsUndoneByTheNextAndTheClo
     CommitJournal journal;
     journal.steps.push_back({false, (output / "DISK01").string(), (killed / ".earlier" / "DISK01").string()});
     journal.steps.push_back({false, (killed / "DISK01").string(), (output / "DISK01").string()});
+    ASSERT_TRUE(journal.relativeTo(output.string()));
     ASSERT_TRUE(journal.write((killed / "commit.journal").string()));
     fs::rename(output / "DISK01", killed / ".earlier" / "DISK01");
     fs::create_directories(killed / "DISK01");
