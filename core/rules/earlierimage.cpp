@@ -80,15 +80,16 @@ std::map<FileIdentity, std::vector<std::string>> identitiesOf(const std::set<std
     return found;
 }
 
-void repoint(const std::vector<std::pair<std::string, std::string>>& moved)
+bool repoint(const std::vector<std::pair<std::string, std::string>>& moved)
 {
     if (moved.empty())
-        return;
+        return false;
     const std::map<std::string, std::string> to(moved.begin(), moved.end());
     auto* hierarchy = fetchActiveManager<HierarchyManager>(HierarchyManager::MANAGER_ID);
     TreeNode* root = hierarchy ? hierarchy->getRoot() : nullptr;
     if (!root)
-        return;
+        return false;
+    bool changed = false;
     NodeIterator walk(root, true, nullptr);
     for (TreeNode* node = walk.getFirst(); node; node = walk.getNext()) {
         IPelna* object = node->getReference();
@@ -96,19 +97,26 @@ void repoint(const std::vector<std::pair<std::string, std::string>>& moved)
             continue;
         if (object->hasRole(ROLE_REALFILE)) {
             auto& file = dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE));
-            if (const auto found = to.find(file.getPath()); found != to.end())
+            const auto found = to.find(file.getPath());
+            if (found != to.end() && found->second != found->first) {
                 file.setPath(found->second);
+                changed = true;
+            }
         }
         if (object->hasRole(ROLE_HASCADREFFILE)) {
             auto& drawing = dynamic_cast<PelnaHasCadRefFile&>(object->getRole(ROLE_HASCADREFFILE));
             std::vector<RefFile> refs;
             drawing.getRefList(refs);
             for (const RefFile& ref : refs) {
-                if (const auto found = to.find(ref.path); found != to.end())
+                const auto found = to.find(ref.path);
+                if (found != to.end() && found->second != found->first) {
                     drawing.replaceRefPath(ref.path, found->second);
+                    changed = true;
+                }
             }
         }
     }
+    return changed;
 }
 
 }  // namespace brisco::earlierimage

@@ -28,7 +28,7 @@ using FileIdentity = std::pair<dev_t, ino_t>;
 // leads to, and a link where the path ends in one.
 std::map<FileIdentity, std::vector<std::string>> identitiesOf(const std::set<std::string>& paths);
 // Points each record of the open project whose file, or a file its drawing refers to, is
-// registered under the first path of a pair, to the second.
-void repoint(const std::vector<std::pair<std::string, std::string>>& moved);
+// registered under the first path of a pair, to the second; true when a record now points elsewhere.
+bool repoint(const std::vector<std::pair<std::string, std::string>>& moved);
 
 }  // namespace brisco::earlierimage

@@ -18,6 +18,7 @@
 #include "framework/commands/datacheckthread.h"
 #include "framework/commands/imagecreatethread.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/mainwindow.h"
 #include "framework/kernel/threadmanager.h"
@@ -142,7 +143,7 @@ bool ImageCreateReciver::action()
         // What a killed run left is undone or finished before the worker looks for the project's files.
         const brisco::ImageStaging::Recovery recovered = brisco::ImageStaging::recoverKilledRuns(info.outputFolder);
         image.noteRemark(recovered.text);
-        brisco::earlierimage::repoint(recovered.moved);
+        bool repointed = brisco::earlierimage::repoint(recovered.moved);
         brisco::ImageResultList output;
         // The dialog gives 0 for a project without an index file: the check takes it for the
         // project's root, the image for no guideline of its own.
@@ -158,8 +159,11 @@ bool ImageCreateReciver::action()
         worker->setOperator(nullptr);
         worker->setInfo(nullptr);
         worker->setOutputList(nullptr);
-        // The project's files moved out of an earlier image are found where they are now.
-        brisco::earlierimage::repoint(image.movedFiles());
+        // The project's files moved out of an earlier image are found where they are now; saved,
+        // the project keeps their places.
+        repointed = brisco::earlierimage::repoint(image.movedFiles()) || repointed;
+        if (auto* utils = brisco::castManager<CommandUtils>({getProductID(), CommandUtils::MANAGER_ID}); utils && repointed)
+            utils->modified(true);
         const std::string remarks = image.remarks().empty() ? std::string() : "\n\n" + image.remarks();
 
         if (result != ImageCreateThread::SUCCEEDED) {

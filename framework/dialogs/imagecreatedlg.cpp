@@ -28,6 +28,7 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/dialogs/createfolderdlg.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/iconimagelist.h"
 #include "platform/mfc/controlstyles.h"
@@ -747,7 +748,9 @@ void ImageCreateDlg::OnOK()
     // What a killed run left is undone or finished first: the question is about the image there.
     const brisco::ImageStaging::Recovery recovered =
         brisco::ImageStaging::recoverKilledRuns(static_cast<const char*>(output));
-    brisco::earlierimage::repoint(recovered.moved);
+    auto* utils = brisco::castManager<CommandUtils>({brisco::CoreMain::getActiveProductID(), CommandUtils::MANAGER_ID});
+    if (brisco::earlierimage::repoint(recovered.moved) && utils)
+        utils->modified(true);
     if (!recovered.text.empty())
         ::MessageBox(GetSafeHwnd(), recovered.text.c_str(), "Pelnaアシスト", MB_OK | MB_ICONINFORMATION);
     // An image written there before would keep its other media and files beside the new one.

@@ -16,6 +16,7 @@
 #include "core/rules/imageoperator.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/tests/runprogram.h"
@@ -23,6 +24,7 @@
 #include "framework/dialogs/imagecreatedlg.h"
 #include "framework/kernel/controllermanager.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/panes/progressdlg.h"
 #include "platform/mfc/ccombobox.h"
@@ -353,6 +355,34 @@ TEST_F(ImageCommandTest, aRunKilledWhileMovingItsMediaIsUndoneByTheNextAndTheClo
     EXPECT_TRUE(fs::exists(output / "DISK01" / "REPORT" / "REPORT01.PDF"));
     EXPECT_EQ(dynamic_cast<PelnaRealFile&>(all(2003)[0]->getRole(ROLE_REALFILE)).getPath(),
               (output / "DISK01" / "REPORT" / "REPORT01.PDF").string());
+}
+
+// The project was read back from an image that named its file otherwise: the new image delivers
+// the same bytes under its own name, the old name goes from the medium, the record points at the
+// delivered file, and the project is to be saved.
+TEST_F(ImageCommandTest, aProjectFileDeliveredUnderANewNameIsFoundThereAndTheProjectIsToBeSaved)
+{
+    {
+        pelna::ScriptedMessageBox boxes;
+        ASSERT_TRUE(runCommand(plainImage())) << ::testing::PrintToString(texts(boxes));
+    }
+    const fs::path folder = output / "DISK01" / "REPORT";
+    fs::rename(folder / "REPORT01.PDF", folder / "OLDNAME.PDF");
+    auto& file = dynamic_cast<PelnaRealFile&>(all(2003)[0]->getRole(ROLE_REALFILE));
+    const std::string bytes = readFile(file.getPath());
+    file.setPath((folder / "OLDNAME.PDF").string());
+    auto* utils = brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
+    utils->modified(false);
+
+    IMAGE_INFO image = plainImage();
+    image.replaceEarlierImage = true;
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(runCommand(image)) << ::testing::PrintToString(texts(boxes));
+    EXPECT_EQ(texts(boxes), (std::vector<std::string>{"イメージ作成が正常に終了しました。"}));
+    EXPECT_FALSE(fs::exists(folder / "OLDNAME.PDF")) << "no management file names it";
+    EXPECT_EQ(file.getPath(), (folder / "REPORT01.PDF").string());
+    EXPECT_TRUE(readFile(file.getPath()) == bytes);
+    EXPECT_TRUE(utils->modified());
 }
 
 // A name that Shift-JIS cannot hold costs the report that one character, not the whole report.
