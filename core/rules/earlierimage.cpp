@@ -1,11 +1,10 @@
 #include "core/rules/earlierimage.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "core/rules/mediumfiles.h"
 #include "core/runtime/hierarchymanager.h"
@@ -21,46 +20,6 @@
 namespace brisco::earlierimage {
 
 namespace path = pelna::path;
-
-namespace {
-
-// Whether anything stays below `folder` after the removal; entries that go are removed.
-bool sweep(const std::string& folder, const std::set<std::string>& kept, bool& failed)
-{
-    bool stays = false;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) {
-        failed = true;
-        return true;
-    }
-    std::vector<std::string> names;
-    while (dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    ::closedir(dir);
-    for (const std::string& name : names) {
-        const std::string entry = path::join(folder, name);
-        struct stat status {};
-        if (::lstat(entry.c_str(), &status) != 0)
-            continue;
-        // A link goes as an entry of the old image; what it points to is not looked at.
-        const bool isFolder = S_ISDIR(status.st_mode);
-        const bool inside = isFolder && sweep(entry, kept, failed);
-        if (inside || (!isFolder && kept.count(entry) != 0)) {
-            stays = true;
-            continue;
-        }
-        if ((isFolder ? ::rmdir(entry.c_str()) : ::unlink(entry.c_str())) != 0) {
-            failed = true;
-            stays = true;
-        }
-    }
-    return stays;
-}
-
-}  // namespace
 
 bool isMediaFolderName(const std::string& name)
 {
@@ -107,15 +66,57 @@ std::set<std::string> projectFiles()
     return files;
 }
 
-bool removeOtherMedia(const std::string& outputFolder, const std::set<std::string>& media,
-                      const std::set<std::string>& kept)
+std::map<FileIdentity, std::vector<std::string>> identitiesOf(const std::set<std::string>& paths)
 {
-    bool failed = false;
-    for (const std::string& medium : mediaFolders(outputFolder)) {
-        if (media.count(medium) == 0 && !sweep(medium, kept, failed) && ::rmdir(medium.c_str()) != 0)
-            failed = true;
+    std::map<FileIdentity, std::vector<std::string>> found;
+    for (const std::string& path : paths) {
+        struct stat status {};
+        if (::stat(path.c_str(), &status) == 0)
+            found[{status.st_dev, status.st_ino}].push_back(path);
+        struct stat link {};
+        if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+            found[{link.st_dev, link.st_ino}].push_back(path);
     }
-    return !failed;
+    return found;
+}
+
+bool repoint(const std::vector<std::pair<std::string, std::string>>& moved)
+{
+    if (moved.empty())
+        return false;
+    const std::map<std::string, std::string> to(moved.begin(), moved.end());
+    auto* hierarchy = fetchActiveManager<HierarchyManager>(HierarchyManager::MANAGER_ID);
+    TreeNode* root = hierarchy ? hierarchy->getRoot() : nullptr;
+    if (!root)
+        return false;
+    bool changed = false;
+    NodeIterator walk(root, true, nullptr);
+    for (TreeNode* node = walk.getFirst(); node; node = walk.getNext()) {
+        IPelna* object = node->getReference();
+        if (!object)
+            continue;
+        if (object->hasRole(ROLE_REALFILE)) {
+            auto& file = dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE));
+            const auto found = to.find(file.getPath());
+            if (found != to.end() && found->second != found->first) {
+                file.setPath(found->second);
+                changed = true;
+            }
+        }
+        if (object->hasRole(ROLE_HASCADREFFILE)) {
+            auto& drawing = dynamic_cast<PelnaHasCadRefFile&>(object->getRole(ROLE_HASCADREFFILE));
+            std::vector<RefFile> refs;
+            drawing.getRefList(refs);
+            for (const RefFile& ref : refs) {
+                const auto found = to.find(ref.path);
+                if (found != to.end() && found->second != found->first) {
+                    drawing.replaceRefPath(ref.path, found->second);
+                    changed = true;
+                }
+            }
+        }
+    }
+    return changed;
 }
 
 }  // namespace brisco::earlierimage

@@ -1,11 +1,16 @@
 #pragma once
 // An image written before into the output folder: its media folders ("DISK" and two or more
 // digits) and what they hold. A new image written over it asks first; its media then replace the
-// earlier ones, so that no medium or file of the old image stays behind. Nothing outside the media folders is touched, and no file that the
-// project has registered (a project read back from that folder has its sources there).
+// earlier ones, so that no medium or file of the old image stays behind. Nothing outside the
+// media folders is touched, and no file that the project has registered is lost (a project read
+// back from that folder has its sources there): such a file is moved out, its record with it.
 
+#include <sys/types.h>
+
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brisco::earlierimage {
@@ -17,10 +22,13 @@ std::vector<std::string> mediaFolders(const std::string& outputFolder);
 // The paths of the files that the open project refers to: its registered files and the files
 // their drawings refer to.
 std::set<std::string> projectFiles();
-// Removes from the media folders of `outputFolder` but those of `media` every entry that is not in
-// `kept`; a folder stays while it holds something that stays. False when something could not be
-// removed.
-bool removeOtherMedia(const std::string& outputFolder, const std::set<std::string>& media,
-                      const std::set<std::string>& kept);
+// A file by its device and inode: the same file whatever path, link or spelling reaches it.
+using FileIdentity = std::pair<dev_t, ino_t>;
+// The identity of each of `paths` that names an entry, to the paths that name it: the file a path
+// leads to, and a link where the path ends in one.
+std::map<FileIdentity, std::vector<std::string>> identitiesOf(const std::set<std::string>& paths);
+// Points each record of the open project whose file, or a file its drawing refers to, is
+// registered under the first path of a pair, to the second; true when a record now points elsewhere.
+bool repoint(const std::vector<std::pair<std::string, std::string>>& moved);
 
 }  // namespace brisco::earlierimage

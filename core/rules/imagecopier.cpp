@@ -6,7 +6,6 @@
 #include <unistd.h>
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -136,6 +135,7 @@ int ImageCopier::ask(const char* templ, const std::string& argument)
 
 bool ImageCopier::copyTo(const std::string& source, const std::string& target)
 {
+    ImageStaging::reached("copy");
     if (m_image.fileCopy(source, target))
         return true;
     const int written = errno;
@@ -165,10 +165,16 @@ bool ImageCopier::finish()
     if (!checkAwaited())
         return false;
     const bool replace = m_info && m_info->replaceEarlierImage;
-    const bool committed = m_staging->commit(replace, replace ? earlierimage::projectFiles() : std::set<std::string>());
-    if (!committed)
+    // Without the agreement to replace, a project's file is moved only where the new image takes its name.
+    const bool committed = m_staging->commit(replace, earlierimage::projectFiles(), m_delivered);
+    if (!committed) {
         m_image.noteFailure(m_staging->failure());
-    return committed;
+        return false;
+    }
+    m_image.noteMoved(m_staging->keptMoves());
+    if (!m_staging->keptFolder().empty())
+        m_image.noteRemark(keptFilesText(m_staging->keptFolder()));
+    return true;
 }
 
 void ImageCopier::awaitOwnDtd(const std::string& file)
@@ -291,7 +297,12 @@ bool ImageCopier::makeFolder(const std::string& path)
 bool ImageCopier::newMedium()
 {
     show("DISKフォルダを作成しています。");
+    const bool first = m_mediaFolder.empty();
     const std::string& media = m_staging->folder();
+    if (first) {
+        m_image.noteRemark(m_staging->recovered().text);
+        m_image.noteMoved(m_staging->recovered().moved);
+    }
     if (media.empty()) {
         m_image.noteFailure(m_staging->failure());
         return false;
@@ -444,6 +455,7 @@ bool ImageCopier::copyRealFile(IPelna* object)
     if (!copyTo(source, target))
         return false;
     awaitOwnDtd(target);
+    m_delivered[dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath()] = target;
     m_result.emplace_back(object, currentMediaNo());
     return true;
 }
@@ -483,6 +495,7 @@ bool ImageCopier::copyReferences(const PelnaHasCadRefFile& drawing)
             continue;
         if (!copyTo(ref.path, target))
             return false;
+        m_delivered[ref.path] = target;
     }
     return true;
 }

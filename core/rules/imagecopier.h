@@ -4,6 +4,7 @@
 // delivery names. The image operator's copy and the image worker share it; the
 // worker shows each step and asks its questions over its progress dialog.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -99,6 +100,8 @@ private:
     // XML files written and the DTD each is checked against; one whose DTD the medium does not
     // get is still read as strict Shift_JIS.
     std::vector<std::pair<std::string, std::string>> m_awaitingDtd;
+    // Each registered file written, and the staged file it was written to.
+    std::map<std::string, std::string> m_delivered;
 };
 
 }  // namespace brisco

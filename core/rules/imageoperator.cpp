@@ -7,9 +7,11 @@
 #include "core/masters/commonmasteroperator.h"
 #include "core/rules/iassistfilecreater.h"
 #include "core/rules/iimagecreater.h"
+#include "core/rules/earlierimage.h"
 #include "core/rules/imagecopier.h"
 #include "core/rules/imagefilenames.h"
 #include "core/rules/imagefiles.h"
+#include "core/rules/imagestaging.h"
 #include "core/rules/ipelnasequenceoperator.h"
 #include "core/rules/rulesfactory.h"
 #include "core/runtime/formatstring.h"
@@ -107,6 +109,20 @@ void ImageOperator::noteFailure(const std::string& text)
 {
     if (m_failure.empty())
         m_failure = text;
+}
+
+void ImageOperator::noteRemark(const std::string& text)
+{
+    if (text.empty())
+        return;
+    if (!m_remarks.empty())
+        m_remarks += "\n";
+    m_remarks += text;
+}
+
+void ImageOperator::noteMoved(const std::vector<std::pair<std::string, std::string>>& moved)
+{
+    m_moved.insert(m_moved.end(), moved.begin(), moved.end());
 }
 
 void ImageOperator::noteStop(const PelnaCoreException& stopped)
@@ -350,6 +366,10 @@ bool ImageOperator::createImage(IMAGE_INFO* info, ImageResultList& result)
     m_failure.clear();
     if (!validCharCode(info))
         return false;
+    // What a killed run left is undone or finished before the list looks for the project's files.
+    const ImageStaging::Recovery recovered = ImageStaging::recoverKilledRuns(info->outputFolder);
+    noteRemark(recovered.text);
+    earlierimage::repoint(recovered.moved);
     try {
         // The management files built for the list are built again for the media: the second
         // build takes the memory of the first.
@@ -398,12 +418,19 @@ bool ImageOperator::imageFileCopy(ImageList list, std::string outputFolder, unsi
 {
     if (!validCharCode(info))
         return false;
-    ImageCopier copier(*this, info, &list, outputFolder, startMediaNo, result);
-    for (const auto& [object, type] : list) {
-        if (!copier.copyEntry(object, type))
-            return false;
+    bool copied = true;
+    {
+        ImageCopier copier(*this, info, &list, outputFolder, startMediaNo, result);
+        for (const auto& [object, type] : list) {
+            if (!copier.copyEntry(object, type)) {
+                copied = false;
+                break;
+            }
+        }
+        copied = copied && copier.finish();
     }
-    return copier.finish();
+    earlierimage::repoint(m_moved);
+    return copied;
 }
 
 }  // namespace brisco

@@ -56,6 +56,14 @@ public:
     // file or record; empty when no cause was noted. The first cause noted stays.
     const std::string& failure() const { return m_failure; }
     void noteFailure(const std::string& text);
+    // What the run did beside the image, as lines of its closing message: a killed run before it
+    // undone or finished, the project's files moved out of an earlier image. "" when nothing.
+    const std::string& remarks() const { return m_remarks; }
+    void noteRemark(const std::string& text);
+    // The project's files the run moved out of an earlier image: the path each is registered
+    // under, and where it is now. The records are pointed there on the user's thread.
+    const std::vector<std::pair<std::string, std::string>>& movedFiles() const { return m_moved; }
+    void noteMoved(const std::vector<std::pair<std::string, std::string>>& moved);
 
     // Object-type id of each management file to the path of its temporary file.
     const std::map<unsigned, std::string>& getTempXmlFiles() const { return m_tempXmlFiles; }
@@ -100,6 +108,8 @@ private:
     std::map<unsigned, std::string> m_tempXmlFiles;
     unsigned m_productId;
     std::string m_failure;
+    std::string m_remarks;
+    std::vector<std::pair<std::string, std::string>> m_moved;
 };
 
 }  // namespace brisco

@@ -1,6 +1,8 @@
 #include "core/rules/imagestaging.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "core/rules/earlierimage.h"
 #include "core/runtime/formatstring.h"
@@ -41,6 +45,85 @@ std::vector<std::string> entriesOf(const std::string& folder)
 bool isFolder(const struct stat& status)
 {
     return S_ISDIR(status.st_mode);
+}
+
+bool standing(const std::string& path)
+{
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+// In a run's folder: its journal, the mark that its media are in place, and the earlier media.
+constexpr const char* STAGING_PREFIX = ".pelna-image-";
+constexpr const char* JOURNAL_NAME = "commit.journal";
+constexpr const char* PLACED_MARK = "commit.placed";
+constexpr const char* EARLIER_ASIDE = ".earlier";
+// Beside the media: where the project's files that stood in the earlier image go.
+constexpr const char* KEPT_FOLDER = "以前のイメージから移したファイル";
+
+std::function<void(const char*)>& stepObserver()
+{
+    static std::function<void(const char*)> observer;
+    return observer;
+}
+
+// A folder's own entry reaches the disk with the entries it names.
+bool syncedMark(const std::string& mark)
+{
+    const int fd = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    const int folder = ::open(pelna::path::parent(mark).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool listed = ::fsync(folder) == 0;
+    ::close(folder);
+    return synced && listed;
+}
+
+// Whether the two files hold the same bytes.
+bool sameBytes(const std::string& one, const std::string& other)
+{
+    struct stat first {};
+    struct stat second {};
+    if (::stat(one.c_str(), &first) != 0 || ::stat(other.c_str(), &second) != 0 || first.st_size != second.st_size)
+        return false;
+    std::ifstream a(one, std::ios::binary);
+    std::ifstream b(other, std::ios::binary);
+    std::vector<char> left(65536);
+    std::vector<char> right(left.size());
+    while (a && b) {
+        a.read(left.data(), static_cast<std::streamsize>(left.size()));
+        b.read(right.data(), static_cast<std::streamsize>(right.size()));
+        if (a.gcount() != b.gcount() || std::memcmp(left.data(), right.data(), static_cast<std::size_t>(a.gcount())) != 0)
+            return false;
+    }
+    return a.eof() && b.eof();
+}
+
+// A link on the way to the output folder that leads nowhere; "" when there is none.
+std::string danglingLinkTo(const std::string& folder)
+{
+    for (std::string at = folder; !at.empty() && at != "/"; at = pelna::path::parent(at)) {
+        struct stat link {};
+        struct stat target {};
+        if (::lstat(at.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && ::stat(at.c_str(), &target) != 0)
+            return at;
+        if (pelna::path::parent(at) == at)
+            break;
+    }
+    return {};
+}
+
+// A run whose moves could not all be taken back: where what it had put aside is.
+std::string notUndone(const std::string& folder)
+{
+    std::string text;
+    formatString(text, "前回中断されたイメージ作成を取り消せませんでした。以前のイメージのフォルダは〔%s〕にあります。",
+                 path::join(folder, EARLIER_ASIDE).c_str());
+    return text;
 }
 
 }  // namespace
@@ -79,6 +162,13 @@ std::string notWritten(const std::string& shown, int error)
     return text;
 }
 
+std::string keptFilesText(const std::string& folder)
+{
+    std::string text;
+    formatString(text, "以前のイメージにあったプロジェクトのファイルは〔%s〕に移しました。", folder.c_str());
+    return text;
+}
+
 ImageStaging::ImageStaging(std::string outputFolder) : m_output(std::move(outputFolder)) {}
 
 ImageStaging::~ImageStaging()
@@ -86,9 +176,22 @@ ImageStaging::~ImageStaging()
     std::error_code ignored;
     if (!m_folder.empty())
         std::filesystem::remove_all(m_folder, ignored);
+    if (m_lock >= 0)
+        ::close(m_lock);
     // An output folder this run made for an image that never reached it goes too.
-    if (m_madeOutput)
+    if (m_madeOutput && !m_placed)
         ::rmdir(m_output.c_str());
+}
+
+void ImageStaging::observeSteps(std::function<void(const char*)> observer)
+{
+    stepObserver() = std::move(observer);
+}
+
+void ImageStaging::reached(const char* step)
+{
+    if (stepObserver())
+        stepObserver()(step);
 }
 
 bool ImageStaging::fail(const std::string& where, int error)
@@ -98,12 +201,88 @@ bool ImageStaging::fail(const std::string& where, int error)
     return false;
 }
 
+ImageStaging::Recovery ImageStaging::recoverKilledRuns(const std::string& outputFolder)
+{
+    Recovery recovery;
+    bool undone = false;
+    bool finished = false;
+    std::vector<std::string> keptFolders;
+    for (const std::string& name : entriesOf(outputFolder)) {
+        if (name.rfind(STAGING_PREFIX, 0) != 0)
+            continue;
+        const std::string folder = path::join(outputFolder, name);
+        struct stat status {};
+        if (::lstat(folder.c_str(), &status) != 0 || !isFolder(status))
+            continue;
+        const int lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (lock < 0)
+            continue;
+        // A run that still holds its folder is going on.
+        if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+            ::close(lock);
+            continue;
+        }
+        const std::string journalFile = path::join(folder, JOURNAL_NAME);
+        CommitJournal written;
+        const bool journalled = standing(journalFile);
+        if (journalled && !written.read(journalFile)) {
+            // A journal this program did not write whole, or that leads out of the folder: nothing
+            // is done after it, and nothing it may have put aside goes.
+            if (!recovery.text.empty())
+                recovery.text += "\n";
+            recovery.text += notUndone(folder);
+            ::close(lock);
+            continue;
+        }
+        if (journalled) {
+            const CommitJournal journal = written.under(outputFolder);
+            if (standing(path::join(folder, PLACED_MARK))) {
+                finished = true;
+                recovery.moved.insert(recovery.moved.end(), journal.kept.begin(), journal.kept.end());
+                if (!journal.keptFolder.empty())
+                    keptFolders.push_back(journal.keptFolder);
+            } else if (journal.undo(outputFolder)) {
+                undone = true;
+            } else {
+                // What stands aside stays, with its journal, for the next try.
+                if (!recovery.text.empty())
+                    recovery.text += "\n";
+                recovery.text += notUndone(folder);
+                ::close(lock);
+                continue;
+            }
+            // Gone first: a folder half removed is never taken for a journal's run.
+            ::unlink(journalFile.c_str());
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        ::close(lock);
+    }
+    const auto line = [&recovery](const char* text) {
+        if (!recovery.text.empty())
+            recovery.text += "\n";
+        recovery.text += text;
+    };
+    if (undone)
+        line("前回中断されたイメージ作成を取り消し、出力先フォルダを以前のイメージに戻しました。");
+    if (finished)
+        line("前回中断されたイメージ作成の残りの処理を終えました。");
+    for (const std::string& folder : keptFolders)
+        recovery.text += "\n" + keptFilesText(folder);
+    return recovery;
+}
+
 const std::string& ImageStaging::folder()
 {
     if (!m_folder.empty() || !m_failure.empty())
         return m_folder;
     struct stat status {};
     if (::stat(m_output.c_str(), &status) != 0) {
+        if (const std::string link = danglingLinkTo(m_output); !link.empty()) {
+            formatString(m_failure, "〔%s〕を書き込めないため、イメージ作成を中止しました。リンク〔%s〕の先がありません。",
+                         m_output.c_str(), link.c_str());
+            return m_folder;
+        }
         std::error_code error;
         std::filesystem::create_directories(m_output, error);
         if (error) {
@@ -111,41 +290,91 @@ const std::string& ImageStaging::folder()
             return m_folder;
         }
         m_madeOutput = true;
+    } else {
+        m_recovered = recoverKilledRuns(m_output);
     }
-    std::string pattern = path::join(m_output, ".pelna-image-XXXXXX");
-    if (::mkdtemp(pattern.data()) == nullptr)
+    std::string pattern = path::join(m_output, std::string(STAGING_PREFIX) + "XXXXXX");
+    if (::mkdtemp(pattern.data()) == nullptr) {
         fail(m_output, errno);
-    else
-        m_folder = pattern;
+        return m_folder;
+    }
+    m_lock = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_lock < 0 || ::flock(m_lock, LOCK_EX) != 0) {
+        fail(m_output, errno);
+        ::rmdir(pattern.c_str());
+        return m_folder;
+    }
+    m_folder = pattern;
     return m_folder;
 }
 
 std::string ImageStaging::shownName(const std::string& staged) const
 {
-    if (m_folder.empty() || staged.compare(0, m_folder.size(), m_folder) != 0)
-        return staged;
-    std::string shown = staged.substr(m_folder.size());
-    while (!shown.empty() && shown.front() == '/')
-        shown.erase(0, 1);
-    return shown;
+    for (const std::string* base : {&m_folder, &m_output}) {
+        if (base->empty() || staged.compare(0, base->size(), *base) != 0 || staged.size() == base->size() ||
+            staged[base->size()] != '/')
+            continue;
+        std::string shown = staged.substr(base->size());
+        while (!shown.empty() && shown.front() == '/')
+            shown.erase(0, 1);
+        return shown;
+    }
+    return staged;
 }
 
-bool ImageStaging::move(const std::string& from, const std::string& to)
+void ImageStaging::keep(const std::string& file, const std::vector<std::string>& registered, CommitJournal& journal)
 {
-    if (::rename(from.c_str(), to.c_str()) != 0)
-        return fail(shownName(to), errno);
-    m_moves.emplace_back(from, to);
-    return true;
+    // Delivered unchanged, the file is found in the new medium and need not stand beside it.
+    for (const std::string& name : registered) {
+        const auto copy = m_delivered->find(name);
+        if (copy != m_delivered->end() && sameBytes(file, copy->second)) {
+            const std::string placed = path::join(m_output, shownName(copy->second));
+            for (const std::string& spelling : registered)
+                journal.kept.emplace_back(spelling, placed);
+            return;
+        }
+    }
+    if (journal.keptFolder.empty()) {
+        // A folder of its own for each run: what an earlier run kept there stays as it was.
+        const std::string base = path::join(m_output, KEPT_FOLDER);
+        std::string candidate = base;
+        for (unsigned number = 2; standing(candidate); ++number)
+            candidate = base + "_" + std::to_string(number);
+        journal.keptFolder = candidate;
+        journal.steps.push_back({true, {}, candidate});
+        m_planned.insert(candidate);
+    }
+    const std::string target = path::join(journal.keptFolder, shownName(file));
+    std::vector<std::string> parents;
+    for (std::string at = path::parent(target); at != journal.keptFolder && m_planned.count(at) == 0;
+         at = path::parent(at))
+        parents.push_back(at);
+    for (auto at = parents.rbegin(); at != parents.rend(); ++at) {
+        journal.steps.push_back({true, {}, *at});
+        m_planned.insert(*at);
+    }
+    journal.steps.push_back({false, file, target});
+    for (const std::string& name : registered)
+        journal.kept.emplace_back(name, target);
 }
 
-void ImageStaging::undo()
+void ImageStaging::keepFrom(const std::string& folder, const Kept& kept, CommitJournal& journal)
 {
-    for (auto at = m_moves.rbegin(); at != m_moves.rend(); ++at)
-        ::rename(at->second.c_str(), at->first.c_str());
-    m_moves.clear();
+    for (const std::string& name : entriesOf(folder)) {
+        const std::string entry = path::join(folder, name);
+        struct stat status {};
+        if (::lstat(entry.c_str(), &status) != 0)
+            continue;
+        if (isFolder(status)) {
+            keepFrom(entry, kept, journal);
+            continue;
+        }
+        if (const auto own = kept.find({status.st_dev, status.st_ino}); own != kept.end())
+            keep(entry, own->second, journal);
+    }
 }
 
-bool ImageStaging::carry(const std::string& from, const std::string& into, bool all, const std::set<std::string>& kept)
+bool ImageStaging::carry(const std::string& from, const std::string& into, const Kept& kept, CommitJournal& journal)
 {
     for (const std::string& name : entriesOf(from)) {
         const std::string entry = path::join(from, name);
@@ -154,79 +383,120 @@ bool ImageStaging::carry(const std::string& from, const std::string& into, bool 
         if (::lstat(entry.c_str(), &old) != 0)
             continue;
         struct stat written {};
-        const bool taken = ::lstat(target.c_str(), &written) == 0;
-        if (taken) {
-            // The new image holds that name: its file wins, its folder takes what stays below the old one.
-            if (isFolder(old) && isFolder(written)) {
-                if (!carry(entry, target, all, kept))
-                    return false;
-            } else if (isFolder(old) != isFolder(written) && (all || (!isFolder(old) && kept.count(entry) != 0))) {
-                // What is to stay has no place left in the new medium.
-                return fail(path::join(from, name), EEXIST);
-            }
+        if (::lstat(target.c_str(), &written) != 0) {
+            journal.steps.push_back({false, entry, target});
             continue;
         }
-        if (all || (!isFolder(old) && kept.count(entry) != 0)) {
-            if (!move(entry, target))
+        // The new image holds that name: its file wins, its folder takes what stays below the old
+        // one, and a project's file it displaces goes where the user finds it.
+        if (isFolder(old) && isFolder(written)) {
+            if (!carry(entry, target, kept, journal))
                 return false;
-            continue;
+        } else if (const auto own = kept.find({old.st_dev, old.st_ino}); !isFolder(old) && own != kept.end()) {
+            keep(entry, own->second, journal);
+        } else if (isFolder(old) != isFolder(written)) {
+            // What is to stay has no place left in the new medium.
+            return fail(shownName(entry), EEXIST);
         }
-        if (!isFolder(old))
-            continue;
-        // A folder of the old image stays only where something the project registered lies below it.
-        if (::mkdir(target.c_str(), 0777) != 0)
-            return fail(shownName(target), errno);
-        const std::size_t before = m_moves.size();
-        if (!carry(entry, target, all, kept))
-            return false;
-        if (m_moves.size() == before)
-            ::rmdir(target.c_str());
     }
     return true;
 }
 
-bool ImageStaging::commit(bool replaceEarlier, const std::set<std::string>& keptFiles)
+bool ImageStaging::plan(bool replaceEarlier, const Kept& kept, CommitJournal& journal)
 {
-    if (m_folder.empty()) {
-        m_placed = true;
-        return true;
-    }
-    const std::string aside = path::join(m_folder, ".earlier");
-    std::set<std::string> media;
+    m_planned.clear();
+    const std::string aside = path::join(m_folder, EARLIER_ASIDE);
+    if (::mkdir(aside.c_str(), 0700) != 0 && errno != EEXIST)
+        return fail(m_output, errno);
+    // The project's files leave the earlier media first, the earlier media go aside, the new ones
+    // take their place.
+    std::vector<CommitJournal::Step> placing;
+    std::set<std::string> names;
     for (const std::string& name : entriesOf(m_folder)) {
         if (!earlierimage::isMediaFolderName(name))
             continue;
         const std::string staged = path::join(m_folder, name);
         const std::string target = path::join(m_output, name);
-        media.insert(target);
         struct stat earlier {};
         if (::lstat(target.c_str(), &earlier) == 0) {
-            if (!isFolder(earlier) || !carry(target, staged, !replaceEarlier, keptFiles)) {
-                if (!isFolder(earlier))
-                    fail(name, EEXIST);
-                undo();
+            if (!isFolder(earlier))
+                return fail(name, EEXIST);
+            if (replaceEarlier)
+                keepFrom(target, kept, journal);
+            else if (!carry(target, staged, kept, journal))
                 return false;
-            }
-            if ((::mkdir(aside.c_str(), 0700) != 0 && errno != EEXIST) || !move(target, path::join(aside, name))) {
-                fail(name, errno);
-                undo();
-                return false;
-            }
+            placing.push_back({false, target, path::join(aside, name)});
         }
-        if (!move(staged, target)) {
-            undo();
-            return false;
+        placing.push_back({false, staged, target});
+        names.insert(name);
+    }
+    if (replaceEarlier) {
+        for (const std::string& medium : earlierimage::mediaFolders(m_output)) {
+            const std::string name = path::fileName(medium);
+            if (names.count(name) != 0)
+                continue;
+            keepFrom(medium, kept, journal);
+            placing.push_back({false, medium, path::join(aside, name)});
         }
     }
-    m_moves.clear();
-    m_placed = true;
-    if (!replaceEarlier)
-        return true;
-    // The earlier image's media beyond the new one's keep only the project's own files.
-    if (!earlierimage::removeOtherMedia(m_output, media, keptFiles)) {
-        m_failure = "以前のイメージのファイルを削除できませんでした。";
+    journal.steps.insert(journal.steps.end(), placing.begin(), placing.end());
+    return true;
+}
+
+bool ImageStaging::takeBack(const CommitJournal& journal, const std::string& where, int error)
+{
+    fail(where, error);
+    if (journal.undo(m_output)) {
+        ::unlink(path::join(m_folder, JOURNAL_NAME).c_str());
         return false;
     }
+    // Left with its journal for the next run's recovery, which says where the earlier media are.
+    m_failure += "\n" + notUndone(m_folder);
+    ::close(m_lock);
+    m_lock = -1;
+    m_folder.clear();
+    return false;
+}
+
+bool ImageStaging::commit(bool replaceEarlier, const std::set<std::string>& keptFiles,
+                          const std::map<std::string, std::string>& delivered)
+{
+    m_delivered = &delivered;
+    if (m_folder.empty()) {
+        m_placed = true;
+        return true;
+    }
+    // Known by what they are before anything moves: afterwards their paths name other files.
+    const Kept kept = earlierimage::identitiesOf(keptFiles);
+    CommitJournal journal;
+    if (!plan(replaceEarlier, kept, journal))
+        return false;
+    const std::string journalFile = path::join(m_folder, JOURNAL_NAME);
+    reached("journal");
+    CommitJournal written = journal;
+    if (!written.relativeTo(m_output))
+        return fail(m_output, EINVAL);
+    if (!written.write(journalFile))
+        return fail(m_output, errno);
+    for (const CommitJournal::Step& step : journal.steps) {
+        reached(step.makeFolder ? "mkdir" : "rename");
+        const bool done = step.makeFolder ? ::mkdir(step.to.c_str(), 0777) == 0
+                                          : ::rename(step.from.c_str(), step.to.c_str()) == 0;
+        if (!done)
+            return takeBack(journal, shownName(step.to), errno);
+    }
+    journal.syncFolders();
+    reached("placed");
+    if (!syncedMark(path::join(m_folder, PLACED_MARK)))
+        return takeBack(journal, m_output, errno);
+    m_placed = true;
+    m_kept.kept = journal.kept;
+    m_kept.keptFolder = journal.keptFolder;
+    reached("clean");
+    ::unlink(journalFile.c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+    m_folder.clear();
     return true;
 }
 

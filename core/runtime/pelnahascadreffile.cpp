@@ -41,6 +41,14 @@ unsigned PelnaHasCadRefFile::getRefList(std::vector<RefFile>& out) const
     return static_cast<unsigned>(out.size());
 }
 
+void PelnaHasCadRefFile::replaceRefPath(const std::string& from, const std::string& to)
+{
+    for (RefFile& ref : m_refFiles) {
+        if (ref.path == from)
+            ref.path = to;
+    }
+}
+
 bool PelnaHasCadRefFile::fileCopy(const std::string& folder) const
 {
     // One file that cannot be copied keeps none of the others from the folder.

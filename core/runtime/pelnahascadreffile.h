@@ -29,6 +29,8 @@ public:
     void setRefImageName(const std::string& name);
     unsigned addRefFile(const RefFile& refFile);
     unsigned getRefList(std::vector<RefFile>& out) const;
+    // Each reference to the file at `from` refers to `to` instead.
+    void replaceRefPath(const std::string& from, const std::string& to);
     bool fileCopy(const std::string& folder) const;
 
 private:

@@ -9,6 +9,7 @@
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/pelnatypemasteroperator.h"
 #include "core/masters/pelnatypemasterinitializer.h"
+#include "core/rules/imageoperator.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -165,6 +166,35 @@ void DeliveryFixture::buildProject(const std::vector<std::size_t>& fileSizes)
         data.setData("報告書ファイル日本語名", "第" + std::to_string(i + 1) + "章.pdf");
         files.push_back(file);
     }
+}
+
+void ImageFixture::SetUp()
+{
+    DeliveryFixture::SetUp();
+    selectGuidelines(REPORT_200);
+    output = root / "out";
+    fs::create_directories(output);
+    info.outputFolder = output.string();
+    info.mediaSize = MEDIUM_RESERVE + 3000000;
+    info.charCode = 1;
+    info.specIDs = {INDEX_FOLDER, REPORT_FOLDER};
+    info.startMediaNo = 1;
+    info.optionIDs = {2};
+}
+
+bool ImageFixture::run()
+{
+    ImageOperator image(PRODUCT);
+    result.clear();
+    const bool built = image.createImage(&info, result);
+    failure = image.failure();
+    remarks = image.remarks();
+    return built;
+}
+
+void ImageFixture::setImageName(std::size_t index, const std::string& name)
+{
+    dynamic_cast<PelnaXmlData&>(files[index]->getRole(ROLE_XMLDATA)).setData("報告書ファイル名", name);
 }
 
 }  // namespace deliverytest

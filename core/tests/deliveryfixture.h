@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/masters/specdefitem.h"
+#include "core/rules/imageinfo.h"
 #include "testreset/testshared.h"
 
 namespace brisco {
@@ -62,6 +63,25 @@ protected:
 
     std::filesystem::path logFile;
     std::vector<brisco::IPelna*> files;
+};
+
+// The bytes the image keeps free on each medium.
+inline constexpr std::int64_t MEDIUM_RESERVE = 10000000;
+
+// DeliveryFixture with the REPORT guideline chosen and an image of the index and REPORT folders
+// to be written into `output` (root/out) on media of three megabytes besides the reserve.
+class ImageFixture : public DeliveryFixture {
+protected:
+    void SetUp() override;
+    // Writes the image of `info` into `result`; `failure` and `remarks` say what the run told.
+    bool run();
+    void setImageName(std::size_t index, const std::string& name);
+
+    std::filesystem::path output;
+    brisco::IMAGE_INFO info;
+    brisco::ImageResultList result;
+    std::string failure;
+    std::string remarks;
 };
 
 }  // namespace deliverytest

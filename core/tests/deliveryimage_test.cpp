@@ -33,36 +33,11 @@ using namespace deliverytest;
 
 namespace {
 
-constexpr std::int64_t RESERVE = 10000000;
+constexpr std::int64_t RESERVE = MEDIUM_RESERVE;
 constexpr std::int64_t MB = 1000000;
 
-class DeliveryImage : public DeliveryFixture {
+class DeliveryImage : public ImageFixture {
 protected:
-    void SetUp() override
-    {
-        DeliveryFixture::SetUp();
-        selectGuidelines(REPORT_200);
-        output = root / "out";
-        fs::create_directories(output);
-        info.outputFolder = output.string();
-        info.mediaSize = RESERVE + 3 * MB;
-        info.charCode = 1;
-        info.specIDs = {INDEX_FOLDER, REPORT_FOLDER};
-        info.startMediaNo = 1;
-        info.optionIDs = {2};
-    }
-
-    bool run()
-    {
-        ImageOperator image(PRODUCT);
-        result.clear();
-        const bool built = image.createImage(&info, result);
-        failure = image.failure();
-        return built;
-    }
-    // Why the last run failed, as the user is told.
-    std::string failure;
-
     // Temporary management files ("XQN....tmp"); the folder also holds the platform's lock files.
     std::vector<fs::path> temporaryFiles() const
     {
@@ -85,14 +60,6 @@ protected:
         return total;
     }
 
-    void setImageName(std::size_t index, const std::string& name)
-    {
-        dynamic_cast<PelnaXmlData&>(files[index]->getRole(ROLE_XMLDATA)).setData("報告書ファイル名", name);
-    }
-
-    fs::path output;
-    IMAGE_INFO info;
-    ImageResultList result;
 };
 
 TEST_F(DeliveryImage, SplitsOverMediaWithTheReserveAndKeepsEveryByte)
@@ -588,7 +555,7 @@ TEST_F(DeliveryImage, whatTheNewImageDoesNotWriteLeavesTheMediaFoldersOnceReplac
     writeFile(output / "notes.txt", "mine\n");
     writeFile(output / "DISK1" / "mine.txt", "mine\n");
     writeFile(output / "DISKETTE" / "mine.txt", "mine\n");
-    // A file the project has registered stays wherever it lies.
+    // A file the project has registered is found again: delivered unchanged, in the new medium.
     writeFile(output / "DISK02" / "REPORT" / "SOURCE.PDF", readFile(sourceFile(4)));
     dynamic_cast<PelnaRealFile&>(files[4]->getRole(ROLE_REALFILE))
         .setPath((output / "DISK02" / "REPORT" / "SOURCE.PDF").string());
@@ -605,14 +572,12 @@ TEST_F(DeliveryImage, whatTheNewImageDoesNotWriteLeavesTheMediaFoldersOnceReplac
     EXPECT_FALSE(fs::is_symlink(output / "DISK01" / "REPORT" / "LINK.PDF"));
     EXPECT_TRUE(fs::exists(sourceFile(0))) << "a link goes, not what it points to";
     for (const char* stays : {"DISK01/REPORT/REPORT1.PDF", "DISK01/REPORT/REPORT5.PDF", "DISK01/REPORT/REPORT.XML",
-                              "DISK01/REPORT/REP03.DTD", "notes.txt", "DISK1/mine.txt", "DISKETTE/mine.txt",
-                              "DISK02/REPORT/SOURCE.PDF"})
+                              "DISK01/REPORT/REP03.DTD", "notes.txt", "DISK1/mine.txt", "DISKETTE/mine.txt"})
         EXPECT_TRUE(fs::exists(output / stays)) << stays;
-    std::vector<std::string> left;
-    for (const auto& entry : fs::recursive_directory_iterator(output / "DISK02"))
-        left.push_back(fs::relative(entry.path(), output).string());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"DISK02/REPORT", "DISK02/REPORT/SOURCE.PDF"}));
+    EXPECT_FALSE(fs::exists(output / "DISK02")) << "no medium of the earlier image stays beside the new one";
+    const std::string registered = dynamic_cast<PelnaRealFile&>(files[4]->getRole(ROLE_REALFILE)).getPath();
+    EXPECT_EQ(registered, (output / "DISK01" / "REPORT" / "REPORT5.PDF").string());
+    EXPECT_EQ(readFile(registered), readFile(sourceFile(4)));
 }
 
 }  // namespace

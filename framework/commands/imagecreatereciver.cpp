@@ -4,7 +4,9 @@
 #include <string>
 #include <new>
 
+#include "core/rules/earlierimage.h"
 #include "core/rules/imageoperator.h"
+#include "core/rules/imagestaging.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -16,6 +18,7 @@
 #include "framework/commands/datacheckthread.h"
 #include "framework/commands/imagecreatethread.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/mainwindow.h"
 #include "framework/kernel/threadmanager.h"
@@ -137,6 +140,10 @@ bool ImageCreateReciver::action()
         if (!worker)
             return false;
         brisco::ImageOperator image(getProductID());
+        // What a killed run left is undone or finished before the worker looks for the project's files.
+        const brisco::ImageStaging::Recovery recovered = brisco::ImageStaging::recoverKilledRuns(info.outputFolder);
+        image.noteRemark(recovered.text);
+        bool repointed = brisco::earlierimage::repoint(recovered.moved);
         brisco::ImageResultList output;
         // The dialog gives 0 for a project without an index file: the check takes it for the
         // project's root, the image for no guideline of its own.
@@ -152,6 +159,12 @@ bool ImageCreateReciver::action()
         worker->setOperator(nullptr);
         worker->setInfo(nullptr);
         worker->setOutputList(nullptr);
+        // The project's files moved out of an earlier image are found where they are now; saved,
+        // the project keeps their places.
+        repointed = brisco::earlierimage::repoint(image.movedFiles()) || repointed;
+        if (auto* utils = brisco::castManager<CommandUtils>({getProductID(), CommandUtils::MANAGER_ID}); utils && repointed)
+            utils->modified(true);
+        const std::string remarks = image.remarks().empty() ? std::string() : "\n\n" + image.remarks();
 
         if (result != ImageCreateThread::SUCCEEDED) {
             deleteTempFiles(image.getTempPath());
@@ -159,7 +172,7 @@ bool ImageCreateReciver::action()
             std::string text = loadFrameworkString(NOT_COMPLETED);
             if (result == ImageCreateThread::FAILED && !image.failure().empty())
                 text += "\n\n" + image.failure();
-            show(text, MB_OK | MB_ICONEXCLAMATION);
+            show(text + remarks, MB_OK | MB_ICONEXCLAMATION);
             return false;
         }
         if (checkImageOption(info.optionIDs, WRITE_REPORT))
@@ -173,7 +186,7 @@ bool ImageCreateReciver::action()
         // Where no file manager opens the folder, the one closing message says where the image is.
         const std::string where =
             opened ? std::string() : "\n\n出力先フォルダを開くファイルマネージャが見つかりませんでした。\n出力先: " + info.outputFolder;
-        show("イメージ作成が正常に終了しました。" + where + findingsLine(m_errors, m_warnings), MB_OK | MB_ICONINFORMATION);
+        show("イメージ作成が正常に終了しました。" + where + remarks + findingsLine(m_errors, m_warnings), MB_OK | MB_ICONINFORMATION);
         return true;
     } catch (...) {
         return false;

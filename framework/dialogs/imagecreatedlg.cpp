@@ -14,6 +14,7 @@
 #include "core/masters/specdefmasteroperator.h"
 #include "core/masters/structmasteroperator.h"
 #include "core/rules/earlierimage.h"
+#include "core/rules/imagestaging.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/hierarchymanager.h"
@@ -27,6 +28,7 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/dialogs/createfolderdlg.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/iconimagelist.h"
 #include "platform/mfc/controlstyles.h"
@@ -757,6 +759,14 @@ void ImageCreateDlg::OnOK()
         ::MessageBox(GetSafeHwnd(), text.c_str(), "Pelnaアシスト", MB_OK | MB_ICONWARNING);
         return;
     }
+    // What a killed run left is undone or finished first: the question is about the image there.
+    const brisco::ImageStaging::Recovery recovered =
+        brisco::ImageStaging::recoverKilledRuns(static_cast<const char*>(output));
+    auto* utils = brisco::castManager<CommandUtils>({brisco::CoreMain::getActiveProductID(), CommandUtils::MANAGER_ID});
+    if (brisco::earlierimage::repoint(recovered.moved) && utils)
+        utils->modified(true);
+    if (!recovered.text.empty())
+        ::MessageBox(GetSafeHwnd(), recovered.text.c_str(), "Pelnaアシスト", MB_OK | MB_ICONINFORMATION);
     // An image written there before would keep its other media and files beside the new one.
     const bool earlier = !brisco::earlierimage::mediaFolders(static_cast<const char*>(output)).empty();
     if (earlier && ::MessageBox(GetSafeHwnd(), EARLIER_IMAGE, "Pelnaアシスト", MB_YESNO | MB_ICONQUESTION) != IDYES)

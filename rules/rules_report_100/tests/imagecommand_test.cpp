@@ -12,9 +12,11 @@
 #include <set>
 #include <thread>
 
+#include "core/rules/commitjournal.h"
 #include "core/rules/imageoperator.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/tests/runprogram.h"
@@ -22,6 +24,7 @@
 #include "framework/dialogs/imagecreatedlg.h"
 #include "framework/kernel/controllermanager.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/panes/progressdlg.h"
 #include "platform/mfc/ccombobox.h"
@@ -312,6 +315,74 @@ TEST_F(ImageCommandTest, anEarlierImageThatTheUserAgreedToReplaceLeavesNothingOf
     EXPECT_TRUE(fs::exists(output / "mine.txt"));
     EXPECT_TRUE(fs::exists(output / "DISK01" / "REPORT" / "REPORT01.PDF"));
     EXPECT_TRUE(fs::exists(output / "DISK01" / "PelnaLog.CSV"));
+}
+
+// A run killed while it moved its media into place had put the earlier medium aside: the next image
+// puts it back before it looks at the project's files, writes the image, says so in its closing
+// message, and leaves nothing hidden in the folder.
+TEST_F(ImageCommandTest, aRunKilledWhileMovingItsMediaIsUndoneByTheNextAndTheClosingMessageSaysSo)
+{
+    {
+        pelna::ScriptedMessageBox boxes;
+        ASSERT_TRUE(runCommand(plainImage())) << ::testing::PrintToString(texts(boxes));
+    }
+    fs::remove(root / "opened");
+    const fs::path killed = output / ".pelna-image-killed";
+    fs::create_directories(killed / ".earlier");
+    CommitJournal journal;
+    journal.steps.push_back({false, (output / "DISK01").string(), (killed / ".earlier" / "DISK01").string()});
+    journal.steps.push_back({false, (killed / "DISK01").string(), (output / "DISK01").string()});
+    ASSERT_TRUE(journal.relativeTo(output.string()));
+    ASSERT_TRUE(journal.write((killed / "commit.journal").string()));
+    fs::rename(output / "DISK01", killed / ".earlier" / "DISK01");
+    fs::create_directories(killed / "DISK01");
+    // The project's file was read back from the medium the killed run put aside.
+    dynamic_cast<PelnaRealFile&>(all(2003)[0]->getRole(ROLE_REALFILE))
+        .setPath((output / "DISK01" / "REPORT" / "REPORT01.PDF").string());
+
+    IMAGE_INFO image = plainImage();
+    image.replaceEarlierImage = true;
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(runCommand(image)) << ::testing::PrintToString(texts(boxes));
+    EXPECT_EQ(texts(boxes), (std::vector<std::string>{"イメージ作成が正常に終了しました。\n\n"
+                                                      "前回中断されたイメージ作成を取り消し、出力先フォルダを以前のイメージに戻しました。"}));
+    std::vector<std::string> hidden;
+    for (const auto& entry : fs::recursive_directory_iterator(output)) {
+        if (entry.path().filename().string().front() == '.')
+            hidden.push_back(entry.path().string());
+    }
+    EXPECT_EQ(hidden, std::vector<std::string>());
+    EXPECT_TRUE(fs::exists(output / "DISK01" / "REPORT" / "REPORT01.PDF"));
+    EXPECT_EQ(dynamic_cast<PelnaRealFile&>(all(2003)[0]->getRole(ROLE_REALFILE)).getPath(),
+              (output / "DISK01" / "REPORT" / "REPORT01.PDF").string());
+}
+
+// The project was read back from an image that named its file otherwise: the new image delivers
+// the same bytes under its own name, the old name goes from the medium, the record points at the
+// delivered file, and the project is to be saved.
+TEST_F(ImageCommandTest, aProjectFileDeliveredUnderANewNameIsFoundThereAndTheProjectIsToBeSaved)
+{
+    {
+        pelna::ScriptedMessageBox boxes;
+        ASSERT_TRUE(runCommand(plainImage())) << ::testing::PrintToString(texts(boxes));
+    }
+    const fs::path folder = output / "DISK01" / "REPORT";
+    fs::rename(folder / "REPORT01.PDF", folder / "OLDNAME.PDF");
+    auto& file = dynamic_cast<PelnaRealFile&>(all(2003)[0]->getRole(ROLE_REALFILE));
+    const std::string bytes = readFile(file.getPath());
+    file.setPath((folder / "OLDNAME.PDF").string());
+    auto* utils = brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
+    utils->modified(false);
+
+    IMAGE_INFO image = plainImage();
+    image.replaceEarlierImage = true;
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(runCommand(image)) << ::testing::PrintToString(texts(boxes));
+    EXPECT_EQ(texts(boxes), (std::vector<std::string>{"イメージ作成が正常に終了しました。"}));
+    EXPECT_FALSE(fs::exists(folder / "OLDNAME.PDF")) << "no management file names it";
+    EXPECT_EQ(file.getPath(), (folder / "REPORT01.PDF").string());
+    EXPECT_TRUE(readFile(file.getPath()) == bytes);
+    EXPECT_TRUE(utils->modified());
 }
 
 // A name that Shift-JIS cannot hold costs the report that one character, not the whole report.
