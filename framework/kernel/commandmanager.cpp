@@ -35,6 +35,12 @@ bool CommandManager::clear()
     return true;
 }
 
+void CommandManager::ruleModuleUnloading(unsigned productId)
+{
+    if (productId == getType().productID)
+        clear();
+}
+
 bool CommandManager::registerCommand(ICommand* command)
 {
     try {
