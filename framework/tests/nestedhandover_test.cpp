@@ -40,7 +40,7 @@ private:
 };
 
 // One command of a case: how it runs inside the one before, and what runs inside it.
-struct Step {
+struct LedgerStep {
     std::string name;
     // Run by processCommand rather than runNested.
     bool processed = false;
@@ -48,13 +48,13 @@ struct Step {
     bool oldest = false;
     // Its records cannot go to another command.
     bool refuses = false;
-    std::vector<Step> inner;
+    std::vector<LedgerStep> inner;
 };
 
 // Writes its name, runs its inner steps, writes its name with a quote.
 class LedgerCommand : public veltro::ICommand {
 public:
-    LedgerCommand(veltro::CommandUtils* utils, Ledger* ledger, Step step)
+    LedgerCommand(veltro::CommandUtils* utils, Ledger* ledger, LedgerStep step)
         : ICommand({fwtest::PRODUCT, 24682, 1}), m_utils(utils), m_ledger(ledger), m_step(std::move(step))
     {
         setParameter(new veltro::CommandParameter(getType()));
@@ -75,14 +75,14 @@ private:
         bool action() override
         {
             Ledger* ledger = m_c->m_ledger;
-            const Step& step = m_c->m_step;
+            const LedgerStep& step = m_c->m_step;
             if (step.oldest) {
                 ledger->push_back("#" + step.name);
                 if (!veltro::CommandUtils::keepOldest(new TakeBack(ledger, "#" + step.name)))
                     return false;
             }
             write(step.name);
-            for (const Step& inner : step.inner) {
+            for (const LedgerStep& inner : step.inner) {
                 if (inner.processed) {
                     if (!m_c->m_utils->processCommand(new LedgerCommand(m_c->m_utils, ledger, inner)))
                         return false;
@@ -108,13 +108,13 @@ private:
 
     veltro::CommandUtils* m_utils;
     Ledger* m_ledger;
-    Step m_step;
+    LedgerStep m_step;
 };
 
 struct HandOverCase {
     const char* name;
     // The steps processed in one command: one, or several as one macro's children.
-    std::vector<Step> top;
+    std::vector<LedgerStep> top;
     Ledger after;
 };
 
@@ -133,11 +133,11 @@ protected:
 
     veltro::ICommand* topCommand()
     {
-        const std::vector<Step>& top = GetParam().top;
+        const std::vector<LedgerStep>& top = GetParam().top;
         if (top.size() == 1)
             return new LedgerCommand(utils, &ledger, top.front());
         veltro::MacroCommand* macro = veltro::createMacroCommandWithParameter(24682, true);
-        for (const Step& step : top)
+        for (const LedgerStep& step : top)
             macro->appendCommand(new LedgerCommand(utils, &ledger, step));
         return macro;
     }
