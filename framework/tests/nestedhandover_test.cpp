@@ -51,6 +51,26 @@ struct LedgerStep {
     std::vector<LedgerStep> inner;
 };
 
+LedgerStep nested(std::string name, std::vector<LedgerStep> inner = {})
+{
+    return {std::move(name), false, false, false, std::move(inner)};
+}
+
+LedgerStep processed(std::string name)
+{
+    return {std::move(name), true, false, false, {}};
+}
+
+LedgerStep keptOldest(std::string name, std::vector<LedgerStep> inner)
+{
+    return {std::move(name), false, true, false, std::move(inner)};
+}
+
+LedgerStep refusing(std::string name, bool processedRun)
+{
+    return {std::move(name), processedRun, false, true, {}};
+}
+
 // Writes its name, runs its inner steps, writes its name with a quote.
 class LedgerCommand : public veltro::ICommand {
 public:
@@ -88,10 +108,10 @@ private:
                         return false;
                     continue;
                 }
-                LedgerCommand nested(m_c->m_utils, ledger, inner);
-                if (!m_c->m_utils->runNested(&nested))
+                LedgerCommand inside(m_c->m_utils, ledger, inner);
+                if (!m_c->m_utils->runNested(&inside))
                     return false;
-                EXPECT_TRUE(nested.getMement()->empty()) << inner.name << " kept records";
+                EXPECT_TRUE(inside.getMement()->empty()) << inner.name << " kept records";
             }
             write(step.name + "'");
             return true;
@@ -161,20 +181,16 @@ TEST_P(NestedHandOver, oneUndoGivesTheLedgerBackAndTheRedoItsStateAfter)
 }
 
 const HandOverCase kHandOvers[] = {
-    {"nestedOnce", {{.name = "A", .inner = {{.name = "B"}}}}, {"A", "B", "B'", "A'"}},
-    {"nestedTwice", {{.name = "A", .inner = {{.name = "B", .inner = {{.name = "C"}}}}}},
-     {"A", "B", "C", "C'", "B'", "A'"}},
-    {"nestedSideBySide", {{.name = "A", .inner = {{.name = "B"}, {.name = "C"}}}}, {"A", "B", "B'", "C", "C'", "A'"}},
-    {"processedInsideANestedOne",
-     {{.name = "A", .inner = {{.name = "B", .inner = {{.name = "C", .processed = true}}}}}},
-     {"A", "B", "C", "C'", "B'", "A'"}},
-    {"inAMacrosChildren",
-     {{.name = "A", .inner = {{.name = "B"}}}, {.name = "C", .inner = {{.name = "D", .processed = true}}}},
+    {"nestedOnce", {nested("A", {nested("B")})}, {"A", "B", "B'", "A'"}},
+    {"nestedTwice", {nested("A", {nested("B", {nested("C")})})}, {"A", "B", "C", "C'", "B'", "A'"}},
+    {"nestedSideBySide", {nested("A", {nested("B"), nested("C")})}, {"A", "B", "B'", "C", "C'", "A'"}},
+    {"processedInsideANestedOne", {nested("A", {nested("B", {processed("C")})})}, {"A", "B", "C", "C'", "B'", "A'"}},
+    {"inAMacrosChildren", {nested("A", {nested("B")}), nested("C", {processed("D")})},
      {"A", "B", "B'", "A'", "C", "D", "D'", "C'"}},
-    {"keptOldestByTheOuter", {{.name = "A", .oldest = true, .inner = {{.name = "B"}}}}, {"#A", "A", "B", "B'", "A'"}},
-    {"keptOldestByANestedOne", {{.name = "A", .inner = {{.name = "B", .oldest = true, .inner = {{.name = "C"}}}}}},
+    {"keptOldestByTheOuter", {keptOldest("A", {nested("B")})}, {"#A", "A", "B", "B'", "A'"}},
+    {"keptOldestByANestedOne", {nested("A", {keptOldest("B", {nested("C")})})},
      {"A", "#B", "B", "C", "C'", "B'", "A'"}},
-    {"keptOldestInAMacrosChild", {{.name = "A"}, {.name = "B", .oldest = true, .inner = {{.name = "C"}}}},
+    {"keptOldestInAMacrosChild", {nested("A"), keptOldest("B", {nested("C")})},
      {"A", "A'", "#B", "B", "C", "C'", "B'"}},
 };
 
@@ -197,10 +213,10 @@ protected:
 // it did is taken back, and it says so.
 TEST_F(NestedHandOverRefused, runNestedTakesBackTheCommandAndAnswersFalse)
 {
-    LedgerCommand running(utils, &ledger, {.name = "A"});
+    LedgerCommand running(utils, &ledger, nested("A"));
     veltro::ExecutingScope scope(&running);
-    LedgerCommand nested(utils, &ledger, {.name = "B", .refuses = true});
-    EXPECT_FALSE(utils->runNested(&nested));
+    LedgerCommand refused(utils, &ledger, refusing("B", false));
+    EXPECT_FALSE(utils->runNested(&refused));
     EXPECT_EQ(ledger, Ledger{});
     EXPECT_TRUE(running.getMement()->empty());
     const std::vector<std::string> lines = logLines();
@@ -211,10 +227,10 @@ TEST_F(NestedHandOverRefused, runNestedTakesBackTheCommandAndAnswersFalse)
 // The command it ran in fails as a whole, run nested or processed, and never reaches the stack.
 TEST_F(NestedHandOverRefused, theCommandItRanInFailsAndIsTakenBack)
 {
-    for (bool processed : {false, true}) {
-        SCOPED_TRACE(processed);
-        EXPECT_FALSE(utils->processCommand(new LedgerCommand(
-            utils, &ledger, {.name = "A", .inner = {{.name = "B", .processed = processed, .refuses = true}}})));
+    for (bool processedRun : {false, true}) {
+        SCOPED_TRACE(processedRun);
+        auto* command = new LedgerCommand(utils, &ledger, nested("A", {refusing("B", processedRun)}));
+        EXPECT_FALSE(utils->processCommand(command));
         EXPECT_EQ(ledger, Ledger{});
         EXPECT_EQ(stack->getUndoListCount(), 0u);
     }
