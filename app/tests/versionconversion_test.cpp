@@ -327,6 +327,52 @@ TEST_F(VersionConversion, aControlPointProjectOf100IsTakenOverInto110WithEveryVa
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
+// Each case: the version the control-point kind (and its survey) is changed to.
+struct ControlPointChange {
+    const char* name;
+    const char* spec;
+};
+
+class VersionConversionOfAnEntry : public VersionConversion,
+                                   public ::testing::WithParamInterface<ControlPointChange> {};
+
+// A subdivision entry added by the menu leaves undo records that the kind's module made (the
+// order of the relations around the entry); the change unloads that module. The records go before
+// it does: the change ends with an empty undo list, and undo then does nothing.
+TEST_P(VersionConversionOfAnEntry, theUndoRecordsOfTheUnloadedModuleGoBeforeIt)
+{
+    constexpr unsigned SURVEY_FOLDER = 6000;
+    constexpr unsigned KITEN_FOLDER = 6004;
+    constexpr unsigned ENTRY = 6007;
+    ASSERT_TRUE(newProject({{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {SURVEY_FOLDER, "DEF_2002_7"},
+                            {KITEN_FOLDER, "DEF_2002_7"}}));
+    selectInTree(first(KITEN_FOLDER));
+    menuCommand(24707);
+    settle();
+    ASSERT_EQ(all(ENTRY).size(), 1u);
+    auto* commands = brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    ASSERT_EQ(commands->getUndoListCount(), 1u);
+
+    const auto boxes = convertTo({{SURVEY_FOLDER, GetParam().spec}, {KITEN_FOLDER, GetParam().spec}});
+    EXPECT_EQ(texts(boxes), std::vector<std::string>{DONE});
+    EXPECT_EQ(currentSpecs()[KITEN_FOLDER], GetParam().spec);
+    EXPECT_EQ(commands->getUndoListCount(), 0u);
+    EXPECT_EQ(all(ENTRY).size(), 1u);
+    menuCommand(24680);
+    settle();
+    EXPECT_EQ(all(ENTRY).size(), 1u);
+}
+
+const ControlPointChange kControlPointChanges[] = {
+    {"to110", "DEF_2003_3"},
+    {"to200", "DEF_2004_6"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Versions, VersionConversionOfAnEntry, ::testing::ValuesIn(kControlPointChanges),
+                         [](const ::testing::TestParamInfo<ControlPointChange>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(VersionConversion, aLowerVersionIsRefusedAndTheProjectStaysAsItWas)
 {
     ASSERT_TRUE(newProject({{0, "DEFAULT"}, {INDEX_FOLDER, INDEX_200}, {REPORT_FOLDER, INDEX_200}}));

@@ -10,6 +10,7 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/iaddin.h"
 #include "core/runtime/iextension.h"
+#include "core/runtime/ruleunloadlistener.h"
 #include "platform/text/cp932.h"
 #include "core/runtime/exportlookup.h"
 #include "platform/win/error.h"
@@ -156,6 +157,7 @@ bool CoreMain::loadRuleLibrary(unsigned productId, unsigned specId, const std::s
     for (auto it = records.begin(); it != records.end(); ++it) {
         if (it->productID != productId || it->specID != specId)
             continue;
+        RuleUnloadListener::notifyUnloading(productId);
         if (auto getRules = lookupExport<GetRulesFunc>(it->module, "getRules")) {
             if (IRule* rule = getRules())
                 rule->unload();

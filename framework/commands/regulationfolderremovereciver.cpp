@@ -13,6 +13,7 @@
 #include "framework/commands/placeofobject.h"
 #include "framework/commands/targetcommand.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/frameworkids.h"
 
@@ -60,15 +61,13 @@ bool RegulationFolderRemoveReciver::action()
         return false;
     // A removal that fails has been taken back, its folders put back; what no command took comes
     // back into them, and the kept record goes.
-    if (!runInProcessCommand(command.get())) {
+    if (!fetchManager<CommandUtils>(getProductID(), CommandUtils::MANAGER_ID)->runNested(command.get())) {
         if (keptRecord) {
             keptRecord->putBack();
             delete getMement()->pop();
         }
         return false;
     }
-    if (ICommand* owner = bag->getCommand())
-        command->releaseMement(*owner);
     bag->rollback();
     listupRemoveObject(command.get());
     if (keptRecord)

@@ -35,6 +35,12 @@ bool CommandManager::clear()
     return true;
 }
 
+void CommandManager::ruleModuleUnloading(unsigned productId)
+{
+    if (productId == getType().productID)
+        clear();
+}
+
 bool CommandManager::registerCommand(ICommand* command)
 {
     try {
@@ -56,8 +62,8 @@ namespace {
 
 // Runs one undo or redo step inside the command state, so that the end
 // notification follows it and a failure still ends the state. A command processed while the
-// step runs joins the step's records (a redone macro's child runs one again) instead of going
-// on the stack by itself, which would clear the redo side and the step with it.
+// step runs is nested in it (a redone macro's child runs one again) instead of going on the
+// stack by itself, which would clear the redo side and the step with it.
 bool runStep(ICommand* command, bool redo)
 {
     CommandState& state = CommandState::getInstance();
@@ -65,7 +71,7 @@ bool runStep(ICommand* command, bool redo)
     try {
         state.begin(command);
         {
-            ExecutingScope scope(command, true);
+            ExecutingScope scope(command);
             done = redo ? command->execute() : command->unexecute();
         }
         state.end(command);

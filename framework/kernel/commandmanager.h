@@ -4,14 +4,16 @@
 #include <string>
 
 #include "core/runtime/pelnamanager.h"
+#include "core/runtime/ruleunloadlistener.h"
 
 namespace veltro {
 
 class CommandStack;
 class ICommand;
 
-// Manager 102: the undo and redo stack of a product.
-class CommandManager : public brisco::PelnaManager {
+// Manager 102: the undo and redo stack of a product. Its commands and their records may be a rule
+// module's code: the stack is cleared before a module of its product is unloaded.
+class CommandManager : public brisco::PelnaManager, public brisco::RuleUnloadListener {
 public:
     static constexpr unsigned MANAGER_ID = 102;
     static constexpr unsigned CAPACITY = 30;
@@ -25,6 +27,8 @@ public:
     virtual bool registerCommand(ICommand* command);
     // The caller keeps ownership of the stack it makes active.
     virtual CommandStack* setActiveStack(CommandStack* stack);
+
+    void ruleModuleUnloading(unsigned productId) override;
 
     unsigned getUndoList(std::list<std::string>& names);
     unsigned getRedoList(std::list<std::string>& names);

@@ -18,6 +18,7 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/logmanager.h"
+#include "framework/kernel/mement.h"
 #include "framework/kernel/waitcursor.h"
 #include "framework/kernel/waitdlgfactory.h"
 #include "platform/win/module.h"
@@ -67,25 +68,19 @@ int& rollbacksRunning()
     return running;
 }
 
-// The undoable commands executing on this thread, innermost last, each marked whether
-// processCommand runs it.
-struct Executing {
-    ICommand* command;
-    bool processed;
-};
-
-std::vector<Executing>& executing()
+// The undoable commands executing on this thread, innermost last.
+std::vector<ICommand*>& executing()
 {
-    thread_local std::vector<Executing> commands;
+    thread_local std::vector<ICommand*> commands;
     return commands;
 }
 
 }  // namespace
 
-ExecutingScope::ExecutingScope(ICommand* command, bool processed) : m_pushed(command && command->getType().isUndoable())
+ExecutingScope::ExecutingScope(ICommand* command) : m_pushed(command && command->getType().isUndoable())
 {
     if (m_pushed)
-        executing().push_back({command, processed});
+        executing().push_back(command);
 }
 
 ExecutingScope::~ExecutingScope()
@@ -96,16 +91,7 @@ ExecutingScope::~ExecutingScope()
 
 ICommand* ExecutingScope::innermost()
 {
-    return executing().empty() ? nullptr : executing().back().command;
-}
-
-ICommand* ExecutingScope::innermostProcessed()
-{
-    for (auto it = executing().rbegin(); it != executing().rend(); ++it) {
-        if (it->processed)
-            return it->command;
-    }
-    return nullptr;
+    return executing().empty() ? nullptr : executing().back();
 }
 
 bool rollBack(ICommand& command)
@@ -213,20 +199,22 @@ bool CommandUtils::processCommand(ICommand* command)
         busy = std::make_unique<BusyDialog>(command->isShowBusy());
         state.begin(command);
         {
-            ExecutingScope scope(command, true);
+            ExecutingScope scope(command);
             done = command->execute();
         }
         if (done) {
             state.end(command);
-            // One run while another of processCommand's own executes (from that one's change
-            // notification, say) hands its undo records to it instead of going on the stack by
-            // itself: pushed first, it would be undone after the command it ran in, once what it
-            // changed may be gone (a record that a virtual-file registration made).
-            ICommand* enclosing = ExecutingScope::innermostProcessed();
-            if (command->getType().isUndoable() && enclosing && command->releaseMement(*enclosing)) {
-                modified(true);
-                delete command;
-            } else if (command->getType().isUndoable()) {
+            const bool undoable = command->getType().isUndoable();
+            if (undoable && nestingCommand()) {
+                // Run while another undoable command executes (from that one's change
+                // notification, say), it is part of that one: pushed by itself first, it would be
+                // undone after the command it ran in, once what it changed may be gone.
+                done = handOver(*command);
+                if (done) {
+                    modified(true);
+                    delete command;
+                }
+            } else if (undoable) {
                 if (stack->registerCommand(command)) {
                     command->registStack(true);
                     modified(true);
@@ -236,8 +224,10 @@ bool CommandUtils::processCommand(ICommand* command)
             } else {
                 delete command;
             }
-            busy->release();
-            return true;
+            if (done) {
+                busy->release();
+                return true;
+            }
         }
     } catch (...) {
         done = false;
@@ -277,18 +267,36 @@ bool CommandUtils::inProcessCommand(ICommand* command)
 
 ICommand* CommandUtils::nestingCommand()
 {
-    if (ICommand* innermost = ExecutingScope::innermost())
-        return innermost;
-    return CommandState::getInstance().getRunning();
+    return ExecutingScope::innermost();
 }
 
-bool CommandUtils::runNested(ICommand* command)
+bool CommandUtils::handOver(ICommand& nested)
+{
+    ICommand* outer = nestingCommand();
+    return !outer || nested.releaseMement(*outer);
+}
+
+bool CommandUtils::runNested(ICommand* command, std::size_t dropped)
 {
     if (!inProcessCommand(command))
         return false;
-    if (ICommand* outer = nestingCommand(); outer && outer != command)
-        command->releaseMement(*outer);
-    return true;
+    MacroMement& records = *command->getMement();
+    for (std::size_t i = 0; i < dropped && !records.empty(); ++i)
+        delete records.pop();
+    if (handOver(*command))
+        return true;
+    logFailure(command->getType().commandId, LogManager::FAILED_NESTED_COMMAND);
+    rollBack(*command);
+    return false;
+}
+
+bool CommandUtils::keepOldest(Mement* record)
+{
+    ICommand* command = nestingCommand();
+    if (command && record && command->getMement()->appendOldest(record))
+        return true;
+    delete record;
+    return false;
 }
 
 }  // namespace veltro

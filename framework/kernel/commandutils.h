@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <list>
 
 #include "core/runtime/pelnamanager.h"
@@ -8,6 +9,7 @@ namespace veltro {
 
 class ICommand;
 class MacroCommand;
+class Mement;
 
 // A command id served by another module through its export "createExtentionCommand".
 struct ExtensionCommandType {
@@ -25,22 +27,18 @@ using CreateExtentionCommandFunc = ICommand* (*)(unsigned commandId);
 // end. False when the rollback was not run for that reason or a record refused.
 bool rollBack(ICommand& command);
 
-// Marks an undoable command as executing on this thread while the object lives, so that one run
-// nested meanwhile (CommandUtils::runNested) hands its undo records to the innermost so marked:
-// the command it runs in. processCommand, inProcessCommand, the undo stack's steps and a macro's
-// children mark theirs; `processed` marks processCommand's and the undo stack's steps, which take
-// the records of a command processed while they run.
+// Marks an undoable command as executing on this thread while the object lives, so that what runs
+// nested meanwhile hands its undo records to the innermost so marked (CommandUtils::nestingCommand).
+// processCommand, inProcessCommand, the undo stack's steps and a macro's children mark theirs.
 class ExecutingScope {
 public:
-    explicit ExecutingScope(ICommand* command, bool processed = false);
+    explicit ExecutingScope(ICommand* command);
     ~ExecutingScope();
     ExecutingScope(const ExecutingScope&) = delete;
     ExecutingScope& operator=(const ExecutingScope&) = delete;
 
     // The innermost marked command; null when none executes.
     static ICommand* innermost();
-    // The innermost that processCommand or an undo step runs; null when none.
-    static ICommand* innermostProcessed();
 
 private:
     bool m_pushed;
@@ -54,20 +52,27 @@ public:
     explicit CommandUtils(brisco::MANAGER_TYPE type);
     ~CommandUtils() override;
 
-    // Consumes the command: it ends on the undo stack or is deleted. An undoable command run while
-    // another undoable one runs through here on the same thread joins that one's undo records.
+    // Consumes the command: it ends on the undo stack or is deleted. An undoable command processed
+    // while another undoable one executes on the same thread is a nested update: its undo records
+    // go to that one as runNested's do, and a hand-over that fails fails the command.
     virtual bool processCommand(ICommand* command);
     // The caller keeps and deletes the command.
     virtual bool inProcessCommand(ICommand* command);
-    // Runs the command inside the command running now, as inProcessCommand does, and on success
-    // hands its undo records to the command it runs in (nestingCommand), so that one undo takes
-    // back both, the nested changes after what that command did later and before what it did
-    // earlier. The caller keeps and deletes the command, left without records.
-    bool runNested(ICommand* command);
-    // The command that takes the undo records of one run nested now: the innermost undoable
-    // command executing on this thread (ExecutingScope), else the outermost running; null between
-    // commands.
+    // The one way a nested update runs: the command runs inside the command executing now, as
+    // inProcessCommand does, and on success its undo records go in front of those of the command
+    // it runs in (nestingCommand), so that one undo takes back both, the nested changes after what
+    // that command did later and before what it did earlier; its `dropped` newest records, which
+    // that command must not replay, are deleted first. Outside any undoable command the records
+    // stay with the command. False when the command fails or its records cannot be handed over;
+    // what it did is then taken back. The caller keeps and deletes the command, left without records.
+    bool runNested(ICommand* command, std::size_t dropped = 0);
+    // The command that takes the undo records of what runs nested now: the innermost undoable
+    // command executing on this thread (a macro's child while it runs); null when none executes.
     static ICommand* nestingCommand();
+    // Keeps a record to be undone after everything the command executing now did, what it ran
+    // nested included (under every record of nestingCommand()). False, the record deleted, when
+    // no undoable command executes or the record cannot be kept.
+    static bool keepOldest(Mement* record);
     virtual ICommand* createCommand(unsigned id);
     virtual MacroCommand* createMacroCommand(unsigned id, bool undo);
     virtual bool setExtensionCommand(ExtensionCommandType entry);
@@ -81,6 +86,8 @@ protected:
 
 private:
     void logFailure(unsigned commandId, unsigned kind);
+    // Moves the records of a command that ran inside nestingCommand() in front of its records.
+    static bool handOver(ICommand& nested);
 
     std::list<ExtensionCommandType> m_extensions;
     bool m_modified = false;

@@ -111,9 +111,9 @@ Reciver* MacroCommand::createReceiver()
     return nullptr;
 }
 
-// Records handed to the macro while a child runs (a command processed meanwhile gives its records
-// to the macro, not to the child) belong to that child: they go in front of the child's own, so
-// that one undo takes them back between the children that ran after and before it.
+// Records handed to the macro itself while a child runs belong to that child: they go in front of
+// the child's own, so that one undo takes them back between the children that ran after and
+// before it.
 bool MacroCommand::execute()
 {
     for (ICommand* child : m_children) {

@@ -17,7 +17,6 @@
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/xmlproblemtext.h"
 #include "framework/kernel/commandparameter.h"
-#include "framework/kernel/commandstate.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
@@ -219,8 +218,10 @@ bool BoringFileReader::updateBoringXmlData()
 {
     std::vector<SpecialId> list;
     makeBoringList(list);
-    for (SpecialId id : list)
-        xmlDataUpdate(m_object, vanto::DesignCommonFunction::getXMLSpecialElement(m_object, id), m_items[id]);
+    for (SpecialId id : list) {
+        if (!xmlDataUpdate(m_object, vanto::DesignCommonFunction::getXMLSpecialElement(m_object, id), m_items[id]))
+            return false;
+    }
     return true;
 }
 
@@ -239,10 +240,7 @@ bool BoringFileReader::xmlDataUpdate(IPelna* object, std::string elementName, st
     bag->setParameter("ElementData", new std::string(elementData), nullptr);
     // Run inside the user's command (registering the file), the update's undo record goes
     // with it, so undoing the registration gives the record its old values back.
-    veltro::ICommand* outer = veltro::CommandState::getInstance().getRunning();
-    if (utils->inProcessCommand(command.get()) && outer && outer != command.get())
-        command->releaseMement(*outer);
-    return true;
+    return utils->runNested(command.get());
 }
 
 bool BoringFileReader::procBoringXmlData()

@@ -135,35 +135,27 @@ std::string BoringFolderFollower::getXmlSchemaName_BingName(IPelna* folder)
     return vanto::DesignCommonFunction::getXMLSpecialElement(folder, BORING_FILE_NAME_ITEM);
 }
 
-void BoringFolderFollower::runNested(veltro::ICommand* command)
+bool BoringFolderFollower::runNested(veltro::ICommand* command)
 {
-    followerUtils()->inProcessCommand(command);
-    if (m_owner && command->getMement())
-        m_owner->getMement()->transmit(*command->getMement());
+    return followerUtils()->runNested(command);
 }
 
 bool BoringFolderFollower::renameFolder(TreeNode* node, const std::string& name)
 {
     std::unique_ptr<veltro::ICommand> rename(createFolderRenameCmd(node, name));
-    if (!rename)
-        return false;
-    runNested(rename.get());
-    return true;
+    return rename && runNested(rename.get());
 }
 
-void BoringFolderFollower::updateFolderRecord(IPelna* bedFile)
+bool BoringFolderFollower::updateFolderRecord(IPelna* bedFile)
 {
     IPelna* folder = folderOf(bedFile);
     if (!folder)
-        return;
+        return true;
     std::unique_ptr<veltro::ICommand> name(
         createXmlUpdateCmd(folder, getXmlSchemaName_FolderName(folder), folder->getName()));
     std::unique_ptr<veltro::ICommand> file(
         createXmlUpdateCmd(folder, getXmlSchemaName_BingName(folder), bedFile->getImageName()));
-    if (name)
-        runNested(name.get());
-    if (file)
-        runNested(file.get());
+    return (!name || runNested(name.get())) && (!file || runNested(file.get()));
 }
 
 // The remover.
@@ -222,7 +214,8 @@ bool FileRemover::executeRemoveRelatedFolder(IPelna* object, veltro::CommandPara
     } catch (...) {
         return false;
     }
-    followerUtils()->inProcessCommand(remove.get());
+    if (!followerUtils()->runNested(remove.get()))
+        return false;
     if (auto* macro = dynamic_cast<veltro::MacroCommand*>(remove.get())) {
         std::list<veltro::ICommand*> children;
         macro->getCommandList(children);
@@ -236,8 +229,6 @@ bool FileRemover::executeRemoveRelatedFolder(IPelna* object, veltro::CommandPara
     // The removal command releases them when it goes; its own rollback must not drop them.
     if (parameter)
         parameter->transaction();
-    if (veltro::ICommand* owner = parameter ? parameter->getCommand() : nullptr)
-        owner->getMement()->transmit(*remove->getMement());
     return true;
 }
 
@@ -255,12 +246,11 @@ bool FileRemover::ActionEx(std::list<IPelna*>&, unsigned, veltro::CommandParamet
     return true;
 }
 
-bool FileRemover::afterAction(IPelna* next, unsigned typeId, veltro::CommandParameter* parameter)
+bool FileRemover::afterAction(IPelna* next, unsigned typeId, veltro::CommandParameter*)
 {
     if (typeId != BED_FILE || !next)
         return true;
     // Undoing the removal puts the names and records of the following folders back too.
-    m_owner = parameter ? parameter->getCommand() : nullptr;
     return executeFolderNameUpdateCmd(next) && executeXmlUpdateCmd(next);
 }
 
@@ -275,8 +265,8 @@ bool FileRemover::executeFolderNameUpdateCmd(IPelna* object)
         const std::string name = folderNameOf(file, ok);
         if (!ok)
             return false;
-        renameFolder(folder->getTreeMainRef(), name);
-        executeChangeRelative(file, name);
+        if (!renameFolder(folder->getTreeMainRef(), name) || !executeChangeRelative(file, name))
+            return false;
     }
     return true;
 }
@@ -288,8 +278,8 @@ bool FileRemover::executeChangeRelative(IPelna* object, std::string name)
         return false;
     TreeNode* main = object->getTreeMainRef();
     for (TreeNode* node = main ? main->getFirstChild() : nullptr; node; node = node->getNextSibling()) {
-        if (node->getReference() == folder)
-            renameFolder(node, name);
+        if (node->getReference() == folder && !renameFolder(node, name))
+            return false;
     }
     return true;
 }
@@ -297,8 +287,10 @@ bool FileRemover::executeChangeRelative(IPelna* object, std::string name)
 bool FileRemover::executeXmlUpdateCmd(IPelna* object)
 {
     brisco::fetchActiveManager<brisco::RulesFactory>(brisco::RulesFactory::MANAGER_ID);
-    for (IPelna* file : bedFilesFrom(object))
-        updateFolderRecord(file);
+    for (IPelna* file : bedFilesFrom(object)) {
+        if (!updateFolderRecord(file))
+            return false;
+    }
     return true;
 }
 
@@ -398,8 +390,10 @@ bool FileMover::executeFolderNameUpdateCmd(IPelna*)
 
 bool FileMover::executeXmlUpdateCmd(IPelna*)
 {
-    for (IPelna* file : allBedFiles())
-        updateFolderRecord(file);
+    for (IPelna* file : allBedFiles()) {
+        if (!updateFolderRecord(file))
+            return false;
+    }
     return true;
 }
 

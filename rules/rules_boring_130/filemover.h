@@ -33,17 +33,16 @@ protected:
     virtual std::string folderNameOf(brisco::IPelna* bedFile, bool& ok);
     bool renameFolder(brisco::TreeNode* node, const std::string& name);
     // Writes the folder's name and the file's delivery name into the folder's record.
-    void updateFolderRecord(brisco::IPelna* bedFile);
+    bool updateFolderRecord(brisco::IPelna* bedFile);
 
     veltro::ICommand* createFolderRenameCmd(brisco::TreeNode* node, std::string name);
     veltro::ICommand* createXmlUpdateCmd(brisco::IPelna* object, std::string elementName, std::string elementData);
     std::string getXmlSchemaName_FolderName(brisco::IPelna* folder);
     std::string getXmlSchemaName_BingName(brisco::IPelna* folder);
 
-    // Runs a rename or XML update inside the running command; with an owner its undo records go
-    // to the owner.
-    void runNested(veltro::ICommand* command);
-    veltro::ICommand* m_owner = nullptr;
+    // Runs a rename or XML update nested in the command executing now, which takes its undo
+    // records; false when it fails.
+    bool runNested(veltro::ICommand* command);
 };
 
 class FileRemover : public brisco::IFileRemover, protected BoringFolderFollower {

@@ -12,6 +12,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandstate.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
 #include "interfaces/designbase/designcommonfunction.h"
@@ -62,8 +63,9 @@ bool DataEditValidatation::action(IPelna*, const std::string&, veltro::CommandPa
     return true;
 }
 
+// The update runs nested in the edit executing now, which takes its records: the edit's bag is not needed.
 bool DataEditValidatation::xmlDataUpdate(IPelna* object, std::string element, std::string value,
-                                         veltro::CommandParameter* parameter)
+                                         veltro::CommandParameter*)
 {
     brisco::PelnaXmlData* record = editedRecordOf(object);
     if (!record || element.empty() || record->getData(element) == value)
@@ -76,12 +78,7 @@ bool DataEditValidatation::xmlDataUpdate(IPelna* object, std::string element, st
         delete bag;
         return true;
     }
-    veltro::ICommand* outer = parameter ? parameter->getCommand() : nullptr;
-    if (!outer)
-        outer = veltro::CommandState::getInstance().getRunning();
-    if (veltro::runInProcessCommand(command.get()) && outer && outer != command.get())
-        command->releaseMement(*outer);
-    return true;
+    return veltro::getManagerAs<veltro::CommandUtils>()->runNested(command.get());
 }
 
 void DataEditValidatation::clearItems(IPelna* object, std::initializer_list<unsigned> specials,
@@ -268,13 +265,10 @@ bool DataEditValidatation::updateCommonInfo(IPelna* object, const std::string& e
         throw brisco::PelnaCoreException();
     updateRepeatCommand(macro, common, element, values);
     // Inside the user's edit the list change joins that edit's undo step.
-    veltro::ICommand* outer = veltro::CommandState::getInstance().getRunning();
-    if (!outer)
+    if (!veltro::CommandState::getInstance().getRunning())
         return veltro::runProcessCommand(macro);
     std::unique_ptr<veltro::MacroCommand> owned(macro);
-    if (veltro::runInProcessCommand(macro))
-        macro->releaseMement(*outer);
-    return true;
+    return veltro::getManagerAs<veltro::CommandUtils>()->runNested(macro);
 }
 
 bool DataEditValidatation::updateRepeatCommand(veltro::MacroCommand* macro, IPelna* commonRecord,

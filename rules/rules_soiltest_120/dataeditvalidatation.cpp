@@ -14,7 +14,6 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
-#include "framework/kernel/commandstate.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
@@ -75,8 +74,8 @@ std::vector<IPelna*> relatedOfType(IPelna* object, unsigned typeId)
 }
 
 // Runs a follow-up command nested in the edit; its undo records join the edit's, so that undoing
-// the edit takes the follow-up back too.
-void runFollowUp(unsigned id, IPelna* target, const std::string& key, const std::string& value,
+// the edit takes the follow-up back too. False when it fails or its records cannot join.
+bool runFollowUp(unsigned id, IPelna* target, const std::string& key, const std::string& value,
                  const std::string* data = nullptr)
 {
     auto* utils = brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
@@ -91,11 +90,7 @@ void runFollowUp(unsigned id, IPelna* target, const std::string& key, const std:
     bag->setParameter(key, new std::string(value), nullptr);
     if (data)
         bag->setParameter("ElementData", new std::string(*data), nullptr);
-    if (!utils->inProcessCommand(command.get()))
-        return;
-    veltro::ICommand* edit = veltro::CommandState::getInstance().getRunning();
-    if (edit && edit != command.get() && edit->getMement() && command->getMement())
-        edit->getMement()->transmit(*command->getMement());
+    return utils->runNested(command.get());
 }
 
 }  // namespace
@@ -244,8 +239,7 @@ bool DataEditValidatation::modiFolderName(IPelna* dataSheetFile, const std::stri
     for (IPelna* store : relatedOfType(dataSheetFile, STORE_FOLDER)) {
         if (!store)
             continue;
-        runFollowUp(EDIT_RENAME, store, "Rename", fileName.substr(0, dot));
-        return true;
+        return runFollowUp(EDIT_RENAME, store, "Rename", fileName.substr(0, dot));
     }
     return false;
 }
@@ -268,8 +262,7 @@ bool DataEditValidatation::modiDataSheetExFileName(IPelna* dataSheetFile, const 
         const std::size_t oldDot = old.rfind('.');
         if (fileName.empty() || newDot == std::string::npos || oldDot == std::string::npos)
             return false;
-        setData(element, fileName.substr(0, newDot) + old.substr(oldDot), exchange);
-        return true;
+        return setData(element, fileName.substr(0, newDot) + old.substr(oldDot), exchange);
     } catch (...) {
         return true;
     }
@@ -279,8 +272,7 @@ bool DataEditValidatation::setData(std::string elementName, std::string elementD
 {
     if (!object || elementName.empty())
         return true;
-    runFollowUp(EDIT_XML_UPDATE, object, "ElementName", elementName, &elementData);
-    return true;
+    return runFollowUp(EDIT_XML_UPDATE, object, "ElementName", elementName, &elementData);
 }
 
 }  // namespace rules_soiltest_120

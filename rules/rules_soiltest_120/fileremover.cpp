@@ -53,12 +53,14 @@ std::unique_ptr<veltro::ICommand> removalOf(IPelna* object)
     return command;
 }
 
-// The nested command's undo records join the running command's.
-void handOver(veltro::ICommand& command, CommandParameter* bag)
+// Runs a removal nested in the running one, which takes its undo records; what it removed goes
+// into the running removal's bag. False when it fails.
+bool runRemoval(veltro::ICommand& command, CommandParameter* bag)
 {
-    if (veltro::ICommand* owner = ownerOfBag(bag))
-        command.releaseMement(*owner);
+    if (!removerUtils()->runNested(&command))
+        return false;
     FileRegister::listupRemoveObject(&command, bag);
+    return true;
 }
 
 // The first node of the type in the subtree of the node, the node included. The walk stays inside
@@ -110,11 +112,7 @@ bool FileRemover::executeRemoveXmlFile(IPelna* placeholder, CommandParameter* pa
         if (file && file->hasRole(brisco::ROLE_REALFILE))
             macro->appendCommand(removalOf(file).release());
     }
-    if (macro->getCount() > 0) {
-        removerUtils()->inProcessCommand(macro.get());
-        handOver(*macro, parameter);
-    }
-    return true;
+    return macro->getCount() == 0 || runRemoval(*macro, parameter);
 }
 
 bool FileRemover::executeRemoveVirtualFile(IPelna* object, CommandParameter* parameter, unsigned typeId)
@@ -122,20 +120,20 @@ bool FileRemover::executeRemoveVirtualFile(IPelna* object, CommandParameter* par
     IPelna* target = searchIPelna(object, typeId);
     if (!target)
         return true;
-    if (target->getTreeMainRef() && target->getTreeMainRef()->getFirstChild())
-        executeRemoveXmlFile(target, parameter);
+    const bool holdsFiles = target->getTreeMainRef() && target->getTreeMainRef()->getFirstChild();
+    if (holdsFiles && !executeRemoveXmlFile(target, parameter))
+        return false;
     std::unique_ptr<veltro::ICommand> command = removalOf(target);
     // Only the exchange-file place-holder: the registration that undoes the removal makes the
     // first id noted here, which must never be an image place-holder's.
     CommandParameter* undo = undoBagOf(parameter);
     if (undo && typeId == EXCHANGE_HOLDER)
         undo->setParameter("DATASHEET_VIRTUALFILE", new unsigned(target->getID()), nullptr);
-    removerUtils()->inProcessCommand(command.get());
     // The exchange-file place-holder comes back with the sheet's registration under the id just
     // noted; the image place-holders come back by their own records.
     if (typeId == GRAPH_HOLDER || typeId == SKETCH_HOLDER)
-        handOver(*command, parameter);
-    return true;
+        return runRemoval(*command, parameter);
+    return removerUtils()->inProcessCommand(command.get());
 }
 
 bool FileRemover::executeRemoveRelatedFolder(IPelna* dataSheetFile, CommandParameter* parameter)
@@ -143,8 +141,9 @@ bool FileRemover::executeRemoveRelatedFolder(IPelna* dataSheetFile, CommandParam
     IPelna* store = FileRegister::getSenderFolder(dataSheetFile);
     if (!store)
         return true;
-    executeRemoveVirtualFile(store, parameter, SKETCH_HOLDER);
-    executeRemoveVirtualFile(store, parameter, GRAPH_HOLDER);
+    if (!executeRemoveVirtualFile(store, parameter, SKETCH_HOLDER) ||
+        !executeRemoveVirtualFile(store, parameter, GRAPH_HOLDER))
+        return false;
     std::unique_ptr<veltro::ICommand> command;
     try {
         command.reset(removerUtils()->createCommand(REMOVE_STORE));

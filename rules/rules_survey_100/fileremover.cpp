@@ -252,13 +252,7 @@ veltro::ICommand* FileRemover::createXmlUpdateCommand(IPelna* object, const std:
 
 bool FileRemover::runNestedRemoval(veltro::ICommand& command, veltro::CommandParameter* parameter, std::size_t dropped)
 {
-    const bool ran = veltro::runInProcessCommand(&command);
-    if (veltro::MacroMement* records = command.getMement()) {
-        for (std::size_t i = 0; i < dropped && records->size() > 0; ++i)
-            delete records->pop();
-    }
-    if (veltro::ICommand* removal = veltro::CommandUtils::nestingCommand(); removal && removal != &command)
-        command.releaseMement(*removal);
+    const bool ran = veltro::getManagerAs<veltro::CommandUtils>()->runNested(&command, dropped);
     listupRemoveObject(&command, parameter);
     if (parameter)
         parameter->transaction();

@@ -67,7 +67,7 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
     const unsigned type = object->getType().pelnaID;
     // Its undo brings the relations back one by one; their order comes back after them.
     if ((version.isRecord(type) || type == version.kind->subdivision) &&
-        !surveykind::keepRelationOrder(getSurveyNode(), parameter))
+        !surveykind::keepRelationOrder(getSurveyNode()))
         return false;
     if (version.isRecord(type))
         surveykind::removeResultFiles(object, parameter);

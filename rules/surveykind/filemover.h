@@ -35,10 +35,10 @@ public:
     // The re-lettering that follows a subdivision entry's move re-relates the entries beside it,
     // whose undo brings the relations back at the ends of their lists: their order comes back
     // after them.
-    bool afterActionParam(brisco::IPelna* moved, brisco::IPelna*, veltro::CommandParameter* parameter) override
+    bool afterActionParam(brisco::IPelna* moved, brisco::IPelna*, veltro::CommandParameter*) override
     {
         if (moved && moved->getType().pelnaID == Subdivision::of(getIRule()))
-            keepRelationOrder(getSurveyNode(), parameter);
+            keepRelationOrder(getSurveyNode());
         return true;
     }
     bool afterAction(brisco::IPelna* moved, brisco::IPelna* target) override

@@ -64,7 +64,7 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
     const KindModel& kind = kindOf(getIRule());
     const unsigned type = object->getType().pelnaID;
     // Its undo brings the relations back one by one; their order comes back after them.
-    if ((kind.isResultEntry(type) || type == kind.subdivisionEntry) && !keepRelationOrder(getSurveyNode(), parameter))
+    if ((kind.isResultEntry(type) || type == kind.subdivisionEntry) && !keepRelationOrder(getSurveyNode()))
         return false;
     if (kind.isResultEntry(type)) {
         beforeResultRemoval(object, parameter);

@@ -32,7 +32,7 @@ public:
             // Its follow-ups re-letter and re-relate the entries beside it, whose undo brings the
             // relations back at the ends of their lists: their order comes back after them. A
             // registration outside a command has no undo to order.
-            keepRelationOrder(getSurveyNode(), parameter);
+            keepRelationOrder(getSurveyNode());
             actionVirtualFileRegister(object);
         }
         else if (isSubFolder(type) && object->hasRole(brisco::ROLE_REGULATIONFOLDER))

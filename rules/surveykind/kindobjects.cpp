@@ -231,18 +231,14 @@ std::unique_ptr<veltro::ICommand> commandFor(unsigned commandId, IPelna* target)
     return command;
 }
 
-void runInRemoval(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
+bool runInRemoval(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
                   std::size_t dropped, RemovedTransfer transfer)
 {
-    if (!managerOf<veltro::CommandUtils>()->inProcessCommand(command))
+    const bool done = managerOf<veltro::CommandUtils>()->runNested(command, dropped);
+    if (!done)
         std::fputs(failure, stderr);
-    if (veltro::MacroMement* records = command->getMement()) {
-        for (std::size_t i = 0; i < dropped && records->size() > 0; ++i)
-            delete records->pop();
-    }
-    if (veltro::ICommand* owner = veltro::CommandUtils::nestingCommand(); owner && owner != command)
-        command->releaseMement(*owner);
     listupRemoveObject(command, parameter, transfer);
+    return done;
 }
 
 void removeNested(IPelna* object, veltro::CommandParameter* parameter, RemovedTransfer transfer)
@@ -283,8 +279,8 @@ bool removeSubFolder(IPelna* folder, veltro::CommandParameter* parameter, const 
         putId(bag, subFolderKey, folder->getID());
         putId(bag, insertKey, nextId);
     }
-    runInRemoval(command.get(), parameter, "failure : FileRemover::ActionEx()\n", SUB_FOLDER_OWN_RECORDS, transfer);
-    return true;
+    return runInRemoval(command.get(), parameter, "failure : FileRemover::ActionEx()\n", SUB_FOLDER_OWN_RECORDS,
+                        transfer);
 }
 
 void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter, RemovedTransfer transfer)

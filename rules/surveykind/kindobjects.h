@@ -119,10 +119,10 @@ void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to)
 // bag by `transfer`.
 void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter,
                         RemovedTransfer transfer = transferParam);
-// Runs a removal's nested command: a failure goes to the error stream as `failure`, its newest
-// `dropped` undo records are deleted, the others go to the command it ran in, what it removed
-// into `parameter`, the removal's bag, by `transfer`.
-void runInRemoval(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
+// Runs a removal's nested command (CommandUtils::runNested): its newest `dropped` undo records are
+// deleted, the others go to the command it ran in, what it removed into `parameter`, the
+// removal's bag, by `transfer`. A failure goes to the error stream as `failure` and answers false.
+bool runInRemoval(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
                   std::size_t dropped = 0, RemovedTransfer transfer = transferParam);
 
 // The steps of a removal that every kind takes. The object goes by a nested file removal; nothing

@@ -8,8 +8,7 @@
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/treenode.h"
-#include "framework/kernel/commandparameter.h"
-#include "framework/kernel/icommand.h"
+#include "framework/kernel/commandutils.h"
 #include "rules/surveykind/kindobjects.h"
 
 namespace surveykind {
@@ -57,11 +56,13 @@ bool RelationOrderMemento::action()
     return true;
 }
 
-bool keepRelationOrder(brisco::TreeNode* survey, veltro::CommandParameter* bag)
+bool keepRelationOrder(brisco::TreeNode* survey)
 {
-    veltro::ICommand* command = bag ? bag->getCommand() : nullptr;
-    if (!command || !survey)
+    if (!survey)
         return false;
+    // A change outside an undoable command has no undo to order.
+    if (!veltro::CommandUtils::nestingCommand())
+        return true;
     std::vector<IPelna*> owners;
     brisco::NodeIterator walk(survey, true, nullptr);
     for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
@@ -70,14 +71,7 @@ bool keepRelationOrder(brisco::TreeNode* survey, veltro::CommandParameter* bag)
         if (list && !list->empty() && object->getTreeMainRef() == node)
             owners.push_back(object);
     }
-    auto* record = new (std::nothrow) RelationOrderMemento(owners);
-    if (!record)
-        return false;
-    if (!command->getMement()->appendOldest(record)) {
-        delete record;
-        return false;
-    }
-    return true;
+    return veltro::CommandUtils::keepOldest(new (std::nothrow) RelationOrderMemento(owners));
 }
 
 }  // namespace surveykind

@@ -14,10 +14,6 @@ class IPelna;
 class TreeNode;
 }  // namespace brisco
 
-namespace veltro {
-class CommandParameter;
-}
-
 namespace surveykind {
 
 class RelationOrderMemento : public veltro::Mement {
@@ -34,11 +30,11 @@ private:
     std::vector<std::pair<unsigned, std::vector<unsigned>>> m_orders;
 };
 
-// Appends the record of every object below `survey` that is related to something to the command
-// that owns the bag, under every record it holds: the orders are put back last, when the undo has
-// brought back every relation, also after the undo of what the command made before (an added
-// entry's undo is its removal, whose follow-ups re-relate the entries beside it). False without a
-// command.
-bool keepRelationOrder(brisco::TreeNode* survey, veltro::CommandParameter* bag);
+// Keeps the record of every object below `survey` that is related to something for the command
+// executing now, under every record it holds (CommandUtils::keepOldest): the orders are put back
+// last, when the undo has brought back every relation, also after the undo of what the command
+// made before (an added entry's undo is its removal, whose follow-ups re-relate the entries beside
+// it). False without a survey or when the record cannot be kept.
+bool keepRelationOrder(brisco::TreeNode* survey);
 
 }  // namespace surveykind
