@@ -275,6 +275,13 @@ protected:
                 if (shot)
                     screenshot((std::string(shot) + "-typed").c_str());
                 UserHands::type(value.mid(1));
+                if (shot)
+                    screenshot(shot);
+                // Typing begun on the view's cell ends with one Enter: the value is written and
+                // the dialog closes by itself.
+                UserHands::key(Qt::Key_Return);
+                settle();
+                return;
             } else {
                 if (values->rowCount() == 0)
                     clickButton(dialog, QStringLiteral("追加"));
@@ -338,7 +345,8 @@ protected:
     static void clickButton(QWidget* dialog, const QString& text)
     {
         QAbstractButton* found = button(dialog, text);
-        ASSERT_NE(found, nullptr) << text.toStdString();
+        ASSERT_NE(found, nullptr) << text.toStdString() << " in [" << dialog->windowTitle().toStdString() << "] "
+                                  << textOfButtons(dialog) << " " << textOf(dialog).toStdString();
         UserHands::click(found);
     }
 
