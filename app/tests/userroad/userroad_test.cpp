@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -22,6 +24,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QStyleOptionTitleBar>
@@ -46,12 +49,14 @@
 #include "apptestenvironment.h"
 #include "deliveryfiles.h"
 #include "handroad.h"
+#include "otherprogramdrag.h"
 #include "programfixture.h"
 #include "userhands.h"
 #include "userroadfixture.h"
 #include "wizardpages.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/dlgbar.h"
 #include "framework/kernel/helpers.h"
@@ -1267,16 +1272,33 @@ TEST_F(UserRoad, theFileDialogSpeaksJapaneseInItsColumnsAndTheKindsOfItsEntries)
 
 using userroad::DeliveryByHand;
 
+// Counts the drag moves a widget sees while a file is dragged over it.
+class ExchangeDragMoves : public QObject {
+public:
+    int moves = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::DragMove)
+            ++moves;
+        return false;
+    }
+};
+
 // A geotechnical delivery as a consultant makes it by hand: a new project of INDEX 3.00, BORING
 // 1.50, GRNDTEST 1.20, COREPIC 1.10 and OTHRFLS 1.10 (which BORING.XML 1.50 depends on) ticked
 // with the mouse; the boring's BED file, its log and
 // simplified log, a core photo, a data sheet, the soil-test list with its PDF and another file
 // registered through the file dialog; the BED file's wrong datum mended and typed into the boring,
 // which its data-sheet folder follows; the values typed into their input views; the log, the
-// simplified log and the photo related to the boring in the relate dialog; the check without
-// error; the image, every management file valid against its DTD; the project saved, closed and
-// opened again; the image read back and written again with the same files; the data sheet removed,
-// and the check saying that the soil-test folder then stays off the medium.
+// simplified log and the photo related to the boring in the relate dialog; the check naming the
+// data sheet's missing exchange file, which is then registered on the sheet's place-holder through
+// the file dialog; the check without error; the image with the exchange file and its DTDs, every
+// XML file on it valid against its DTD; the project saved, closed and opened again; the image read
+// back and written again with the same files; the exchange file removed and dropped on the
+// place-holder again from the file manager; the data sheet removed, and the check saying that the
+// soil-test folder then stays off the medium.
 class GeotechnicalDeliveryByHand : public DeliveryByHand {
 protected:
     static constexpr unsigned BORING_FOLDER = 5000;
@@ -1291,6 +1313,8 @@ protected:
     static constexpr unsigned TEST_FOLDER = 5012;
     static constexpr unsigned SHEET_FOLDER = 5018;
     static constexpr unsigned DATA_SHEET = 5019;
+    static constexpr unsigned EXCHANGE_HOLDER = 5029;
+    static constexpr unsigned EXCHANGE_FILE = 5032;
     static constexpr unsigned OTHRS_FOLDER = 5022;
     static constexpr unsigned OTHER_FILE = 5025;
 
@@ -1373,7 +1397,7 @@ protected:
         UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
         ASSERT_TRUE(hands.done()) << hands.pending();
         ASSERT_EQ(first(DATA_SHEET), nullptr) << "the data sheet is removed";
-        checkByHand(first(0), "geo-22-soil-tests-without-a-sheet");
+        checkByHand(first(0), "geo-23-soil-tests-without-a-sheet");
         const std::vector<std::string> errors = checkErrors();
         EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
                                 [](const std::string& row) {
@@ -1381,6 +1405,84 @@ protected:
                                 }),
                   1)
             << ::testing::PrintToString(errors);
+    }
+
+    // The laboratory's exchange file of the data sheet (a liquid and plastic limit test of the
+    // boring's sample T-1), as its tool writes it without a graph.
+    static fs::path writeExchangeFile(const fs::path& folder)
+    {
+        const fs::path file = folder / "TS001A01.XML";
+        fs::create_directories(folder);
+        std::string content = readFile(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/DS/V200/TS001A01.XML");
+        const std::string open = cp932::fromUtf8("<グラフ>").value_or("");
+        const std::string close = cp932::fromUtf8("</グラフ>").value_or("");
+        const std::size_t from = content.find(open);
+        const std::size_t to = content.find(close);
+        EXPECT_TRUE(from != std::string::npos && to != std::string::npos);
+        if (from != std::string::npos && to != std::string::npos)
+            content.erase(from, to + close.size() - from);
+        pelnatest::writeFile(file, content);
+        return file;
+    }
+
+    // The check's rows that name the data sheet's missing exchange file.
+    long missingExchangeRows()
+    {
+        const std::vector<std::string> errors = checkErrors();
+        return std::count_if(errors.begin(), errors.end(), [](const std::string& row) {
+            return row.find("のデータシート交換用データファイルが登録されていません。") != std::string::npos;
+        });
+    }
+
+    // Edit > ファイル削除 on the exchange file, answered はい; then the file dragged from the
+    // desktop's file manager and dropped on the place-holder's row of the tree.
+    void exchangeFileDroppedOnThePlaceholder(const fs::path& file)
+    {
+        ASSERT_NE(first(EXCHANGE_FILE), nullptr);
+        clickInTree(first(EXCHANGE_FILE));
+        hands.inModal(QStringLiteral("Pelnaアシスト"), [](QWidget* question) { clickButton(question, QStringLiteral("はい")); });
+        menu(Qt::Key_E, Qt::Key_D);
+        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+        ASSERT_TRUE(hands.done()) << hands.pending();
+        ASSERT_EQ(first(EXCHANGE_FILE), nullptr) << "the exchange file is removed";
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            ADD_FAILURE() << "a drop from the file manager needs an X server";
+            return;
+        }
+        veltro::TreeListCtrl* tree = treeObserver()->getTreeCtrl();
+        HTREEITEM item = static_cast<veltro::TreeSubject*>(treeObserver()->getSubject())
+                             ->findData(first(EXCHANGE_HOLDER)->getTreeMainRef());
+        ASSERT_NE(item, nullptr);
+        tree->EnsureVisible(item);
+        settle();
+        RECT row{};
+        ASSERT_TRUE(tree->GetItemRect(item, &row, TRUE));
+        QWidget* view = pelna::mfc::widgetOf(tree->GetSafeHwnd());
+        auto* area = qobject_cast<QAbstractScrollArea*>(view);
+        QWidget* rows = area ? area->viewport() : view;
+        const QPoint onRow = rows->mapToGlobal(QPoint((row.left + row.right) / 2, (row.top + row.bottom) / 2));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        userroad::OtherProgramDrag drag(screen.bottomRight() - QPoint(80, 80), {file.string()});
+        ASSERT_TRUE(drag.available()) << "the file manager shows its window";
+        ASSERT_TRUE(drag.begin()) << "its drag begins";
+        ExchangeDragMoves seen;
+        rows->installEventFilter(&seen);
+        drag.moveTo(onRow);
+        EXPECT_TRUE(UserHands::waitUntil([&] { return seen.moves > 0; }, 10000)) << "the drag reached the tree";
+        screenshot("geo-22-exchange-file-dragged");
+        EXPECT_EQ(drag.release(), "dropped") << "the file manager is told that the drop was taken";
+        rows->removeEventFilter(&seen);
+        UserHands::waitUntil([&] { return first(EXCHANGE_FILE) != nullptr; }, 10000);
+        settle();
+        ASSERT_NE(first(EXCHANGE_FILE), nullptr) << "the dropped file is registered on the place-holder";
+        EXPECT_EQ(objectAbove(first(EXCHANGE_FILE)), first(EXCHANGE_HOLDER));
+        screenshot("geo-22-exchange-file-dropped");
+    }
+
+    static brisco::IPelna* objectAbove(brisco::IPelna* object)
+    {
+        brisco::TreeNode* parent = object ? object->getTreeMainRef()->getParentNode() : nullptr;
+        return parent ? parent->getReference() : nullptr;
     }
 
     // The consultant's BED file as their tool first wrote it: its datum (測地系) wrong.
@@ -1475,11 +1577,11 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
                                        "geo-12-photo-typed"));
     ASSERT_NO_FATAL_FAILURE(typeValues(first(DATA_SHEET),
                                        {{QStringLiteral("電子データシート作成ソフトウェア名"), QStringLiteral("データシートソフト")},
-                                        {QStringLiteral("試験コード"), QStringLiteral("A1202")},
-                                        {QStringLiteral("試験名称"), QStringLiteral("土粒子の密度試験")},
-                                        {QStringLiteral("試験開始年月日"), QStringLiteral("2004-07-01")},
-                                        {QStringLiteral("試験終了年月日"), QStringLiteral("2004-07-02")},
-                                        {QStringLiteral("試験者"), QStringLiteral("土質 太郎")},
+                                        {QStringLiteral("試験コード"), QStringLiteral("A1205")},
+                                        {QStringLiteral("試験名称"), QStringLiteral("土の液性限界・塑性限界試験")},
+                                        {QStringLiteral("試験開始年月日"), QStringLiteral("2004-06-01")},
+                                        {QStringLiteral("試験終了年月日"), QStringLiteral("2004-06-02")},
+                                        {QStringLiteral("試験者"), QStringLiteral("試験太郎")},
                                         {QStringLiteral("試料番号"), QStringLiteral("T-1")},
                                         {QStringLiteral("試料採取情報"), QStringLiteral("0")},
                                         {QStringLiteral("試験上端深度"), QStringLiteral("1.00")},
@@ -1490,7 +1592,23 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
                                         {QStringLiteral("電子データファイル内容"), QStringLiteral("液状化解析結果")}},
                                        "geo-14-other-typed"));
 
-    // Data > Data check on the project's root: no error.
+    // Data > Data check on the project's root: the test's exchange data are published, and the
+    // data sheet has no exchange file yet.
+    checkByHand(first(0), "geo-15-exchange-file-missing");
+    EXPECT_EQ(missingExchangeRows(), 1) << ::testing::PrintToString(checkErrors());
+    EXPECT_EQ(checkErrors().size(), 1u) << ::testing::PrintToString(checkErrors());
+
+    // The exchange file registered on the data sheet's place-holder through the file dialog; its
+    // values reach the sheet. Then the check without error.
+    const fs::path exchange = writeExchangeFile(source / "sheet");
+    ASSERT_NE(first(EXCHANGE_HOLDER), nullptr) << "the data sheet has its exchange-file place-holder";
+    ASSERT_NO_FATAL_FAILURE(registerByHand(EXCHANGE_HOLDER, exchange));
+    ASSERT_NE(first(EXCHANGE_FILE), nullptr) << "the place-holder takes the exchange file";
+    EXPECT_EQ(objectAbove(first(EXCHANGE_FILE)), first(EXCHANGE_HOLDER));
+    EXPECT_EQ(recordOf(first(EXCHANGE_FILE)).getData("データシート交換用データファイル名"), first(EXCHANGE_FILE)->getImageName());
+    EXPECT_EQ(recordOf(first(EXCHANGE_FILE)).getData("datasheet_dtd_filename"), "A1205_02.DTD");
+    clickInTree(first(EXCHANGE_FILE));
+    screenshot("geo-15-exchange-file-registered");
     checkByHand(first(0), "geo-15-checked");
     EXPECT_EQ(checkErrors(), std::vector<std::string>{});
 
@@ -1499,11 +1617,15 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     const QString written = writeImageByHand(image, "geo-16-image-written");
     EXPECT_TRUE(written.startsWith(QStringLiteral("イメージ作成が正常に終了しました。"))) << written.toStdString();
     const fs::path medium = image / "DISK01";
-    for (const char* file : {"INDEX_D.XML", "BORING/BORING.XML", "BORING/DATA/BED0001.XML", "BORING/LOG/BRG0001.PDF",
-                             "BORING/PIC/COREPIC.XML", "BORING/TEST/GRNDTST.XML", "BORING/TEST/STLIST.XML",
-                             "BORING/TEST/STLIST.PDF"})
+    const std::string sheetFolder = "BORING/TEST/" + first(SHEET_FOLDER)->getName() + "/";
+    for (const std::string& file :
+         {std::string("INDEX_D.XML"), std::string("BORING/BORING.XML"), std::string("BORING/DATA/BED0001.XML"),
+          std::string("BORING/LOG/BRG0001.PDF"), std::string("BORING/PIC/COREPIC.XML"), std::string("BORING/TEST/GRNDTST.XML"),
+          std::string("BORING/TEST/STLIST.XML"), std::string("BORING/TEST/STLIST.PDF"),
+          sheetFolder + first(DATA_SHEET)->getImageName(), sheetFolder + first(EXCHANGE_FILE)->getImageName(),
+          sheetFolder + "A1205_02.DTD", sheetFolder + "T_IND_02.DTD", sheetFolder + "T_GRP_02.DTD"})
         EXPECT_TRUE(fs::is_regular_file(medium / file)) << file;
-    EXPECT_GE(validatedXmlFiles(image), 6);
+    EXPECT_GE(validatedXmlFiles(image), 7);
 
     // File > Save as, closed, and opened again from the recent files.
     const std::vector<std::string> rows = treeRows();
@@ -1534,9 +1656,14 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     EXPECT_TRUE(rewritten.startsWith(QStringLiteral("イメージ作成が正常に終了しました。"))) << rewritten.toStdString();
     EXPECT_EQ(differingFiles(image, again), std::vector<std::string>{}) << "the image read back is written again the same";
 
+    // The exchange file removed, which the check then misses, and dropped on the place-holder.
+    ASSERT_NO_FATAL_FAILURE(exchangeFileDroppedOnThePlaceholder(exchange));
+    checkByHand(first(0), "geo-22-exchange-file-checked");
+    EXPECT_EQ(checkErrors(), std::vector<std::string>{});
+
     // Without its data sheet the soil-test folder stays off the medium: the check says so.
     ASSERT_NO_FATAL_FAILURE(checkNamesTheSoilTestsWithoutASheet());
-    closeAskingToSave("geo-23-close-asks");
+    closeAskingToSave("geo-24-close-asks");
 }
 
 // A survey delivery as a consultant makes it by hand: a new project of SURVEY 2.00 and KITEN
