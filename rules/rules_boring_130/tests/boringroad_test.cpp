@@ -285,11 +285,11 @@ TEST_P(BoringRoad, anUndoneRemovalOfARelatedLogGivesEveryRecordAndRelationBackIn
     expectRelatedRemovalUndoneInPlace();
 }
 
-TEST_P(BoringRoad, aCommentAddedToARecordHoldingNoneIsRefusedWithAMessage)
+TEST_P(BoringRoad, aCommentIsAddedAgainAfterEveryOneWasRemoved)
 {
     if (std::string(GetParam().name) == "BORING_100")
         GTEST_SKIP() << "1.00 has no comments";
-    expectCommentsOfNoneRefused();
+    expectCommentsAddedAfterEveryOneRemoved();
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, BoringRoad, ::testing::ValuesIn(EDITIONS),

@@ -387,9 +387,9 @@ TEST_P(LaterBoring, anUndoneRemovalOfARelatedLogGivesEveryRecordAndRelationBackI
     expectRelatedRemovalUndoneInPlace();
 }
 
-TEST_P(LaterBoring, aCommentAddedToARecordHoldingNoneIsRefusedWithAMessage)
+TEST_P(LaterBoring, aCommentIsAddedAgainAfterEveryOneWasRemoved)
 {
-    expectCommentsOfNoneRefused();
+    expectCommentsAddedAfterEveryOneRemoved();
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, LaterBoring, ::testing::ValuesIn(LATER_EDITIONS),
