@@ -254,6 +254,9 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize,
     brisco::SchemaMaster* edition = sheets ? sheets->getSchemaVersion(DATASHEET_VERSION) : nullptr;
     m_dtdFolder = edition ? pelna::path::parent(edition->getPath()) : std::string();
     m_dtdsAdded.clear();
+    // The DTD objects of an earlier listing may belong to a project closed since: each listing
+    // makes its own, shared by its folders.
+    dynamic_cast<Rule&>(*getIRule()).clearIPelna();
     std::list<IPelna*> objects;
     if (!createImageList(objects))
         return false;

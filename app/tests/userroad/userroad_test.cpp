@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QDockWidget>
@@ -1272,19 +1271,6 @@ TEST_F(UserRoad, theFileDialogSpeaksJapaneseInItsColumnsAndTheKindsOfItsEntries)
 
 using userroad::DeliveryByHand;
 
-// Counts the drag moves a widget sees while a file is dragged over it.
-class ExchangeDragMoves : public QObject {
-public:
-    int moves = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::DragMove)
-            ++moves;
-        return false;
-    }
-};
 
 // A geotechnical delivery as a consultant makes it by hand: a new project of INDEX 3.00, BORING
 // 1.50, GRNDTEST 1.20, COREPIC 1.10 and OTHRFLS 1.10 (which BORING.XML 1.50 depends on) ticked
@@ -1407,24 +1393,6 @@ protected:
             << ::testing::PrintToString(errors);
     }
 
-    // The laboratory's exchange file of the data sheet (a liquid and plastic limit test of the
-    // boring's sample T-1), as its tool writes it without a graph.
-    static fs::path writeExchangeFile(const fs::path& folder)
-    {
-        const fs::path file = folder / "TS001A01.XML";
-        fs::create_directories(folder);
-        std::string content = readFile(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/DS/V200/TS001A01.XML");
-        const std::string open = cp932::fromUtf8("<グラフ>").value_or("");
-        const std::string close = cp932::fromUtf8("</グラフ>").value_or("");
-        const std::size_t from = content.find(open);
-        const std::size_t to = content.find(close);
-        EXPECT_TRUE(from != std::string::npos && to != std::string::npos);
-        if (from != std::string::npos && to != std::string::npos)
-            content.erase(from, to + close.size() - from);
-        pelnatest::writeFile(file, content);
-        return file;
-    }
-
     // The check's rows that name the data sheet's missing exchange file.
     long missingExchangeRows()
     {
@@ -1453,19 +1421,14 @@ protected:
         HTREEITEM item = static_cast<veltro::TreeSubject*>(treeObserver()->getSubject())
                              ->findData(first(EXCHANGE_HOLDER)->getTreeMainRef());
         ASSERT_NE(item, nullptr);
-        tree->EnsureVisible(item);
-        settle();
-        RECT row{};
-        ASSERT_TRUE(tree->GetItemRect(item, &row, TRUE));
-        QWidget* view = pelna::mfc::widgetOf(tree->GetSafeHwnd());
-        auto* area = qobject_cast<QAbstractScrollArea*>(view);
-        QWidget* rows = area ? area->viewport() : view;
-        const QPoint onRow = rows->mapToGlobal(QPoint((row.left + row.right) / 2, (row.top + row.bottom) / 2));
+        QPoint onRow;
+        QWidget* rows = nullptr;
+        ASSERT_TRUE(handroad::treeRowOnScreen(tree, item, onRow, rows));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         userroad::OtherProgramDrag drag(screen.bottomRight() - QPoint(80, 80), {file.string()});
         ASSERT_TRUE(drag.available()) << "the file manager shows its window";
         ASSERT_TRUE(drag.begin()) << "its drag begins";
-        ExchangeDragMoves seen;
+        handroad::DragMovesSeen seen;
         rows->installEventFilter(&seen);
         drag.moveTo(onRow);
         EXPECT_TRUE(UserHands::waitUntil([&] { return seen.moves > 0; }, 10000)) << "the drag reached the tree";
@@ -1600,7 +1563,7 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
 
     // The exchange file registered on the data sheet's place-holder through the file dialog; its
     // values reach the sheet. Then the check without error.
-    const fs::path exchange = writeExchangeFile(source / "sheet");
+    const fs::path exchange = writeExchangeFile(source / "exchange");
     ASSERT_NE(first(EXCHANGE_HOLDER), nullptr) << "the data sheet has its exchange-file place-holder";
     ASSERT_NO_FATAL_FAILURE(registerByHand(EXCHANGE_HOLDER, exchange));
     ASSERT_NE(first(EXCHANGE_FILE), nullptr) << "the place-holder takes the exchange file";
@@ -1671,7 +1634,8 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
 // keys (the area typed, the control-point class and sub-class ticked, its grade picked from the
 // list); a DATA result registered by the Edit menu and its file through the file dialog; its
 // name and detail picked from the grid's lists; the check without error; saved, closed and
-// opened again.
+// opened again; read back and written again; the result's file removed, and the check saying
+// that the result would stay out of KITEN.XML.
 class SurveyDeliveryByHand : public DeliveryByHand {
 protected:
     static constexpr unsigned SURVEY_FOLDER_ID = 6000;
@@ -1894,7 +1858,27 @@ TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedWrittenAndReadBac
     const QString rewritten = writeImageByHand(again, "survey-28-written-again");
     EXPECT_TRUE(rewritten.startsWith(QStringLiteral("イメージ作成が正常に終了しました。"))) << rewritten.toStdString();
     EXPECT_EQ(differingFiles(image, again), std::vector<std::string>{}) << "the image read back is written again the same";
-    closeAskingToSave("survey-29-close-asks");
+
+    // The result's one file removed by Edit > ファイル削除: the check says that the management
+    // file would leave the result out.
+    clickInTree(first(KITEN_DATA_FILE));
+    hands.inModal(QStringLiteral("Pelnaアシスト"), [](QWidget* question) { clickButton(question, QStringLiteral("はい")); });
+    menu(Qt::Key_E, Qt::Key_D);
+    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+    ASSERT_TRUE(hands.done()) << hands.pending();
+    ASSERT_EQ(first(KITEN_DATA_FILE), nullptr) << "the result's file is removed";
+    ASSERT_NE(first(KITEN_DATA_RESULT), nullptr) << "the result stays";
+    checkByHand(first(0), "survey-29-result-without-a-file");
+    const std::vector<std::string> errors = checkErrors();
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [&](const std::string& row) {
+                                return row.find("成果「" + first(KITEN_DATA_RESULT)->getName() +
+                                                "」にファイルが登録されていません。ファイルのない成果は納品媒体のKITEN.XMLに記載されません。") !=
+                                       std::string::npos;
+                            }),
+              1)
+        << ::testing::PrintToString(errors);
+    closeAskingToSave("survey-30-close-asks");
 }
 
 // A location registered by the Edit menu and named in the XML input grid: the tree shows the

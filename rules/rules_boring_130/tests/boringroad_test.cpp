@@ -370,10 +370,9 @@ TEST_P(BoringSection, ProjectFileReadsBackWithoutACommentWithOneAndWithTwo)
         EXPECT_EQ(borings(), before);
         if (first100)
             continue;
-        // A new project's record holds one empty comment, which no file delivers.
+        // A record without comments stays without.
         std::list<std::string> comments;
         recordOf(first(BORING_XML)).getData("コメント", comments);
-        comments.remove(std::string());
         EXPECT_EQ(comments, written);
     }
 }
