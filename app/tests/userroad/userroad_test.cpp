@@ -1375,13 +1375,7 @@ protected:
     // BORING/TEST out.
     void checkNamesTheSoilTestsWithoutASheet()
     {
-        brisco::IPelna* sheet = first(DATA_SHEET);
-        ASSERT_NE(sheet, nullptr);
-        clickInTree(sheet);
-        hands.inModal(QStringLiteral("Pelnaアシスト"), [](QWidget* question) { clickButton(question, QStringLiteral("はい")); });
-        menu(Qt::Key_E, Qt::Key_D);
-        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
-        ASSERT_TRUE(hands.done()) << hands.pending();
+        ASSERT_NO_FATAL_FAILURE(removeByHand(first(DATA_SHEET)));
         ASSERT_EQ(first(DATA_SHEET), nullptr) << "the data sheet is removed";
         checkByHand(first(0), "geo-23-soil-tests-without-a-sheet");
         const std::vector<std::string> errors = checkErrors();
@@ -1406,12 +1400,7 @@ protected:
     // desktop's file manager and dropped on the place-holder's row of the tree.
     void exchangeFileDroppedOnThePlaceholder(const fs::path& file)
     {
-        ASSERT_NE(first(EXCHANGE_FILE), nullptr);
-        clickInTree(first(EXCHANGE_FILE));
-        hands.inModal(QStringLiteral("Pelnaアシスト"), [](QWidget* question) { clickButton(question, QStringLiteral("はい")); });
-        menu(Qt::Key_E, Qt::Key_D);
-        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
-        ASSERT_TRUE(hands.done()) << hands.pending();
+        ASSERT_NO_FATAL_FAILURE(removeByHand(first(EXCHANGE_FILE)));
         ASSERT_EQ(first(EXCHANGE_FILE), nullptr) << "the exchange file is removed";
         if (QGuiApplication::platformName() != QLatin1String("xcb")) {
             ADD_FAILURE() << "a drop from the file manager needs an X server";
@@ -1861,11 +1850,7 @@ TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedWrittenAndReadBac
 
     // The result's one file removed by Edit > ファイル削除: the check says that the management
     // file would leave the result out.
-    clickInTree(first(KITEN_DATA_FILE));
-    hands.inModal(QStringLiteral("Pelnaアシスト"), [](QWidget* question) { clickButton(question, QStringLiteral("はい")); });
-    menu(Qt::Key_E, Qt::Key_D);
-    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
-    ASSERT_TRUE(hands.done()) << hands.pending();
+    ASSERT_NO_FATAL_FAILURE(removeByHand(first(KITEN_DATA_FILE)));
     ASSERT_EQ(first(KITEN_DATA_FILE), nullptr) << "the result's file is removed";
     ASSERT_NE(first(KITEN_DATA_RESULT), nullptr) << "the result stays";
     checkByHand(first(0), "survey-29-result-without-a-file");
