@@ -331,8 +331,9 @@ TEST_F(SoilTest120ExchangeCheck, ASheetOfAPublishedTestIsNamedWithoutItsExchange
         ASSERT_NO_FATAL_FAILURE(makeSiteWithSheet(folder, sheet));
         IPelna* holder = childOfType(sheet, EXCHANGE_HOLDER);
         ASSERT_NE(holder, nullptr);
-        if (c.exchange)
+        if (c.exchange) {
             ASSERT_NE(registerFile(holder, "TS.xml", exchangeSheet(special(folder, 1079))), nullptr);
+        }
         recordOf(sheet).setData("試験コード", c.code);
         const auto found = soilCheck();
         EXPECT_EQ(std::count(found.begin(), found.end(), missing), c.findings) << ::testing::PrintToString(found);
