@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QString>
 #include <QWidget>
 
 #include <spawn.h>
@@ -810,6 +811,7 @@ constexpr unsigned CORE_PHOTO = 5011;
 constexpr unsigned SOILTEST_FOLDER = 5012;
 constexpr unsigned DATASHEET_FOLDER = 5018;
 constexpr unsigned DATA_SHEET = 5019;
+constexpr unsigned EXCHANGE_HOLDER = 5029;
 constexpr unsigned OTHRS_FOLDER = 5022;
 constexpr unsigned OTHER_FILE = 5025;
 
@@ -843,12 +845,20 @@ void fillGeotechnicalFolders(RoadTest& road, bool later)
     if (!later)
         editAll(road, folder, {{"経度_分", "0"}, {"経度_秒", "0.0"}, {"緯度_分", "0"}, {"緯度_秒", "0.0"}, {"測地系", "1"}});
     for (IPelna* sheet : sheets) {
+        if (!later) {
+            editAll(road, sheet,
+                    {{"電子データシート作成ソフトウェア名", "データシートソフト"}, {"試験コード", "A1202"},
+                     {"試験名称", "土粒子の密度試験"}, {"試験開始年月日", "2004-07-01"}, {"試験終了年月日", "2004-07-02"},
+                     {"試験者", "土質 太郎"}});
+            continue;
+        }
+        // The test of the exchange file on the first sheet's place-holder, which the check
+        // compares the sheet with.
         editAll(road, sheet,
-                {{"電子データシート作成ソフトウェア名", "データシートソフト"}, {"試験コード", "A1202"},
-                 {"試験名称", "土粒子の密度試験"}, {"試験開始年月日", "2004-07-01"}, {"試験終了年月日", "2004-07-02"},
-                 {"試験者", "土質 太郎"}});
-        if (later)
-            editAll(road, sheet, {{"試料番号", "T-1"}, {"試料採取情報", "0"}, {"試験上端深度", "1.00"}, {"試験下端深度", "1.80"}});
+                {{"電子データシート作成ソフトウェア名", "データシートソフト"}, {"試験コード", "A1205"},
+                 {"試験名称", "土の液性限界・塑性限界試験"}, {"試験開始年月日", "2004-06-01"},
+                 {"試験終了年月日", "2004-06-02"}, {"試験者", "試験太郎"}, {"試料番号", "T-1"}, {"試料採取情報", "0"},
+                 {"試験上端深度", "1.00"}, {"試験下端深度", "1.80"}});
     }
     for (IPelna* other : others) {
         editAll(road, other, {{"電子データ用ソフトウェア名", "解析ソフト"}, {"電子データファイル内容", "液状化解析結果"}});
@@ -1058,6 +1068,10 @@ Road geotechnical150Road(std::string name, SecondFile second = SecondFile::none,
                           }});
     road.files.push_back(
         {SOILTEST_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "STLIST.PDF"); }});
+    // The data sheet's exchange file on its place-holder: the test's exchange data are published.
+    road.files.push_back({EXCHANGE_HOLDER, [](const fs::path& folder) { return writeExchangeFile(folder / "exchange"); }});
+    // the exchange file's path, which the read gives as the medium's
+    road.notDelivered.insert("orgfilepath");
     addSecondFile(road, second);
     road.fill = fillGeotechnical150;
     road.notDelivered.insert("test_stlist_filepath");
@@ -1065,7 +1079,10 @@ Road geotechnical150Road(std::string name, SecondFile second = SecondFile::none,
                             "DISK01/BORING/PIC/CPIC0110.XSL", "DISK01/BORING/PIC/C0001001.JPG",
                             "DISK01/BORING/TEST/GRNDTST.XML", "DISK01/BORING/TEST/GTST0200.DTD",
                             "DISK01/BORING/TEST/GTST0200.XSL", "DISK01/BORING/TEST/STLIST.XML", "DISK01/BORING/TEST/STLIST.PDF",
-                            "DISK01/BORING/TEST/ST0210.DTD", "DISK01/BORING/TEST/BRG0001/TS001001.PDF", "DISK01/BORING/OTHRS/OTHRFLS.XML",
+                            "DISK01/BORING/TEST/ST0210.DTD", "DISK01/BORING/TEST/BRG0001/TS001001.PDF",
+                            "DISK01/BORING/TEST/BRG0001/TS001001.XML", "DISK01/BORING/TEST/BRG0001/T_IND_02.DTD",
+                            "DISK01/BORING/TEST/BRG0001/T_GRP_02.DTD", "DISK01/BORING/TEST/BRG0001/A1205_02.DTD",
+                            "DISK01/BORING/OTHRS/OTHRFLS.XML",
                             "DISK01/BORING/OTHRS/OTHR0110.DTD", "DISK01/BORING/OTHRS/OTHR0110.XSL",
                             "DISK01/BORING/OTHRS/KAISEKI.PDF"});
     return onIndex(std::move(road), index);
@@ -1356,6 +1373,7 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
     };
     // the DTD that a named XML file declares (the boring exchange files', the soil-test list's) stands beside it
     std::set<std::string> declared;
+    std::vector<fs::path> declaredPaths;
     static const pelnatest::Pattern doctypeFile(R"re(<!DOCTYPE\s+\S+\s+SYSTEM\s+"([^"/]+)")re");
     for (const fs::path& path : files) {
         onMedium.insert(path.filename().string());
@@ -1373,6 +1391,25 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
             EXPECT_TRUE(fs::exists(path.parent_path() / (*declaration)[1]))
                 << path.filename().string() << " declares " << (*declaration)[1] << ", which is not beside it";
             declared.insert((*declaration)[1]);
+            declaredPaths.push_back(path.parent_path() / (*declaration)[1]);
+        }
+    }
+    // a declared DTD (a data sheet's test DTD) takes in the DTDs its parameter entities name
+    // (the data sheets' title and graph DTDs), which stand beside it too
+    static const pelnatest::Pattern entityFile(R"re(<!ENTITY\s+%\s+\S+\s+SYSTEM\s+"([^"/]+)")re");
+    for (const fs::path& dtd : declaredPaths) {
+        const std::string bytes = fs::is_regular_file(dtd) ? readFile(dtd) : std::string();
+        const bool utf16 = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+                           static_cast<unsigned char>(bytes[1]) == 0xFE;
+        const std::string text =
+            utf16 ? QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.data() + 2),
+                                       static_cast<qsizetype>((bytes.size() - 2) / 2))
+                        .toStdString()
+                  : bytes;
+        for (const pelnatest::Pattern::Groups& entity : entityFile.all(text)) {
+            EXPECT_TRUE(fs::exists(dtd.parent_path() / entity[1]))
+                << dtd.filename().string() << " takes in " << entity[1] << ", which is not beside it";
+            declared.insert(entity[1]);
         }
     }
     // a soil-test folder names the BED file of its boring, which lies in the boring logs' DATA

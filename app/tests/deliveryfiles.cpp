@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <fstream>
+#include <iterator>
 
 #include "platform/text/cp932.h"
 
@@ -43,6 +44,23 @@ fs::path writeBedFrom(const fs::path& folder, const std::string& fixture)
     fs::copy_file(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/BED" / fixture, bed,
                   fs::copy_options::overwrite_existing);
     return bed;
+}
+
+fs::path writeExchangeFile(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    const fs::path file = folder / "TS001A01.XML";
+    std::ifstream in(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/DS/V200/TS001A01.XML", std::ios::binary);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string open = cp932::fromUtf8("<グラフ>").value_or("");
+    const std::string close = cp932::fromUtf8("</グラフ>").value_or("");
+    const std::size_t from = content.find(open);
+    const std::size_t to = content.find(close);
+    EXPECT_TRUE(!open.empty() && from != std::string::npos && to != std::string::npos) << "the fixture's graph";
+    if (!open.empty() && from != std::string::npos && to != std::string::npos)
+        content.erase(from, to + close.size() - from);
+    std::ofstream(file, std::ios::binary) << content;
+    return file;
 }
 
 std::string withoutTestCodes(std::string list)

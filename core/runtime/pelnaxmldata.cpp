@@ -262,12 +262,56 @@ bool PelnaXmlData::getData(const std::string& name, std::list<std::string>& valu
 
 bool PelnaXmlData::setData(const std::string& name, const std::string& value)
 {
-    return m_document && m_document->setXmlData(name, value, true);
+    if (!m_document)
+        return false;
+    return m_document->setXmlData(name, value, true) || insertMissing(name, {value});
 }
 
 bool PelnaXmlData::setData(const std::string& name, const std::list<std::string>& values)
 {
-    return m_document && m_document->setXmlData(name, values);
+    if (!m_document)
+        return false;
+    return m_document->setXmlData(name, values) || insertMissing(name, values);
+}
+
+bool PelnaXmlData::insertMissing(const std::string& name, const std::list<std::string>& values)
+{
+    try {
+        if (!m_document->getDocument().getElementsByTagName(name).item(0).isNull() || !isRepeatData(name))
+            return false;
+        if (values.empty())
+            return true;
+        SchemaMasterOperator op(getSchemaMaster(), false);
+        if (!op.initData())
+            return false;
+        Rows rows;
+        op.getSection(getSectionType(), rows);
+        const auto own = std::find_if(rows.begin(), rows.end(), [&](const MasterData& row) {
+            return row.getParam(S::SCM_NAME).toString() == name;
+        });
+        if (own == rows.end())
+            return false;
+        const std::string parentName = own->getParam(S::SCM_PARENTNAME).toString();
+        XcsXmlDocument document = m_document->getDocument();
+        XcsXmlNode root = document.getDocumentElement();
+        XcsXmlNode parent = root.getValue() == parentName ? root : root.getElementsByTagName(parentName).item(0);
+        if (parent.isNull())
+            return false;
+        XcsXmlNode before;
+        for (auto later = std::next(own); later != rows.end() && before.isNull(); ++later) {
+            if (later->getParam(S::SCM_PARENTNAME).toString() != parentName)
+                continue;
+            const std::string laterName = later->getParam(S::SCM_NAME).toString();
+            for (XcsXmlNode child = parent.getFirstChild(); !child.isNull() && before.isNull(); child = child.getNextSibling())
+                if (child.getNodeType() == XcsXmlNode::ELEMENT_NODE && child.getValue() == laterName)
+                    before = child;
+        }
+        for (const std::string& value : values)
+            parent.insertBefore(newElement(document, name, !value.empty(), value), before);
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 std::string PelnaXmlData::getRepeatData(const std::string& name, int repeatIndex)

@@ -69,6 +69,10 @@ protected:
 private:
     XcsXmlNode parentElement(const std::string& parentName, unsigned index);
     bool findRow(const std::string& name, MasterData& row);
+    // A repeated element of which the record holds no occurrence (every one removed, or a record
+    // read without any) gets the values as new occurrences where its schema places it: before
+    // the first element its parent holds that the schema puts after it.
+    bool insertMissing(const std::string& name, const std::list<std::string>& values);
     void releaseDocument();
 
     unsigned m_schemaType = SCHEMA_UNSET;

@@ -108,6 +108,24 @@ TEST_F(XmlData, ValuesByNameAndRepeatIndex)
     EXPECT_FALSE(data->isRepeatData("報告書名"));
 }
 
+// A repeated element whose every occurrence was removed takes new ones where the schema places
+// it; an element the record does not repeat, or one the schema lacks, is not made.
+TEST_F(XmlData, ARepeatedElementWithoutOccurrencesTakesNewOnesInItsPlace)
+{
+    ASSERT_TRUE(data->setData("キーワード", Values{}));
+    EXPECT_EQ(children("報告書ファイル"), "報告書名=既定 関連情報 ファイル名 通し番号 ");
+    // Nothing to write to none: none stays.
+    EXPECT_TRUE(data->setData("キーワード", Values{}));
+    EXPECT_EQ(children("報告書ファイル"), "報告書名=既定 関連情報 ファイル名 通し番号 ");
+    EXPECT_TRUE(data->setData("キーワード", std::string("地盤")));
+    EXPECT_EQ(children("報告書ファイル"), "報告書名=既定 キーワード=地盤 関連情報 ファイル名 通し番号 ");
+    ASSERT_TRUE(data->setData("キーワード", Values{}));
+    EXPECT_TRUE(data->setData("キーワード", Values{"地盤", "", "斜面"}));
+    EXPECT_EQ(children("報告書ファイル"), "報告書名=既定 キーワード=地盤 キーワード キーワード=斜面 関連情報 ファイル名 通し番号 ");
+    EXPECT_FALSE(data->setData("目次", std::string("x")));
+    EXPECT_FALSE(data->setData("目次", Values{"x"}));
+}
+
 // The element rows are looked up by name without case, for the schema master as it stands: an
 // edit of the master between two looks is seen by the second.
 TEST_F(XmlData, RepeatAndCompositeRowsFollowEditsOfTheSchemaMaster)

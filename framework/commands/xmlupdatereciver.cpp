@@ -154,19 +154,25 @@ bool XMLUpdateReciver::action()
         oldValue = record->getRepeatData(name, repeatIndex);
         if (!before_ruleVisitor(object, oldValue))
             return false;
-        // A value for an occurrence past those the record holds (a comment added to a record that
-        // holds none) would be dropped, and the edit answer true with nothing written: it is
-        // refused. Without an occurrence (a paste into a repeated cell) nothing is written.
+        // The occurrence after the last one the record holds is added (a comment added to a
+        // record that holds none); one further on would leave a gap and is refused. Without an
+        // occurrence (a paste into a repeated cell) nothing is written.
         if (value != oldValue) {
             std::list<std::string> held;
             record->getData(name, held);
-            if (repeatIndex >= 0 && static_cast<std::size_t>(repeatIndex) >= held.size()) {
+            if (repeatIndex >= 0 && static_cast<std::size_t>(repeatIndex) > held.size()) {
                 sendLogOutputItem(LogOutputItem{0, name, name + "の" + std::to_string(repeatIndex + 1) +
                                                              "件目がないため、値を書き込めません。", {}, {}, {}});
                 return false;
             }
-            if (!record->setRepeatData(name, repeatIndex, value))
+            if (repeatIndex >= 0 && static_cast<std::size_t>(repeatIndex) == held.size()) {
+                std::list<std::string> values = held;
+                values.push_back(value);
+                if (!record->setData(name, values))
+                    return false;
+            } else if (!record->setRepeatData(name, repeatIndex, value)) {
                 return false;
+            }
         }
     } else {
         oldValue = record->getData(name);
@@ -187,6 +193,7 @@ bool XMLUpdateReciver::action()
         }
     }
 
+    // Undo empties an occurrence this edit added: a list edit writes no list of none.
     auto* undo = new EditDataMement(name, oldValue, id);
     if (repeated)
         undo->setRepeatIndex(repeatIndex);

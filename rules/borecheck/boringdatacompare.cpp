@@ -92,7 +92,7 @@ bool BoringDataChecker::compareByTable(PelnaXmlData& boring, const XcsXmlNode& e
     if (row == NONE)
         return true;
     std::string fileNumber;
-    if (!titleBoringNumber(element, fileNumber) || fileNumber != boring.getData("ボーリング連番"))
+    if (!titleBoringNumber(element, fileNumber) || !sameSerial(fileNumber, boring.getData("ボーリング連番")))
         return true;
     const std::string value = boring.getData(item);
     auto numeric = [dms](const std::string& text) { return dms ? isDepthText(text) : isNumberLikeText(text); };

@@ -313,6 +313,17 @@ bool sameName(const std::string& a, const std::string& b)
     return cp932::byteLength(a) == cp932::byteLength(b) && cp932::equalsNoCase(a, b);
 }
 
+bool sameSerial(const std::string& a, const std::string& b)
+{
+    if (!a.empty() && !b.empty() && isDigitText(a) && isDigitText(b)) {
+        const std::size_t aFirst = a.find_first_not_of('0');
+        const std::size_t bFirst = b.find_first_not_of('0');
+        return (aFirst == std::string::npos ? std::string() : a.substr(aFirst)) ==
+               (bFirst == std::string::npos ? std::string() : b.substr(bFirst));
+    }
+    return sameName(a, b);
+}
+
 XcsXmlNode firstNamed(const XcsXmlNode& node, const std::string& name)
 {
     if (node.isNull())

@@ -80,6 +80,9 @@ bool isNumberLikeText(const std::string& text);
 // Names compared as the guideline files are: equal byte length, case ignored, double-byte
 // characters as units.
 bool sameName(const std::string& a, const std::string& b);
+// Boring serial numbers: two of digits only are the same number ("0001" and "1"); others compare
+// as names.
+bool sameSerial(const std::string& a, const std::string& b);
 // The first element of that name below node (document order); null when none.
 XcsXmlNode firstNamed(const XcsXmlNode& node, const std::string& name);
 

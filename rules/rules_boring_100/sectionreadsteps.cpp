@@ -1,5 +1,6 @@
 #include "rules/rules_boring_100/sectionreadsteps.h"
 
+#include <algorithm>
 #include <list>
 #include <memory>
 
@@ -162,6 +163,22 @@ bool storeGroup(brisco::PelnaXmlData& data, const XcsXmlNode& group, bool overwr
             data.setData(child.getValue(), textOf(child));
     }
     return true;
+}
+
+void keepNoComments(brisco::PelnaXmlData& management, const XcsXmlNode& node)
+{
+    XcsXmlNode section = node;
+    while (!section.isNull() && !sameName(section.getValue(), "BORING"))
+        section = section.getParentNode();
+    if (section.isNull())
+        return;
+    for (XcsXmlNode child = section.getFirstChild(); !child.isNull(); child = child.getNextSibling())
+        if (child.getNodeType() == XcsXmlNode::ELEMENT_NODE && sameName(child.getValue(), "コメント"))
+            return;
+    std::list<std::string> held;
+    management.getData("コメント", held);
+    if (std::all_of(held.begin(), held.end(), [](const std::string& text) { return text.empty(); }))
+        management.setData("コメント", std::list<std::string>{});
 }
 
 }  // namespace rules_boring_100::sectionread

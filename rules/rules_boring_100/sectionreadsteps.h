@@ -31,6 +31,10 @@ brisco::IPelna* firstOfType(brisco::HierarchyManager* hierarchy, unsigned typeId
 bool registerReadFile(brisco::IPelna* folder, const std::string& path, unsigned& objectId);
 // Relates the file to its boring with command 32772 inside the running read.
 bool relateFile(unsigned boringId, unsigned fileId);
+// A section of a management record without general comments ("コメント" under "BORING") leaves
+// the record without any: the comments a new record holds, all empty, are taken away. Comments
+// with a text are kept.
+void keepNoComments(brisco::PelnaXmlData& management, const XcsXmlNode& node);
 // Stores every element with a first child from `node` on; the node ends null.
 void storeFollowing(brisco::PelnaXmlData& data, XcsXmlNode& node);
 // Stores the run of repeated simple elements that starts at `node` as one list; the node is left

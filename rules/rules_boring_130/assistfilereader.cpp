@@ -93,8 +93,9 @@ bool AssistFileReader::setBoringBaseData(XcsXmlNode& node, bool overwrite)
     IPelna* management = getIPelna(BORING_XML);
     if (!management || !management->hasRole(brisco::ROLE_XMLDATA))
         return false;
-    sectionread::storeGroup(dynamic_cast<brisco::PelnaXmlData&>(management->getRole(brisco::ROLE_XMLDATA)), node,
-                            overwrite);
+    auto& record = dynamic_cast<brisco::PelnaXmlData&>(management->getRole(brisco::ROLE_XMLDATA));
+    sectionread::storeGroup(record, node, overwrite);
+    sectionread::keepNoComments(record, node);
     node = node.getNextSibling();
     return true;
 }

@@ -264,6 +264,7 @@ bool AssistFileReader::setBoringData(XcsXmlNode& node, bool overwrite)
         return false;
     setNodeValues(node, xml, overwrite, false);
     sectionlog::setGuidelineStandard(*xml);
+    rules_boring_100::sectionread::keepNoComments(*xml, node);
     return true;
 }
 

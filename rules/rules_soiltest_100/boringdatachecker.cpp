@@ -8,6 +8,7 @@
 #include "core/runtime/pelnatype.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
+#include "rules/borecheck/checkhelpers.h"
 
 namespace rules_soiltest_100 {
 
@@ -25,17 +26,6 @@ bool sameText(const std::string& a, const std::string& b)
     return cp932::byteLength(a) == cp932::byteLength(b) && cp932::equalsNoCase(a, b);
 }
 
-bool allDigits(const std::string& text)
-{
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-std::string withoutLeadingZeros(const std::string& digits)
-{
-    const std::size_t first = digits.find_first_not_of('0');
-    return first == std::string::npos ? std::string() : digits.substr(first);
-}
-
 }  // namespace
 
 BoringDataChecker::BoringDataChecker(IRule* rule) : IDataChecker(rule) {}
@@ -44,9 +34,7 @@ BoringDataChecker::~BoringDataChecker() = default;
 
 bool BoringDataChecker::sameSerial(const std::string& a, const std::string& b)
 {
-    if (allDigits(a) && allDigits(b))
-        return withoutLeadingZeros(a) == withoutLeadingZeros(b);
-    return sameText(a, b);
+    return borecheck::sameSerial(a, b);
 }
 
 IPelna* BoringDataChecker::searchBoringDataFile(IPelna* object)

@@ -1,9 +1,11 @@
 #include "rules/rules_soiltest_120/datachecker.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "core/runtime/fileinfogetter.h"
 #include "core/runtime/formatstring.h"
@@ -13,10 +15,13 @@
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
+#include "core/masters/commonmastermanager.h"
+#include "core/runtime/managerfetch.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/borecheck/borecheck.h"
 #include "rules/rules_soiltest_120/boringfilereaderex.h"
+#include "rules/rules_soiltest_120/boringtestclassmasteroperator.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 
 namespace rules_soiltest_120 {
@@ -30,6 +35,8 @@ constexpr unsigned STLIST_SCHEMA_120 = 10;
 constexpr unsigned DATUM_ITEM = 1055;
 constexpr unsigned TOP_DEPTH_ITEM = 1116;
 constexpr unsigned BOTTOM_DEPTH_ITEM = 1117;
+constexpr unsigned CHECK_TEST_CODE_ITEM = 1112;
+constexpr unsigned CHECK_TEST_CLASS_MASTER = 102;
 const char* const STLIST_PDF = "STLIST.PDF";
 const char* const STLIST_XML = "STLIST.XML";
 
@@ -164,6 +171,7 @@ void DataChecker::checkObject(IPelna* object)
         checkFileExist(object);
         checkXmlData(object);
         checkDataByCodeFile();
+        checkExchangeFileRegistered(object);
         break;
     case EXCHANGE_FILE:
         checkOverLapFileName(object);
@@ -356,6 +364,44 @@ bool DataChecker::checkRegisterSTListFile(IPelna* record)
         setCheckResults(list.content, message, "×", list.name);
     }
     return true;
+}
+
+bool DataChecker::isExchangeDataPublished(const std::string& testCode)
+{
+    if (testCode.empty())
+        return false;
+    auto* masters = brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
+    if (!masters)
+        return false;
+    BoringTestClassMasterOperator classes(masters->getMaster({getIRule()->getProductID(), CHECK_TEST_CLASS_MASTER}),
+                                          false);
+    if (!classes.initData())
+        return false;
+    std::vector<brisco::MasterData> entries;
+    classes.getTestName(testCode, entries);
+    return std::any_of(entries.begin(), entries.end(), [&](const brisco::MasterData& entry) {
+        return entry.getParam(BoringTestClassMasterOperator::BRG_TESTCODE).toString() == testCode &&
+               !entry.getParam(BoringTestClassMasterOperator::BRG_DTDFILE).toString().empty();
+    });
+}
+
+bool DataChecker::checkExchangeFileRegistered(IPelna* sheet)
+{
+    if (!isExchangeDataPublished(DesignCommonFunction::getXMLSpecialData(sheet, CHECK_TEST_CODE_ITEM)))
+        return true;
+    for (brisco::TreeNode* holder = sheet->getTreeMainRef() ? sheet->getTreeMainRef()->getFirstChild() : nullptr;
+         holder; holder = holder->getNextSibling()) {
+        if (!holder->getReference() || holder->getReference()->getType().pelnaID != EXCHANGE_HOLDER)
+            continue;
+        for (brisco::TreeNode* file = holder->getFirstChild(); file; file = file->getNextSibling())
+            if (file->getReference() && file->getReference()->getType().pelnaID == EXCHANGE_FILE)
+                return true;
+    }
+    std::string message;
+    brisco::formatString(message, "電子データシート(%s)のデータシート交換用データファイルが登録されていません。",
+                         sheet->getName().c_str());
+    setCheckResults("データシート交換用データファイル", message, "×", "");
+    return false;
 }
 
 brisco::IDataChecker::RET_CODE DataChecker::FindDataInCodeFileEx(const std::string& element, const std::string& value,

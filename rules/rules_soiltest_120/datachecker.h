@@ -51,10 +51,14 @@ protected:
     // Files registered in the folder while it holds no data sheet, without which the image leaves
     // the folder out: said before the image is made, naming the folder.
     bool checkDeliveredFolder();
+    // A data sheet of a test whose exchange data the guideline publishes (its class names a
+    // data-sheet DTD) holds its exchange file below its place-holder.
+    virtual bool checkExchangeFileRegistered(brisco::IPelna* sheet);
     // Decimal degrees ("%3.8f"); "" when a part is empty.
     std::string calcCoordinate(std::string degrees, std::string minutes, std::string seconds);
 
 private:
+    bool isExchangeDataPublished(const std::string& testCode);
     bool compareWithBed(brisco::IPelna* folder, unsigned id, const char* checkContent, const std::string& message);
     bool comparePart(brisco::IPelna* folder, unsigned id, const char* checkContent);
     bool checkCoordinateRange(brisco::IPelna* folder, unsigned degrees, unsigned minutes, unsigned seconds,

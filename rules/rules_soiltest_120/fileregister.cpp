@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/runtime/fileinfogetter.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
@@ -99,11 +100,18 @@ bool FileRegister::beforeAction(IPelna*, CommandParameter*)
     return true;
 }
 
-bool FileRegister::action(IPelna* object, CommandParameter*)
+bool FileRegister::action(IPelna* object, CommandParameter* bag)
 {
     if (!object)
         return true;
     switch (object->getType().pelnaID) {
+    case DATASHEET_FILE:
+        // An exchange file put on the data-sheet folder would become a second data sheet.
+        if (isReadState(bag) || !cp932::equalsNoCase(brisco::FileInfoGetter::getExt(realPathOf(object)), "XML"))
+            return true;
+        logRefusal("データシート交換用データファイル(XML)は電子データシートとして登録できません。",
+                   "電子データシートの下の「登録してください（データシート交換用データファイル）」に登録してください。");
+        return false;
     case STLIST_FILE: {
         // The name as delivered; the upper case stays even when the name is refused.
         std::string& name = object->getName();

@@ -253,7 +253,10 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize,
     brisco::SchemaVersions* sheets = schemas->getSchema(DATASHEET_SCHEMA);
     brisco::SchemaMaster* edition = sheets ? sheets->getSchemaVersion(DATASHEET_VERSION) : nullptr;
     m_dtdFolder = edition ? pelna::path::parent(edition->getPath()) : std::string();
-    m_dtdsAdded = false;
+    m_dtdsAdded.clear();
+    // The DTD objects of an earlier listing may belong to a project closed since: each listing
+    // makes its own, shared by its folders.
+    dynamic_cast<Rule&>(*getIRule()).clearIPelna();
     std::list<IPelna*> objects;
     if (!createImageList(objects))
         return false;
@@ -264,7 +267,7 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize,
             continue;
         switch (type) {
         case DATASHEET_FOLDER:
-            m_dtdsAdded = false;
+            m_dtdsAdded.clear();
             list.emplace_back(object, OBJECT);
             break;
         case DATASHEET_FILE:
@@ -302,19 +305,19 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize,
 void ImageCreater::addDataSheetDtds(brisco::ImageList& list, IPelna* exchangeFile, std::int64_t& size)
 {
     const auto add = [&](const std::string& name) {
+        if (!m_dtdsAdded.insert(name).second)
+            return;
         if (IPelna* dtd = dtdObject(name, exchangeFile)) {
             size += getFileSize(pelna::path::join(m_dtdFolder, name));
             list.emplace_back(dtd, OBJECT);
         }
     };
-    if (!m_dtdsAdded) {
-        for (const char* name : {"T_IND_02.DTD", "T_GRP_02.DTD"})
-            add(name);
-        m_dtdsAdded = true;
-    }
+    for (const char* name : {"T_IND_02.DTD", "T_GRP_02.DTD"})
+        add(name);
+    // The test's own DTD, which the exchange file names.
     IPelna* folder = parentObject(parentObject(parentObject(exchangeFile)));
     const std::string name =
-        dynamic_cast<Rule&>(*getIRule()).getDTDName(deliveryName(exchangeFile), folder ? folder->getName() : std::string());
+        dynamic_cast<Rule&>(*getIRule()).getDTDName(exchangeFile->getImageName(), folder ? folder->getName() : std::string());
     if (!name.empty())
         add(name);
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <list>
+#include <set>
 #include <string>
 
 #include "interfaces/xmlshim/xcsxmlnode.h"
@@ -53,7 +54,8 @@ private:
     brisco::IPelna* m_dtd = nullptr;
     brisco::IPelna* m_style = nullptr;
     std::string m_dtdFolder;
-    bool m_dtdsAdded = false;
+    // The data-sheet DTDs listed for the current data-sheet folder: each is delivered once there.
+    std::set<std::string> m_dtdsAdded;
 };
 
 }  // namespace rules_soiltest_120

@@ -44,6 +44,7 @@ bool DataChecker::checkObject(IPelna* object)
         checkAreaFolder(object);
         if (checkDetailFolder(object))
             checkSubFolderPlace(object);
+        checkResultHasFile(object);
         return true;
     }
     if (kind.isResultFile(type)) {
@@ -83,6 +84,20 @@ void DataChecker::checkSubFolderPlace(IPelna* result)
     setCheckResults("測量細区分フォルダ名",
                     "測量細区分フォルダ名「" + named + "」が成果のあるフォルダ「" + folder->getName() + "」と異なります。",
                     KIND_FINDING, DesignCommonFunction::getXMLSpecialElement(result, SUBDIVISION_FOLDER));
+}
+
+void DataChecker::checkResultHasFile(IPelna* result)
+{
+    const KindModel& kind = kindOf(getIRule());
+    for (brisco::TreeNode* child = result->getTreeMainRef() ? result->getTreeMainRef()->getFirstChild() : nullptr; child;
+         child = child->getNextSibling())
+        if (child->getReference() && kind.isResultFile(child->getReference()->getType().pelnaID))
+            return;
+    // The management file lists a result only with its files: without one the image leaves it out.
+    setCheckResults("成果ファイル",
+                    "成果「" + result->getName() + "」にファイルが登録されていません。ファイルのない成果は納品媒体の" +
+                        kind.folderName + ".XMLに記載されません。",
+                    KIND_FINDING, "");
 }
 
 void DataChecker::checkResultFileName(IPelna* file)

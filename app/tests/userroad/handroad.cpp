@@ -1,6 +1,8 @@
 #include "handroad.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QEvent>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -47,6 +49,31 @@ void HandRoad::menu(Qt::Key bar, Qt::Key item)
     ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the menu opens";
     UserHands::key(item);
     apptest::settle();
+}
+
+bool DragMovesSeen::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::DragMove)
+        ++moves;
+    return false;
+}
+
+bool treeRowOnScreen(veltro::TreeListCtrl* tree, HTREEITEM item, QPoint& centre, QWidget*& rows)
+{
+    if (!tree || !item)
+        return false;
+    tree->EnsureVisible(item);
+    apptest::settle();
+    RECT row{};
+    if (!tree->GetItemRect(item, &row, TRUE))
+        return false;
+    QWidget* view = pelna::mfc::widgetOf(tree->GetSafeHwnd());
+    auto* area = qobject_cast<QAbstractScrollArea*>(view);
+    rows = area ? area->viewport() : view;
+    if (!rows)
+        return false;
+    centre = rows->mapToGlobal(QPoint((row.left + row.right) / 2, (row.top + row.bottom) / 2));
+    return true;
 }
 
 void clickTreeRow(veltro::TreeObserver* observer, brisco::IPelna* object, bool twice, Qt::MouseButton button)

@@ -2,6 +2,8 @@
 // A program started for a road of a few steps on one window: a project of the given guidelines
 // made at the start, then only keys and clicks, as a user gives them.
 
+#include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -11,12 +13,28 @@
 #include "userhands.h"
 
 class QAbstractButton;
+struct HTREEITEM__;
+using HTREEITEM = HTREEITEM__*;
 
 namespace veltro {
+class TreeListCtrl;
 class TreeObserver;
 }
 
 namespace handroad {
+
+// Counts the drag positions a widget is told of.
+class DragMovesSeen : public QObject {
+public:
+    int moves = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override;
+};
+
+// Where a row of the folder tree stands on the screen, scrolled into view: the centre of the
+// item's text, and the widget its rows are drawn on; false when the tree cannot say.
+bool treeRowOnScreen(veltro::TreeListCtrl* tree, HTREEITEM item, QPoint& centre, QWidget*& rows);
 
 // The folder tree's row of the object clicked with the mouse (twice: a double click).
 void clickTreeRow(veltro::TreeObserver* observer, brisco::IPelna* object, bool twice = false,

@@ -755,19 +755,7 @@ TEST_F(SurveyWizardDragRoad, theResultUnderADragIsHighlightedUntilTheDragLeavesO
     EXPECT_FALSE(litAfterLeave) << "the highlight goes with the drag";
 }
 
-// Counts the drag positions a widget is told of.
-class DragMovesSeen : public QObject {
-public:
-    int moves = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::DragMove)
-            ++moves;
-        return false;
-    }
-};
+using handroad::DragMovesSeen;
 
 class SurveyWizardOtherProgramRoad : public SurveyWizardFilesRoad {};
 
@@ -858,14 +846,9 @@ TEST_F(TreeDropOtherProgramRoad, aFileDraggedFromAnotherProgramOntoTheTreesOther
         }
     }
     ASSERT_NE(othrs, nullptr) << "the tree shows KITEN's OTHRS";
-    tree->EnsureVisible(othrs);
-    settle();
-    RECT row{};
-    ASSERT_TRUE(tree->GetItemRect(othrs, &row, TRUE));
-    QWidget* view = pelna::mfc::widgetOf(tree->GetSafeHwnd());
-    auto* area = qobject_cast<QAbstractScrollArea*>(view);
-    QWidget* rows = area ? area->viewport() : view;
-    const QPoint onRow = rows->mapToGlobal(QPoint((row.left + row.right) / 2, (row.top + row.bottom) / 2));
+    QPoint onRow;
+    QWidget* rows = nullptr;
+    ASSERT_TRUE(handroad::treeRowOnScreen(tree, othrs, onRow, rows));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     answer(QStringLiteral("「OTHRS」にはファイルを登録できません。"), QStringLiteral("OK"), "tree-drop-refused");
     {

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QStyleOptionTitleBar>
@@ -46,6 +48,7 @@
 #include "apptestenvironment.h"
 #include "deliveryfiles.h"
 #include "handroad.h"
+#include "otherprogramdrag.h"
 #include "programfixture.h"
 #include "userhands.h"
 #include "userroadfixture.h"
@@ -53,6 +56,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/dlgbar.h"
 #include "framework/kernel/helpers.h"
@@ -1404,16 +1408,20 @@ TEST_F(UserRoad, theFileDialogSpeaksJapaneseInItsColumnsAndTheKindsOfItsEntries)
 
 using userroad::DeliveryByHand;
 
+
 // A geotechnical delivery as a consultant makes it by hand: a new project of INDEX 3.00, BORING
 // 1.50, GRNDTEST 1.20, COREPIC 1.10 and OTHRFLS 1.10 (which BORING.XML 1.50 depends on) ticked
 // with the mouse; the boring's BED file, its log and
 // simplified log, a core photo, a data sheet, the soil-test list with its PDF and another file
 // registered through the file dialog; the BED file's wrong datum mended and typed into the boring,
 // which its data-sheet folder follows; the values typed into their input views; the log, the
-// simplified log and the photo related to the boring in the relate dialog; the check without
-// error; the image, every management file valid against its DTD; the project saved, closed and
-// opened again; the image read back and written again with the same files; the data sheet removed,
-// and the check saying that the soil-test folder then stays off the medium.
+// simplified log and the photo related to the boring in the relate dialog; the check naming the
+// data sheet's missing exchange file, which is then registered on the sheet's place-holder through
+// the file dialog; the check without error; the image with the exchange file and its DTDs, every
+// XML file on it valid against its DTD; the project saved, closed and opened again; the image read
+// back and written again with the same files; the exchange file removed and dropped on the
+// place-holder again from the file manager; the data sheet removed, and the check saying that the
+// soil-test folder then stays off the medium.
 class GeotechnicalDeliveryByHand : public DeliveryByHand {
 protected:
     static constexpr unsigned BORING_FOLDER = 5000;
@@ -1428,6 +1436,8 @@ protected:
     static constexpr unsigned TEST_FOLDER = 5012;
     static constexpr unsigned SHEET_FOLDER = 5018;
     static constexpr unsigned DATA_SHEET = 5019;
+    static constexpr unsigned EXCHANGE_HOLDER = 5029;
+    static constexpr unsigned EXCHANGE_FILE = 5032;
     static constexpr unsigned OTHRS_FOLDER = 5022;
     static constexpr unsigned OTHER_FILE = 5025;
 
@@ -1502,15 +1512,9 @@ protected:
     // BORING/TEST out.
     void checkNamesTheSoilTestsWithoutASheet()
     {
-        brisco::IPelna* sheet = first(DATA_SHEET);
-        ASSERT_NE(sheet, nullptr);
-        clickInTree(sheet);
-        hands.inModal(QStringLiteral("Pelnaアシスト"), [](QWidget* question) { clickButton(question, QStringLiteral("はい")); });
-        menu(Qt::Key_E, Qt::Key_D);
-        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
-        ASSERT_TRUE(hands.done()) << hands.pending();
+        ASSERT_NO_FATAL_FAILURE(removeByHand(first(DATA_SHEET)));
         ASSERT_EQ(first(DATA_SHEET), nullptr) << "the data sheet is removed";
-        checkByHand(first(0), "geo-22-soil-tests-without-a-sheet");
+        checkByHand(first(0), "geo-23-soil-tests-without-a-sheet");
         const std::vector<std::string> errors = checkErrors();
         EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
                                 [](const std::string& row) {
@@ -1518,6 +1522,56 @@ protected:
                                 }),
                   1)
             << ::testing::PrintToString(errors);
+    }
+
+    // The check's rows that name the data sheet's missing exchange file.
+    long missingExchangeRows()
+    {
+        const std::vector<std::string> errors = checkErrors();
+        return std::count_if(errors.begin(), errors.end(), [](const std::string& row) {
+            return row.find("のデータシート交換用データファイルが登録されていません。") != std::string::npos;
+        });
+    }
+
+    // Edit > ファイル削除 on the exchange file, answered はい; then the file dragged from the
+    // desktop's file manager and dropped on the place-holder's row of the tree.
+    void exchangeFileDroppedOnThePlaceholder(const fs::path& file)
+    {
+        ASSERT_NO_FATAL_FAILURE(removeByHand(first(EXCHANGE_FILE)));
+        ASSERT_EQ(first(EXCHANGE_FILE), nullptr) << "the exchange file is removed";
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            ADD_FAILURE() << "a drop from the file manager needs an X server";
+            return;
+        }
+        veltro::TreeListCtrl* tree = treeObserver()->getTreeCtrl();
+        HTREEITEM item = static_cast<veltro::TreeSubject*>(treeObserver()->getSubject())
+                             ->findData(first(EXCHANGE_HOLDER)->getTreeMainRef());
+        ASSERT_NE(item, nullptr);
+        QPoint onRow;
+        QWidget* rows = nullptr;
+        ASSERT_TRUE(handroad::treeRowOnScreen(tree, item, onRow, rows));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        userroad::OtherProgramDrag drag(screen.bottomRight() - QPoint(80, 80), {file.string()});
+        ASSERT_TRUE(drag.available()) << "the file manager shows its window";
+        ASSERT_TRUE(drag.begin()) << "its drag begins";
+        handroad::DragMovesSeen seen;
+        rows->installEventFilter(&seen);
+        drag.moveTo(onRow);
+        EXPECT_TRUE(UserHands::waitUntil([&] { return seen.moves > 0; }, 10000)) << "the drag reached the tree";
+        screenshot("geo-22-exchange-file-dragged");
+        EXPECT_EQ(drag.release(), "dropped") << "the file manager is told that the drop was taken";
+        rows->removeEventFilter(&seen);
+        UserHands::waitUntil([&] { return first(EXCHANGE_FILE) != nullptr; }, 10000);
+        settle();
+        ASSERT_NE(first(EXCHANGE_FILE), nullptr) << "the dropped file is registered on the place-holder";
+        EXPECT_EQ(objectAbove(first(EXCHANGE_FILE)), first(EXCHANGE_HOLDER));
+        screenshot("geo-22-exchange-file-dropped");
+    }
+
+    static brisco::IPelna* objectAbove(brisco::IPelna* object)
+    {
+        brisco::TreeNode* parent = object ? object->getTreeMainRef()->getParentNode() : nullptr;
+        return parent ? parent->getReference() : nullptr;
     }
 
     // The consultant's BED file as their tool first wrote it: its datum (測地系) wrong.
@@ -1612,11 +1666,11 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
                                        "geo-12-photo-typed"));
     ASSERT_NO_FATAL_FAILURE(typeValues(first(DATA_SHEET),
                                        {{QStringLiteral("電子データシート作成ソフトウェア名"), QStringLiteral("データシートソフト")},
-                                        {QStringLiteral("試験コード"), QStringLiteral("A1202")},
-                                        {QStringLiteral("試験名称"), QStringLiteral("土粒子の密度試験")},
-                                        {QStringLiteral("試験開始年月日"), QStringLiteral("2004-07-01")},
-                                        {QStringLiteral("試験終了年月日"), QStringLiteral("2004-07-02")},
-                                        {QStringLiteral("試験者"), QStringLiteral("土質 太郎")},
+                                        {QStringLiteral("試験コード"), QStringLiteral("A1205")},
+                                        {QStringLiteral("試験名称"), QStringLiteral("土の液性限界・塑性限界試験")},
+                                        {QStringLiteral("試験開始年月日"), QStringLiteral("2004-06-01")},
+                                        {QStringLiteral("試験終了年月日"), QStringLiteral("2004-06-02")},
+                                        {QStringLiteral("試験者"), QStringLiteral("試験太郎")},
                                         {QStringLiteral("試料番号"), QStringLiteral("T-1")},
                                         {QStringLiteral("試料採取情報"), QStringLiteral("0")},
                                         {QStringLiteral("試験上端深度"), QStringLiteral("1.00")},
@@ -1627,7 +1681,23 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
                                         {QStringLiteral("電子データファイル内容"), QStringLiteral("液状化解析結果")}},
                                        "geo-14-other-typed"));
 
-    // Data > Data check on the project's root: no error.
+    // Data > Data check on the project's root: the test's exchange data are published, and the
+    // data sheet has no exchange file yet.
+    checkByHand(first(0), "geo-15-exchange-file-missing");
+    EXPECT_EQ(missingExchangeRows(), 1) << ::testing::PrintToString(checkErrors());
+    EXPECT_EQ(checkErrors().size(), 1u) << ::testing::PrintToString(checkErrors());
+
+    // The exchange file registered on the data sheet's place-holder through the file dialog; its
+    // values reach the sheet. Then the check without error.
+    const fs::path exchange = writeExchangeFile(source / "exchange");
+    ASSERT_NE(first(EXCHANGE_HOLDER), nullptr) << "the data sheet has its exchange-file place-holder";
+    ASSERT_NO_FATAL_FAILURE(registerByHand(EXCHANGE_HOLDER, exchange));
+    ASSERT_NE(first(EXCHANGE_FILE), nullptr) << "the place-holder takes the exchange file";
+    EXPECT_EQ(objectAbove(first(EXCHANGE_FILE)), first(EXCHANGE_HOLDER));
+    EXPECT_EQ(recordOf(first(EXCHANGE_FILE)).getData("データシート交換用データファイル名"), first(EXCHANGE_FILE)->getImageName());
+    EXPECT_EQ(recordOf(first(EXCHANGE_FILE)).getData("datasheet_dtd_filename"), "A1205_02.DTD");
+    clickInTree(first(EXCHANGE_FILE));
+    screenshot("geo-15-exchange-file-registered");
     checkByHand(first(0), "geo-15-checked");
     EXPECT_EQ(checkErrors(), std::vector<std::string>{});
 
@@ -1636,11 +1706,15 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     const QString written = writeImageByHand(image, "geo-16-image-written");
     EXPECT_TRUE(written.startsWith(QStringLiteral("イメージ作成が正常に終了しました。"))) << written.toStdString();
     const fs::path medium = image / "DISK01";
-    for (const char* file : {"INDEX_D.XML", "BORING/BORING.XML", "BORING/DATA/BED0001.XML", "BORING/LOG/BRG0001.PDF",
-                             "BORING/PIC/COREPIC.XML", "BORING/TEST/GRNDTST.XML", "BORING/TEST/STLIST.XML",
-                             "BORING/TEST/STLIST.PDF"})
+    const std::string sheetFolder = "BORING/TEST/" + first(SHEET_FOLDER)->getName() + "/";
+    for (const std::string& file :
+         {std::string("INDEX_D.XML"), std::string("BORING/BORING.XML"), std::string("BORING/DATA/BED0001.XML"),
+          std::string("BORING/LOG/BRG0001.PDF"), std::string("BORING/PIC/COREPIC.XML"), std::string("BORING/TEST/GRNDTST.XML"),
+          std::string("BORING/TEST/STLIST.XML"), std::string("BORING/TEST/STLIST.PDF"),
+          sheetFolder + first(DATA_SHEET)->getImageName(), sheetFolder + first(EXCHANGE_FILE)->getImageName(),
+          sheetFolder + "A1205_02.DTD", sheetFolder + "T_IND_02.DTD", sheetFolder + "T_GRP_02.DTD"})
         EXPECT_TRUE(fs::is_regular_file(medium / file)) << file;
-    EXPECT_GE(validatedXmlFiles(image), 6);
+    EXPECT_GE(validatedXmlFiles(image), 7);
 
     // File > Save as, closed, and opened again from the recent files.
     const std::vector<std::string> rows = treeRows();
@@ -1671,9 +1745,14 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     EXPECT_TRUE(rewritten.startsWith(QStringLiteral("イメージ作成が正常に終了しました。"))) << rewritten.toStdString();
     EXPECT_EQ(differingFiles(image, again), std::vector<std::string>{}) << "the image read back is written again the same";
 
+    // The exchange file removed, which the check then misses, and dropped on the place-holder.
+    ASSERT_NO_FATAL_FAILURE(exchangeFileDroppedOnThePlaceholder(exchange));
+    checkByHand(first(0), "geo-22-exchange-file-checked");
+    EXPECT_EQ(checkErrors(), std::vector<std::string>{});
+
     // Without its data sheet the soil-test folder stays off the medium: the check says so.
     ASSERT_NO_FATAL_FAILURE(checkNamesTheSoilTestsWithoutASheet());
-    closeAskingToSave("geo-23-close-asks");
+    closeAskingToSave("geo-24-close-asks");
 }
 
 // A survey delivery as a consultant makes it by hand: a new project of SURVEY 2.00 and KITEN
@@ -1681,7 +1760,8 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
 // keys (the area typed, the control-point class and sub-class ticked, its grade picked from the
 // list); a DATA result registered by the Edit menu and its file through the file dialog; its
 // name and detail picked from the grid's lists; the check without error; saved, closed and
-// opened again.
+// opened again; read back and written again; the result's file removed, and the check saying
+// that the result would stay out of KITEN.XML.
 class SurveyDeliveryByHand : public DeliveryByHand {
 protected:
     static constexpr unsigned SURVEY_FOLDER_ID = 6000;
@@ -1904,7 +1984,23 @@ TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedWrittenAndReadBac
     const QString rewritten = writeImageByHand(again, "survey-28-written-again");
     EXPECT_TRUE(rewritten.startsWith(QStringLiteral("イメージ作成が正常に終了しました。"))) << rewritten.toStdString();
     EXPECT_EQ(differingFiles(image, again), std::vector<std::string>{}) << "the image read back is written again the same";
-    closeAskingToSave("survey-29-close-asks");
+
+    // The result's one file removed by Edit > ファイル削除: the check says that the management
+    // file would leave the result out.
+    ASSERT_NO_FATAL_FAILURE(removeByHand(first(KITEN_DATA_FILE)));
+    ASSERT_EQ(first(KITEN_DATA_FILE), nullptr) << "the result's file is removed";
+    ASSERT_NE(first(KITEN_DATA_RESULT), nullptr) << "the result stays";
+    checkByHand(first(0), "survey-29-result-without-a-file");
+    const std::vector<std::string> errors = checkErrors();
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [&](const std::string& row) {
+                                return row.find("成果「" + first(KITEN_DATA_RESULT)->getName() +
+                                                "」にファイルが登録されていません。ファイルのない成果は納品媒体のKITEN.XMLに記載されません。") !=
+                                       std::string::npos;
+                            }),
+              1)
+        << ::testing::PrintToString(errors);
+    closeAskingToSave("survey-30-close-asks");
 }
 
 // A location registered by the Edit menu and named in the XML input grid: the tree shows the

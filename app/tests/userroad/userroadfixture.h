@@ -570,6 +570,17 @@ protected:
         EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
     }
 
+    // The object's row clicked, 編集 > ファイル削除, the question answered はい.
+    void removeByHand(brisco::IPelna* object)
+    {
+        ASSERT_NE(object, nullptr);
+        clickInTree(object);
+        hands.inModal(QStringLiteral("Pelnaアシスト"), [](QWidget* question) { clickButton(question, QStringLiteral("はい")); });
+        menu(Qt::Key_E, Qt::Key_D);
+        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+        ASSERT_TRUE(hands.done()) << hands.pending();
+    }
+
     // The grid's row of that name in the shown input view, or -1.
     static int rowNamed(QTableWidget* grid, const QString& name)
     {

@@ -215,6 +215,10 @@ TEST_F(BoringDataCheck, FilesAreComparedWithTheirBoringRecord)
         {"other log kind", "2.00", with(decimal, "柱状図区分", "岩盤"),
          {finding("柱状図様式", "ボーリング交換用データファイルの「柱状図区分」と一致していません。")}},
         {"another boring", "2.00", with(with(decimal, "ボーリング連番", "2"), "経度", "130.0"), {}},
+        // The boring's serial as its folder BRG0001 gives it: the file's "1" is the same boring.
+        {"same boring numbered 0001", "2.00", with(with(decimal, "ボーリング連番", "0001"), "経度", "130.0"),
+         {finding("経度", MISMATCH)}},
+        {"another boring numbered 0002", "2.10", with(with(dms, "ボーリング連番", "0002"), "経度_分", "31"), {}},
         {"same boring in degrees", "2.10", dms, {}},
         {"other minutes", "2.10", with(dms, "経度_分", "31"), {finding("経度_分", MISMATCH)}},
         {"other datum", "2.01", with(dms, "測地系", "0"), {finding("測地系", MISMATCH)}},

@@ -261,33 +261,49 @@ protected:
         EXPECT_EQ(relationState(), removed);
     }
 
-    // Adding a comment to a record that holds none (the management record's general comment, a
-    // boring's comment) writes nothing that could be dropped: the update answers false with a
-    // message and the record stays as it was.
-    void expectCommentsOfNoneRefused()
+    // Every comment removed (the management record's general comment, a boring's comment), one
+    // is added again: by the edit of the first occurrence, whose text undo takes away and redo
+    // brings back in its place; and by a plain write of the record. Each lands where the schema
+    // places the element, before the elements after it.
+    void expectCommentsAddedAfterEveryOneRemoved()
     {
         IPelna* bed = addBoring("data1.xml", "1");
         ASSERT_NE(bed, nullptr);
         for (const auto& [object, element] : std::vector<std::pair<IPelna*, std::string>>{
                  {first(BORING_XML), "コメント"}, {bed, "ボーリングコメント"}})
-            expectValueOfNoneRefused(object, element);
+            expectValueAddedToNone(object, element);
     }
 
-    void expectValueOfNoneRefused(IPelna* object, const std::string& element)
+    void expectValueAddedToNone(IPelna* object, const std::string& element)
     {
-        CWinApp app;
-        designtest::RecordingMainWindow window;
-        recordOf(object).setData(element, std::list<std::string>{});
-        const std::string before = outline(recordOf(object).getXmlDocument()->getDocument());
-        EXPECT_FALSE(edit(object, element, "追加した注記", 0)) << element;
+        PelnaXmlData& record = recordOf(object);
+        const auto neighbours = [&] {
+            XcsXmlNode at = record.getXmlDocument()->getDocument().getElementsByTagName(element).item(0);
+            const XcsXmlNode before = at.isNull() ? XcsXmlNode() : at.getPreviousSibling();
+            const XcsXmlNode after = at.isNull() ? XcsXmlNode() : at.getNextSibling();
+            return (before.isNull() ? std::string() : before.getValue()) + "|" +
+                   (after.isNull() ? std::string() : after.getValue());
+        };
+        const std::string place = neighbours();
+        ASSERT_TRUE(record.setData(element, std::list<std::string>{})) << element;
+        ASSERT_EQ(record.getXmlDocument()->getDocument().getElementsByTagName(element).getLength(), 0) << element;
+        ASSERT_TRUE(edit(object, element, "追加した注記", 0)) << element;
         std::list<std::string> values;
-        recordOf(object).getData(element, values);
-        EXPECT_TRUE(values.empty()) << element;
-        EXPECT_EQ(outline(recordOf(object).getXmlDocument()->getDocument()), before) << element;
-        bool told = false;
-        for (const designtest::LogEntry& entry : window.log)
-            told = told || entry.content.find(element) != std::string::npos;
-        EXPECT_TRUE(told) << element;
+        record.getData(element, values);
+        EXPECT_EQ(values, std::list<std::string>{"追加した注記"}) << element;
+        const std::string added = outline(record.getXmlDocument()->getDocument());
+        EXPECT_EQ(neighbours(), place) << element << " in the schema's place";
+        auto* stack = fetchManager<veltro::CommandManager>(pelnatest::PRODUCT, veltro::CommandManager::MANAGER_ID);
+        ASSERT_TRUE(stack->undo());
+        values.clear();
+        record.getData(element, values);
+        EXPECT_EQ(values, std::list<std::string>{""}) << element << ": undo takes the text away";
+        ASSERT_TRUE(stack->redo());
+        EXPECT_EQ(outline(record.getXmlDocument()->getDocument()), added) << element;
+        // A plain write of the first occurrence of a record without any.
+        ASSERT_TRUE(record.setData(element, std::list<std::string>{}));
+        EXPECT_TRUE(record.setData(element, std::string("書いた注記"))) << element;
+        EXPECT_EQ(record.getData(element), "書いた注記") << element;
     }
 
     IPelna* addBoring(const std::string& name, const std::string& serial)

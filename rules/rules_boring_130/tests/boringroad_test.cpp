@@ -287,11 +287,11 @@ TEST_P(BoringRoad, anUndoneRemovalOfARelatedLogGivesEveryRecordAndRelationBackIn
     expectRelatedRemovalUndoneInPlace();
 }
 
-TEST_P(BoringRoad, aCommentAddedToARecordHoldingNoneIsRefusedWithAMessage)
+TEST_P(BoringRoad, aCommentIsAddedAgainAfterEveryOneWasRemoved)
 {
     if (std::string(GetParam().name) == "BORING_100")
         GTEST_SKIP() << "1.00 has no comments";
-    expectCommentsOfNoneRefused();
+    expectCommentsAddedAfterEveryOneRemoved();
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, BoringRoad, ::testing::ValuesIn(EDITIONS),
@@ -372,10 +372,9 @@ TEST_P(BoringSection, ProjectFileReadsBackWithoutACommentWithOneAndWithTwo)
         EXPECT_EQ(borings(), before);
         if (first100)
             continue;
-        // A new project's record holds one empty comment, which no file delivers.
+        // A record without comments stays without.
         std::list<std::string> comments;
         recordOf(first(BORING_XML)).getData("コメント", comments);
-        comments.remove(std::string());
         EXPECT_EQ(comments, written);
     }
 }

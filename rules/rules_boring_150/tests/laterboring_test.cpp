@@ -417,9 +417,9 @@ TEST_P(LaterBoring, anUndoneRemovalOfARelatedLogGivesEveryRecordAndRelationBackI
     expectRelatedRemovalUndoneInPlace();
 }
 
-TEST_P(LaterBoring, aCommentAddedToARecordHoldingNoneIsRefusedWithAMessage)
+TEST_P(LaterBoring, aCommentIsAddedAgainAfterEveryOneWasRemoved)
 {
-    expectCommentsOfNoneRefused();
+    expectCommentsAddedAfterEveryOneRemoved();
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, LaterBoring, ::testing::ValuesIn(LATER_EDITIONS),
@@ -539,9 +539,10 @@ TEST_P(LaterBoringSection, ProjectFileReadsBackWithoutACommentWithOneAndWithTwo)
         const fs::path project = root / "project.qds";
         ASSERT_NO_FATAL_FAILURE(saveAndReadBack(project));
         EXPECT_EQ(borings(), before);
-        if (!comments.empty()) {
-            EXPECT_EQ(section(), written);
-        }
+        EXPECT_EQ(section(), written);
+        std::list<std::string> readBack;
+        recordOf(first(BORING_XML)).getData("コメント", readBack);
+        EXPECT_EQ(readBack, comments) << "a record without comments stays without";
 
         // A project file of an earlier save holds the borings after "unreg": they are read too.
         {

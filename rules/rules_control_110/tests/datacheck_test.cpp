@@ -45,6 +45,8 @@ public:
     {
         reporttest::recordOf(object).setData(vanto::DesignCommonFunction::getXMLSpecialElement(object, special), value);
     }
+    // Edit > ファイル削除 of the file.
+    bool removeFile(IPelna* file) { return run(24684, file); }
     void setPath(IPelna* file, const std::string& path)
     {
         dynamic_cast<PelnaRealFile&>(file->getRole(ROLE_REALFILE)).setPath(path);
@@ -95,6 +97,9 @@ const BrokenRule BROKEN_RULES[] = {
          t.setPath(t.workFiles[1], dynamic_cast<PelnaRealFile&>(t.workFiles[0]->getRole(ROLE_REALFILE)).getPath());
      },
      {"重複ファイル|フォルダ内に同じパスのファイルが含まれています。||×"}},
+    // Its one file removed: the management file would leave the result out.
+    {"resultWithoutFile", [](ControlCheck& t) { ASSERT_TRUE(t.removeFile(t.dataFile)); },
+     {"成果ファイル|成果「成果表」にファイルが登録されていません。ファイルのない成果は納品媒体のKITEN.XMLに記載されません。||×"}},
     {"missingFile",
      [](ControlCheck& t) { fs::remove(dynamic_cast<PelnaRealFile&>(t.dataFile->getRole(ROLE_REALFILE)).getPath()); },
      {"ファイル整合|登録時のパスにファイルがありません。||×"}},

@@ -2,7 +2,7 @@
 // a data sheet and both result lists, then one fault per case; the findings that fault adds to
 // those of the project as built, word for word ("check content|result|mark|item").
 
-#include "rules/rules_soiltest_120/tests/soiltest120fixture.h"
+#include "rules/rules_soiltest_120/tests/shippedfixture.h"
 
 #include <algorithm>
 #include <memory>
@@ -297,6 +297,53 @@ TEST_F(SoilTest120Check, FilesWithoutADataSheetAreSaidToStayOffTheMedium)
     buildProject();
     const auto empty = soilCheck();
     EXPECT_EQ(std::count(empty.begin(), empty.end(), leftOut), 0);
+}
+
+// A test whose exchange data the guideline publishes (its class in the class master names a
+// data-sheet DTD) is delivered with its exchange file: a data sheet of such a test without one is
+// named; other tests' sheets, and sheets with their exchange file, are not. An exchange file put
+// on the data-sheet folder is refused rather than made a second data sheet.
+class SoilTest120ExchangeCheck : public SoilTest120Shipped {};
+
+TEST_F(SoilTest120ExchangeCheck, ASheetOfAPublishedTestIsNamedWithoutItsExchangeFile)
+{
+    const std::string missing = "データシート交換用データファイル|電子データシート(sheet.pdf)のデータシート交換用データファイル"
+                                "が登録されていません。|×|";
+    struct Case {
+        const char* code;
+        bool exchange;
+        int findings;
+    };
+    const Case cases[] = {
+        {"A1202", false, 1},
+        {"A1202", true, 0},
+        {"A1216", false, 1},
+        // Tests of no published exchange data, and a sheet without its test code.
+        {"99999", false, 0},
+        {"", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + (c.exchange ? " with its exchange file" : ""));
+        removeProject();
+        buildProject();
+        IPelna* folder = nullptr;
+        IPelna* sheet = nullptr;
+        ASSERT_NO_FATAL_FAILURE(makeSiteWithSheet(folder, sheet));
+        IPelna* holder = childOfType(sheet, EXCHANGE_HOLDER);
+        ASSERT_NE(holder, nullptr);
+        if (c.exchange) {
+            ASSERT_NE(registerFile(holder, "TS.xml", exchangeSheet(special(folder, 1079))), nullptr);
+        }
+        recordOf(sheet).setData("試験コード", c.code);
+        const auto found = soilCheck();
+        EXPECT_EQ(std::count(found.begin(), found.end(), missing), c.findings) << ::testing::PrintToString(found);
+    }
+    // The XML on the data-sheet folder: refused, the folder keeps its one data sheet.
+    IPelna* folder = all(DATASHEET_FOLDER).front();
+    writeFile(root / "source" / "TS001A01.XML", exchangeSheet(special(folder, 1079)));
+    EXPECT_EQ(registerExisting(folder, "TS001A01.XML"), nullptr);
+    EXPECT_EQ(all(DATASHEET_FILE).size(), 1u);
+    EXPECT_EQ(all(EXCHANGE_FILE).size(), 0u);
 }
 
 // The code-file look-up of the standard and test codes: a substring of some line of the file.

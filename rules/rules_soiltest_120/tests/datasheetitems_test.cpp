@@ -57,8 +57,11 @@ TEST_F(SoilTest120DataSheetItems, EachItemOfTheListIsTheTextOfItsElement)
         SCOPED_TRACE(c.what);
         const fs::path file = root / "source" / ("TS00100" + std::to_string(++serial) + ".XML");
         writeFile(file, c.content);
+        // The exchange file stands as a data sheet, the reader's object, as a medium's read
+        // registers it; a user's registration of an XML file as a data sheet is refused.
         ASSERT_TRUE(run(24682, [&](veltro::CommandParameter& bag) {
             bag.setParameter("Path", new std::string(file.string()), nullptr);
+            bag.setParameter("ReadImage", new bool(true), nullptr);
             bag.setTarget(new unsigned(folder->getID()));
         }));
         IPelna* sheet = all(DATASHEET_FILE).back();

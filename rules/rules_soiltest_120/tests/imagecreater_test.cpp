@@ -10,6 +10,8 @@
 
 #include "core/tests/runprogram.h"
 #include "rules/rules_soiltest_120/imagecreater.h"
+#include "core/rules/iassistfilecreater.h"
+#include "core/rules/ipelnasequenceoperator.h"
 
 namespace {
 
@@ -134,6 +136,10 @@ protected:
     // and a second site folder with a full sheet.
     void buildFolders(bool withImages = true)
     {
+        // These lists are made without the management file, which names each exchange file's
+        // DTD: the names an earlier image's management file gave are not this project's.
+        std::unique_ptr<XcsXmlDOMDocument> none(XmlDocumentFactory::createDocument());
+        ASSERT_TRUE(rules_soiltest_120::Rule::getInstance()->setDTDlist(*none));
         IPelna* hole = newFolder(36865);
         ASSERT_NE(hole, nullptr);
         IPelna* site = newFolder(36867);
@@ -299,6 +305,44 @@ TEST_F(SoilTest120ImageList, TheWrittenImageHoldsAValidGrndtstXmlTheSheetsTheirF
     for (const auto& entry : fs::recursive_directory_iterator(test))
         sheets += entry.path().extension() == ".PDF" ? 1 : 0;
     EXPECT_EQ(sheets, 2u) << onMedium;
+}
+
+}  // namespace
+
+namespace {
+
+// An exchange file names its test's own DTD (A1205_02.DTD for a liquid and plastic limit test),
+// which the image delivers beside it with the two DTDs every data-sheet folder gets; the
+// management file the image writes first says which DTD that is.
+TEST_F(SoilTest120Shipped, AnExchangeFilesOwnDtdIsDeliveredBesideIt)
+{
+    IPelna* folder = nullptr;
+    IPelna* sheet = nullptr;
+    ASSERT_NO_FATAL_FAILURE(makeSiteWithSheet(folder, sheet));
+    IPelna* exchange =
+        registerFile(childOfType(sheet, EXCHANGE_HOLDER), "TS001A01.XML", exchangeSheet(special(folder, 1079), "", "A1205_02.DTD"));
+    ASSERT_NE(exchange, nullptr);
+    ASSERT_NE(exchange->getImageName(), "TS001A01.XML") << "the delivery name is not the laboratory's";
+    auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+    std::unique_ptr<IPelnaSequenceOperator> order(rules->createPelnaSequenceOperator(TEST_FOLDER));
+    std::list<IPelna*> objects;
+    order->getSequenceList(objects);
+    std::unique_ptr<IAssistFileCreater> writer(rules->createAssistFileCreater(TEST_FOLDER));
+    XcsXmlNode section = writer->action(objects, TEST_FOLDER);
+    ASSERT_FALSE(section.isNull());
+    std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    document->holdCopyOf(section);
+    std::unique_ptr<IImageCreater> creater(rules->createImageCreater(TEST_FOLDER));
+    ASSERT_TRUE(creater->createXMLData(document.get()));
+    ImageList list;
+    std::int64_t rest = 10000000;
+    IMAGE_INFO info = imageInfo({1, 2});
+    ASSERT_TRUE(creater->setImageData(list, 10000000, rest, &info));
+    std::vector<std::string> dtds;
+    for (const auto& [object, kind] : list)
+        if (object && object->getType().pelnaID == 999002)
+            dtds.push_back(fs::path(dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath()).filename().string());
+    EXPECT_EQ(dtds, (std::vector<std::string>{"T_IND_02.DTD", "T_GRP_02.DTD", "A1205_02.DTD"}));
 }
 
 }  // namespace
