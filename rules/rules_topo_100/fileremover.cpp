@@ -21,6 +21,7 @@
 #include "rules/rules_topo_100/topotypes.h"
 #include "rules/surveykind/kindobjects.h"
 #include "rules/surveykind/relationordermemento.h"
+#include "rules/surveykind/resultfilenames.h"
 
 namespace rules_topo_100 {
 
@@ -196,8 +197,10 @@ bool FileRemover::afterAction(IPelna* object, unsigned typeId, veltro::CommandPa
         if ((typeId == subdivision || version.isRecord(typeId)) && !updateSokuryoKindCount())
             return false;
     }
-    if (typeId == subdivision)
+    if (typeId == subdivision) {
         updateSaikubunInfo(object, subdivision);
+        return surveykind::renameResultFiles(getIRule(), surveyObjectsOf(subdivision));
+    }
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/surveykind/kindmodel.h"
 #include "rules/surveykind/kindobjects.h"
+#include "rules/surveykind/resultfilenames.h"
 
 namespace surveykind {
 
@@ -94,11 +95,12 @@ bool FileRegister::refreshSiblings(IPelna* entry)
 {
     if (DesignCommonFunction::getSiblingMax(entry) < 2)
         return true;
-    for (IPelna* sibling : followingEntries(entry)) {
+    const std::vector<IPelna*> following = followingEntries(entry);
+    for (IPelna* sibling : following) {
         xmlDataUpdate(sibling, DesignCommonFunction::getXMLSpecialElement(sibling, SUBDIVISION), sibling->getImageName());
         updateVirtualFileXmlElement(entry, sibling);
     }
-    return true;
+    return renameResultFiles(getIRule(), following);
 }
 
 std::vector<IPelna*> FileRegister::followingEntries(IPelna* entry)
@@ -132,7 +134,7 @@ bool FileRegister::refreshCountedSiblings(IPelna* entry)
     }
     for (IPelna* sibling : refreshed)
         xmlDataUpdate(sibling, DesignCommonFunction::getXMLSpecialElement(sibling, SUBDIVISION), sibling->getImageName());
-    return updateSokuryoKindCount();
+    return renameResultFiles(getIRule(), refreshed) && updateSokuryoKindCount();
 }
 
 bool FileRegister::countResultFiles(IPelna* file)

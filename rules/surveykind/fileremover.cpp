@@ -22,6 +22,7 @@
 #include "rules/surveykind/kindmodel.h"
 #include "rules/surveykind/kindobjects.h"
 #include "rules/surveykind/relationordermemento.h"
+#include "rules/surveykind/resultfilenames.h"
 
 namespace surveykind {
 
@@ -172,8 +173,10 @@ bool FileRemover::afterAction(IPelna* next, unsigned type, veltro::CommandParame
         afterResultRemoval(type, parameter);
     if (!updateSokuryoAreaCount())
         return false;
-    if (type == kind.subdivisionEntry)
+    if (type == kind.subdivisionEntry) {
         updateSaikubunInfo(next, kind.subdivisionEntry);
+        return renameResultFiles(getIRule(), surveyObjectsOf(kind.subdivisionEntry));
+    }
     return true;
 }
 
