@@ -350,4 +350,67 @@ const EditCase EDIT_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Kinds, SurveyEdits, ::testing::ValuesIn(EDIT_CASES),
                          [](const ::testing::TestParamInfo<EditCase>& edit) { return std::string(edit.param.name); });
 
+// A result file registered by the menu and removed, its file then deleted from its folder: the
+// undo of the removal asks whether the file stays registered; no refuses the undo, which stays on
+// the list with everything as the removal left it; yes brings the file back, which the check then
+// finds missing.
+class RemovedFileGone : public SurveyEdits {};
+
+TEST_P(RemovedFileGone, undoingItsRemovalAsksAndRefusesOnNo)
+{
+    ASSERT_TRUE(startRoad(road()));
+    stack()->clear();
+    IPelna* result = at(results(), 0);
+    ASSERT_NE(result, nullptr);
+    registerByMenu(result);
+    std::vector<IPelna*> files;
+    for (brisco::TreeNode* node = result->getTreeMainRef()->getFirstChild(); node; node = node->getNextSibling()) {
+        if (node->getReference() && node->getReference()->hasRole(brisco::ROLE_REALFILE))
+            files.push_back(node->getReference());
+    }
+    ASSERT_FALSE(files.empty());
+    IPelna* file = files.back();
+    const fs::path path = dynamic_cast<brisco::PelnaRealFile&>(file->getRole(brisco::ROLE_REALFILE)).getPath();
+    ASSERT_TRUE(path.string().find("/edits/") != std::string::npos) << path;
+    const EditState registered = state();
+    ASSERT_TRUE(command(EDITS_FILE_REMOVE, file));
+    const EditState removed = state();
+    ASSERT_NE(removed, registered);
+    fs::remove(path);
+    const unsigned steps = stack()->getUndoListCount();
+
+    for (const int answer : {IDNO, IDYES}) {
+        pelna::ScriptedMessageBox boxes({answer});
+        menuCommand(EDITS_UNDO);
+        settle();
+        const std::vector<pelna::MessageBoxRequest> shown = boxes.shown();
+        std::string texts;
+        for (const pelna::MessageBoxRequest& box : shown)
+            texts += box.text + "\n";
+        // No: the question, then the notice that the step was not undone.
+        ASSERT_EQ(shown.size(), answer == IDNO ? 2u : 1u) << "answered " << answer << ": " << texts;
+        EXPECT_NE(shown.front().text.find(path.string() + "が見つかりません。"), std::string::npos) << texts;
+        if (answer == IDNO) {
+            EXPECT_NE(shown.back().text.find("元に戻すことができませんでした。"), std::string::npos) << texts;
+            EXPECT_EQ(stack()->getUndoListCount(), steps);
+            EXPECT_EQ(state(), removed);
+            continue;
+        }
+        EXPECT_EQ(stack()->getUndoListCount(), steps - 1);
+        const EditState back = state();
+        EXPECT_EQ(back.shot, registered.shot);
+        EXPECT_EQ(back.relations, registered.relations);
+    }
+}
+
+const EditCase GONE_FILE_ROWS[] = {
+    {"Kiten110", "SURVEY_KITEN_110", 6007, {}},
+    {"Chikei200", "SURVEY_CHIKEI_200", 6037, {}},
+    {"Kasen100", "SURVEY_KASEN_100", 6123, {}},
+    {"Youchi200", "SURVEY_YOUCHI_200", 6158, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RemovedFileGone, ::testing::ValuesIn(GONE_FILE_ROWS),
+                         [](const ::testing::TestParamInfo<EditCase>& edit) { return std::string(edit.param.name); });
+
 }  // namespace
