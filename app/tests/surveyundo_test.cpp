@@ -45,10 +45,12 @@ constexpr unsigned EDITS_REDO = 24681;
 enum EditStepKind {
     EDITS_ADD_ENTRY,         // a subdivision entry lettered after the others
     EDITS_ADD_RESULT,        // a result named as the first into folder `at`
-    EDITS_REGISTER_FILE,     // a file by 編集 > ファイル登録 into result `at`
+    EDITS_REGISTER_FILE,     // a file by 編集 > ファイル登録 into result `at` of the kind of the row's
+                       // file `before` (by default the row's first)
     EDITS_REMOVE_ENTRY,      // entry `at`
     EDITS_DRAG_ENTRY,        // entry `at` before entry `before`
-    EDITS_MOVE_RESULT,       // result `at` into folder `before` (accepted or refused)
+    EDITS_MOVE_RESULT,       // result `at` into folder `before` of those it does not stand in (accepted
+                       // or refused)
     EDITS_NAME_FOLDER,       // 測量細区分フォルダ名 of result `at` typed as `value`, or as the name of
                        // the folder it stands in with the next last letter
 };
@@ -208,7 +210,7 @@ protected:
             });
         }
         case EDITS_REGISTER_FILE: {
-            IPelna* result = at(results(), step.at);
+            IPelna* result = at(once(road().files.at(static_cast<std::size_t>(step.before)).folder), step.at);
             if (!result)
                 return false;
             registerByMenu(result);
@@ -227,7 +229,12 @@ protected:
         }
         case EDITS_MOVE_RESULT: {
             IPelna* moved = at(results(), step.at);
-            IPelna* into = at(folders(), step.before);
+            std::vector<IPelna*> others;
+            for (IPelna* folder : folders()) {
+                if (moved && folder != parentOf(moved))
+                    others.push_back(folder);
+            }
+            IPelna* into = at(others, step.before);
             if (!moved || !into)
                 return false;
             command(EDITS_FILE_MOVE, moved, [&](veltro::CommandParameter& bag) {
@@ -338,13 +345,31 @@ const EditCase EDIT_CASES[] = {
     // Results moved into another entry's folder: the new one, whose record names its folder, is
     // refused; the row's one, naming none, goes, and its undo takes it back.
     {"Rosen100MoveResults", "SURVEY_ROSEN_100", 6094,
-     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_MOVE_RESULT, -1, 0}, {EDITS_MOVE_RESULT, 0, 1}}},
+     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_MOVE_RESULT, -1, 0}, {EDITS_MOVE_RESULT, 0, 0}}},
     {"Chikei110MoveResults", "SURVEY_CHIKEI_110", 6037,
-     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_MOVE_RESULT, -1, 0}, {EDITS_MOVE_RESULT, 0, 1}}},
-    // A drag among entries with files, undone and redone.
+     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_MOVE_RESULT, -1, 0}, {EDITS_MOVE_RESULT, 0, 0}}},
+    // An entry dragged before the first: the class folders lettered anew keep their results, whose
+    // records name them by their new names, so a result still goes only into its own.
+    {"Chikei110MoveResultAfterDrag", "SURVEY_CHIKEI_110", 6037,
+     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_DRAG_ENTRY, 1, 0}, {EDITS_REGISTER_FILE, 0},
+      {EDITS_MOVE_RESULT, 0, 0}, {EDITS_MOVE_RESULT, -1, 0}}},
+    {"Rosen100MoveResultAfterDrag", "SURVEY_ROSEN_100", 6094,
+     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_DRAG_ENTRY, 1, 0}, {EDITS_REGISTER_FILE, 0},
+      {EDITS_MOVE_RESULT, 0, 0}, {EDITS_MOVE_RESULT, -1, 0}}},
+    {"Kiten110MoveResultAfterDrag", "SURVEY_KITEN_110", 6007,
+     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_DRAG_ENTRY, 1, 0}, {EDITS_REGISTER_FILE, 0},
+      {EDITS_MOVE_RESULT, 0, 0}, {EDITS_MOVE_RESULT, -1, 0}}},
+    // A drag among entries with files, undone and redone: the serial numbers of the DATA files
+    // come back with their letters.
     {"Kasen100DragEntry", "SURVEY_KASEN_100", 6123,
      {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_REGISTER_FILE, -1}, {EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 2},
       {EDITS_REGISTER_FILE, -1}, {EDITS_DRAG_ENTRY, 2, 0}}},
+    {"Kasen100DragEntryOverDataFiles", "SURVEY_KASEN_100", 6123,
+     {{EDITS_REGISTER_FILE, 0, 2}, {EDITS_REGISTER_FILE, 0, 2}, {EDITS_ADD_ENTRY}, {EDITS_DRAG_ENTRY, 1, 0},
+      {EDITS_REGISTER_FILE, 0, 2}, {EDITS_DRAG_ENTRY, 1, 0}}},
+    {"Kasen200DragEntryOverDataFiles", "SURVEY_KASEN_200", 6123,
+     {{EDITS_REGISTER_FILE, 0, 2}, {EDITS_REGISTER_FILE, 0, 2}, {EDITS_ADD_ENTRY}, {EDITS_DRAG_ENTRY, 1, 0},
+      {EDITS_REGISTER_FILE, 0, 2}, {EDITS_DRAG_ENTRY, 1, 0}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SurveyEdits, ::testing::ValuesIn(EDIT_CASES),
