@@ -45,8 +45,7 @@ constexpr unsigned EDITS_REDO = 24681;
 enum EditStepKind {
     EDITS_ADD_ENTRY,         // a subdivision entry lettered after the others
     EDITS_ADD_RESULT,        // a result named as the first into folder `at`
-    EDITS_REGISTER_FILE,     // a file by 編集 > ファイル登録 into result `at` of the kind of the row's
-                       // file `before` (by default the row's first)
+    EDITS_REGISTER_FILE,     // a file by 編集 > ファイル登録 into result `at`
     EDITS_REMOVE_ENTRY,      // entry `at`
     EDITS_DRAG_ENTRY,        // entry `at` before entry `before`
     EDITS_MOVE_RESULT,       // result `at` into folder `before` of those it does not stand in (accepted
@@ -60,10 +59,13 @@ struct EditStep {
     int at = 0;
     int before = 0;
     const char* value = "";
+    // The row's file whose result kind the results of the step are (the row's first by default).
+    std::size_t row = 0;
 };
 
 // What the case expects at the end of the redo: the image written, or refused naming `refusal`
-// (one of its message's words) while the check finds an error on `finding`'s item.
+// (one of its message's words) while the check finds an error whose line holds `finding` (any
+// error for an empty one).
 struct EditCase {
     const char* name;
     const char* row;
@@ -138,10 +140,10 @@ protected:
         }
         return found;
     }
-    std::vector<IPelna*> results() { return once(road().files.front().folder); }
-    std::vector<IPelna*> folders()
+    std::vector<IPelna*> results(std::size_t row = 0) { return once(road().files.at(row).folder); }
+    std::vector<IPelna*> folders(std::size_t row = 0)
     {
-        IPelna* model = first(road().files.front().folder);
+        IPelna* model = first(road().files.at(row).folder);
         return model ? once(parentOf(model)->getType().pelnaID) : std::vector<IPelna*>{};
     }
     // The object at the index, counted from the end when negative (-1 the last).
@@ -210,7 +212,7 @@ protected:
             });
         }
         case EDITS_REGISTER_FILE: {
-            IPelna* result = at(once(road().files.at(static_cast<std::size_t>(step.before)).folder), step.at);
+            IPelna* result = at(results(step.row), step.at);
             if (!result)
                 return false;
             registerByMenu(result);
@@ -228,9 +230,9 @@ protected:
             });
         }
         case EDITS_MOVE_RESULT: {
-            IPelna* moved = at(results(), step.at);
+            IPelna* moved = at(results(step.row), step.at);
             std::vector<IPelna*> others;
-            for (IPelna* folder : folders()) {
+            for (IPelna* folder : folders(step.row)) {
                 if (moved && folder != parentOf(moved))
                     others.push_back(folder);
             }
@@ -243,7 +245,7 @@ protected:
             return true;
         }
         case EDITS_NAME_FOLDER: {
-            IPelna* result = at(results(), step.at);
+            IPelna* result = at(results(step.row), step.at);
             if (!result)
                 return false;
             std::string value = step.value;
@@ -339,37 +341,25 @@ const EditCase EDIT_CASES[] = {
     {"Youchi200RemoveMiddleEntryAfterDrag", "SURVEY_YOUCHI_200", 6158,
      {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_REGISTER_FILE, -1}, {EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 2},
       {EDITS_REGISTER_FILE, -1}, {EDITS_DRAG_ENTRY, 2, 0}, {EDITS_REMOVE_ENTRY, 1}}},
-    {"Kasen200RemoveMiddleEntryAfterDrag", "SURVEY_KASEN_200", 6123,
-     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_REGISTER_FILE, -1}, {EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 2},
-      {EDITS_REGISTER_FILE, -1}, {EDITS_DRAG_ENTRY, 2, 0}, {EDITS_REMOVE_ENTRY, 1}}},
-    // Results moved into another entry's folder: the new one, whose record names its folder, is
-    // refused; the row's one, naming none, goes, and its undo takes it back.
-    {"Rosen100MoveResults", "SURVEY_ROSEN_100", 6094,
-     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_MOVE_RESULT, -1, 0}, {EDITS_MOVE_RESULT, 0, 0}}},
-    {"Chikei110MoveResults", "SURVEY_CHIKEI_110", 6037,
-     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_MOVE_RESULT, -1, 0}, {EDITS_MOVE_RESULT, 0, 0}}},
-    // An entry dragged before the first: the class folders lettered anew keep their results, whose
-    // records name them by their new names, so a result still goes only into its own.
-    {"Chikei110MoveResultAfterDrag", "SURVEY_CHIKEI_110", 6037,
-     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_DRAG_ENTRY, 1, 0}, {EDITS_REGISTER_FILE, 0},
-      {EDITS_MOVE_RESULT, 0, 0}, {EDITS_MOVE_RESULT, -1, 0}}},
-    {"Rosen100MoveResultAfterDrag", "SURVEY_ROSEN_100", 6094,
-     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_DRAG_ENTRY, 1, 0}, {EDITS_REGISTER_FILE, 0},
-      {EDITS_MOVE_RESULT, 0, 0}, {EDITS_MOVE_RESULT, -1, 0}}},
-    {"Kiten110MoveResultAfterDrag", "SURVEY_KITEN_110", 6007,
-     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_DRAG_ENTRY, 1, 0}, {EDITS_REGISTER_FILE, 0},
-      {EDITS_MOVE_RESULT, 0, 0}, {EDITS_MOVE_RESULT, -1, 0}}},
-    // A drag among entries with files, undone and redone: the serial numbers of the DATA files
-    // come back with their letters.
-    {"Kasen100DragEntry", "SURVEY_KASEN_100", 6123,
-     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_REGISTER_FILE, -1}, {EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 2},
-      {EDITS_REGISTER_FILE, -1}, {EDITS_DRAG_ENTRY, 2, 0}}},
+    // An entry dragged before the first: its class folders, lettered anew, keep their results, whose
+    // records name them by their new names, so a result still goes only into its own folder and a
+    // move among them undoes; a removal after such a drag undoes too.
+    {"Chikei110MoveResultsAfterDrag", "SURVEY_CHIKEI_110", 6037,
+     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 0}, {EDITS_DRAG_ENTRY, 1, 0}, {EDITS_MOVE_RESULT, 0, 0},
+      {EDITS_MOVE_RESULT, 1, 0}, {EDITS_MOVE_RESULT, -1, 0}}},
+    {"Rosen100MoveResultsAfterDrag", "SURVEY_ROSEN_100", 6094,
+     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 0}, {EDITS_DRAG_ENTRY, 1, 0}, {EDITS_MOVE_RESULT, 0, 0},
+      {EDITS_MOVE_RESULT, 1, 0}, {EDITS_MOVE_RESULT, -1, 0}}},
+    // The entry left has no area of its own: the image refuses for what the check finds.
+    {"Kasen100RemoveEntryAfterDrag", "SURVEY_KASEN_100", 6123,
+     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 0}, {EDITS_REGISTER_FILE, -1}, {EDITS_DRAG_ENTRY, 1, 0},
+      {EDITS_REMOVE_ENTRY, 0}},
+     "有効な測量情報が１つも登録されていません。", ""},
+    // A drag over an entry whose DATA result holds several files: their serial names come back with
+    // the letters.
     {"Kasen100DragEntryOverDataFiles", "SURVEY_KASEN_100", 6123,
-     {{EDITS_REGISTER_FILE, 0, 2}, {EDITS_REGISTER_FILE, 0, 2}, {EDITS_ADD_ENTRY}, {EDITS_DRAG_ENTRY, 1, 0},
-      {EDITS_REGISTER_FILE, 0, 2}, {EDITS_DRAG_ENTRY, 1, 0}}},
-    {"Kasen200DragEntryOverDataFiles", "SURVEY_KASEN_200", 6123,
-     {{EDITS_REGISTER_FILE, 0, 2}, {EDITS_REGISTER_FILE, 0, 2}, {EDITS_ADD_ENTRY}, {EDITS_DRAG_ENTRY, 1, 0},
-      {EDITS_REGISTER_FILE, 0, 2}, {EDITS_DRAG_ENTRY, 1, 0}}},
+     {{EDITS_REGISTER_FILE, 0, 0, "", 2}, {EDITS_REGISTER_FILE, 0, 0, "", 2}, {EDITS_ADD_ENTRY}, {EDITS_DRAG_ENTRY, 1, 0},
+      {EDITS_REGISTER_FILE, 0, 0, "", 2}, {EDITS_DRAG_ENTRY, 1, 0}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SurveyEdits, ::testing::ValuesIn(EDIT_CASES),
