@@ -47,6 +47,7 @@ enum EditStepKind {
     EDITS_ADD_RESULT,        // a result named as the first into folder `at`
     EDITS_REGISTER_FILE,     // a file by 編集 > ファイル登録 into result `at`
     EDITS_REMOVE_ENTRY,      // entry `at`
+    EDITS_REMOVE_FILE,       // the first file of result `at`
     EDITS_DRAG_ENTRY,        // entry `at` before entry `before`
     EDITS_MOVE_RESULT,       // result `at` into folder `before` of those it does not stand in (accepted
                        // or refused)
@@ -218,6 +219,16 @@ protected:
             registerByMenu(result);
             return true;
         }
+        case EDITS_REMOVE_FILE: {
+            IPelna* result = at(results(step.row), step.at);
+            IPelna* file = nullptr;
+            for (brisco::TreeNode* node = result ? result->getTreeMainRef()->getFirstChild() : nullptr; node && !file;
+                 node = node->getNextSibling()) {
+                if (node->getReference() && node->getReference()->hasRole(brisco::ROLE_REALFILE))
+                    file = node->getReference();
+            }
+            return file && command(EDITS_FILE_REMOVE, file);
+        }
         case EDITS_REMOVE_ENTRY: {
             IPelna* entry = at(entries, step.at);
             return entry && command(EDITS_FILE_REMOVE, entry);
@@ -355,6 +366,14 @@ const EditCase EDIT_CASES[] = {
      {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 0}, {EDITS_REGISTER_FILE, -1}, {EDITS_DRAG_ENTRY, 1, 0},
       {EDITS_REMOVE_ENTRY, 0}},
      "有効な測量情報が１つも登録されていません。", ""},
+    // Files whose serial numbers a removal left with a gap keep them through the undo of a drag and
+    // of the entry's registration: the records give the names back, none is numbered afresh.
+    {"Kiten200UndoesDragOverSerialGap", "SURVEY_KITEN_200", 6007,
+     {{EDITS_REGISTER_FILE, 0, 0, "", 2}, {EDITS_REGISTER_FILE, 0, 0, "", 2}, {EDITS_REMOVE_FILE, 0, 0, "", 2},
+      {EDITS_ADD_ENTRY}, {EDITS_DRAG_ENTRY, 1, 0}}},
+    {"Kasen200UndoesDragOverSerialGap", "SURVEY_KASEN_200", 6123,
+     {{EDITS_REGISTER_FILE, 0, 0, "", 2}, {EDITS_REGISTER_FILE, 0, 0, "", 2}, {EDITS_REMOVE_FILE, 0, 0, "", 2},
+      {EDITS_ADD_ENTRY}, {EDITS_DRAG_ENTRY, 1, 0}}},
     // A drag over an entry whose DATA result holds several files: their serial names come back with
     // the letters.
     {"Kasen100DragEntryOverDataFiles", "SURVEY_KASEN_100", 6123,

@@ -13,7 +13,8 @@ namespace veltro {
 
 class CommandParameter;
 
-// Whether the registration of the bag is the undo of a removal.
+// Whether the command of the bag undoes another: a registration the undo of a removal, a removal
+// the undo of a registration, a move the move back of an undone move.
 bool isRestoring(CommandParameter* bag);
 // The question for a file not found at its path: "<path>が見つかりません。..." asking whether it is
 // registered.

@@ -9,6 +9,7 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
+#include "framework/commands/restoredfile.h"
 #include "framework/kernel/changerecord.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
@@ -199,7 +200,8 @@ bool FileRemover::afterAction(IPelna* object, unsigned typeId, veltro::CommandPa
     }
     if (typeId == subdivision) {
         updateSaikubunInfo(object, subdivision);
-        return surveykind::renameResultFiles(getIRule(), surveyObjectsOf(subdivision));
+        // The undo of a registration leaves the names to the registration's records.
+        return veltro::isRestoring(parameter) || surveykind::renameResultFiles(getIRule(), surveyObjectsOf(subdivision));
     }
     return true;
 }

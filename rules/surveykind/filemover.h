@@ -13,6 +13,7 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
+#include "framework/commands/restoredfile.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/win/messagebox.h"
@@ -39,17 +40,24 @@ public:
     // after them.
     bool afterActionParam(brisco::IPelna* moved, brisco::IPelna*, veltro::CommandParameter* parameter) override
     {
+        m_undoing = veltro::isRestoring(parameter);
         if (moved && moved->getType().pelnaID == Subdivision::of(getIRule()))
             keepRelationOrder(getSurveyNode(), parameter);
         return true;
     }
+    // The move back of an undo leaves the delivery names to the move's records, which gave them
+    // back before it: names derived anew would number a file whose serial was left by a removal
+    // afresh.
     bool afterAction(brisco::IPelna* moved, brisco::IPelna* target) override
     {
         if (!moved || moved->getType().pelnaID != Subdivision::of(getIRule()))
             return true;
         return executeFolderMoveCmd(moved, target) && updateSokuryoSaikubun(moved) && updateSaikubunFolderName(moved) &&
-               renameResultFiles(getIRule(), surveyObjectsOf(moved->getType().pelnaID));
+               (m_undoing || renameResultFiles(getIRule(), surveyObjectsOf(moved->getType().pelnaID)));
     }
+
+private:
+    bool m_undoing = false;
 };
 
 // A result whose record names its sub-folder (its subdivision folder name) stands in the folder of

@@ -8,6 +8,7 @@
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
+#include "framework/commands/restoredfile.h"
 #include "framework/kernel/commandparameter.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/classmaster.h"
@@ -100,7 +101,7 @@ bool FileRegister::refreshSiblings(IPelna* entry)
         xmlDataUpdate(sibling, DesignCommonFunction::getXMLSpecialElement(sibling, SUBDIVISION), sibling->getImageName());
         updateVirtualFileXmlElement(entry, sibling);
     }
-    return renameResultFiles(getIRule(), following);
+    return veltro::isRestoring(m_parameter) || renameResultFiles(getIRule(), following);
 }
 
 std::vector<IPelna*> FileRegister::followingEntries(IPelna* entry)
@@ -134,7 +135,7 @@ bool FileRegister::refreshCountedSiblings(IPelna* entry)
     }
     for (IPelna* sibling : refreshed)
         xmlDataUpdate(sibling, DesignCommonFunction::getXMLSpecialElement(sibling, SUBDIVISION), sibling->getImageName());
-    return renameResultFiles(getIRule(), refreshed) && updateSokuryoKindCount();
+    return (veltro::isRestoring(m_parameter) || renameResultFiles(getIRule(), refreshed)) && updateSokuryoKindCount();
 }
 
 bool FileRegister::countResultFiles(IPelna* file)

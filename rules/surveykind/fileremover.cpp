@@ -10,6 +10,7 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
+#include "framework/commands/restoredfile.h"
 #include "framework/kernel/changerecord.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
@@ -175,7 +176,8 @@ bool FileRemover::afterAction(IPelna* next, unsigned type, veltro::CommandParame
         return false;
     if (type == kind.subdivisionEntry) {
         updateSaikubunInfo(next, kind.subdivisionEntry);
-        return renameResultFiles(getIRule(), surveyObjectsOf(kind.subdivisionEntry));
+        // The undo of a registration leaves the names to the registration's records.
+        return veltro::isRestoring(parameter) || renameResultFiles(getIRule(), surveyObjectsOf(kind.subdivisionEntry));
     }
     return true;
 }
