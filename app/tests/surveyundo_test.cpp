@@ -336,16 +336,21 @@ const EditCase EDIT_CASES[] = {
     {"Suijun100RemoveFirstEntry", "SURVEY_SUIJUN_100", 6022,
      {{EDITS_ADD_ENTRY}, {EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 2}, {EDITS_REGISTER_FILE, -1}, {EDITS_REMOVE_ENTRY, 0}}},
     // A result whose record names a folder other than the one it stands in is found by the check
-    // of every kind, and the image does not name that folder.
-    {"Kiten110NamesAnotherFolder", "SURVEY_KITEN_110", 6007, {{EDITS_NAME_FOLDER, 0}}, "媒体にありません",
+    // of every kind, and the image refuses, naming the management file and the folder.
+    {"Kiten110NamesAnotherFolder", "SURVEY_KITEN_110", 6007, {{EDITS_NAME_FOLDER, 0}},
+     "管理ファイル「KITEN.XML」に書く測量細区分フォルダ名「KITEN_B」のフォルダが媒体にありません。",
      "測量細区分フォルダ名"},
-    {"Chikei110NamesAnotherFolder", "SURVEY_CHIKEI_110", 6037, {{EDITS_NAME_FOLDER, 0}}, "媒体にありません",
+    {"Chikei110NamesAnotherFolder", "SURVEY_CHIKEI_110", 6037, {{EDITS_NAME_FOLDER, 0}},
+     "管理ファイル「CHIKEI.XML」に書く測量細区分フォルダ名「GENCHI_B」のフォルダが媒体にありません。",
      "測量細区分フォルダ名"},
-    {"Chikei100NamesAnotherFolder", "SURVEY_CHIKEI_100", 6037, {{EDITS_NAME_FOLDER, 0}}, "媒体にありません",
+    {"Chikei100NamesAnotherFolder", "SURVEY_CHIKEI_100", 6037, {{EDITS_NAME_FOLDER, 0}},
+     "管理ファイル「CHIKEI.XML」に書く測量細区分フォルダ名「GENCHI_B」のフォルダが媒体にありません。",
      "測量細区分フォルダ名"},
-    {"Rosen200NamesAnotherFolder", "SURVEY_ROSEN_200", 6094, {{EDITS_NAME_FOLDER, 0}}, "媒体にありません",
+    {"Rosen200NamesAnotherFolder", "SURVEY_ROSEN_200", 6094, {{EDITS_NAME_FOLDER, 0}},
+     "管理ファイル「ROSEN.XML」に書く測量細区分フォルダ名「SENKEI_B」のフォルダが媒体にありません。",
      "測量細区分フォルダ名"},
-    {"Youchi200NamesAnotherFolder", "SURVEY_YOUCHI_200", 6158, {{EDITS_NAME_FOLDER, 0}}, "媒体にありません",
+    {"Youchi200NamesAnotherFolder", "SURVEY_YOUCHI_200", 6158, {{EDITS_NAME_FOLDER, 0}},
+     "管理ファイル「YOUCHI.XML」に書く測量細区分フォルダ名「FUKUGE_B」のフォルダが媒体にありません。",
      "測量細区分フォルダ名"},
     // Files of results in two entries, the last entry dragged first, the middle one removed: the
     // delivery names of the files follow the letters through the removal, its undo and redo.

@@ -698,8 +698,8 @@ bool KindImageCreater::namesPlacedFolders(const brisco::ImageList& list, std::si
         const std::string named = vanto::DesignCommonFunction::getXMLSpecialData(result, VIRTUAL_SUBDIVISION_FOLDER);
         if (named.empty() || folders.count(named))
             continue;
-        const std::string message = "管理ファイル「" + managementFile + "」が測量細区分フォルダ名に書くフォルダ「" + named +
-                                    "」は媒体にありません。\n成果「" + result->getName() +
+        const std::string message = "管理ファイル「" + managementFile + "」に書く測量細区分フォルダ名「" + named +
+                                    "」のフォルダが媒体にありません。\n成果「" + result->getName() +
                                     "」の測量細区分フォルダ名を成果のあるフォルダの名前にしてください。";
         MessageBox(nullptr, message.c_str(), brisco::imagefiles::CAPTION, MB_OK | MB_ICONWARNING);
         return false;
