@@ -199,6 +199,9 @@ bool FileMoveMemento::action()
         back->getParameter()->setParameter("ParentObjectID", new unsigned(m_oldParentId), nullptr);
     if (m_nextSiblingId)
         back->getParameter()->setParameter("ObjectID", new unsigned(m_nextSiblingId), nullptr);
+    // The guideline's follow-up of the move back is told that it undoes: what the move changed
+    // comes back by the move's own records, not derived anew.
+    back->getParameter()->setParameter("Restore", new bool(true), nullptr);
     macro->appendCommand(back.release());
 
     if (moved->hasRole(ROLE_XMLDATA)) {

@@ -14,6 +14,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/msgloader.h"
 #include "core/runtime/pelnarealfile.h"
+#include "framework/commands/restoredfile.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mainwindow.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr unsigned TITLE_TEXT = 1;
 constexpr unsigned NOT_BED_TEXT = 1000;
-constexpr const char* MISSING_TEXT = "%sが見つかりません。\nこのファイルを登録しますか。";
 constexpr const char* UNREADABLE_TEXT = "%sを読み込めません（読み取りの権限がありません）。\nこのファイルを登録しますか。";
 constexpr const char* UNOPENED_TEXT = "%sを読み込めません。\nこのファイルを登録しますか。";
 
@@ -78,11 +78,9 @@ bool FileRegister::afterAction(IPelna* object, veltro::CommandParameter* paramet
 
 bool FileRegister::takeBoringData(IPelna* object, veltro::CommandParameter* parameter)
 {
-    const bool* restore = parameter ? veltro::getFirstParameter<bool>(parameter, "Restore") : nullptr;
-    if (!restore || !*restore)
+    if (!veltro::isRestoring(parameter))
         return setBoringDataFileInfo(object);
-    std::error_code error;
-    return std::filesystem::is_regular_file(pathOf(object), error) || askToKeep(object);
+    return veltro::keepsRestoredFile(object, parameter, caption());
 }
 
 bool FileRegister::readBoringFile(IPelna* object, std::string& refusal)
@@ -102,13 +100,8 @@ bool FileRegister::setBoringDataFileInfo(IPelna* object)
 
 bool FileRegister::askToKeep(IPelna* object, const std::string& refusal)
 {
-    // The texts of the module that governs the BORING folder.
-    brisco::MsgLoader texts(
-        brisco::CoreMain::getSpecLibraryHandle(getIRule()->getProductID(), rules_boring_100::BORING_FOLDER));
     std::string format;
-    std::string caption;
-    texts.loadMsg(NOT_BED_TEXT, format);
-    texts.loadMsg(TITLE_TEXT, caption);
+    texts().loadMsg(NOT_BED_TEXT, format);
     const std::string path = pathOf(object);
     // A file moved away since it was registered (the undo of its removal) is not blamed for its form,
     // nor one the user may not read.
@@ -116,19 +109,34 @@ bool FileRegister::askToKeep(IPelna* object, const std::string& refusal)
     const bool there = std::filesystem::is_regular_file(path, error);
     const int openError = there ? readError(path) : 0;
     const bool blamed = there && openError == 0;
-    if (!there)
-        format = MISSING_TEXT;
-    else if (openError != 0)
+    if (openError != 0)
         format = openError == EACCES ? UNREADABLE_TEXT : UNOPENED_TEXT;
     std::string question;
-    brisco::formatString(question, format.c_str(), path.c_str());
+    if (there)
+        brisco::formatString(question, format.c_str(), path.c_str());
+    else
+        question = veltro::missingFileQuestion(path);
     // Why the file is not taken stands before the question, on its own line.
     if (blamed && !refusal.empty()) {
         const std::size_t lastLine = question.rfind('\n');
         question.insert(lastLine == std::string::npos ? question.size() : lastLine + 1, refusal + "\n");
     }
-    return MessageBox(veltro::mainwindow::handle(), question.c_str(), caption.c_str(), MB_YESNO | MB_ICONINFORMATION)
+    return MessageBox(veltro::mainwindow::handle(), question.c_str(), caption().c_str(), MB_YESNO | MB_ICONINFORMATION)
            == IDYES;
+}
+
+brisco::MsgLoader FileRegister::texts()
+{
+    // The texts of the module that governs the BORING folder.
+    return brisco::MsgLoader(
+        brisco::CoreMain::getSpecLibraryHandle(getIRule()->getProductID(), rules_boring_100::BORING_FOLDER));
+}
+
+std::string FileRegister::caption()
+{
+    std::string text;
+    texts().loadMsg(TITLE_TEXT, text);
+    return text;
 }
 
 }  // namespace rules_boring_120

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/rules/ifileregister.h"
+#include "core/runtime/msgloader.h"
 
 namespace rules_boring_120 {
 
@@ -33,6 +34,11 @@ protected:
     // Reads the file with the module's BED reader; false when it is no exchange data of its version,
     // with why in `refusal` ("" when the reader knows nothing more particular).
     virtual bool readBoringFile(brisco::IPelna* object, std::string& refusal);
+
+private:
+    // The texts of the module that governs the BORING folder, and the caption of its questions.
+    brisco::MsgLoader texts();
+    std::string caption();
 };
 
 }  // namespace rules_boring_120

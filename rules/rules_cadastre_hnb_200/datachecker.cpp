@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
 #include "core/rules/ipelnasequenceoperator.h"
 #include "core/rules/irule.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
+#include "rules/surveykind/resultplace.h"
 
 namespace rules_cadastre_hnb_200 {
 
@@ -56,7 +58,8 @@ bool DataChecker::check()
             checkDTDVersion(object);
         } else if (isResultRecord(type)) {
             checkAreaFolder(object);
-            checkDetailFolder(object);
+            if (checkDetailFolder(object))
+                checkResultPlace(object);
             if (type == OTHRS_RECORD)
                 checkSaikubunForOthrs(object);
         } else if (isResultFile(type)) {
@@ -114,6 +117,12 @@ bool DataChecker::CheckDateTime(const std::string& date, std::string& message)
                         day <= DAYS[month - 1] + (month == 2 && leap ? 1 : 0);
     message = exists ? "実際に存在する日付です。" : "実際に存在する日付ではありません。";
     return exists;
+}
+
+void DataChecker::checkResultPlace(brisco::IPelna* result)
+{
+    if (const std::optional<surveykind::PlaceFinding> finding = surveykind::resultPlaceFinding(result))
+        setCheckResults(finding->item, finding->message, "×", finding->element);
 }
 
 }  // namespace rules_cadastre_hnb_200

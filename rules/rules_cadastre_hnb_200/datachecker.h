@@ -31,6 +31,8 @@ protected:
     virtual bool check();
     // Whether the text names a real calendar date (YYYYMMDD or YYYY-MM-DD; empty passes).
     virtual bool CheckDateTime(const std::string& date, std::string& message);
+    // A result standing in a folder other than the one its record names.
+    void checkResultPlace(brisco::IPelna* result);
 
 private:
     std::map<unsigned, KeyMap> m_fileMaps;

@@ -1,8 +1,12 @@
 #include "rules/rules_survey_100/imagecreater.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/masters/schemaversions.h"
@@ -668,6 +672,39 @@ std::int64_t KindImageCreater::getSchemaFileSize()
 std::int64_t KindImageCreater::getStyleSheetSize()
 {
     return masterFileSize(true);
+}
+
+bool KindImageCreater::namesPlacedFolders(const brisco::ImageList& list, std::size_t from)
+{
+    const auto start = std::next(list.begin(), static_cast<std::ptrdiff_t>(std::min(from, list.size())));
+    std::set<std::string> folders;
+    std::string managementFile;
+    for (auto entry = start; entry != list.end(); ++entry) {
+        IPelna* object = entry->first;
+        if (object && object->hasRole(brisco::ROLE_REGULATIONFOLDER))
+            folders.insert(object->getName());
+        else if (object && object->getType().pelnaID == getXMLID())
+            managementFile = object->getName();
+    }
+    for (auto entry = start; entry != list.end(); ++entry) {
+        IPelna* file = entry->first;
+        if (!file || !file->hasRole(brisco::ROLE_REALFILE))
+            continue;
+        brisco::TreeNode* node = file->getTreeMainRef();
+        brisco::TreeNode* parent = node ? node->getParentNode() : nullptr;
+        IPelna* result = parent ? parent->getReference() : nullptr;
+        if (!result || !result->hasRole(brisco::ROLE_VIRTUALFILE) || !result->hasRole(brisco::ROLE_XMLDATA))
+            continue;
+        const std::string named = vanto::DesignCommonFunction::getXMLSpecialData(result, VIRTUAL_SUBDIVISION_FOLDER);
+        if (named.empty() || folders.count(named))
+            continue;
+        const std::string message = "管理ファイル「" + managementFile + "」に書く測量細区分フォルダ名「" + named +
+                                    "」のフォルダが媒体にありません。\n成果「" + result->getName() +
+                                    "」の測量細区分フォルダ名を成果のあるフォルダの名前にしてください。";
+        MessageBox(nullptr, message.c_str(), brisco::imagefiles::CAPTION, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    return true;
 }
 
 std::int64_t KindImageCreater::masterFileSize(bool styleSheet)

@@ -3,6 +3,7 @@
 // keeps and of survey-info records without results, and the folder's objects placed on the
 // media. Every survey edition's rule hands out this class; it follows the rule's edition.
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -49,6 +50,11 @@ public:
 
 protected:
     explicit KindImageCreater(brisco::IRule* rule);
+
+    // Whether each result whose file the list places from entry `from` on names (its subdivision
+    // folder name) a folder placed there too; otherwise the user is told which management file names
+    // which folder the media lack, and the answer is false: the image stops before writing it.
+    bool namesPlacedFolders(const brisco::ImageList& list, std::size_t from);
 
 private:
     std::int64_t masterFileSize(bool styleSheet);

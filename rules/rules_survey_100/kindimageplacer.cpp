@@ -1,5 +1,7 @@
 #include "rules/rules_survey_100/kindimageplacer.h"
 
+#include <cstddef>
+
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnatype.h"
@@ -59,6 +61,7 @@ bool KindImagePlacer::checkMediaSize(brisco::ImageList&)
 bool KindImagePlacer::setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
                                    brisco::IMAGE_INFO* info)
 {
+    const std::size_t from = list.size();
     std::list<IPelna*> objects;
     if (!createImageList(objects))
         return false;
@@ -96,7 +99,7 @@ bool KindImagePlacer::setImageData(brisco::ImageList& list, std::int64_t mediaSi
             list.emplace_back(object, PLACER_OBJECT);
         }
     }
-    return true;
+    return namesPlacedFolders(list, from);
 }
 
 }  // namespace rules_survey_100

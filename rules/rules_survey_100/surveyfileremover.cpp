@@ -145,7 +145,9 @@ bool SurveyFileRemover::setSaikubunInfo(IPelna* record)
         if (!file || !file->hasRole(brisco::ROLE_VIRTUALFILE))
             continue;
         xmlDataUpdate(file, DesignCommonFunction::getXMLSpecialElement(file, VIRTUAL_SUBDIVISION), subdivision);
-        if (!edition().oneHundredScheme && isSubFolder(file))
+        // The folder name follows the letter too, or the management file would name a folder the
+        // re-lettered entry no longer has.
+        if (isSubFolder(file))
             xmlDataUpdate(file, DesignCommonFunction::getXMLSpecialElement(file, VIRTUAL_SUBDIVISION_FOLDER),
                           afterLastSlash(DesignCommonFunction::getXMLSpecialData(record, FOLDER_PATH)));
     }

@@ -1,10 +1,13 @@
 #include "rules/rules_topo_100/datachecker.h"
 
+#include <optional>
+
 #include "core/rules/irule.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnatype.h"
 #include "rules/rules_topo_100/topotypes.h"
+#include "rules/surveykind/resultplace.h"
 
 namespace rules_topo_100 {
 
@@ -28,7 +31,8 @@ bool DataChecker::checkObject(brisco::IPelna* object)
         checkDTDVersion(object);
     } else if (version.isRecord(type)) {
         checkAreaFolder(object);
-        checkDetailFolder(object);
+        if (checkDetailFolder(object))
+            checkResultPlace(object);
         if (version.twoHundred && type == version.kind->othrsRecord)
             checkSaikubunForOthrs(object);
     } else if (version.isFile(type)) {
@@ -82,6 +86,12 @@ DataChecker::KeyMap& DataChecker::getFileMap(unsigned typeId)
 DataChecker::KeyMap& DataChecker::getFileNameMap(unsigned typeId)
 {
     return m_fileNames[mapKey(typeId)];
+}
+
+void DataChecker::checkResultPlace(brisco::IPelna* result)
+{
+    if (const std::optional<surveykind::PlaceFinding> finding = surveykind::resultPlaceFinding(result))
+        setCheckResults(finding->item, finding->message, "×", finding->element);
 }
 
 }  // namespace rules_topo_100

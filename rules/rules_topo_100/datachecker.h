@@ -31,6 +31,8 @@ protected:
     bool neverMissing(brisco::IPelna* object, const std::string& element) override;
     // Any year from 0 on.
     int firstYear() const override;
+    // A result standing in a folder other than the one its record names.
+    void checkResultPlace(brisco::IPelna* result);
 
 private:
     unsigned mapKey(unsigned typeId);

@@ -32,6 +32,7 @@
 #include "rules/rules_topo_100/topotree.h"
 #include "rules/rules_topo_100/topotypes.h"
 #include "rules/surveykind/kindobjects.h"
+#include "rules/surveykind/resultplace.h"
 
 namespace rules_topo_100 {
 
@@ -330,13 +331,7 @@ bool DataEditValidatation::RemakeFolderName(std::list<IPelna*> folders)
         const std::string element = topoElementOf(owner, rules_survey_100::SUBDIVISION);
         if (currentText(owner, element) != subdivision)
             surveykind::updateElement(owner, element, subdivision);
-        const std::string name = classes->getQuestionReplace(regulation, place, true);
-        if (folder->getName() != name) {
-            veltro::CommandParameter* bag = surveykind::newBag(surveykind::RENAME);
-            bag->setTarget(folder);
-            bag->setParameter("Rename", new std::string(name), nullptr);
-            surveykind::runInProcess(surveykind::RENAME, bag);
-        }
+        surveykind::renameResultFolder(folder, classes->getQuestionReplace(regulation, place, true));
         ++place;
     }
     return true;
@@ -480,14 +475,8 @@ IPelna* DataEditValidatation::getNextRegulationPelna(IPelna* object, IPelna* fol
 
 bool DataEditValidatation::actionRenameRegulationFolder(IPelna* object, unsigned type, std::string name)
 {
-    for (IPelna* folder : surveykind::relatedOfType(object, type)) {
-        if (folder->getName() == name)
-            continue;
-        veltro::CommandParameter* bag = surveykind::newBag(surveykind::RENAME);
-        bag->setTarget(folder);
-        bag->setParameter("Rename", new std::string(name), nullptr);
-        surveykind::runInProcess(surveykind::RENAME, bag);
-    }
+    for (IPelna* folder : surveykind::relatedOfType(object, type))
+        surveykind::renameResultFolder(folder, name);
     return true;
 }
 

@@ -8,10 +8,8 @@
 
 namespace rules_topo_100 {
 
-// The subdivision folder of the kind; it is related to class folders, not to results, so its
-// move names no result file.
+// The subdivision folder of the kind (in the land kind a record related to its results).
 struct TopoSubdivision : surveykind::ResultPlace {
-    static constexpr bool lettersNameFiles = false;
     static unsigned of(brisco::IRule* rule) { return kindOf(rule).subdivision; }
 };
 

@@ -9,6 +9,7 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
+#include "framework/commands/restoredfile.h"
 #include "framework/kernel/changerecord.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
@@ -21,6 +22,7 @@
 #include "rules/rules_topo_100/topotypes.h"
 #include "rules/surveykind/kindobjects.h"
 #include "rules/surveykind/relationordermemento.h"
+#include "rules/surveykind/resultfilenames.h"
 
 namespace rules_topo_100 {
 
@@ -196,8 +198,11 @@ bool FileRemover::afterAction(IPelna* object, unsigned typeId, veltro::CommandPa
         if ((typeId == subdivision || version.isRecord(typeId)) && !updateSokuryoKindCount())
             return false;
     }
-    if (typeId == subdivision)
+    if (typeId == subdivision) {
         updateSaikubunInfo(object, subdivision);
+        // The undo of a registration leaves the names to the registration's records.
+        return veltro::isRestoring(parameter) || surveykind::renameResultFiles(getIRule(), surveyObjectsOf(subdivision));
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "rules/rules_topo_100/imagecreater.h"
 
+#include <cstddef>
 #include <memory>
 #include <set>
 #include <vector>
@@ -316,6 +317,7 @@ bool ImageCreater::createImageList(std::list<IPelna*>& objects)
 bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t capacity, std::int64_t& rest,
                                 brisco::IMAGE_INFO* info)
 {
+    const std::size_t from = list.size();
     std::list<IPelna*> objects;
     if (!createImageList(objects))
         return false;
@@ -369,7 +371,7 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t capacity, 
         }
         list.emplace_back(object, OBJECT);
     }
-    return true;
+    return namesPlacedFolders(list, from);
 }
 
 void ImageCreater::appendSurveyPrefix(brisco::ImageList& list, brisco::IMAGE_INFO* info)

@@ -1,5 +1,6 @@
 #include "rules/surveykind/datachecker.h"
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/surveykind/kindmodel.h"
 #include "rules/surveykind/kindobjects.h"
+#include "rules/surveykind/resultplace.h"
 
 namespace surveykind {
 
@@ -43,7 +45,7 @@ bool DataChecker::checkObject(IPelna* object)
     if (kind.isResultEntry(type)) {
         checkAreaFolder(object);
         if (checkDetailFolder(object))
-            checkSubFolderPlace(object);
+            checkResultPlace(object);
         checkResultHasFile(object);
         return true;
     }
@@ -73,17 +75,10 @@ void DataChecker::checkSubdivisionNames(IPelna* managementFile)
     }
 }
 
-void DataChecker::checkSubFolderPlace(IPelna* result)
+void DataChecker::checkResultPlace(IPelna* result)
 {
-    const std::string named = DesignCommonFunction::getXMLSpecialData(result, SUBDIVISION_FOLDER);
-    IPelna* folder = parentOf(result);
-    if (named.empty() || !folder || !kindOf(getIRule()).isSubFolder(folder->getType().pelnaID) || folder->getName() == named)
-        return;
-    // The image writes the result's files into the folder it stands in, the management file names
-    // the folder of its record.
-    setCheckResults("測量細区分フォルダ名",
-                    "測量細区分フォルダ名「" + named + "」が成果のあるフォルダ「" + folder->getName() + "」と異なります。",
-                    KIND_FINDING, DesignCommonFunction::getXMLSpecialElement(result, SUBDIVISION_FOLDER));
+    if (const std::optional<PlaceFinding> finding = resultPlaceFinding(result))
+        setCheckResults(finding->item, finding->message, KIND_FINDING, finding->element);
 }
 
 void DataChecker::checkResultHasFile(IPelna* result)

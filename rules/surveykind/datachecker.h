@@ -33,7 +33,7 @@ protected:
     // Two subdivision entries of one subdivision name.
     void checkSubdivisionNames(brisco::IPelna* managementFile);
     // A result entry standing in a sub-folder other than the one its record names.
-    void checkSubFolderPlace(brisco::IPelna* result);
+    void checkResultPlace(brisco::IPelna* result);
 
 private:
     // Maps of each result-file type (others share the OTHRS file's).

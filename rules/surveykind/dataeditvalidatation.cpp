@@ -26,6 +26,7 @@
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/surveykind/kindmodel.h"
 #include "rules/surveykind/kindobjects.h"
+#include "rules/surveykind/resultplace.h"
 
 namespace surveykind {
 
@@ -255,14 +256,8 @@ bool DataEditValidatation::actionRenameRegulationFolder(IPelna* entry, unsigned 
 
 bool DataEditValidatation::renameRelatedFolders(IPelna* entry, unsigned type, const std::string& name)
 {
-    for (IPelna* folder : relatedOfType(entry, type)) {
-        if (folder->getName() == name)
-            continue;
-        veltro::CommandParameter* bag = newBag(RENAME);
-        bag->setTarget(folder);
-        bag->setParameter("Rename", new std::string(name), nullptr);
-        runInProcess(RENAME, bag);
-    }
+    for (IPelna* folder : relatedOfType(entry, type))
+        renameResultFolder(folder, name);
     return true;
 }
 

@@ -8,11 +8,13 @@
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
+#include "framework/commands/restoredfile.h"
 #include "framework/kernel/commandparameter.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/surveykind/kindmodel.h"
 #include "rules/surveykind/kindobjects.h"
+#include "rules/surveykind/resultfilenames.h"
 
 namespace surveykind {
 
@@ -94,11 +96,12 @@ bool FileRegister::refreshSiblings(IPelna* entry)
 {
     if (DesignCommonFunction::getSiblingMax(entry) < 2)
         return true;
-    for (IPelna* sibling : followingEntries(entry)) {
+    const std::vector<IPelna*> following = followingEntries(entry);
+    for (IPelna* sibling : following) {
         xmlDataUpdate(sibling, DesignCommonFunction::getXMLSpecialElement(sibling, SUBDIVISION), sibling->getImageName());
         updateVirtualFileXmlElement(entry, sibling);
     }
-    return true;
+    return veltro::isRestoring(m_parameter) || renameResultFiles(getIRule(), following);
 }
 
 std::vector<IPelna*> FileRegister::followingEntries(IPelna* entry)
@@ -132,7 +135,7 @@ bool FileRegister::refreshCountedSiblings(IPelna* entry)
     }
     for (IPelna* sibling : refreshed)
         xmlDataUpdate(sibling, DesignCommonFunction::getXMLSpecialElement(sibling, SUBDIVISION), sibling->getImageName());
-    return updateSokuryoKindCount();
+    return (veltro::isRestoring(m_parameter) || renameResultFiles(getIRule(), refreshed)) && updateSokuryoKindCount();
 }
 
 bool FileRegister::countResultFiles(IPelna* file)

@@ -3,7 +3,8 @@
 // category and subdivision (whose follow-up makes its WORK and DATA sub-folders), a sub-folder is
 // related to the entry it was made for, a result entry learns its folders and subdivision (but
 // for one its removal's undo gives back as related to none), and a result file makes the names of
-// the files after it current. Every change is an XML update.
+// the files after it current. The entries lettered anew rename their result files, but for the undo
+// of a removal, whose records give the names back. Every change is an XML update.
 
 #include <vector>
 

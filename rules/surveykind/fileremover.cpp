@@ -10,6 +10,7 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
+#include "framework/commands/restoredfile.h"
 #include "framework/kernel/changerecord.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
@@ -22,6 +23,7 @@
 #include "rules/surveykind/kindmodel.h"
 #include "rules/surveykind/kindobjects.h"
 #include "rules/surveykind/relationordermemento.h"
+#include "rules/surveykind/resultfilenames.h"
 
 namespace surveykind {
 
@@ -172,8 +174,11 @@ bool FileRemover::afterAction(IPelna* next, unsigned type, veltro::CommandParame
         afterResultRemoval(type, parameter);
     if (!updateSokuryoAreaCount())
         return false;
-    if (type == kind.subdivisionEntry)
+    if (type == kind.subdivisionEntry) {
         updateSaikubunInfo(next, kind.subdivisionEntry);
+        // The undo of a registration leaves the names to the registration's records.
+        return veltro::isRestoring(parameter) || renameResultFiles(getIRule(), surveyObjectsOf(kind.subdivisionEntry));
+    }
     return true;
 }
 

@@ -3,11 +3,14 @@
 // the kinds of this folder and the topographic family each build it, and a process holding both
 // (the land kind) keeps one copy. What was just registered into the kind goes to the kind's step
 // for it: a subdivision entry, a sub-folder, a result entry, a result file; the kind says which
-// types those are. A result file renames the files after it unless the kind says otherwise.
+// types those are. A result file renames the files after it unless the kind says otherwise; one
+// that the undo of its removal brings back while it is gone from its path is kept only when the
+// user says so.
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
+#include "framework/commands/restoredfile.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/surveyfileregister.h"
 #include "rules/rules_survey_100/surveytypes.h"
@@ -28,6 +31,8 @@ public:
         m_parameter = parameter;
         readBag(parameter);
         const unsigned type = object->getType().pelnaID;
+        if (isResultFile(type) && !veltro::keepsRestoredFile(object, parameter))
+            return false;
         if (isSubdivisionEntry(type) && object->hasRole(brisco::ROLE_VIRTUALFILE)) {
             // Its follow-ups re-letter and re-relate the entries beside it, whose undo brings the
             // relations back at the ends of their lists: their order comes back after them. A

@@ -1,0 +1,62 @@
+#include "rules/surveykind/resultplace.h"
+
+#include <vector>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/rules_survey_100/surveycommands.h"
+#include "rules/surveykind/kindmodel.h"
+#include "rules/surveykind/kindobjects.h"
+
+namespace surveykind {
+
+using vanto::DesignCommonFunction;
+
+std::string misplacedFolderName(brisco::IPelna* result)
+{
+    if (!result || !result->hasRole(brisco::ROLE_VIRTUALFILE) || !result->hasRole(brisco::ROLE_XMLDATA))
+        return {};
+    const std::string named = DesignCommonFunction::getXMLSpecialData(result, SUBDIVISION_FOLDER);
+    brisco::IPelna* folder = parentOf(result);
+    if (named.empty() || !folder || !folder->hasRole(brisco::ROLE_REGULATIONFOLDER) || folder->getName() == named)
+        return {};
+    return named;
+}
+
+std::optional<PlaceFinding> resultPlaceFinding(brisco::IPelna* result)
+{
+    const std::string named = misplacedFolderName(result);
+    if (named.empty())
+        return std::nullopt;
+    return PlaceFinding{"測量細区分フォルダ名",
+                        "測量細区分フォルダ名「" + named + "」が成果のあるフォルダ「" + parentOf(result)->getName() +
+                            "」と異なります。",
+                        DesignCommonFunction::getXMLSpecialElement(result, SUBDIVISION_FOLDER)};
+}
+
+void renameResultFolder(brisco::IPelna* folder, const std::string& name)
+{
+    const std::string old = folder->getName();
+    if (old == name)
+        return;
+    veltro::CommandParameter* bag = newBag(RENAME);
+    bag->setTarget(folder);
+    bag->setParameter("Rename", new std::string(name), nullptr);
+    runInProcess(RENAME, bag);
+    std::vector<brisco::IPelna*> standing;
+    for (brisco::TreeNode* node = folder->getTreeMainRef()->getFirstChild(); node; node = node->getNextSibling()) {
+        brisco::IPelna* result = node->getReference();
+        if (result && result->getTreeMainRef() == node && result->hasRole(brisco::ROLE_VIRTUALFILE) &&
+            result->hasRole(brisco::ROLE_XMLDATA) &&
+            DesignCommonFunction::getXMLSpecialData(result, SUBDIVISION_FOLDER) == old)
+            standing.push_back(result);
+    }
+    // Taken as it stands: the edit follow-up would relate the result anew by the name.
+    for (brisco::IPelna* result : standing)
+        rules_survey_100::updateXmlInProcess(result, DesignCommonFunction::getXMLSpecialElement(result, SUBDIVISION_FOLDER),
+                                             name, true);
+}
+
+}  // namespace surveykind
