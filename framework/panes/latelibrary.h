@@ -2,7 +2,7 @@
 #include <mutex>
 #include <string>
 
-#include "platform/win/types.h"
+#include "platform/win/module.h"
 
 namespace veltro {
 
