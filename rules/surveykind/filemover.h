@@ -38,7 +38,7 @@ public:
     // The re-lettering that follows a subdivision entry's move re-relates the entries beside it,
     // whose undo brings the relations back at the ends of their lists: their order comes back
     // after them.
-    bool afterActionParam(brisco::IPelna* moved, brisco::IPelna*, veltro::CommandParameter*) override
+    bool afterActionParam(brisco::IPelna* moved, brisco::IPelna*, veltro::CommandParameter* parameter) override
     {
         m_undoing = veltro::isRestoring(parameter);
         if (moved && moved->getType().pelnaID == Subdivision::of(getIRule()))
