@@ -8,7 +8,8 @@
 // state. The image is written once within each round's steps and at the end, where the guideline
 // version is changed too. The seed and the number of rounds come from PELNA_UNDO_WALK_SEED and
 // PELNA_UNDO_WALK_ROUNDS when set. A walk that fails prints its seed, its rounds and its steps as
-// a case of the table of faults found (UndoWalkCase), which walks those steps again.
+// a case of the table of faults found (UndoWalkCase), which walks those steps again;
+// PELNA_UNDO_WALK_STEPS walks a case's rounds without the table.
 
 #include <gtest/gtest.h>
 
@@ -762,9 +763,44 @@ protected:
     const WalkKind& kind() const override { return walkKindOf(GetParam().row); }
 };
 
+// The rounds of a case as PELNA_UNDO_WALK_STEPS gives them: "ADD_ENTRY,REMOVE_FILE;DRAG_ENTRY",
+// the rounds apart by semicolons; none when it is not set.
+std::vector<std::vector<WalkCommand>> stepsFromEnvironment()
+{
+    const char* text = std::getenv("PELNA_UNDO_WALK_STEPS");
+    std::vector<std::vector<WalkCommand>> rounds;
+    if (!text || !*text)
+        return rounds;
+    rounds.emplace_back();
+    std::string name;
+    for (const char* at = text;; ++at) {
+        if (*at == ',' || *at == ';' || !*at) {
+            if (!name.empty()) {
+                const auto found = std::find(std::begin(WALK_COMMAND_NAMES), std::end(WALK_COMMAND_NAMES), name);
+                if (found == std::end(WALK_COMMAND_NAMES))
+                    throw std::invalid_argument("PELNA_UNDO_WALK_STEPS: no command " + name);
+                rounds.back().push_back(static_cast<WalkCommand>(found - std::begin(WALK_COMMAND_NAMES)));
+            }
+            name.clear();
+            if (!*at)
+                break;
+            if (*at == ';')
+                rounds.emplace_back();
+        } else {
+            name += *at;
+        }
+    }
+    return rounds;
+}
+
 TEST_P(UndoWalk, everyStepUndoesAndRedoesToItsSnapshotAndTheImageIsWritten)
 {
     const unsigned walkSeed = fromEnvironment("PELNA_UNDO_WALK_SEED", 104);
+    // A case of the table walked again, or shortened, without building the table anew.
+    if (const auto rounds = stepsFromEnvironment(); !rounds.empty()) {
+        walk(walkSeed, [&](unsigned round) { return rounds[round]; }, static_cast<unsigned>(rounds.size()));
+        return;
+    }
     const auto place = static_cast<unsigned>(&kind() - std::begin(WALK_KINDS));
     // The order of each round's commands has a generator of its own, so that a case of the table
     // walks its rounds with the choices they had here. An entry and a result come first.
