@@ -78,7 +78,9 @@ struct WalkKind {
     const char* editedElement;
 };
 
-// The boring's management record (its comments), its DATA folder and its exchange data file.
+// The boring's guideline folder, its management record (its comments), its DATA folder and its
+// exchange data file.
+constexpr unsigned BORING_FOLDER = 5000;
 constexpr unsigned BORING_RECORD = 5001;
 constexpr unsigned BORING_DATA_FOLDER = 5003;
 constexpr unsigned BORING_EXCHANGE = 5005;
@@ -386,9 +388,9 @@ protected:
     }
 
     // The start project grown so that every command applies: a second subdivision entry with the
-    // area and grade of the first and a third file, registered by the menu into the row's first
-    // result (a boring's second and third BED files by the menu, with names and serials of their
-    // own).
+    // area and grade of the first, and in it a result named as the row's first with a file
+    // registered by the menu (a boring's second and third BED files by the menu, with names and
+    // serials of their own).
     void growStart()
     {
         if (survey()) {
@@ -415,11 +417,25 @@ protected:
         for (IPelna* target : survey() ? targets() : std::vector<IPelna*>{})
             startNames.push_back(recordOf(target).getData(kind().resultName));
         if (survey()) {
-            IPelna* result = first(road().files.front().folder);
-            ASSERT_NE(result, nullptr);
-            const std::size_t had = filesBelow(result).size();
-            registerByMenu(result, 1);
-            ASSERT_EQ(filesBelow(result).size(), had + 1) << "a file by the menu into " << result->getName();
+            // A result of the second entry, so that one is left to register into when an entry is
+            // removed.
+            IPelna* model = first(road().files.front().folder);
+            ASSERT_NE(model, nullptr);
+            IPelna* from = parentOf(model);
+            const std::vector<IPelna*> places = once(from->getType().pelnaID);
+            const auto other = std::find_if(places.begin(), places.end(), [&](IPelna* place) { return place != from; });
+            ASSERT_NE(other, places.end()) << "the second entry's folder of " << from->getName();
+            ASSERT_TRUE(command(WALK_VIRTUAL_REGISTER, *other, [&](veltro::CommandParameter& bag) {
+                bag.setParameter("Rename", new std::string(model->getName()), nullptr);
+            })) << "a result in the second entry's folder";
+            const std::vector<IPelna*> results = once(model->getType().pelnaID);
+            const auto result = std::find_if(results.begin(), results.end(), [&](IPelna* made) { return parentOf(made) == *other; });
+            ASSERT_NE(result, results.end());
+            if (const std::string name = recordOf(model).getData(kind().resultName); !name.empty())
+                edit(*result, kind().resultName, name);
+            const std::size_t had = filesBelow(*result).size();
+            registerByMenu(*result, 1);
+            ASSERT_EQ(filesBelow(*result).size(), had + 1) << "a file by the menu into " << (*result)->getName();
         }
     }
 
@@ -495,8 +511,9 @@ protected:
                 fs::path(dynamic_cast<brisco::PelnaRealFile&>(file->getRole(brisco::ROLE_REALFILE)).getPath()).filename() == named);
     }
 
-    // ファイル > 要領（案）・基準（案）の変更 to the next version offered of each of the row's
-    // guidelines that has one: done, or refused leaving the project as it was.
+    // ファイル > 要領（案）・基準（案）の変更 to the next version offered of the kind's guideline, with
+    // its other guideline folders where that version is offered for them, and to the next of the
+    // index: done, or refused leaving the project as it was.
     void changeVersion()
     {
         std::map<unsigned, std::string> wanted;
@@ -507,13 +524,24 @@ protected:
                 return;
             }
             const auto offers = offeredVersions(shown);
-            for (const auto& [guideline, version] : tickedVersions(shown)) {
-                if (std::find(road().specIds.begin(), road().specIds.end(), guideline) == road().specIds.end())
-                    continue;
-                auto at = std::find(offers.begin(), offers.end(), std::make_pair(guideline, version));
-                if (at != offers.end() && ++at != offers.end() && at->first == guideline)
-                    wanted[guideline] = at->second;
+            const auto ticked = tickedVersions(shown);
+            const auto next = [&](unsigned guideline) -> std::string {
+                const auto now = std::find_if(ticked.begin(), ticked.end(), [&](const auto& tick) { return tick.first == guideline; });
+                if (now == ticked.end())
+                    return {};
+                auto at = std::find(offers.begin(), offers.end(), *now);
+                return at != offers.end() && ++at != offers.end() && at->first == guideline ? at->second : std::string();
+            };
+            const unsigned main = survey() ? road().specIds.back() : BORING_FOLDER;
+            if (const std::string version = next(main); !version.empty()) {
+                for (unsigned guideline : road().specIds) {
+                    if (guideline != INDEX_FOLDER &&
+                        std::find(offers.begin(), offers.end(), std::make_pair(guideline, version)) != offers.end())
+                        wanted[guideline] = version;
+                }
             }
+            if (const std::string version = next(INDEX_FOLDER); !version.empty())
+                wanted[INDEX_FOLDER] = version;
             chosen = true;
             chooseVersions(shown, wanted);
         });
