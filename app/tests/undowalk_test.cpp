@@ -144,9 +144,29 @@ struct WalkState {
     bool operator==(const WalkState&) const = default;
 };
 
-WalkState withoutIds(WalkState state)
+// The state as the project file holds it: it numbers the objects anew when it is opened, and
+// keeps the relations of each type in their order, not the order between types (the records
+// name the objects they relate to, and the reader relates them record by record).
+WalkState asReopened(WalkState state)
 {
     state.ids.clear();
+    for (std::string& line : state.relations) {
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos)
+            continue;
+        // " 6009 KITEN_A, 6003 本町地区," into its entries, each kept with its type.
+        std::vector<std::pair<unsigned long, std::string>> related;
+        std::size_t at = colon + 1;
+        for (std::size_t end; (end = line.find(',', at)) != std::string::npos; at = end + 1) {
+            const std::string entry = line.substr(at, end + 1 - at);
+            related.emplace_back(std::strtoul(entry.c_str(), nullptr, 10), entry);
+        }
+        std::stable_sort(related.begin(), related.end(),
+                         [](const auto& one, const auto& other) { return one.first < other.first; });
+        line.erase(colon + 1);
+        for (const auto& entry : related)
+            line += entry.second;
+    }
     return state;
 }
 
@@ -747,7 +767,7 @@ protected:
                 << "redoing step " << at << " of the undo list: " << undoable[at - 1];
         }
         ASSERT_NO_FATAL_FAILURE(saveAndReopen(home / "out" / "walk.qds"));
-        ASSERT_EQ(differences(withoutIds(states.back()), withoutIds(state())), "") << "after opening the project file again";
+        ASSERT_EQ(differences(asReopened(states.back()), asReopened(state())), "") << "after opening the project file again";
     }
 
     // From the row's project grown, the rounds; then the image and the version change. A walk
