@@ -865,9 +865,39 @@ TEST_P(UndoWalk, everyStepUndoesAndRedoesToItsSnapshotAndTheImageIsWritten)
 INSTANTIATE_TEST_SUITE_P(Kinds, UndoWalk, ::testing::ValuesIn(WALK_KINDS),
                          [](const ::testing::TestParamInfo<WalkKind>& kind) { return std::string(kind.param.row); });
 
-// The faults the walk found, each its steps again.
+// The faults the walk found, each its steps again, shortened to those that still show it.
 const WalkCase WALK_CASES[] = {
-    {"SURVEY_KITEN_200", 104, {{ADD_ENTRY, ADD_RESULT}}, "placeholder"},
+    {"SURVEY_KITEN_100", 104, {{ADD_RESULT}},
+     "a new result's record has no 測量成果ファイル数 until the project file is opened again, which gives it 0"},
+    {"SURVEY_SUIJUN_110", 104, {{DRAG_ENTRY}},
+     "the project file opened again puts the dragged entry 水準測量B back after 水準測量A, and the area's relations with it"},
+    {"SURVEY_KITEN_110", 104, {{ADD_RESULT, RENAME, MOVE_FILE, REGISTER_ONE, REGISTER_SEVERAL, REMOVE_FILE, DRAG_ENTRY}},
+     "undoing the drag of an entry before another does not give the state before it back"},
+    {"SURVEY_KITEN_200", 104, {{ADD_RESULT, DRAG_ENTRY, MOVE_FILE, REMOVE_ENTRY}},
+     "undoing an entry's removal after a drag gives 観測手簿 back in KITEN_B with 測量細区分フォルダ名 KITEN_A, "
+     "which the check then finds"},
+    {"SURVEY_CHIKEI_110", 104, {{ADD_ENTRY, ADD_RESULT, REMOVE_ENTRY, DRAG_ENTRY}},
+     "undoing a drag after an entry's removal leaves 現地測量記録 naming GENCHI_B as its subdivision"},
+    {"SURVEY_CHIKEI_100", 104, {{ADD_ENTRY, ADD_RESULT, EDIT_CELL, REGISTER_SEVERAL, RENAME, REMOVE_ENTRY, DRAG_ENTRY, MOVE_FILE}},
+     "undoing the move of 現地測量記録 into GENCHI_A does not give the state before it back"},
+    {"SURVEY_YOUCHI_100", 104, {{ADD_ENTRY, REGISTER_SEVERAL, REMOVE_FILE, REMOVE_ENTRY, DRAG_ENTRY, RENAME}},
+     "undoing the result's new name after a removal and a drag does not give the state before it back"},
+    {"SURVEY_TISEKI_HNB200", 104, {{ADD_ENTRY, ADD_RESULT, REMOVE_FILE, MOVE_FILE, REGISTER_ONE, REMOVE_ENTRY, WRITE_IMAGE}},
+     "the image refuses 調査図素図.pdf, whose file name it cannot make, and no finding of the check names it; "
+     "the image then letters the entries anew in the project"},
+    {"BORING_100", 104, {{REGISTER_ONE, DRAG_ENTRY, EDIT_CELL, REGISTER_SEVERAL, REMOVE_ENTRY}},
+     "undoing a BED file's removal after a drag does not give the state before it back"},
+    {"BORING_120", 104, {{DRAG_ENTRY, WRITE_IMAGE}},
+     "after a BED file's drag the image numbers the BED files anew in the project (BED0001.XML for the dragged one), "
+     "outside the undo list"},
+    {"BORING_130", 104, {{DRAG_ENTRY, WRITE_IMAGE}},
+     "after a BED file's drag the image numbers the BED files and their logs anew in the project, outside the undo list"},
+    {"BORING_140", 104,
+     {{REGISTER_ONE, REGISTER_SEVERAL, EDIT_CELL, REMOVE_FILE, REMOVE_ENTRY, WRITE_IMAGE, MOVE_FILE, COMMENT, DRAG_ENTRY}},
+     "the image refuses COREPIC.XML, which the DTD finds without デジタルコア写真情報, and no finding of the check says so"},
+    {"BORING_150", 104, {{REGISTER_SEVERAL, EDIT_CELL, MOVE_FILE, WRITE_IMAGE}},
+     "the image refuses BORING.XML, which the DTD finds without 電子柱状図 and 電子簡略柱状図 for the borings registered "
+     "by the menu, and no finding of the check says so"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
@@ -878,6 +908,7 @@ protected:
 TEST_P(UndoWalkCase, theStepsUndoAndRedoToTheirSnapshots)
 {
     const WalkCase& fault = GetParam();
+    SCOPED_TRACE(fault.fault);
     walk(fault.seed, [&](unsigned round) { return fault.rounds[round]; }, static_cast<unsigned>(fault.rounds.size()));
 }
 
