@@ -436,26 +436,60 @@ protected:
         }
         for (IPelna* target : survey() ? targets() : std::vector<IPelna*>{})
             startNames.push_back(recordOf(target).getData(kind().resultName));
+        // A result of the second entry, so that one is left to register into when an entry is
+        // removed.
         if (survey()) {
-            // A result of the second entry, so that one is left to register into when an entry is
-            // removed.
-            IPelna* model = first(road().files.front().folder);
-            ASSERT_NE(model, nullptr);
-            IPelna* from = parentOf(model);
-            const std::vector<IPelna*> places = once(from->getType().pelnaID);
-            const auto other = std::find_if(places.begin(), places.end(), [&](IPelna* place) { return place != from; });
-            ASSERT_NE(other, places.end()) << "the second entry's folder of " << from->getName();
-            ASSERT_TRUE(command(WALK_VIRTUAL_REGISTER, *other, [&](veltro::CommandParameter& bag) {
-                bag.setParameter("Rename", new std::string(model->getName()), nullptr);
-            })) << "a result in the second entry's folder";
-            const std::vector<IPelna*> results = once(model->getType().pelnaID);
-            const auto result = std::find_if(results.begin(), results.end(), [&](IPelna* made) { return parentOf(made) == *other; });
-            ASSERT_NE(result, results.end());
-            if (const std::string name = recordOf(model).getData(kind().resultName); !name.empty())
-                edit(*result, kind().resultName, name);
-            const std::size_t had = filesBelow(*result).size();
-            registerByMenu(*result, 1);
-            ASSERT_EQ(filesBelow(*result).size(), had + 1) << "a file by the menu into " << (*result)->getName();
+            ASSERT_NO_FATAL_FAILURE(resultsInEveryEntry());
+        }
+    }
+
+    // In each folder of the kind that holds the row's first result, a result with a file: where
+    // there is none, one named as the row's first result; where it has no file, one registered
+    // by the menu.
+    void resultsInEveryEntry()
+    {
+        const unsigned type = road().files.front().folder;
+        const std::vector<IPelna*> models = once(type);
+        ASSERT_FALSE(models.empty()) << "no result of the row's first kind is left";
+        IPelna* model = models.front();
+        for (IPelna* place : once(parentOf(model)->getType().pelnaID)) {
+            const auto within = [&] {
+                const std::vector<IPelna*> results = once(type);
+                const auto found = std::find_if(results.begin(), results.end(), [&](IPelna* made) { return parentOf(made) == place; });
+                return found == results.end() ? nullptr : *found;
+            };
+            IPelna* result = within();
+            if (result && !filesBelow(result).empty())
+                continue;
+            if (!result) {
+                ASSERT_TRUE(command(WALK_VIRTUAL_REGISTER, place, [&](veltro::CommandParameter& bag) {
+                    bag.setParameter("Rename", new std::string(model->getName()), nullptr);
+                })) << "a result in " << place->getName();
+                result = within();
+                ASSERT_NE(result, nullptr);
+                if (const std::string name = recordOf(model).getData(kind().resultName); !name.empty())
+                    edit(result, kind().resultName, name);
+            }
+            const std::size_t had = filesBelow(result).size();
+            registerByMenu(result, 1);
+            ASSERT_EQ(filesBelow(result).size(), had + 1) << "a file by the menu into " << result->getName();
+        }
+    }
+
+    // Before a later round, the project grown again where the rounds before took what a command
+    // needs: a result with a file in every entry, a file that is not an entry.
+    void topUp()
+    {
+        if (survey()) {
+            ASSERT_NO_FATAL_FAILURE(resultsInEveryEntry());
+        }
+        const std::vector<IPelna*> files = allFiles();
+        if (std::none_of(files.begin(), files.end(), [](IPelna* file) { return file->getType().pelnaID != BORING_EXCHANGE; })) {
+            const std::vector<IPelna*> places = targets();
+            const auto place = std::find_if(places.begin(), places.end(),
+                                            [](IPelna* target) { return target->getType().pelnaID != BORING_DATA_FOLDER; });
+            ASSERT_NE(place, places.end()) << "no folder is left to register into";
+            registerByMenu(*place, 1);
         }
     }
 
@@ -486,13 +520,22 @@ protected:
         }
         // The walk may leave what cannot be delivered (an entry without its area, a result without
         // the values its files are named from): the image names the file, and a finding of the
-        // check names it too.
+        // check names it too, or the record that holds it.
         ASSERT_FALSE(messages.empty()) << "the image was refused without a word";
         const std::vector<brisco::CheckResult> findings = check(road().specIds);
+        std::string shown;
+        for (const brisco::CheckResult& finding : findings)
+            shown += "\n " + finding.mark + " " + finding.kind + " | " + finding.item + " | " + finding.message;
         for (const std::string& message : messages) {
             const std::size_t open = message.find("〔");
             const std::size_t close = open == std::string::npos ? open : message.find("〕", open);
-            ASSERT_NE(close, std::string::npos) << "the image was refused naming no file: " << message;
+            if (close == std::string::npos) {
+                // A refusal of the whole management file (no valid entry left): the check finds an error.
+                EXPECT_TRUE(std::any_of(findings.begin(), findings.end(),
+                                        [](const brisco::CheckResult& finding) { return finding.mark == "×"; }))
+                    << "the image was refused naming no file, and the check finds no error: " << message << "\nthe findings:" << shown;
+                continue;
+            }
             const std::string named = message.substr(open + std::string("〔").size(), close - open - std::string("〔").size());
             // The finding names the file, or the record that holds it (「name」), or stands on either.
             std::vector<std::string> names = {named};
@@ -515,9 +558,6 @@ protected:
                     return finding.message.find(name) != std::string::npos || finding.item.find(name) != std::string::npos;
                 });
             });
-            std::string shown;
-            for (const brisco::CheckResult& finding : findings)
-                shown += "\n " + finding.mark + " " + finding.kind + " | " + finding.item + " | " + finding.message;
             EXPECT_TRUE(found) << "the image was refused for 〔" << named << "〕, which no finding of the check names: "
                                << message << "\nthe findings:" << shown;
         }
@@ -784,8 +824,12 @@ protected:
     {
         ASSERT_TRUE(startRoad(road()));
         ASSERT_NO_FATAL_FAILURE(growStart());
-        for (unsigned round = 0; round < count; ++round)
+        for (unsigned round = 0; round < count; ++round) {
+            if (round) {
+                ASSERT_NO_FATAL_FAILURE(topUp()) << "seed " << seed << ", before round " << round;
+            }
             ASSERT_NO_FATAL_FAILURE(walkOnce(orderOf(round))) << "seed " << seed << ", round " << round;
+        }
         ASSERT_NO_FATAL_FAILURE(expectImageOrItsReason(home / "out" / road().name / "end")) << "the image at the end";
         ASSERT_NO_FATAL_FAILURE(changeVersion());
         ASSERT_NO_FATAL_FAILURE(expectImageOrItsReason(home / "out" / road().name / "changed"))
