@@ -691,7 +691,10 @@ protected:
                 moves = elsewhere;
             if (moves.empty())
                 return "";
-            const auto [moved, into] = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)];
+            const std::pair<IPelna*, IPelna*> chosenMove =
+                moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)];
+            IPelna* moved = chosenMove.first;
+            IPelna* into = chosenMove.second;
             const std::string names = moved->getName() + " into " + into->getName();
             return command(WALK_FILE_MOVE, moved, [&](veltro::CommandParameter& bag) {
                 bag.setParameter("ParentObjectID", new unsigned(into->getID()), nullptr);
