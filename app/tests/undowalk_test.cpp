@@ -22,6 +22,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -204,11 +205,16 @@ std::string differences(const WalkState& then, const WalkState& now)
     return text;
 }
 
-// The user's answer to the questions of a step: yes, go on, as the step was meant.
+// The user's answer to the questions of a step: yes, go on, as the step was meant. The texts of
+// the boxes are kept.
 class Consenting {
 public:
     Consenting()
-        : previous(pelna::setMessageBoxAnswerer([](const pelna::MessageBoxRequest& request) {
+        : previous(pelna::setMessageBoxAnswerer([this](const pelna::MessageBoxRequest& request) {
+              {
+                  const std::lock_guard<std::mutex> hold(guard);
+                  texts.push_back(request.text);
+              }
               const UINT buttons = request.type & MB_TYPEMASK;
               if (buttons == MB_YESNO || buttons == MB_YESNOCANCEL)
                   return IDYES;
@@ -222,7 +228,15 @@ public:
     Consenting(const Consenting&) = delete;
     Consenting& operator=(const Consenting&) = delete;
 
+    std::vector<std::string> shown() const
+    {
+        const std::lock_guard<std::mutex> hold(guard);
+        return texts;
+    }
+
 private:
+    mutable std::mutex guard;
+    std::vector<std::string> texts;
     pelna::MessageBoxAnswerer previous;
 };
 
@@ -328,8 +342,9 @@ protected:
         return done;
     }
 
-    // 編集 > ファイル登録 on the target selected in the tree, the file dialog choosing `count` files.
-    void registerByMenu(IPelna* target, std::size_t count)
+    // 編集 > ファイル登録 on the target selected in the tree, the file dialog choosing `count` files;
+    // the texts of the message boxes it showed.
+    std::vector<std::string> registerByMenu(IPelna* target, std::size_t count)
     {
         std::vector<std::string> paths;
         for (std::size_t i = 0; i < count; ++i)
@@ -346,6 +361,7 @@ protected:
         });
         menuCommand(WALK_FILE_REGISTER);
         settle();
+        return answers.shown();
     }
 
     // A seeded choice among the objects; null among none.
@@ -633,9 +649,14 @@ protected:
         case REGISTER_ONE:
         case REGISTER_SEVERAL:
             if (IPelna* target = pick(targets())) {
-                registerByMenu(target, chosen == REGISTER_ONE ? 1 : 2);
-                return std::string(chosen == REGISTER_ONE ? "register one file" : "register two files") + " by the menu into " +
-                       target->getName();
+                const unsigned before = stack()->getUndoListCount();
+                const std::string name = std::string(chosen == REGISTER_ONE ? "register one file" : "register two files") +
+                                         " by the menu into " + target->getName();
+                const std::vector<std::string> texts = registerByMenu(target, chosen == REGISTER_ONE ? 1 : 2);
+                // A registration refused says why.
+                if (stack()->getUndoListCount() == before && !texts.empty())
+                    return "refused to " + name + ": " + texts.front();
+                return name;
             }
             return "";
         case REMOVE_FILE: {
@@ -783,8 +804,10 @@ protected:
             ASSERT_FALSE(name.empty()) << "the project gives " << WALK_COMMAND_NAMES[command] << " nothing to work on";
             steps.back().push_back(name);
             if (stack()->getUndoListCount() == before) {
-                // Only a refused move and the image leave the undo list as it was, and the project too.
-                ASSERT_TRUE(command == MOVE_FILE || command == WRITE_IMAGE) << name << ": not on the undo list";
+                // Only a refused move or registration and the image leave the undo list as it was,
+                // and the project too.
+                ASSERT_TRUE(command == MOVE_FILE || command == WRITE_IMAGE || name.starts_with("refused to register"))
+                    << name << ": not on the undo list";
                 ASSERT_EQ(differences(states.back(), state()), "") << name << " changed the project";
                 continue;
             }
