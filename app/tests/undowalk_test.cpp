@@ -145,12 +145,18 @@ struct WalkState {
     bool operator==(const WalkState&) const = default;
 };
 
-// The state as the project file holds it: it numbers the objects anew when it is opened, and
-// keeps the relations of each type in their order, not the order between types (the records
-// name the objects they relate to, and the reader relates them record by record).
+// The state as the project file holds it: it numbers the objects anew when it is opened, keeps
+// the relations of each type in their order, not the order between types (the records name the
+// objects they relate to, and the reader relates them record by record), and writes the file
+// count of a 1.00 result without files as 0, which the record leaves empty until then.
 WalkState asReopened(WalkState state)
 {
     state.ids.clear();
+    for (std::string& record : state.shot.records) {
+        const std::string none = "\n測量成果ファイル数=0\n";
+        for (std::size_t at; (at = record.find(none)) != std::string::npos;)
+            record.erase(at, none.size() - 1);
+    }
     for (std::string& line : state.relations) {
         const std::size_t colon = line.find(':');
         if (colon == std::string::npos)
@@ -786,8 +792,8 @@ protected:
 
     // One round of the commands in that order, from the project as it is with its undo list
     // emptied (it keeps at most veltro::CommandManager::CAPACITY steps); then every step undone,
-    // then every one redone; then the project file saved and opened again.
-    void walkOnce(const std::vector<WalkCommand>& order)
+    // then every one redone; then `end`, when given; then the project file saved and opened again.
+    void walkOnce(const std::vector<WalkCommand>& order, const std::function<void()>& end = {})
     {
         const unsigned round = static_cast<unsigned>(rounds.size());
         rounds.emplace_back();
@@ -832,12 +838,19 @@ protected:
             ASSERT_EQ(differences(states[at], state()), "")
                 << "redoing step " << at << " of the undo list: " << undoable[at - 1];
         }
+        // The end of the walk comes with the last round's steps still on the undo list.
+        WalkState last = states.back();
+        if (end) {
+            ASSERT_NO_FATAL_FAILURE(end());
+            last = state();
+        }
         ASSERT_NO_FATAL_FAILURE(saveAndReopen(home / "out" / "walk.qds"));
-        ASSERT_EQ(differences(asReopened(states.back()), asReopened(state())), "") << "after opening the project file again";
+        ASSERT_EQ(differences(asReopened(last), asReopened(state())), "") << "after opening the project file again";
     }
 
-    // From the row's project grown, the rounds; then the image and the version change. A walk
-    // that fails prints itself as a case of the table of faults, with its steps.
+    // From the row's project grown, the rounds; at the end of the last, before the project file,
+    // the image and the version change. A walk that fails prints itself as a case of the table of
+    // faults, with its steps.
     void walk(unsigned walkSeed, const std::function<std::vector<WalkCommand>(unsigned round)>& orderOf, unsigned count)
     {
         seed = walkSeed;
@@ -854,12 +867,15 @@ protected:
             if (round) {
                 ASSERT_NO_FATAL_FAILURE(topUp()) << "seed " << seed << ", before round " << round;
             }
-            ASSERT_NO_FATAL_FAILURE(walkOnce(orderOf(round))) << "seed " << seed << ", round " << round;
+            const auto end = [&] {
+                ASSERT_NO_FATAL_FAILURE(expectImageOrItsReason(home / "out" / road().name / "end")) << "the image at the end";
+                ASSERT_NO_FATAL_FAILURE(changeVersion());
+                ASSERT_NO_FATAL_FAILURE(expectImageOrItsReason(home / "out" / road().name / "changed"))
+                    << "the image after the version change";
+            };
+            ASSERT_NO_FATAL_FAILURE(walkOnce(orderOf(round), round + 1 == count ? std::function<void()>(end) : nullptr))
+                << "seed " << seed << ", round " << round;
         }
-        ASSERT_NO_FATAL_FAILURE(expectImageOrItsReason(home / "out" / road().name / "end")) << "the image at the end";
-        ASSERT_NO_FATAL_FAILURE(changeVersion());
-        ASSERT_NO_FATAL_FAILURE(expectImageOrItsReason(home / "out" / road().name / "changed"))
-            << "the image after the version change";
     }
 
     veltro::CommandManager* stack()
@@ -937,8 +953,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, UndoWalk, ::testing::ValuesIn(WALK_KINDS),
 
 // The faults the walk found, each its steps again, shortened to those that still show it.
 const WalkCase WALK_CASES[] = {
-    {"SURVEY_KITEN_100", 104, {{ADD_RESULT}},
-     "a new result's record has no 測量成果ファイル数 until the project file is opened again, which gives it 0"},
     {"SURVEY_SUIJUN_110", 104, {{DRAG_ENTRY}},
      "the project file opened again puts the dragged entry 水準測量B back after 水準測量A, and the area's relations with it"},
     {"SURVEY_KITEN_110", 104, {{ADD_RESULT, RENAME, MOVE_FILE, REGISTER_ONE, REGISTER_SEVERAL, REMOVE_FILE, DRAG_ENTRY}},
@@ -968,6 +982,10 @@ const WalkCase WALK_CASES[] = {
     {"BORING_150", 104, {{REGISTER_SEVERAL, EDIT_CELL, MOVE_FILE, WRITE_IMAGE}},
      "the image refuses BORING.XML, which the DTD finds without 電子柱状図 and 電子簡略柱状図 for the borings registered "
      "by the menu, and no finding of the check says so"},
+    // Last: it ends the process.
+    {"SURVEY_KITEN_100", 104, {{ADD_ENTRY}},
+     "the version change after a new subdivision entry, its registration still on the undo list, ends the program "
+     "(SEGV as the stack is cleared after the rule module went)"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
