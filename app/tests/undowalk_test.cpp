@@ -982,11 +982,8 @@ const WalkCase WALK_CASES[] = {
     {"BORING_150", 104, {{REGISTER_SEVERAL, EDIT_CELL, MOVE_FILE, WRITE_IMAGE}},
      "the image refuses BORING.XML, which the DTD finds without 電子柱状図 and 電子簡略柱状図 for the borings registered "
      "by the menu, and no finding of the check says so"},
-};
-
-// The faults that end the process, each walked in a process of its own (a case before it may keep
-// the rule module that the fault needs unloaded).
-const WalkCase WALK_CRASHES[] = {
+    // Each case runs in a process of its own (a case before it may keep loaded the rule module
+    // whose going this one needs).
     {"SURVEY_KITEN_100", 104, {{ADD_ENTRY}},
      "the version change after a new subdivision entry, its registration still on the undo list, ends the program "
      "(SEGV as the stack is cleared after the rule module went)"},
@@ -1010,6 +1007,5 @@ std::string walkCaseName(const ::testing::TestParamInfo<WalkCase>& walked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, UndoWalkCase, ::testing::ValuesIn(WALK_CASES), walkCaseName);
-INSTANTIATE_TEST_SUITE_P(Crashes, UndoWalkCase, ::testing::ValuesIn(WALK_CRASHES), walkCaseName);
 
 }  // namespace
