@@ -19,7 +19,7 @@ using namespace mastertest;
 namespace {
 
 constexpr unsigned kXmlData = 0x20, kControlFile = 0x4, kSchema = 0x8, kGuidelineFolder = 0x100,
-                   kCanRegister = 0x1000, kRealFile = 0x1, kThumbnailFolder = 0x800;
+                   kCanRegister = 0x1000, kRealFile = 0x1, kThumbnailFolder = 0x800, kVirtualFile = 0x2;
 
 const SchemaVersion* versionOf(const std::map<std::string, std::vector<SchemaVersion>>& all, unsigned schemaId,
                                const std::string& version)
@@ -662,7 +662,8 @@ TEST(MasterSetConsistency, EveryFolderThatAcceptsFilesHasAnExtensionEntry)
 }
 
 // The photographs of every guideline are looked at in the thumbnail window (表示 > サムネール表示):
-// a folder named PIC, or one that takes only pictures, is a thumbnail folder.
+// a folder named PIC, or one that takes only pictures, is a thumbnail folder. A place-holder that
+// takes its one picture (a data sheet's graph or sketch) is no folder.
 TEST(MasterSetConsistency, EveryFolderOfPhotographsOffersItsThumbnails)
 {
     XmlFile ext(productSet() / "EXTMASTER.XML");
@@ -674,7 +675,7 @@ TEST(MasterSetConsistency, EveryFolderOfPhotographsOffersItsThumbnails)
     for (const Spec& spec : specs())
         for (const SpecElement& e : spec.elements)
             for (const TypeEntry& t : e.types) {
-                if (!(t.role & kCanRegister))
+                if (!(t.role & kCanRegister) || (t.role & kVirtualFile))
                     continue;
                 const std::vector<std::string>& taken = entries[t.id];
                 const bool onlyPictures = !taken.empty() && std::all_of(taken.begin(), taken.end(), [&](const std::string& x) {
