@@ -214,8 +214,10 @@ bool FileRemover::executeRemoveRelatedFolder(IPelna* object, veltro::CommandPara
     } catch (...) {
         return false;
     }
+    // A data-sheet folder whose removal is refused (taken back whole by the nested run) stays
+    // where it is; the BED file's removal goes on, as it did before the folders were removed with it.
     if (!followerUtils()->runNested(remove.get()))
-        return false;
+        return true;
     if (auto* macro = dynamic_cast<veltro::MacroCommand*>(remove.get())) {
         std::list<veltro::ICommand*> children;
         macro->getCommandList(children);
