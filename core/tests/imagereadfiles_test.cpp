@@ -274,7 +274,7 @@ TEST_F(ImageReadMedia, theSchemaAReaderCopiesByIsTheLoadedVersionOfItsType)
 
 TEST_F(ImageReadMedia, theReadFolderIsThePreparationsWithTheReadersFolderMadeInIt)
 {
-    const std::string temp = ImageReadDataCreater(PRODUCT).getTemporaryPath();
+    const std::string temp = ImageReadDataCreater(checktest::PRODUCT).getTemporaryPath();
     ASSERT_FALSE(temp.empty());
 
     EXPECT_EQ(imagereadfiles::readFolder("BORING/TEST"), temp);

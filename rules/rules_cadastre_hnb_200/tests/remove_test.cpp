@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cadastrefixture.h"
+#include "core/rules/ifilemover.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnarelate.h"
@@ -18,6 +19,7 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
+#include "rules/rules_cadastre_hnb_200/rule.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
