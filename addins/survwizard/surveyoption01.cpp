@@ -111,7 +111,7 @@ bool SurveyOption01::DoModal()
     } catch (const brisco::PelnaCoreException&) {
         // Without a controller manager nothing is registered that could be removed.
     }
-    // The wizard's help windows: no help viewer opens them here, so none is found.
+    // The wizard's help windows: none opens here (see framework/kernel/helpfiles.h), so none is found.
     while (HWND help = FindWindow("HH Parent", "Pelnaアシスト　測量オプションのヘルプ"))
         ::SendMessage(help, WM_CLOSE, 0, 0);
     return true;

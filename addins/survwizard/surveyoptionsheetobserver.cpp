@@ -8,14 +8,13 @@
 #include "addins/survwizard/surveyxmleditcontroller.h"
 #include "addins/survwizard/wizardmasters.h"
 #include "core/masters/commonmasteroperator.h"
-#include "core/runtime/coremain.h"
 #include "framework/controllers/xmlinputcontrollers.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpfiles.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cgdiobject.h"
 #include "platform/win/htmlhelp.h"
 #include "platform/win/module.h"
-#include "platform/win/path.h"
 
 namespace SurveyOp01 {
 
@@ -234,17 +233,11 @@ bool SurveyOptionSheetObserver::openHTMLHelp(veltro::CommandParameter*)
             break;
         }
     }
-    const std::string folder = pelna::path::join(pelna::path::join(brisco::CoreMain::getApplicationPath(), "HELP"),
-                                                 std::to_string(model()->GetProductID()));
-    const std::string file = pelna::path::join(folder, "survwizard.chm");
+    const std::string file = veltro::helpFilePath(model()->GetProductID(), "survwizard.chm");
     HWND help = HtmlHelp(nullptr, file.c_str(), HH_DISPLAY_TOPIC, reinterpret_cast<DWORD_PTR>(topic.c_str()));
-    if (!help) {
-        // No viewer of compiled help exists here: say so rather than open nothing.
-        AfxMessageBox(("ヘルプを表示できません。この環境にはヘルプビューアがありません。\n" + file +
-                       (topic.empty() ? std::string() : "::" + topic))
-                          .c_str(),
+    if (!help)
+        AfxMessageBox(veltro::helpNotShownText(file, topic.empty() ? file : file + "::" + topic).c_str(),
                       MB_OK | MB_ICONWARNING);
-    }
     return help != nullptr;
 }
 

@@ -15,6 +15,7 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpfiles.h"
 #include "framework/kernel/mainwindow.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cheaderctrl.h"
@@ -129,20 +130,18 @@ void HelpBtn::updatePosition()
 
 std::string HelpBtn::getHelpFile()
 {
-    const std::string product = pelna::path::join(pelna::path::join(brisco::CoreMain::getApplicationPath(), "HELP"),
-                                                  std::to_string(brisco::CoreMain::getActiveProductID()));
-    return pelna::path::join(product, "help.chm");
+    return veltro::helpFilePath(brisco::CoreMain::getActiveProductID(), "help.chm");
 }
 
 void HelpBtn::OnClicked()
 {
-    const std::string path = getHelpFile() + getGuideRow().data.GuidePage;
+    const std::string file = getHelpFile();
+    const std::string path = file + getGuideRow().data.GuidePage;
     HWND help = HtmlHelp(nullptr, path.c_str(), HH_DISPLAY_TOPIC, 0);
     if (GuideFrame* frame = workguide::getGuideFrame())
         frame->setHelpWindow(help);
     if (!help)
-        ::MessageBox(mainWindow(), ("ヘルプを表示できません。この環境にはヘルプビューアがありません。\n" + path).c_str(),
-                   "作業ガイド", MB_OK | MB_ICONWARNING);
+        ::MessageBox(mainWindow(), veltro::helpNotShownText(file, path).c_str(), "作業ガイド", MB_OK | MB_ICONWARNING);
 }
 
 BOOL HelpBtn::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)

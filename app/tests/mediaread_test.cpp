@@ -12,6 +12,7 @@
 
 #include "apptestenvironment.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/dialogs/insertfromdlg.h"

@@ -420,7 +420,8 @@ BOOL CGtCoreFrame::LoadWindowPlacement(WINDOWPLACEMENT* placement) {
   if (text.empty() || !placement) return FALSE;
   int f[18] = {};
   char rest = 0;
-  const std::string format = std::string(PLACEMENT_FORMAT) + "%c";
+  std::string format = PLACEMENT_FORMAT;
+  format.append("%c");
   if (std::sscanf(text.c_str(), format.c_str(), &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8], &f[9],
                   &f[10], &f[11], &f[12], &f[13], &f[14], &f[15], &f[16], &f[17], &rest) != 18)
     return FALSE;

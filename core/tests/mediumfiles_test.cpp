@@ -17,11 +17,11 @@ namespace mediumfiles = brisco::mediumfiles;
 
 namespace {
 
-class MediumFiles : public TempFolder {
+class MediumFiles : public objectmodeltest::TempFolder {
 protected:
     void SetUp() override
     {
-        TempFolder::SetUp();
+        objectmodeltest::TempFolder::SetUp();
         medium = root / "DISK01";
         fs::create_directories(medium / "SURVEY" / "KIND" / "WORK");
         fs::create_directories(root / "outside" / "inner");

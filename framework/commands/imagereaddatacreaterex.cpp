@@ -1,19 +1,16 @@
 #include "framework/commands/imagereaddatacreaterex.h"
 
-#include <cstdlib>
 #include <memory>
 
-#include "core/masters/commonmastermanager.h"
 #include "core/masters/imageloadmasteroperator.h"
 #include "core/masters/imaster.h"
 #include "core/masters/mastertype.h"
 #include "core/masters/specdefmasteroperator.h"
 #include "core/masters/structmasteroperator.h"
 #include "core/rules/xmlfileinforeader.h"
-#include "core/runtime/coremain.h"
-#include "core/runtime/managerfetch.h"
 #include "framework/dialogs/speccompetitiondlg.h"
 #include "framework/kernel/frameworkmodule.h"
+#include "framework/kernel/masterrows.h"
 #include "platform/text/cp932.h"
 #include "platform/win/files.h"
 #include "platform/win/path.h"
@@ -30,47 +27,9 @@ namespace {
 
 using frameworkids::MSG_COMPETITION;
 
-brisco::IMaster* commonMaster(unsigned type)
-{
-    auto* masters = brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
-    return masters->getMaster({brisco::CoreMain::getActiveProductID(), type});
-}
-
-std::unique_ptr<ImageLoadMasterOperator> loadMaster()
-{
-    brisco::IMaster* master = commonMaster(brisco::MT_IMAGELOAD);
-    if (!master)
-        return nullptr;
-    auto loads = std::make_unique<ImageLoadMasterOperator>(master, false);
-    if (!loads->initData())
-        return nullptr;
-    return loads;
-}
-
-std::unique_ptr<brisco::SpecDefMasterOperator> specMaster()
-{
-    brisco::IMaster* master = commonMaster(brisco::MT_SPECDEF);
-    if (!master)
-        return nullptr;
-    auto specs = std::make_unique<brisco::SpecDefMasterOperator>(master, false);
-    if (!specs->initData())
-        return nullptr;
-    return specs;
-}
-
-std::string fieldText(const MasterData& entry, const char* name)
-{
-    return entry.getParam(name).toString();
-}
-
-unsigned number(const MasterData& entry, const char* name)
-{
-    return static_cast<unsigned>(std::atoi(fieldText(entry, name).c_str()));
-}
-
 SpecDefItem bindingOf(const MasterData& entry)
 {
-    return {number(entry, ImageLoadMasterOperator::LOADMAP_ID), fieldText(entry, ImageLoadMasterOperator::LOADMAP_SPEC)};
+    return {number(entry, ImageLoadMasterOperator::LOADMAP_ID), field(entry, ImageLoadMasterOperator::LOADMAP_SPEC)};
 }
 
 const SpecDefItem* bound(const std::vector<SpecDefItem>& items, unsigned id)
@@ -130,7 +89,7 @@ bool ImageReadDataCreaterEx::setSpecItems(std::vector<SpecDefItem>& items, std::
         items.push_back(remembered->second);
         return true;
     }
-    auto loads = loadMaster();
+    auto loads = openMaster<ImageLoadMasterOperator>(brisco::MT_IMAGELOAD);
     if (!loads)
         return false;
     std::string applied;
@@ -171,7 +130,7 @@ bool ImageReadDataCreaterEx::CompetitionDlg(std::vector<SpecDefItem>& items, std
     if (result == IDOK)
         return true;
     // The kinds that depend on the version left unconfirmed follow it without asking.
-    if (auto specs = specMaster()) {
+    if (auto specs = openMaster<brisco::SpecDefMasterOperator>(brisco::MT_SPECDEF)) {
         std::unique_ptr<brisco::IMaster> structure(specs->getStructMaster(dialog.m_result.id));
         if (structure) {
             brisco::StructMasterOperator versions(structure.get(), false);
@@ -186,14 +145,14 @@ bool ImageReadDataCreaterEx::CompetitionDlg(std::vector<SpecDefItem>& items, std
 
 bool ImageReadDataCreaterEx::findRegFile(std::string folder)
 {
-    auto loads = loadMaster();
+    auto loads = openMaster<ImageLoadMasterOperator>(brisco::MT_IMAGELOAD);
     if (!loads)
         return false;
     RegulationList locations;
     for (unsigned i = 1; i <= loads->getCount(); ++i) {
         const MasterData entry = loads->indexOf(i);
-        setRegulationList(locations, fieldText(entry, ImageLoadMasterOperator::LOADMAP_FILENAME),
-                          fieldText(entry, ImageLoadMasterOperator::LOADMAP_FOLDERNAME));
+        setRegulationList(locations, field(entry, ImageLoadMasterOperator::LOADMAP_FILENAME),
+                          field(entry, ImageLoadMasterOperator::LOADMAP_FOLDERNAME));
     }
     std::vector<SpecDefItem>& items = specItems();
     for (const auto& [file, folderName] : locations) {
@@ -213,7 +172,7 @@ bool ImageReadDataCreaterEx::findRegFile(std::string folder)
         if (!loads->findItems(candidates, fileName, head.dtdVersion, holder, "", "", head.dtdFile))
             continue;
         const SpecDefItem first = bindingOf(candidates.front());
-        auto specs = specMaster();
+        auto specs = openMaster<brisco::SpecDefMasterOperator>(brisco::MT_SPECDEF);
         if (!specs)
             continue;
         std::unique_ptr<brisco::IMaster> structure(specs->getStructMaster(first.id));

@@ -477,11 +477,11 @@ void DataCheckerOn<Base>::checkListWithoutSchema(brisco::IPelna* file)
     std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
     if (!document->load(path, false))
         this->setCheckResults(datacheck::STLIST_CONTENT, "土質試験結果一覧表データファイルがXMLとして読み込めません。", "×", "");
-    else if (document->getDocument().getDocumentElement().getValue() != datacheck::STLIST_ROOT)
-        this->setCheckResults(datacheck::STLIST_CONTENT,
-                              std::string("土質試験結果一覧表データファイルのルート要素が") + datacheck::STLIST_ROOT +
-                                  "ではありません。",
-                              "×", "");
+    else if (document->getDocument().getDocumentElement().getValue() != datacheck::STLIST_ROOT) {
+        std::string message = "土質試験結果一覧表データファイルのルート要素が";
+        message.append(datacheck::STLIST_ROOT).append("ではありません。");
+        this->setCheckResults(datacheck::STLIST_CONTENT, message, "×", "");
+    }
     this->setCheckResults(datacheck::STLIST_CONTENT,
                           "バージョン1.00の土質試験結果一覧表データファイルはDTDが公開されていないため、DTDによる検証ができません。",
                           "△", "");

@@ -23,10 +23,10 @@ int BoringRegistController::OnCommand(unsigned id, void* extra)
 {
     if (id != REGIST_BORING)
         return 0;
-    const std::string question =
-        std::string("ボーリング交換用データがあるボーリングの電子データシートフォルダはボーリング交換用データファイルを登録して作成してください。\n") +
+    const char* const question =
+        "ボーリング交換用データがあるボーリングの電子データシートフォルダはボーリング交換用データファイルを登録して作成してください。\n"
         "ボーリング交換用データファイルがない場合は処理を続行してください。\n処理を続けますか？";
-    if (AfxMessageBox(question.c_str(), MB_YESNO) != IDYES)
+    if (AfxMessageBox(question, MB_YESNO) != IDYES)
         return 1;
     return PrunedController::OnCommand(id, extra);
 }

@@ -1,9 +1,12 @@
 #include "rules/rules_survey_100/classmaster.h"
 
+#include <tuple>
 #include <vector>
 
 #include "core/masters/commonmastermanager.h"
+#include "core/masters/imaster.h"
 #include "core/masters/masterdata.h"
+#include "core/masters/revisioncache.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
@@ -33,6 +36,34 @@ std::unique_ptr<SurveyClassMasterOperator> openClassMaster()
     if (!classes->initData())
         return nullptr;
     return classes;
+}
+
+bool resultPatternOf(const std::string& pathPart, const std::string& className, std::optional<std::string>& pattern)
+{
+    auto* masters = brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
+    const brisco::IMaster* master = masters->getMaster({brisco::CoreMain::getActiveProductID(), SURVEY_CLASS_MASTER});
+    using Key = std::tuple<const void*, std::string, std::string>;
+    thread_local brisco::RevisionCache<Key, std::optional<std::string>> kept;
+    const unsigned long long revision = master && master->isLoad() ? master->getRevision() : 0;
+    const Key key{master, pathPart, className};
+    if (const std::optional<std::string>* known = kept.find(revision, key)) {
+        pattern = *known;
+        return true;
+    }
+    std::unique_ptr<SurveyClassMasterOperator> classes = openClassMaster();
+    if (!classes)
+        return false;
+    std::vector<brisco::MasterData> results;
+    classes->getMasterData(pathPart, SurveyClassMasterOperator::SVY_LEVEL_4, results);
+    pattern.reset();
+    for (const brisco::MasterData& item : results) {
+        if (item.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() == className) {
+            pattern = item.getParam(SurveyClassMasterOperator::SVY_REGULATION).toString();
+            break;
+        }
+    }
+    kept.keep(revision, key, pattern);
+    return true;
 }
 
 bool isNumberedClass(SurveyClassMasterOperator& classes, const std::string& folderPath, const std::string& className)

@@ -2,6 +2,7 @@
 // The survey class master of the active product, read through its operator for one use.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "rules/rules_survey_100/surveyclassmasteroperator.h"
@@ -20,6 +21,12 @@ std::string classPathOf(brisco::IPelna* folder);
 // The operator over common master 101 after a successful initData(); null when the master has
 // no entries. Raises PelnaCoreException without common-master manager or without the master.
 std::unique_ptr<SurveyClassMasterOperator> openClassMaster();
+
+// The regulation (the delivery-name pattern, "W1?###") of the first level-4 class named
+// `className` below a parent path that holds `pathPart`, in `pattern`; none where the master has no
+// such class. False when the master has no entries; raises as openClassMaster does. Kept for the
+// master's revision, as every result file of a check or an image asks for its result's pattern.
+bool resultPatternOf(const std::string& pathPart, const std::string& className, std::optional<std::string>& pattern);
 
 // Whether a level-4 class of the folder path ("/SURVEY/KITEN/OTHRS") of that name numbers its
 // results: its regulation holds a "?".

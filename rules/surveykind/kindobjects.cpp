@@ -30,6 +30,7 @@
 namespace surveykind {
 
 using brisco::IPelna;
+using brisco::TreeNode;
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "rules/surveykind/namingrule.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/masters/masterdata.h"
@@ -61,16 +63,18 @@ std::string NamingRule::getSaikubunVirtualFileName(IPelna* entry)
 
 std::string NamingRule::getSaikubunFileName(IPelna* file)
 {
-    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
     IPelna* result = parentOf(file);
     IPelna* folder = result ? parentOf(result) : nullptr;
-    if (!classes || !folder)
-        return {};
-    if (leavesNewResultsUnnamed() && result->getName().find("新規") != std::string::npos)
+    if (!folder)
         return {};
     std::string prefix = folderPathOf(folder);
     if (const std::size_t underscore = prefix.find('_'); underscore != std::string::npos)
         prefix.erase(underscore);
+    std::optional<std::string> regulation;
+    if (!rules_survey_100::resultPatternOf(prefix, result->getName(), regulation))
+        return {};
+    if (leavesNewResultsUnnamed() && result->getName().find("新規") != std::string::npos)
+        return {};
     std::string letter;
     const std::vector<IPelna*> owners = relatedOfType(result, kindOf(getIRule()).subdivisionEntry);
     if (!owners.empty()) {
@@ -81,19 +85,10 @@ std::string NamingRule::getSaikubunFileName(IPelna* file)
             return {};
         letter = owner.substr(owner.size() - 1);
     }
-    std::vector<brisco::MasterData> results;
-    classes->getMasterData(prefix, SurveyClassMasterOperator::SVY_LEVEL_4, results);
     const std::string current = DesignCommonFunction::getXMLSpecialData(file, RESULT_FILE_NAME);
-    const brisco::MasterData* row = nullptr;
-    for (const brisco::MasterData& item : results) {
-        if (item.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() == result->getName()) {
-            row = &item;
-            break;
-        }
-    }
-    if (!row)
+    if (!regulation)
         return current;
-    std::string pattern = row->getParam(SurveyClassMasterOperator::SVY_REGULATION).toString();
+    std::string pattern = *regulation;
     if (const std::size_t question = pattern.find('?'); question != std::string::npos) {
         if (letter.empty())
             return {};

@@ -12,6 +12,7 @@
 
 #include "addins/survimport/dataexchangethread.h"
 #include "addins/survimport/exchangemodel.h"
+#include "testreset/filemodes.h"
 
 namespace {
 
@@ -359,13 +360,14 @@ TEST_F(ExchangeFileTest, FolderFilesKeepTheirModesAndLinksAreNotFollowed)
     fs::remove_all(outside);
 }
 
-// A file its user may not read is an error row (the super-user reads every file).
+// A file its user may not read is an error row (the super-user too, its file capabilities lowered).
 TEST_F(ExchangeFileTest, FolderFileThatCannotBeReadIsAnErrorRow)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the super-user reads a file of any mode";
     const std::string path = write(file(softInfo()), "<?xml version=\"1.0\"?>\n", "LOCKED.XML");
     std::filesystem::permissions(path, std::filesystem::perms::none, std::filesystem::perm_options::replace);
+    pelnatest::FileModesHold modes;
+    if (!modes.binds(path))
+        GTEST_SKIP() << "this process reads files whatever their modes (its capabilities cannot be lowered)";
     EXPECT_FALSE(reader.importFiles(folder.string()));
     EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms::none);
     ASSERT_EQ(model.rows.size(), 2u);

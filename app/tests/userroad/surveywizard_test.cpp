@@ -308,7 +308,7 @@ TEST_F(SurveyWizardRoad, cancelAnsweredYesKeepsTheWizardsRecords)
     EXPECT_EQ(applicationUndoCount(), 0u) << "the wizard's work is kept, the older undo history dropped";
 }
 
-TEST_F(SurveyWizardRoad, helpSaysThatNoHelpViewerIsThere)
+TEST_F(SurveyWizardRoad, helpSaysThatTheMasterSetHasNoHelpFiles)
 {
     hands.inModal(QStringLiteral("測量オプション"), [&](QWidget* dialog) {
         const HWND sheet = sheetOf(dialog);
@@ -321,7 +321,7 @@ TEST_F(SurveyWizardRoad, helpSaysThatNoHelpViewerIsThere)
         EXPECT_NE(waitForPage(sheet, 1015), nullptr) << "Escape leaves the wizard open";
         press(sheet, CANCEL);
     });
-    answer(QStringLiteral("ヘルプビューアがありません"), QStringLiteral("OK"), "wizard-help");
+    answer(QStringLiteral("ヘルプファイルはマスタセットに含まれていません"), QStringLiteral("OK"), "wizard-help");
     openWizard();
     settle();
     EXPECT_TRUE(hands.done()) << hands.pending();

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <QImage>
 #include <QWidget>
 
@@ -23,6 +21,7 @@
 #include "platform/mfc/coledroptarget.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/message.h"
+#include "testreset/filemodes.h"
 
 namespace fs = std::filesystem;
 using namespace browsertest;
@@ -304,11 +303,14 @@ TEST_F(Browser, AFolderGoneFromDiskIsToldAndListsNothing) {
   EXPECT_TRUE(names().empty());
 }
 
+// The super-user too, its file capabilities lowered.
 TEST_F(Browser, AnUnreadableFolderIsToldAndListsNothing) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   fs::create_directories(root / "locked");
   write("locked/x.dxf", planDxf());
   fs::permissions(root / "locked", fs::perms::none);
+  pelnatest::FileModesHold modes;
+  if (!modes.binds((root / "locked").string()))
+    GTEST_SKIP() << "this process reads folders whatever their modes (its capabilities cannot be lowered)";
   open(root / "site", 1);
   messages.clear();
   ASSERT_TRUE(frame->GetDocument()->OnOpenDocument((root / "locked").c_str()));

@@ -21,6 +21,7 @@
 #include "cad/model/cgtsymbol.h"
 #include "cad/model/cgtworkspace.h"
 #include "drawingfiles.h"
+#include "platform/mfc/cgdiobject.h"
 #include "platform/text/cp932.h"
 #include "platform/win/error.h"
 

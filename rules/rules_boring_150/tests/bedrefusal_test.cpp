@@ -3,46 +3,12 @@
 // from the file or none, the first problem its DTD finds; a file the user may not read says so.
 // "No" leaves the tree as it was.
 
-#include <fcntl.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "rules/rules_boring_150/tests/laterboringfixture.h"
+#include "testreset/filemodes.h"
 
 namespace {
 
 using namespace boringtest;
-
-// While one lives, the thread opens files only as their modes allow, root too: the capabilities
-// that pass over file modes leave its effective set, and come back afterwards.
-class FileModesHold {
-public:
-    FileModesHold()
-    {
-        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct lowered[2];
-        std::memcpy(lowered, m_saved, sizeof lowered);
-        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_lowered = ::syscall(SYS_capset, &m_header, lowered) == 0;
-    }
-    ~FileModesHold()
-    {
-        if (m_lowered)
-            ::syscall(SYS_capset, &m_header, m_saved);
-    }
-    FileModesHold(const FileModesHold&) = delete;
-    FileModesHold& operator=(const FileModesHold&) = delete;
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_lowered = false;
-};
 
 class BedRefusal : public LaterBoring {
 protected:
@@ -131,14 +97,11 @@ TEST_P(BedRefusal, AFileTheUserMayNotReadIsSaidToBeUnreadable)
     const fs::path file = root / "source" / "BED.XML";
     writeFile(file, bedFixture());
     fs::permissions(file, fs::perms::none);
-    FileModesHold modes;
-    const int probe = ::open(file.c_str(), O_RDONLY);
-    if (probe >= 0) {
-        ::close(probe);
+    pelnatest::FileModesHold modes;
+    if (!modes.binds(file.string())) {
         fs::permissions(file, fs::perms::owner_all);
         GTEST_SKIP() << "this process reads files whatever their modes (its capabilities cannot be lowered)";
     }
-    ASSERT_EQ(errno, EACCES);
     const std::size_t before = all(BED_FILE).size();
     auto* bag = new veltro::CommandParameter({pelnatest::PRODUCT, 24682, 1});
     bag->setParameter("Path", new std::string(file.string()), nullptr);

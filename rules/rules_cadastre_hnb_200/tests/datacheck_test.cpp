@@ -12,6 +12,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
 #include "rules/rules_cadastre_hnb_200/rule.h"
 #include "rules/rules_report_100/tests/reportfixture.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cadastrefixture.h"
+#include "core/rules/ifilemover.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnarelate.h"
@@ -21,6 +22,7 @@
 #include "framework/kernel/helpers.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
 #include "rules/rules_cadastre_hnb_200/kindtree.h"
+#include "rules/rules_cadastre_hnb_200/rule.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;

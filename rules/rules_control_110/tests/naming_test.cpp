@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "controlfixture.h"
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/masterdata.h"
+#include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "rules/rules_control_110/rule.h"
+#include "rules/rules_survey_100/surveyclassmasteroperator.h"
 
 using namespace brisco;
 using namespace controltest;
@@ -76,6 +80,35 @@ TEST_F(ControlNaming, theThirdFileOfASubdivisionTakesItsLetterAndSerial)
         names.push_back(registered->getImageName());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"D1B001.PDF", "D1B002.PDF", "D1B003.PDF"}));
+}
+
+// A file registered after the class master changed takes the result's pattern as the master has
+// it now, not as an earlier file's name found it.
+TEST_F(ControlNaming, aFileRegisteredAfterTheClassMasterChangedTakesItsNewPattern)
+{
+    ASSERT_NE(addEntry("基準点測量細区分A"), nullptr);
+    IPelna* result = addResult(all(DATA_SUB).back(), "成果表");
+    ASSERT_NE(result, nullptr);
+    IPelna* first = addFile(result, "a.pdf");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getImageName(), "D1A001.PDF");
+    {
+        using rules_survey_100::SurveyClassMasterOperator;
+        SurveyClassMasterOperator classes(CoreMain::getCommonMasterManager(PRODUCT)->getMaster({PRODUCT, 101}), true);
+        ASSERT_TRUE(classes.initData());
+        std::vector<MasterData> results;
+        classes.getMasterData("/SURVEY/KITEN/DATA", SurveyClassMasterOperator::SVY_LEVEL_4, results);
+        unsigned changed = 0;
+        for (MasterData& row : results) {
+            if (row.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() == "成果表")
+                changed += row.setParam(SurveyClassMasterOperator::SVY_REGULATION, MasterItem("D9?###")) ? 1 : 0;
+        }
+        ASSERT_EQ(changed, 1u);
+    }
+    IPelna* second = addFile(result, "b.pdf");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getImageName(), "D9A002.PDF");
+    EXPECT_EQ(first->getImageName(), "D1A001.PDF") << "a delivered name is kept";
 }
 
 }  // namespace

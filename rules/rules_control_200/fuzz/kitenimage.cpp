@@ -9,17 +9,15 @@
 #include <memory>
 #include <string>
 
-#include "core/fuzz/fuzzhome.h"
 #include "core/rules/iimagereader.h"
 #include "core/rules/readfileinfo.h"
-#include "core/runtime/pelnacoreexception.h"
-#include "fuzz/controllermanagers.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
-#include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_control_100/rule.h"
 #include "rules/rules_control_110/rule.h"
 #include "rules/rules_control_200/rule.h"
+#include "fuzz/fuzzfolder.h"
 #include "fuzz/fuzzreached.h"
+#include "fuzz/surveykindinput.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -46,21 +44,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    FuzzHome& home = FuzzHome::instance();
-    installControllerManagers(FuzzHome::PRODUCT);
     const MediumReading& reading = MEDIUM_READINGS[data[0] % std::size(MEDIUM_READINGS)];
-    const fs::path kiten = home.files() / "medium" / "SURVEY" / "KITEN";
-    std::error_code ignored;
-    fs::create_directories(kiten / "WORK" / "KITEN_A", ignored);
-    const fs::path file = kiten / "KITEN.XML";
-    FuzzFolder::writeFile(file.string(), data + 1, size - 1);
-    const auto* content = reinterpret_cast<const uint8_t*>("content");
-    FuzzFolder::writeFile((kiten / "WORK" / "KITEN_A" / "W1A001.PDF").string(), content, 7);
-
-    pelna::ScriptedMessageBox boxes;
-    try {
-        if (home.newProject({{0, "DEFAULT"}, {1001, "DEF_2001_8"}, {2000, "DEF_2001_8"}, {6000, reading.tag},
-                             {6004, reading.tag}})) {
+    fs::path file;
+    readSurveyKindInput(
+        6004, reading.tag,
+        [&](const fs::path& files) {
+            const fs::path kiten = files / "medium" / "SURVEY" / "KITEN";
+            std::error_code ignored;
+            fs::create_directories(kiten / "WORK" / "KITEN_A", ignored);
+            file = kiten / "KITEN.XML";
+            FuzzFolder::writeFile(file.string(), data + 1, size - 1);
+            const auto* content = reinterpret_cast<const uint8_t*>("content");
+            FuzzFolder::writeFile((kiten / "WORK" / "KITEN_A" / "W1A001.PDF").string(), content, 7);
+        },
+        [&] {
             fuzzReaderRan();
             std::unique_ptr<IImageReader> reader(reading.rule()->createImageReader());
             if (reading.split) {
@@ -74,10 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 info.flag = true;
                 reader->readImageXMLFile(file.string(), &info);
             }
-        }
-    } catch (const PelnaCoreException&) {
-        // A file that cannot be read or validated says why; the project stays as it was.
-    }
-    home.reset();
+        });
     return 0;
 }

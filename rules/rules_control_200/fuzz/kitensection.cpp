@@ -9,18 +9,16 @@
 #include <memory>
 #include <string>
 
-#include "core/fuzz/fuzzhome.h"
 #include "core/rules/iassistfilereader.h"
 #include "core/runtime/coremain.h"
-#include "core/runtime/pelnacoreexception.h"
-#include "fuzz/controllermanagers.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
-#include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_control_110/rule.h"
 #include "rules/rules_control_200/rule.h"
+#include "fuzz/fuzzfolder.h"
 #include "fuzz/fuzzreached.h"
+#include "fuzz/surveykindinput.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -45,18 +43,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    FuzzHome& home = FuzzHome::instance();
-    installControllerManagers(FuzzHome::PRODUCT);
     const Reading& reading = READINGS[data[0] % std::size(READINGS)];
-    const fs::path file = home.files() / "section.xml";
-    FuzzFolder::writeFile(file.string(), data + 1, size - 1);
-    const auto* content = reinterpret_cast<const uint8_t*>("content");
-    FuzzFolder::writeFile((home.files() / "W1A001.PDF").string(), content, 7);
-
-    pelna::ScriptedMessageBox boxes;
-    try {
-        if (home.newProject({{0, "DEFAULT"}, {1001, "DEF_2001_8"}, {2000, "DEF_2001_8"}, {6000, reading.tag},
-                             {6004, reading.tag}})) {
+    fs::path file;
+    readSurveyKindInput(
+        6004, reading.tag,
+        [&](const fs::path& files) {
+            file = files / "section.xml";
+            FuzzFolder::writeFile(file.string(), data + 1, size - 1);
+            const auto* content = reinterpret_cast<const uint8_t*>("content");
+            FuzzFolder::writeFile((files / "W1A001.PDF").string(), content, 7);
+        },
+        [&] {
             fuzzReaderRan();
             std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
             std::list<std::string> errors;
@@ -68,10 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 else
                     reader->action(root, true);
             }
-        }
-    } catch (const PelnaCoreException&) {
-        // A section that cannot be read says why; the project stays as it was.
-    }
-    home.reset();
+        });
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "core/rules/irule.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnaxmldata.h"
 #include "levelfixture.h"
 #include "rules/rules_level_100/levelrule.h"
 #include "rules/rules_level_100/namingrule.h"

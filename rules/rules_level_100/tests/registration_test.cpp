@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/runtime/ipelna.h"
+#include "core/runtime/treenode.h"
 #include "levelfixture.h"
 #include "rules/rules_level_100/levelrule.h"
 

@@ -9,18 +9,15 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
-#include <string>
 
-#include "core/fuzz/fuzzhome.h"
 #include "core/rules/iimagereader.h"
 #include "core/rules/irule.h"
 #include "core/rules/readfileinfo.h"
 #include "core/runtime/coremain.h"
-#include "core/runtime/pelnacoreexception.h"
-#include "fuzz/controllermanagers.h"
-#include "interfaces/xmlshim/xcsxmldomdocument.h"
-#include "platform/win/scriptedmessagebox.h"
+#include "fuzz/fuzzfolder.h"
 #include "fuzz/fuzzreached.h"
+#include "fuzz/surveykindinput.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -29,53 +26,53 @@ namespace {
 
 const char* const EDITIONS[] = {"DEF_2002_7", "DEF_2003_3", "DEF_2004_6"};
 
+void readImage(unsigned road, const fs::path& xml)
+{
+    auto getRules = reinterpret_cast<IRule* (*)()>(CoreMain::getSpecLibraryRules(FuzzHome::PRODUCT, 6019));
+    std::unique_ptr<IImageReader> reader(getRules ? getRules()->createImageReader() : nullptr);
+    if (!reader)
+        return;
+    fuzzReaderRan();
+    READIMAGE_INFO info;
+    info.flag = true;
+    if (road == 0) {
+        reader->readImageXMLFile(xml.string(), &info);
+    } else if (road == 1) {
+        reader->readImageAssistFile(xml.string(), &info);
+    } else {
+        IImageReader::ConvertList sections;
+        try {
+            reader->createConvertList(xml.string(), sections);
+            reader->readConvertFile(sections, xml.string(), true);
+        } catch (...) {
+            for (auto& [section, type] : sections)
+                delete section;
+            throw;
+        }
+        for (auto& [section, type] : sections)
+            delete section;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    FuzzHome& home = FuzzHome::instance();
-    installControllerManagers(FuzzHome::PRODUCT);
     const char* tag = EDITIONS[data[0] % std::size(EDITIONS)];
     const unsigned road = (data[0] / std::size(EDITIONS)) % 3;
-    const fs::path kind = home.files() / "DISK01" / "SURVEY" / "SUIJUN";
-    const auto* content = reinterpret_cast<const uint8_t*>("content");
-    FuzzFolder::writeFile((kind / "WORK" / "SUIJUN_A" / "SKAKB001.PDF").string(), content, 7);
-    FuzzFolder::writeFile((kind / "WORK" / "MANUAL.TXT").string(), content, 7);
-    const fs::path xml = kind / "SUIJUN.XML";
-    FuzzFolder::writeFile(xml.string(), data + 1, size - 1);
-
-    pelna::ScriptedMessageBox boxes;
-    try {
-        if (home.newProject({{0, "DEFAULT"}, {1001, "DEF_2001_8"}, {6000, tag}, {6019, tag}})) {
-            auto getRules = reinterpret_cast<IRule* (*)()>(CoreMain::getSpecLibraryRules(FuzzHome::PRODUCT, 6019));
-            std::unique_ptr<IImageReader> reader(getRules ? getRules()->createImageReader() : nullptr);
-            if (reader)
-                fuzzReaderRan();
-            READIMAGE_INFO info;
-            info.flag = true;
-            if (reader && road == 0) {
-                reader->readImageXMLFile(xml.string(), &info);
-            } else if (reader && road == 1) {
-                reader->readImageAssistFile(xml.string(), &info);
-            } else if (reader) {
-                IImageReader::ConvertList sections;
-                try {
-                    reader->createConvertList(xml.string(), sections);
-                    reader->readConvertFile(sections, xml.string(), true);
-                } catch (...) {
-                    for (auto& [section, type] : sections)
-                        delete section;
-                    throw;
-                }
-                for (auto& [section, type] : sections)
-                    delete section;
-            }
-        }
-    } catch (const PelnaCoreException&) {
-        // A file that cannot be read says why; the project stays as it was.
-    }
-    home.reset();
+    fs::path xml;
+    readSurveyKindInput(
+        6019, tag,
+        [&](const fs::path& files) {
+            const fs::path kind = files / "DISK01" / "SURVEY" / "SUIJUN";
+            const auto* content = reinterpret_cast<const uint8_t*>("content");
+            FuzzFolder::writeFile((kind / "WORK" / "SUIJUN_A" / "SKAKB001.PDF").string(), content, 7);
+            FuzzFolder::writeFile((kind / "WORK" / "MANUAL.TXT").string(), content, 7);
+            xml = kind / "SUIJUN.XML";
+            FuzzFolder::writeFile(xml.string(), data + 1, size - 1);
+        },
+        [&] { readImage(road, xml); });
     return 0;
 }

@@ -10,17 +10,15 @@
 #include <memory>
 #include <string>
 
-#include "core/fuzz/fuzzhome.h"
 #include "core/rules/iassistfilereader.h"
 #include "core/rules/irule.h"
 #include "core/runtime/coremain.h"
-#include "core/runtime/pelnacoreexception.h"
+#include "fuzz/fuzzfolder.h"
+#include "fuzz/fuzzreached.h"
+#include "fuzz/surveykindinput.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
-#include "platform/win/scriptedmessagebox.h"
-#include "fuzz/controllermanagers.h"
-#include "fuzz/fuzzreached.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -35,16 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    FuzzHome& home = FuzzHome::instance();
-    installControllerManagers(FuzzHome::PRODUCT);
     const char* tag = TAGS[data[0] % std::size(TAGS)];
     const bool taking = (data[0] / std::size(TAGS)) % 2 == 1;
-    const fs::path file = home.files() / "section.xml";
-    FuzzFolder::writeFile(file.string(), data + 1, size - 1);
-
-    pelna::ScriptedMessageBox boxes;
-    try {
-        if (home.newProject({{0, "DEFAULT"}, {1001, "DEF_2001_8"}, {2000, "DEF_2001_8"}, {6000, tag}, {6019, tag}})) {
+    fs::path file;
+    readSurveyKindInput(
+        6019, tag,
+        [&](const fs::path& files) {
+            file = files / "section.xml";
+            FuzzFolder::writeFile(file.string(), data + 1, size - 1);
+        },
+        [&] {
             std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
             std::list<std::string> errors;
             auto getRules = reinterpret_cast<IRule* (*)()>(CoreMain::getSpecLibraryRules(FuzzHome::PRODUCT, 6019));
@@ -58,10 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 else
                     reader->action(section, true);
             }
-        }
-    } catch (const PelnaCoreException&) {
-        // A section that cannot be read says why; the project stays as it was.
-    }
-    home.reset();
+        });
     return 0;
 }
