@@ -262,6 +262,10 @@ protected:
                     text += mark + line;
             }
         }
+        // The same lines in another order: the first place where they part.
+        const auto parted = std::mismatch(then.begin(), then.end(), now.begin(), now.end());
+        if (parted.first != then.end() && parted.second != now.end())
+            text += "\nat line " + std::to_string(parted.first - then.begin()) + ": -" + *parted.first + " +" + *parted.second;
         return text;
     }
 
@@ -348,5 +352,78 @@ TEST_F(CadastreSteps, theSubFoldersOfDraggedSurveyInfoRecordsFollowTheirPaths)
          }},
     });
 }
+
+
+// Two survey-info records, the second with a WORK result whose files come by the menu, the second
+// dragged before the first and then one of them removed: each record is named by its subdivision,
+// each result names the record it is related to, each result file is lettered by the folder it
+// stands in, and every step, the removal too, undoes and redoes exactly.
+class CadastreDragThenRemove : public CadastreSteps, public ::testing::WithParamInterface<bool> {
+protected:
+    // What the drag and the removal leave: the records' names and subdivisions agree, a result's
+    // subdivision information names the record it is related to, and its files' delivery names
+    // carry the letter of their sub-folder.
+    void expectNamesFollowLetters()
+    {
+        for (IPelna* info : all(SURVEY_INFO))
+            EXPECT_EQ(info->getName(), value(info, "地籍調査細区分")) << "a record is named by its subdivision";
+        for (IPelna* record : all(resultRecordOf(0))) {
+            SCOPED_TRACE(value(record, "地籍調査細区分情報"));
+            std::vector<std::string> infos;
+            for (IPelna* related : relatedObjects(record)) {
+                if (related->getType().pelnaID == SURVEY_INFO)
+                    infos.push_back(value(related, "地籍調査細区分"));
+            }
+            EXPECT_EQ(infos, std::vector<std::string>{value(record, "地籍調査細区分情報")});
+            const std::string folder = parentObject(record)->getName();
+            EXPECT_EQ(value(record, "地籍調査細区分フォルダ名"), folder);
+            for (IPelna* file : all(resultFileOf(0))) {
+                if (parentObject(file) != record)
+                    continue;
+                const std::string name = value(file, "地籍調査成果ファイル名");
+                EXPECT_EQ(name.substr(0, 5), "IT" + folder.substr(folder.size() - 1) + "ZU") << name << " in " << folder;
+                EXPECT_EQ(name, file->getImageName());
+            }
+        }
+    }
+};
+
+TEST_P(CadastreDragThenRemove, namesFollowTheLettersAndEveryStepUndoesAndRedoesExactly)
+{
+    IPelna* firstInfo = first(SURVEY_INFO);
+    IPelna* second = nullptr;
+    const std::vector<std::string> files = sourceFiles({"b1.pdf", "b2.pdf", "b3.pdf"});
+    expectEachStepUndoneAndRedone({
+        {"add a survey-info record", [&] { return (second = addRecord(first(KIND_FOLDER), "一筆地調査B")) != nullptr; }},
+        {"add its WORK result", [&] { return addRecord(all(resultFolderOf(0)).back(), "調査図素図") != nullptr; }},
+        {"name the result", [&] { return edit(last(resultRecordOf(0)), "地籍調査成果名称", "調査図素図"); }},
+        {"register a file by the menu", [&] { return registerByMenu(workResultOf(second), {files[0]}); }},
+        {"register two files by the menu", [&] { return registerByMenu(workResultOf(second), {files[1], files[2]}); }},
+        {"drag it before the first",
+         [&] {
+             if (!drag(second, firstInfo))
+                 return false;
+             EXPECT_EQ(all(SURVEY_INFO), (std::vector<IPelna*>{second, firstInfo}));
+             EXPECT_EQ(value(second, "地籍調査細区分"), "一筆地調査A");
+             EXPECT_EQ(value(firstInfo, "地籍調査細区分"), "一筆地調査B");
+             expectNamesFollowLetters();
+             return true;
+         }},
+        {GetParam() ? "remove the dragged record" : "remove the record it was dragged before",
+         [&] {
+             if (!remove(GetParam() ? second : firstInfo))
+                 return false;
+             EXPECT_EQ(all(SURVEY_INFO).size(), 1u);
+             EXPECT_EQ(value(first(SURVEY_INFO), "地籍調査細区分"), "一筆地調査A");
+             expectNamesFollowLetters();
+             return true;
+         }},
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Removed, CadastreDragThenRemove, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "theDraggedRecord" : "theRecordItWasDraggedBefore";
+                         });
 
 }  // namespace
