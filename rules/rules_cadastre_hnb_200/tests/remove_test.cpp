@@ -274,6 +274,13 @@ protected:
         std::function<bool()> run;
     };
 
+    // The first steps and then the others, as one composition.
+    void expectEachStepUndoneAndRedone(std::vector<Step> steps, const std::vector<Step>& more)
+    {
+        steps.insert(steps.end(), more.begin(), more.end());
+        expectEachStepUndoneAndRedone(steps);
+    }
+
     void expectEachStepUndoneAndRedone(const std::vector<Step>& steps)
     {
         std::vector<std::vector<std::string>> states = {fullState()};
@@ -311,6 +318,30 @@ protected:
 
     IPelna* last(unsigned type) { return all(type).empty() ? nullptr : all(type).back(); }
 
+    // Steps adding a second survey-info record (`second`) with a WORK result named 調査図素図 and
+    // three files registered into it by the menu, one and then two, and dragging it before the
+    // first record; `dragged` checks what the drag left.
+    std::vector<Step> secondRecordWithFilesDraggedFirst(IPelna*& second, std::function<void()> dragged)
+    {
+        const std::vector<std::string> files = sourceFiles({"b1.pdf", "b2.pdf", "b3.pdf"});
+        IPelna* firstInfo = first(SURVEY_INFO);
+        return {
+            {"add a survey-info record", [&second, this] { return (second = addRecord(first(KIND_FOLDER), "一筆地調査B")) != nullptr; }},
+            {"add its WORK result", [this] { return addRecord(all(resultFolderOf(0)).back(), "調査図素図") != nullptr; }},
+            {"name the result", [this] { return edit(last(resultRecordOf(0)), "地籍調査成果名称", "調査図素図"); }},
+            {"register a file by the menu", [&second, files, this] { return registerByMenu(workResultOf(second), {files[0]}); }},
+            {"register two files by the menu",
+             [&second, files, this] { return registerByMenu(workResultOf(second), {files[1], files[2]}); }},
+            {"drag it before the first",
+             [&second, firstInfo, dragged, this] {
+                 if (!drag(second, firstInfo))
+                     return false;
+                 dragged();
+                 return true;
+             }},
+        };
+    }
+
     // The name of the folder the record's path element names.
     std::string pathFolderOf(IPelna* info, const char* element)
     {
@@ -326,33 +357,20 @@ TEST_F(CadastreSteps, theSubFoldersOfDraggedSurveyInfoRecordsFollowTheirPaths)
 {
     IPelna* firstInfo = first(SURVEY_INFO);
     IPelna* second = nullptr;
-    const std::vector<std::string> files = sourceFiles({"b1.pdf", "b2.pdf", "b3.pdf"});
-    expectEachStepUndoneAndRedone({
-        {"add a survey-info record", [&] { return (second = addRecord(first(KIND_FOLDER), "一筆地調査B")) != nullptr; }},
-        {"add its WORK result", [&] { return addRecord(all(resultFolderOf(0)).back(), "調査図素図") != nullptr; }},
-        {"name the result", [&] { return edit(last(resultRecordOf(0)), "地籍調査成果名称", "調査図素図"); }},
-        {"register a file by the menu", [&] { return registerByMenu(workResultOf(second), {files[0]}); }},
-        {"register two files by the menu", [&] { return registerByMenu(workResultOf(second), {files[1], files[2]}); }},
-        {"drag it before the first",
-         [&] {
-             if (!drag(second, firstInfo))
-                 return false;
-             for (IPelna* info : {second, firstInfo}) {
-                 SCOPED_TRACE(value(info, "地籍調査細区分"));
-                 for (IPelna* folder : relatedObjects(info)) {
-                     const unsigned type = folder->getType().pelnaID;
-                     if (type == resultFolderOf(0))
-                         EXPECT_EQ(folder->getName(), pathFolderOf(info, "地籍調査記録フォルダパス名"));
-                     else if (type == resultFolderOf(12))
-                         EXPECT_EQ(folder->getName(), pathFolderOf(info, "地籍調査成果フォルダパス名"));
-                 }
-             }
-             EXPECT_EQ(pathFolderOf(second, "地籍調査記録フォルダパス名"), "ITPITU_A");
-             return true;
-         }},
-    });
+    expectEachStepUndoneAndRedone(secondRecordWithFilesDraggedFirst(second, [&] {
+        for (IPelna* info : {second, firstInfo}) {
+            SCOPED_TRACE(value(info, "地籍調査細区分"));
+            for (IPelna* folder : relatedObjects(info)) {
+                const unsigned type = folder->getType().pelnaID;
+                if (type == resultFolderOf(0))
+                    EXPECT_EQ(folder->getName(), pathFolderOf(info, "地籍調査記録フォルダパス名"));
+                else if (type == resultFolderOf(12))
+                    EXPECT_EQ(folder->getName(), pathFolderOf(info, "地籍調査成果フォルダパス名"));
+            }
+        }
+        EXPECT_EQ(pathFolderOf(second, "地籍調査記録フォルダパス名"), "ITPITU_A");
+    }));
 }
-
 
 // Two survey-info records, the second with a WORK result whose files come by the menu, the second
 // dragged before the first and then one of them removed: each record is named by its subdivision,
@@ -392,23 +410,13 @@ TEST_P(CadastreDragThenRemove, namesFollowTheLettersAndEveryStepUndoesAndRedoesE
 {
     IPelna* firstInfo = first(SURVEY_INFO);
     IPelna* second = nullptr;
-    const std::vector<std::string> files = sourceFiles({"b1.pdf", "b2.pdf", "b3.pdf"});
-    expectEachStepUndoneAndRedone({
-        {"add a survey-info record", [&] { return (second = addRecord(first(KIND_FOLDER), "一筆地調査B")) != nullptr; }},
-        {"add its WORK result", [&] { return addRecord(all(resultFolderOf(0)).back(), "調査図素図") != nullptr; }},
-        {"name the result", [&] { return edit(last(resultRecordOf(0)), "地籍調査成果名称", "調査図素図"); }},
-        {"register a file by the menu", [&] { return registerByMenu(workResultOf(second), {files[0]}); }},
-        {"register two files by the menu", [&] { return registerByMenu(workResultOf(second), {files[1], files[2]}); }},
-        {"drag it before the first",
-         [&] {
-             if (!drag(second, firstInfo))
-                 return false;
-             EXPECT_EQ(all(SURVEY_INFO), (std::vector<IPelna*>{second, firstInfo}));
-             EXPECT_EQ(value(second, "地籍調査細区分"), "一筆地調査A");
-             EXPECT_EQ(value(firstInfo, "地籍調査細区分"), "一筆地調査B");
-             expectNamesFollowLetters();
-             return true;
-         }},
+    const auto dragged = [&] {
+        EXPECT_EQ(all(SURVEY_INFO), (std::vector<IPelna*>{second, firstInfo}));
+        EXPECT_EQ(value(second, "地籍調査細区分"), "一筆地調査A");
+        EXPECT_EQ(value(firstInfo, "地籍調査細区分"), "一筆地調査B");
+        expectNamesFollowLetters();
+    };
+    expectEachStepUndoneAndRedone(secondRecordWithFilesDraggedFirst(second, dragged), {
         {GetParam() ? "remove the dragged record" : "remove the record it was dragged before",
          [&] {
              if (!remove(GetParam() ? second : firstInfo))
