@@ -7,12 +7,14 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <tuple>
 #include <vector>
 
 #include "cadastrefixture.h"
+#include "core/rules/ifilemover.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnarelate.h"
@@ -21,6 +23,7 @@
 #include "framework/kernel/helpers.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
 #include "rules/rules_cadastre_hnb_200/kindtree.h"
+#include "rules/rules_cadastre_hnb_200/rule.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -362,10 +365,11 @@ TEST_F(CadastreSteps, theSubFoldersOfDraggedSurveyInfoRecordsFollowTheirPaths)
             SCOPED_TRACE(value(info, "地籍調査細区分"));
             for (IPelna* folder : relatedObjects(info)) {
                 const unsigned type = folder->getType().pelnaID;
-                if (type == resultFolderOf(0))
+                if (type == resultFolderOf(0)) {
                     EXPECT_EQ(folder->getName(), pathFolderOf(info, "地籍調査記録フォルダパス名"));
-                else if (type == resultFolderOf(12))
+                } else if (type == resultFolderOf(12)) {
                     EXPECT_EQ(folder->getName(), pathFolderOf(info, "地籍調査成果フォルダパス名"));
+                }
             }
         }
         EXPECT_EQ(pathFolderOf(second, "地籍調査記録フォルダパス名"), "ITPITU_A");
