@@ -178,6 +178,21 @@ TEST_P(UndoBoring, theRemovalOfTheBoringDraggedBeforeUndoesAndRedoesExactly)
     removeAfterADrag(false);
 }
 
+// The data-sheet folder's relation stands first in the boring's list but its node after the log's
+// and drawing's, before the core photo's; the photo removed, the folder's node stands last. The
+// boring's removal undone gives every node under it back where it stood, the folder's last.
+TEST_P(UndoBoring, theRemovalOfABoringWhoseLastNodeIsNotItsLastRelationUndoesAndRedoesExactly)
+{
+    ASSERT_TRUE(startRoad(acceptanceRoad(GetParam())));
+    IPelna* bed = first(UNDONE_BED);
+    IPelna* photo = first(UNDONE_PHOTO);
+    ASSERT_TRUE(bed && photo);
+    expectEachStepUndoneAndRedone({
+        {"remove the core photo", [&] { return run(UNDONE_BED_REMOVE, photo); }},
+        {"remove the boring", [&] { return run(UNDONE_BED_REMOVE, bed); }},
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Rows, UndoBoring, ::testing::Values("BORING_130", "BORING_140", "BORING_150"),
                          [](const ::testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
 

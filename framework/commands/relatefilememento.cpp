@@ -22,7 +22,7 @@ using frameworkids::UNRELATE;
 using frameworkids::IMAGE_NAME_UPDATE;
 
 bool runPairCommand(unsigned id, unsigned acceptorId, unsigned senderId, unsigned followingId = 0,
-                    unsigned followingNodeId = 0)
+                    unsigned followingNodeId = 0, bool nodeWasLast = false)
 {
     std::unique_ptr<ICommand> command = createTargetCommand(id, acceptorId);
     if (!command)
@@ -32,16 +32,20 @@ bool runPairCommand(unsigned id, unsigned acceptorId, unsigned senderId, unsigne
         command->getParameter()->setParameter("insertID", new unsigned(followingId), nullptr);
     if (followingNodeId)
         command->getParameter()->setParameter("insertNodeID", new unsigned(followingNodeId), nullptr);
+    if (nodeWasLast)
+        command->getParameter()->setParameter("insertNodeLast", new bool(true), nullptr);
     return runInProcessCommand(command.get());
 }
 
 }  // namespace
 
-RelateFileMemento::RelateFileMemento(IPelna* acceptor, IPelna* sender, IPelna* following, IPelna* followingNode)
+RelateFileMemento::RelateFileMemento(IPelna* acceptor, IPelna* sender, IPelna* following, IPelna* followingNode,
+                                     bool nodeWasLast)
     : m_senderId(sender->getID()),
       m_acceptorId(acceptor->getID()),
       m_followingId(following ? following->getID() : 0),
-      m_followingNodeId(followingNode ? followingNode->getID() : 0)
+      m_followingNodeId(followingNode ? followingNode->getID() : 0),
+      m_nodeWasLast(nodeWasLast)
 {
 }
 
@@ -49,7 +53,7 @@ bool RelateFileMemento::action()
 {
     if (!m_senderId || !m_acceptorId)
         return false;
-    const bool related = runPairCommand(RELATE, m_acceptorId, m_senderId, m_followingId, m_followingNodeId);
+    const bool related = runPairCommand(RELATE, m_acceptorId, m_senderId, m_followingId, m_followingNodeId, m_nodeWasLast);
     IPelna* sender = getManagerAs<ObjectManager>()->getIPelna(m_senderId);
     if (!sender || !sender->hasRole(ROLE_XMLDATA))
         return true;

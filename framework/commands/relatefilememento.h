@@ -8,12 +8,13 @@ namespace veltro {
 // Left by an unrelate (and by a relate that moved a relation): relates the
 // pair again (command 32772), the sender back before the acceptor's relation
 // and the node under the acceptor it stood before (`following`, `followingNode`;
-// none: at the usual place), and renews the sender's delivery name unless its
-// guideline numbers it over its followers.
+// none: at the usual place, or last under the acceptor when `nodeWasLast`: the
+// list and the nodes may stand in different orders), and renews the sender's
+// delivery name unless its guideline numbers it over its followers.
 class RelateFileMemento : public Mement {
 public:
     RelateFileMemento(brisco::IPelna* acceptor, brisco::IPelna* sender, brisco::IPelna* following = nullptr,
-                      brisco::IPelna* followingNode = nullptr);
+                      brisco::IPelna* followingNode = nullptr, bool nodeWasLast = false);
     bool action() override;
 
 private:
@@ -21,6 +22,7 @@ private:
     unsigned m_acceptorId;
     unsigned m_followingId;
     unsigned m_followingNodeId;
+    bool m_nodeWasLast;
 };
 
 // Left by a relate: drops the relation again (command 32773).

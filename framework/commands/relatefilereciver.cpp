@@ -192,7 +192,9 @@ bool RelateFileReciver::action()
         return false;
     auto* hierarchy = fetchManager<HierarchyManager>(productId, HierarchyManager::MANAGER_ID);
     TreeNode* before = formerNextNode(productId, getParameter(), pair.acceptor);
-    if (!before)
+    // A node given back by undo that stood last goes last, wherever the list puts its relation.
+    const bool* wasLast = getFirstParameter<bool>(getParameter(), "insertNodeLast");
+    if (!before && !(wasLast && *wasLast))
         before = getInsertRelateNode(pair.acceptor, pair.sender);
     TreeNode* second = before ? hierarchy->insertBefore(pair.sender, before)
                               : hierarchy->appendChild(pair.sender, pair.acceptor->getTreeMainRef());
@@ -290,9 +292,11 @@ bool UnRelateFileReciver::action()
     while (second && second->getReference() != pair.sender)
         second = second->getNextSibling();
     IPelna* followingNode = second && second->getNextSibling() ? second->getNextSibling()->getReference() : nullptr;
+    const bool nodeWasLast = second && !second->getNextSibling();
     if (!relater || !relater->unRelate(pair.sender))
         return false;
-    if (!getMement()->appendMement(new RelateFileMemento(pair.acceptor, pair.sender, following, followingNode)))
+    if (!getMement()->appendMement(
+            new RelateFileMemento(pair.acceptor, pair.sender, following, followingNode, nodeWasLast)))
         return false;
     if (!second || !hierarchy->remove(second))
         return false;

@@ -235,6 +235,13 @@ bool DataEditValidatation::actionCreateRegulationFolder(IPelna* record, std::str
     const unsigned* givenInsert = veltro::getFirstParameter<unsigned>(m_bag, keys.insert);
     unsigned objectId = given ? *given : 0;
     unsigned insertId = givenInsert ? *givenInsert : 0;
+    // A place the edit carries (an undo or redo gives back the one the folder had) is kept, the
+    // end (0) as well; only a folder made anew is placed before those of the records after its own.
+    if (!givenInsert) {
+        IPelna* folder = kindFolderOf(record, folderType);
+        IPelna* next = folder ? getNextRegulationPelna(folder, record) : nullptr;
+        insertId = next ? next->getID() : 0;
+    }
     const bool created =
         createRegulationRegisterFolder(record, folderType, resultFolderType, std::move(name), objectId, insertId);
     if (m_bag) {
@@ -254,10 +261,6 @@ bool DataEditValidatation::createRegulationRegisterFolder(IPelna* record, unsign
     IPelna* folder = kindFolderOf(record, folderType);
     if (!folder)
         return false;
-    if (insertId == 0) {
-        IPelna* next = getNextRegulationPelna(folder, record);
-        insertId = next ? next->getID() : 0;
-    }
     veltro::CommandParameter* bag = surveykind::newBag(surveykind::REGULATION_FOLDER_REGISTER);
     bag->setTarget(folder);
     bag->setParameter("PelnaID", new unsigned(resultFolderType), nullptr);

@@ -34,7 +34,8 @@ protected:
     virtual bool actionRenameRegulationFolder(brisco::IPelna* record, unsigned type, std::string name);
     virtual bool deleteRegulationFolder(brisco::IPelna* folder);
     virtual bool unRelateFile(brisco::IPelna* target, brisco::IPelna* object);
-    // Registers the folder; `objectId` and `insertId` give and take the ids the command used.
+    // Registers the folder before the object of `insertId` (at the end for 0); `objectId` gives and
+    // takes the id the command used.
     virtual bool createRegulationRegisterFolder(brisco::IPelna* record, unsigned folderType, unsigned resultFolderType,
                                                 std::string name, unsigned& objectId, unsigned& insertId);
     virtual bool relateFile(brisco::IPelna* target, brisco::IPelna* object);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <tuple>
@@ -264,6 +265,10 @@ protected:
                     text += mark + line;
             }
         }
+        // The same lines in another order: the first place where they part.
+        const auto parted = std::mismatch(then.begin(), then.end(), now.begin(), now.end());
+        if (parted.first != then.end() && parted.second != now.end())
+            text += "\nat line " + std::to_string(parted.first - then.begin()) + ": -" + *parted.first + " +" + *parted.second;
         return text;
     }
 
@@ -271,6 +276,13 @@ protected:
         const char* name;
         std::function<bool()> run;
     };
+
+    // The first steps and then the others, as one composition.
+    void expectEachStepUndoneAndRedone(std::vector<Step> steps, const std::vector<Step>& more)
+    {
+        steps.insert(steps.end(), more.begin(), more.end());
+        expectEachStepUndoneAndRedone(steps);
+    }
 
     void expectEachStepUndoneAndRedone(const std::vector<Step>& steps)
     {
@@ -309,6 +321,30 @@ protected:
 
     IPelna* last(unsigned type) { return all(type).empty() ? nullptr : all(type).back(); }
 
+    // Steps adding a second survey-info record (`second`) with a WORK result named 調査図素図 and
+    // three files registered into it by the menu, one and then two, and dragging it before the
+    // first record; `dragged` checks what the drag left.
+    std::vector<Step> secondRecordWithFilesDraggedFirst(IPelna*& second, std::function<void()> dragged)
+    {
+        const std::vector<std::string> files = sourceFiles({"b1.pdf", "b2.pdf", "b3.pdf"});
+        IPelna* firstInfo = first(SURVEY_INFO);
+        return {
+            {"add a survey-info record", [&second, this] { return (second = addRecord(first(KIND_FOLDER), "一筆地調査B")) != nullptr; }},
+            {"add its WORK result", [this] { return addRecord(all(resultFolderOf(0)).back(), "調査図素図") != nullptr; }},
+            {"name the result", [this] { return edit(last(resultRecordOf(0)), "地籍調査成果名称", "調査図素図"); }},
+            {"register a file by the menu", [&second, files, this] { return registerByMenu(workResultOf(second), {files[0]}); }},
+            {"register two files by the menu",
+             [&second, files, this] { return registerByMenu(workResultOf(second), {files[1], files[2]}); }},
+            {"drag it before the first",
+             [&second, firstInfo, dragged, this] {
+                 if (!drag(second, firstInfo))
+                     return false;
+                 dragged();
+                 return true;
+             }},
+        };
+    }
+
     // The name of the folder the record's path element names.
     std::string pathFolderOf(IPelna* info, const char* element)
     {
@@ -324,31 +360,82 @@ TEST_F(CadastreSteps, theSubFoldersOfDraggedSurveyInfoRecordsFollowTheirPaths)
 {
     IPelna* firstInfo = first(SURVEY_INFO);
     IPelna* second = nullptr;
-    const std::vector<std::string> files = sourceFiles({"b1.pdf", "b2.pdf", "b3.pdf"});
-    expectEachStepUndoneAndRedone({
-        {"add a survey-info record", [&] { return (second = addRecord(first(KIND_FOLDER), "一筆地調査B")) != nullptr; }},
-        {"add its WORK result", [&] { return addRecord(all(resultFolderOf(0)).back(), "調査図素図") != nullptr; }},
-        {"name the result", [&] { return edit(last(resultRecordOf(0)), "地籍調査成果名称", "調査図素図"); }},
-        {"register a file by the menu", [&] { return registerByMenu(workResultOf(second), {files[0]}); }},
-        {"register two files by the menu", [&] { return registerByMenu(workResultOf(second), {files[1], files[2]}); }},
-        {"drag it before the first",
+    expectEachStepUndoneAndRedone(secondRecordWithFilesDraggedFirst(second, [&] {
+        for (IPelna* info : {second, firstInfo}) {
+            SCOPED_TRACE(value(info, "地籍調査細区分"));
+            for (IPelna* folder : relatedObjects(info)) {
+                const unsigned type = folder->getType().pelnaID;
+                if (type == resultFolderOf(0)) {
+                    EXPECT_EQ(folder->getName(), pathFolderOf(info, "地籍調査記録フォルダパス名"));
+                } else if (type == resultFolderOf(12)) {
+                    EXPECT_EQ(folder->getName(), pathFolderOf(info, "地籍調査成果フォルダパス名"));
+                }
+            }
+        }
+        EXPECT_EQ(pathFolderOf(second, "地籍調査記録フォルダパス名"), "ITPITU_A");
+    }));
+}
+
+// Two survey-info records, the second with a WORK result whose files come by the menu, the second
+// dragged before the first and then one of them removed: each record is named by its subdivision,
+// each result names the record it is related to, each result file is lettered by the folder it
+// stands in, and every step, the removal too, undoes and redoes exactly.
+class CadastreDragThenRemove : public CadastreSteps, public ::testing::WithParamInterface<bool> {
+protected:
+    // What the drag and the removal leave: the records' names and subdivisions agree, a result's
+    // subdivision information names the record it is related to, and its files' delivery names
+    // carry the letter of their sub-folder.
+    void expectNamesFollowLetters()
+    {
+        for (IPelna* info : all(SURVEY_INFO))
+            EXPECT_EQ(info->getName(), value(info, "地籍調査細区分")) << "a record is named by its subdivision";
+        for (IPelna* record : all(resultRecordOf(0))) {
+            SCOPED_TRACE(value(record, "地籍調査細区分情報"));
+            std::vector<std::string> infos;
+            for (IPelna* related : relatedObjects(record)) {
+                if (related->getType().pelnaID == SURVEY_INFO)
+                    infos.push_back(value(related, "地籍調査細区分"));
+            }
+            EXPECT_EQ(infos, std::vector<std::string>{value(record, "地籍調査細区分情報")});
+            const std::string folder = parentObject(record)->getName();
+            EXPECT_EQ(value(record, "地籍調査細区分フォルダ名"), folder);
+            for (IPelna* file : all(resultFileOf(0))) {
+                if (parentObject(file) != record)
+                    continue;
+                const std::string name = value(file, "地籍調査成果ファイル名");
+                EXPECT_EQ(name.substr(0, 5), "IT" + folder.substr(folder.size() - 1) + "ZU") << name << " in " << folder;
+                EXPECT_EQ(name, file->getImageName());
+            }
+        }
+    }
+};
+
+TEST_P(CadastreDragThenRemove, namesFollowTheLettersAndEveryStepUndoesAndRedoesExactly)
+{
+    IPelna* firstInfo = first(SURVEY_INFO);
+    IPelna* second = nullptr;
+    const auto dragged = [&] {
+        EXPECT_EQ(all(SURVEY_INFO), (std::vector<IPelna*>{second, firstInfo}));
+        EXPECT_EQ(value(second, "地籍調査細区分"), "一筆地調査A");
+        EXPECT_EQ(value(firstInfo, "地籍調査細区分"), "一筆地調査B");
+        expectNamesFollowLetters();
+    };
+    expectEachStepUndoneAndRedone(secondRecordWithFilesDraggedFirst(second, dragged), {
+        {GetParam() ? "remove the dragged record" : "remove the record it was dragged before",
          [&] {
-             if (!drag(second, firstInfo))
+             if (!remove(GetParam() ? second : firstInfo))
                  return false;
-             for (IPelna* info : {second, firstInfo}) {
-                 SCOPED_TRACE(value(info, "地籍調査細区分"));
-                 for (IPelna* folder : relatedObjects(info)) {
-                     const unsigned type = folder->getType().pelnaID;
-                     if (type == resultFolderOf(0))
-                         EXPECT_EQ(folder->getName(), pathFolderOf(info, "地籍調査記録フォルダパス名"));
-                     else if (type == resultFolderOf(12))
-                         EXPECT_EQ(folder->getName(), pathFolderOf(info, "地籍調査成果フォルダパス名"));
-                 }
-             }
-             EXPECT_EQ(pathFolderOf(second, "地籍調査記録フォルダパス名"), "ITPITU_A");
+             EXPECT_EQ(all(SURVEY_INFO).size(), 1u);
+             EXPECT_EQ(value(first(SURVEY_INFO), "地籍調査細区分"), "一筆地調査A");
+             expectNamesFollowLetters();
              return true;
          }},
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Removed, CadastreDragThenRemove, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "theDraggedRecord" : "theRecordItWasDraggedBefore";
+                         });
 
 }  // namespace
