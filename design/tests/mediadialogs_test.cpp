@@ -494,10 +494,13 @@ TEST_F(EditionFileKinds, theReadFilterNamesEachIndexFileAndAllManagementFilesOnl
         ASSERT_GE(texts.size(), 5u);
         EXPECT_EQ(texts[0].rfind("読込める管理ファイル(INDEX_D.XML;INDEX_C.XML;REPORT.XML;", 0), 0u) << texts[0];
         // The first entry shows what each entry after it shows, but for all the XML files.
-        for (std::size_t i = 1; i < patterns.size(); ++i)
-            for (const std::string& name : patterns[i])
-                if (name != "*.XML")
+        for (std::size_t i = 1; i < patterns.size(); ++i) {
+            for (const std::string& name : patterns[i]) {
+                if (name != "*.XML") {
                     EXPECT_EQ(std::count(patterns[0].begin(), patterns[0].end(), name), 1) << name;
+                }
+            }
+        }
         texts.erase(texts.begin());
         EXPECT_EQ(texts[0], "業務管理ファイル(INDEX_D.XML)");
         EXPECT_EQ(texts[1], "業務管理ファイル(INDEX_C.XML)");

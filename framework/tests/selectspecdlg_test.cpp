@@ -305,8 +305,9 @@ TEST_F(SelectSpecDlgTest, TheFirstTickedVersionShowsWhenTheDialogOpens)
         ASSERT_GT(row, 0);
         EXPECT_LE(top, row);
         EXPECT_GE(bottom, row) << "rows " << top << " to " << bottom << " show";
-        if (c.atTop)
+        if (c.atTop) {
             EXPECT_EQ(top, 1);
+        }
     }
 }
 
