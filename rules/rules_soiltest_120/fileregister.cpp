@@ -174,8 +174,10 @@ bool FileRegister::afterAction(IPelna* object, CommandParameter* parameter)
         keepBeforePhotoFolder(object);
         return true;
     case EXCHANGE_FILE:
-        // A reader of an image or a project file brings the management data along itself.
-        return isReadState(parameter) || setDataSheetFileInfo(object, parameter);
+        // A reader of an image or a project file brings the management data along itself; an
+        // exchange file that undo brings back finds the records as their own undo records give
+        // them back, not as the file read anew would fill them.
+        return isReadState(parameter) || isRestored(parameter) || setDataSheetFileInfo(object, parameter);
     case GRAPH_HOLDER:
         setVirtualImageFile(object, GRAPH_PLACEHOLDER_NAME);
         updateVirtualImageFile(object);
