@@ -16,6 +16,7 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "framework/dialogs/controlplace.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandstack.h"
@@ -603,12 +604,7 @@ void SchemaMasterDlg::OnSize(UINT type, int cx, int cy)
     CWnd* cancel = GetDlgItem(IDCANCEL);
     if (!m_grid.GetSafeHwnd() || !ok || !cancel)
         return;
-    auto placeOf = [this](CWnd& control) {
-        CRect rect;
-        control.GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        return rect;
-    };
+    auto placeOf = [this](CWnd& control) { return placeInClient(*this, control); };
     const CRect button = placeOf(*ok);
     const int width = button.Width();
     const int height = button.Height();

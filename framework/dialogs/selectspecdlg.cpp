@@ -13,6 +13,7 @@
 #include "platform/text/cp932.h"
 #include "platform/win/message.h"
 #include "platform/win/module.h"
+#include "framework/dialogs/controlplace.h"
 #include "framework/kernel/frameworkids.h"
 
 #include <cstdlib>
@@ -127,12 +128,7 @@ void SelectSpecDlg::rememberLayout()
     CWnd* cancel = GetDlgItem(IDCANCEL);
     if (!m_grid.GetSafeHwnd() || !ok || !cancel)
         return;
-    auto placeOf = [this](CWnd& control) {
-        CRect rect;
-        control.GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        return rect;
-    };
+    auto placeOf = [this](CWnd& control) { return placeInClient(*this, control); };
     m_gridAt = placeOf(m_grid);
     m_okAt = placeOf(*ok);
     m_cancelAt = placeOf(*cancel);

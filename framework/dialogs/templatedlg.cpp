@@ -16,6 +16,7 @@
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/treenode.h"
+#include "framework/dialogs/controlplace.h"
 #include "framework/dialogs/templatedlgsubject.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/frameworkmodule.h"
@@ -221,12 +222,7 @@ void TemplateDlg::OnSize(UINT type, int cx, int cy)
         if (!control->GetSafeHwnd())
             return;
     }
-    auto placeOf = [this](CWnd& control) {
-        CRect rect;
-        control.GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        return rect;
-    };
+    auto placeOf = [this](CWnd& control) { return placeInClient(*this, control); };
     auto move = [](CWnd& control, int x, int y, int width, int height) {
         control.MoveWindow(x, y, width, height, TRUE);
     };
