@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "apptestenvironment.h"
+#include "handroad.h"
 #include "otherprogramdrag.h"
 #include "programfixture.h"
 #include "userhands.h"

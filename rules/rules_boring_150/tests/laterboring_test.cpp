@@ -22,6 +22,7 @@
 #include "rules/rules_boring_150/rule.h"
 #include "rules/rules_boring_150/tests/laterboringfixture.h"
 #include "core/rules/imageinfo.h"
+#include "core/runtime/pelnarealfile.h"
 #include "rules/rules_soiltest_100/registreciver.h"
 #include "rules/rules_soiltest_100/removereciver.h"
 #include "rules/rules_soiltest_120/boringdatachecker.h"
