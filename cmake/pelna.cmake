@@ -241,6 +241,10 @@ set(PELNA_SEPARATE_SUITES
   test_userroad:UserRoad
   test_userroad:SurveyWizardRoad
   test_userroad:SurveyWizardFilesRoad
+  # A walk may end the process with the crash it finds, which would leave the walks after it
+  # without a result.
+  test_app:Kinds/UndoWalk
+  test_app:Faults/UndoWalkCase
 )
 
 # In an optimised tree the tests' own code (test executables, fixture modules,

@@ -385,6 +385,46 @@ std::vector<std::pair<unsigned, std::string>> ProgramTest::tickedVersions(CDialo
     return ticked;
 }
 
+std::vector<std::pair<unsigned, std::string>> ProgramTest::offeredVersions(CDialog& dialog)
+{
+    std::vector<std::pair<unsigned, std::string>> offered;
+    auto* grid = dynamic_cast<CGrid*>(dialog.GetDlgItem(1007));
+    long kind = 0;
+    for (long row = 1; grid && row < grid->GetRows(); ++row) {
+        const GridValue data = grid->GetRowData(row);
+        if (const long* group = std::get_if<long>(&data))
+            kind = *group;
+        else if (const auto* tag = std::get_if<std::string>(&data))
+            offered.emplace_back(static_cast<unsigned>(kind), *tag);
+    }
+    return offered;
+}
+
+void ProgramTest::chooseVersions(CDialog& dialog, const std::map<unsigned, std::string>& wanted)
+{
+    auto* grid = dynamic_cast<CGrid*>(dialog.GetDlgItem(1007));
+    ASSERT_NE(grid, nullptr);
+    long kind = 0;
+    for (long row = 1; row < grid->GetRows(); ++row) {
+        const GridValue data = grid->GetRowData(row);
+        if (const long* group = std::get_if<long>(&data)) {
+            kind = *group;
+            continue;
+        }
+        const auto* tag = std::get_if<std::string>(&data);
+        const auto want = wanted.find(static_cast<unsigned>(kind));
+        const bool checked = grid->GetCell(gridCellChecked, row, 0) == GridValue(static_cast<long>(gridChecked));
+        if (!tag || want == wanted.end() || *tag != want->second || checked)
+            continue;
+        grid->Select(row, 0);
+        QWidget* table = pelna::mfc::widgetOf(grid->m_hWnd);
+        table->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+        QCoreApplication::sendEvent(table, &press);
+    }
+    dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+}
+
 std::vector<UINT> ProgramTest::contextMenuFor(IPelna* object)
 {
     std::vector<UINT> ids;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -113,6 +114,11 @@ protected:
     static void tickFirstVersion(CDialog& dialog, unsigned kind);
     // The versions the guideline choice shows ticked, as (kind, version) pairs in its order.
     static std::vector<std::pair<unsigned, std::string>> tickedVersions(CDialog& dialog);
+    // Every version the guideline choice offers, ticked or not, as (kind, version) pairs in its order.
+    static std::vector<std::pair<unsigned, std::string>> offeredVersions(CDialog& dialog);
+    // Ticks, in the guideline choice, the version of each kind that `wanted` names (with the space
+    // bar) and presses OK.
+    static void chooseVersions(CDialog& dialog, const std::map<unsigned, std::string>& wanted);
     // The ids of the tree's context menu as it opens on the object (the tree's selection as it is).
     std::vector<UINT> contextMenuFor(brisco::IPelna* object);
     // Opens the tree's context menu on the object and chooses the item `id`, as the mouse does.

@@ -1,9 +1,15 @@
 // The undo walk of every survey and boring kind and version (UndoWalk.<row>): from the project of
-// the kind's acceptance row, rounds of the commands the menus issue in a seeded order, with a snapshot
-// (tree rows, every record, every object's relations in order, the files on disk) and the check's
-// findings after each step; then every step undone back to the start and redone to the end, each
-// state and the findings as they were taken; then the image written and checked. The seed and the
-// number of rounds of steps come from PELNA_UNDO_WALK_SEED and PELNA_UNDO_WALK_ROUNDS when set.
+// the kind's acceptance row, grown so that every step applies (a second subdivision entry, a second
+// BED file, a second file in each of the row's folders), rounds of the commands the menus issue,
+// each round every command once in a seeded order, with a snapshot (tree rows, every record,
+// every object's relations in order, the files on disk) and the check's findings after each
+// step; then every step undone back to the round's start and redone to its end, each state and
+// the findings as they were taken; then the project file saved and opened again, to the same
+// state. The image is written once within each round's steps and at the end, where the guideline
+// version is changed too. The seed and the number of rounds come from PELNA_UNDO_WALK_SEED and
+// PELNA_UNDO_WALK_ROUNDS when set. A walk that fails prints its seed, its rounds and its steps as
+// a case of the table of faults found (UndoWalkCase), which walks those steps again;
+// PELNA_UNDO_WALK_STEPS walks a case's rounds without the table.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +20,11 @@
 #include <iostream>
 #include <iterator>
 #include <list>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,6 +41,7 @@
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/dialogs/selectspecdlg.h"
 #include "platform/mfc/cfiledialog.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "roadfixture.h"
@@ -48,9 +58,14 @@ constexpr unsigned WALK_VIRTUAL_REGISTER = 24707;
 constexpr unsigned WALK_FILE_MOVE = 32803;
 constexpr unsigned WALK_UNDO = 24680;
 constexpr unsigned WALK_REDO = 24681;
+constexpr unsigned WALK_VERSION_CHANGE = 24590;
 // The commands of a walk's steps.
 enum WalkCommand { ADD_ENTRY, ADD_RESULT, REGISTER_ONE, REGISTER_SEVERAL, REMOVE_FILE, REMOVE_ENTRY, DRAG_ENTRY,
-                   MOVE_FILE, RENAME, EDIT_CELL, COMMENT, WALK_COMMANDS };
+                   MOVE_FILE, RENAME, EDIT_CELL, COMMENT, WRITE_IMAGE, WALK_COMMANDS };
+// As a case of the table of faults names them.
+const char* const WALK_COMMAND_NAMES[WALK_COMMANDS] = {
+    "ADD_ENTRY", "ADD_RESULT", "REGISTER_ONE", "REGISTER_SEVERAL", "REMOVE_FILE", "REMOVE_ENTRY",
+    "DRAG_ENTRY", "MOVE_FILE", "RENAME", "EDIT_CELL", "COMMENT", "WRITE_IMAGE"};
 
 // A kind's row and what its walk works on besides the row's files: the subdivision entry type
 // (0 for a boring kind, whose entries are its exchange data files), the element that names a
@@ -62,30 +77,28 @@ struct WalkKind {
     const char* resultName;
     unsigned editedType;
     const char* editedElement;
-    // What the kind's walk finds that undo does not give back yet; the case is skipped, saying so.
-    const char* openFault = nullptr;
 };
 
-// The boring's management record (its comments) and its exchange data file.
+// The boring's guideline folder, its management record (its comments), its DATA folder and its
+// exchange data file.
+constexpr unsigned BORING_FOLDER = 5000;
 constexpr unsigned BORING_RECORD = 5001;
+constexpr unsigned BORING_DATA_FOLDER = 5003;
 constexpr unsigned BORING_EXCHANGE = 5005;
 
 const WalkKind WALK_KINDS[] = {
-    {"SURVEY_KITEN_100", 6007, "測量成果名称", 6005, "受注者説明文",
-     "the written image's KITEN.XML names the added entry's folder KITEN_B, which the medium does not hold"},
+    {"SURVEY_KITEN_100", 6007, "測量成果名称", 6005, "受注者説明文"},
     {"SURVEY_KITEN_110", 6007, "測量成果名称", 6005, "受注者説明文"},
     {"SURVEY_KITEN_200", 6007, "測量成果名称", 6005, "受注者説明文"},
     {"SURVEY_SUIJUN_100", 6022, "測量成果名称", 6020, "受注者説明文"},
     {"SURVEY_SUIJUN_110", 6022, "測量成果名称", 6020, "受注者説明文"},
     {"SURVEY_SUIJUN_200", 6022, "測量成果名称", 6020, "受注者説明文"},
-    {"SURVEY_CHIKEI_100", 6037, "測量成果名称", 6035, "受注者説明文",
-     "the written image's CHIKEI.XML names the added subdivision folder GENCHI_B, which the medium does not hold"},
+    {"SURVEY_CHIKEI_100", 6037, "測量成果名称", 6035, "受注者説明文"},
     {"SURVEY_CHIKEI_110", 6037, "測量成果名称", 6035, "受注者説明文"},
     {"SURVEY_CHIKEI_200", 6037, "測量成果名称", 6035, "受注者説明文"},
     {"SURVEY_KASEN_100", 6123, "測量成果名称", 6121, "受注者説明文"},
     {"SURVEY_KASEN_200", 6123, "測量成果名称", 6121, "受注者説明文"},
-    {"SURVEY_ROSEN_100", 6094, "測量成果名称", 6092, "受注者説明文",
-     "undoing a result's move into another subdivision's class folder leaves it in that folder"},
+    {"SURVEY_ROSEN_100", 6094, "測量成果名称", 6092, "受注者説明文"},
     {"SURVEY_ROSEN_200", 6094, "測量成果名称", 6092, "受注者説明文"},
     {"SURVEY_YOUCHI_100", 6158, "測量成果名称", 6156, "受注者説明文"},
     {"SURVEY_YOUCHI_200", 6158, "測量成果名称", 6156, "受注者説明文"},
@@ -97,26 +110,78 @@ const WalkKind WALK_KINDS[] = {
     {"BORING_150", 0, nullptr, BORING_EXCHANGE, "ボーリング名"},
 };
 
+const WalkKind& walkKindOf(const std::string& row)
+{
+    const auto place = std::find_if(std::begin(WALK_KINDS), std::end(WALK_KINDS),
+                                    [&](const WalkKind& kind) { return kind.row == row; });
+    if (place == std::end(WALK_KINDS))
+        throw std::out_of_range("no walk of " + row);
+    return *place;
+}
+
+// A fault a walk found: the seed of its choices and the commands of each of its rounds.
+struct WalkCase {
+    const char* row;
+    unsigned seed;
+    std::vector<std::vector<WalkCommand>> rounds;
+    // What went wrong, as the walk found it.
+    const char* fault;
+};
+
 unsigned fromEnvironment(const char* name, unsigned fallback)
 {
     const char* text = std::getenv(name);
     return text && *text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : fallback;
 }
 
-// One state of the walk.
+// One state of the walk; the ids of the registered files apart, as the project file numbers its
+// objects anew when it is opened.
 struct WalkState {
     Snapshot shot;
     std::vector<std::string> relations;
     std::vector<std::string> files;
     std::vector<std::string> findings;
+    std::vector<std::string> ids;
     bool operator==(const WalkState&) const = default;
 };
+
+// The state as the project file holds it: it numbers the objects anew when it is opened, keeps
+// the relations of each type in their order, not the order between types (the records name the
+// objects they relate to, and the reader relates them record by record), and writes the file
+// count of a 1.00 result without files as 0, which the record leaves empty until then.
+WalkState asReopened(WalkState state)
+{
+    state.ids.clear();
+    for (std::string& record : state.shot.records) {
+        const std::string none = "\n測量成果ファイル数=0\n";
+        for (std::size_t at; (at = record.find(none)) != std::string::npos;)
+            record.erase(at, none.size() - 1);
+    }
+    for (std::string& line : state.relations) {
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos)
+            continue;
+        // " 6009 KITEN_A, 6003 本町地区," into its entries, each kept with its type.
+        std::vector<std::pair<unsigned long, std::string>> related;
+        std::size_t at = colon + 1;
+        for (std::size_t end; (end = line.find(',', at)) != std::string::npos; at = end + 1) {
+            const std::string entry = line.substr(at, end + 1 - at);
+            related.emplace_back(std::strtoul(entry.c_str(), nullptr, 10), entry);
+        }
+        std::stable_sort(related.begin(), related.end(),
+                         [](const auto& one, const auto& other) { return one.first < other.first; });
+        line.erase(colon + 1);
+        for (const auto& entry : related)
+            line += entry.second;
+    }
+    return state;
+}
 
 std::vector<std::string> linesOf(const WalkState& state)
 {
     std::vector<std::string> lines = state.shot.rows;
     lines.insert(lines.end(), state.shot.records.begin(), state.shot.records.end());
-    for (const auto* more : {&state.relations, &state.files, &state.findings})
+    for (const auto* more : {&state.relations, &state.files, &state.findings, &state.ids})
         lines.insert(lines.end(), more->begin(), more->end());
     return lines;
 }
@@ -146,24 +211,49 @@ std::string differences(const WalkState& then, const WalkState& now)
     return text;
 }
 
-class UndoWalk : public RoadTest, public ::testing::WithParamInterface<WalkKind> {
+// The user's answer to the questions of a step: yes, go on, as the step was meant. The texts of
+// the boxes are kept.
+class Consenting {
+public:
+    Consenting()
+        : previous(pelna::setMessageBoxAnswerer([this](const pelna::MessageBoxRequest& request) {
+              {
+                  const std::lock_guard<std::mutex> hold(guard);
+                  texts.push_back(request.text);
+              }
+              const UINT buttons = request.type & MB_TYPEMASK;
+              if (buttons == MB_YESNO || buttons == MB_YESNOCANCEL)
+                  return IDYES;
+              if (buttons == MB_OK || buttons == MB_OKCANCEL)
+                  return IDOK;
+              return pelna::defaultMessageBoxButton(request.type);
+          }))
+    {
+    }
+    ~Consenting() { pelna::setMessageBoxAnswerer(std::move(previous)); }
+    Consenting(const Consenting&) = delete;
+    Consenting& operator=(const Consenting&) = delete;
+
+    std::vector<std::string> shown() const
+    {
+        const std::lock_guard<std::mutex> hold(guard);
+        return texts;
+    }
+
+private:
+    mutable std::mutex guard;
+    std::vector<std::string> texts;
+    pelna::MessageBoxAnswerer previous;
+};
+
+// What a walk does, for a kind's walk and for a case of the table alike.
+class UndoWalker : public RoadTest {
 protected:
-    // A kind whose walk finds an open fault is skipped before the program starts.
-    void SetUp() override
-    {
-        if (GetParam().openFault)
-            GTEST_SKIP() << GetParam().openFault;
-        RoadTest::SetUp();
-    }
-    void TearDown() override
-    {
-        if (!GetParam().openFault)
-            RoadTest::TearDown();
-    }
+    virtual const WalkKind& kind() const = 0;
 
     WalkState state()
     {
-        WalkState taken{snapshot(), {}, {}, {}};
+        WalkState taken{snapshot(), {}, {}, {}, {}};
         for (IPelna* object : objects()) {
             if (!object->hasRole(brisco::ROLE_RELATE))
                 continue;
@@ -180,8 +270,9 @@ protected:
             if (!object->hasRole(brisco::ROLE_REALFILE))
                 continue;
             const fs::path path = dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath();
-            taken.files.push_back(std::to_string(object->getID()) + " " + path.string() + " " +
+            taken.files.push_back(path.string() + " " +
                                   (fs::is_regular_file(path) ? std::to_string(fs::file_size(path)) : "missing"));
+            taken.ids.push_back("id " + std::to_string(object->getID()) + " of " + path.string());
         }
         for (const brisco::CheckResult& finding : check(road().specIds))
             taken.findings.push_back(finding.kind + "|" + finding.message + "|" + finding.item + "|" + finding.mark);
@@ -190,7 +281,8 @@ protected:
         return taken;
     }
 
-    const Road& road() { return acceptanceRoad(GetParam().row); }
+    const Road& road() { return acceptanceRoad(kind().row); }
+    bool survey() const { return kind().entry != 0; }
 
     static IPelna* parentOf(IPelna* object)
     {
@@ -249,21 +341,22 @@ protected:
         bag->setTarget(new unsigned(target->getID()));
         if (more)
             more(*bag);
-        pelna::ScriptedMessageBox answers({IDOK, IDOK, IDOK});
+        const Consenting answers;
         pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
         const bool done = veltro::processCommandWithParameter(id, bag);
         settle();
         return done;
     }
 
-    // 編集 > ファイル登録 on the target selected in the tree, the file dialog choosing `count` files.
-    void registerByMenu(IPelna* target, std::size_t count)
+    // 編集 > ファイル登録 on the target selected in the tree, the file dialog choosing `count` files;
+    // the texts of the message boxes it showed.
+    std::vector<std::string> registerByMenu(IPelna* target, std::size_t count)
     {
         std::vector<std::string> paths;
         for (std::size_t i = 0; i < count; ++i)
             paths.push_back(newFileFor(target).string());
         selectInTree(target);
-        pelna::ScriptedMessageBox answers({IDOK, IDOK, IDOK});
+        const Consenting answers;
         pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
             if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
                 files->selectPaths(paths);
@@ -274,6 +367,7 @@ protected:
         });
         menuCommand(WALK_FILE_REGISTER);
         settle();
+        return answers.shown();
     }
 
     // A seeded choice among the objects; null among none.
@@ -295,7 +389,7 @@ protected:
     // A subdivision entry lettered after those there are.
     bool addEntry()
     {
-        const std::vector<IPelna*> entries = once(GetParam().entry);
+        const std::vector<IPelna*> entries = once(kind().entry);
         if (entries.empty())
             return false;
         std::string name = entries.front()->getName();
@@ -335,130 +429,452 @@ protected:
         return values;
     }
 
-    // One step of the command on seeded objects; its name, or empty when the kind or the project
-    // as it stands allows none.
-    std::string step(WalkCommand chosen)
+    // The start project grown so that every command applies: a second subdivision entry with the
+    // area and grade of the first, and in it a result named as the row's first with a file
+    // registered by the menu (a boring's second and third BED files by the menu, with names and
+    // serials of their own).
+    void growStart()
     {
-        const WalkKind& kind = GetParam();
-        const bool survey = kind.entry != 0;
+        if (survey()) {
+            ASSERT_TRUE(addEntry()) << "a second subdivision entry";
+            const std::vector<IPelna*> entries = once(kind().entry);
+            ASSERT_EQ(entries.size(), 2u);
+            for (const char* element : {"測量区域No", "等級"}) {
+                const std::string value = recordOf(entries.front()).getData(element);
+                if (!value.empty())
+                    edit(entries.back(), element, value);
+            }
+        } else {
+            // Three, so that one is left to drag after a removal.
+            IPelna* data = first(BORING_DATA_FOLDER);
+            ASSERT_NE(data, nullptr);
+            registerByMenu(data, 2);
+            const std::vector<IPelna*> beds = once(BORING_EXCHANGE);
+            ASSERT_EQ(beds.size(), 3u) << "two more BED files by the menu";
+            for (std::size_t at = 1; at < beds.size(); ++at) {
+                edit(beds[at], "ボーリング名", "BH-" + std::to_string(at + 1));
+                edit(beds[at], "ボーリング連番", std::to_string(at + 1));
+            }
+        }
+        for (IPelna* target : survey() ? targets() : std::vector<IPelna*>{})
+            startNames.push_back(recordOf(target).getData(kind().resultName));
+        // A result of the second entry, so that one is left to register into when an entry is
+        // removed.
+        if (survey()) {
+            ASSERT_NO_FATAL_FAILURE(resultsInEveryEntry());
+        }
+    }
+
+    // In each folder of the kind that holds the row's first result, a result with a file: where
+    // there is none, one named as the row's first result; where it has no file, one registered
+    // by the menu.
+    void resultsInEveryEntry()
+    {
+        const unsigned type = road().files.front().folder;
+        const std::vector<IPelna*> models = once(type);
+        ASSERT_FALSE(models.empty()) << "no result of the row's first kind is left";
+        IPelna* model = models.front();
+        for (IPelna* place : once(parentOf(model)->getType().pelnaID)) {
+            const auto within = [&] {
+                const std::vector<IPelna*> results = once(type);
+                const auto found = std::find_if(results.begin(), results.end(), [&](IPelna* made) { return parentOf(made) == place; });
+                return found == results.end() ? nullptr : *found;
+            };
+            IPelna* result = within();
+            if (result && !filesBelow(result).empty())
+                continue;
+            if (!result) {
+                ASSERT_TRUE(command(WALK_VIRTUAL_REGISTER, place, [&](veltro::CommandParameter& bag) {
+                    bag.setParameter("Rename", new std::string(model->getName()), nullptr);
+                })) << "a result in " << place->getName();
+                result = within();
+                ASSERT_NE(result, nullptr);
+                if (const std::string name = recordOf(model).getData(kind().resultName); !name.empty())
+                    edit(result, kind().resultName, name);
+            }
+            const std::size_t had = filesBelow(result).size();
+            registerByMenu(result, 1);
+            ASSERT_EQ(filesBelow(result).size(), had + 1) << "a file by the menu into " << result->getName();
+        }
+    }
+
+    // Before a later round, the project grown again where the rounds before took what a command
+    // needs: a result with a file in every entry, a file that is not an entry.
+    void topUp()
+    {
+        if (survey()) {
+            ASSERT_NO_FATAL_FAILURE(resultsInEveryEntry());
+        }
+        const std::vector<IPelna*> files = allFiles();
+        if (std::none_of(files.begin(), files.end(), [](IPelna* file) { return file->getType().pelnaID != BORING_EXCHANGE; })) {
+            const std::vector<IPelna*> places = targets();
+            const auto place = std::find_if(places.begin(), places.end(),
+                                            [](IPelna* target) { return target->getType().pelnaID != BORING_DATA_FOLDER; });
+            ASSERT_NE(place, places.end()) << "no folder is left to register into";
+            registerByMenu(*place, 1);
+        }
+    }
+
+    // The commands the kind's walk takes, each once a round.
+    std::vector<WalkCommand> commands()
+    {
+        std::vector<WalkCommand> taken;
+        for (int command = 0; command < WALK_COMMANDS; ++command) {
+            const auto chosen = static_cast<WalkCommand>(command);
+            // A boring's entries are its BED files, registered by the menu; its results have no
+            // name to choose.
+            if (!survey() && (chosen == ADD_ENTRY || chosen == ADD_RESULT || chosen == RENAME))
+                continue;
+            if (chosen == COMMENT && (survey() || !first(BORING_RECORD) || !recordOf(first(BORING_RECORD)).isRepeatData("コメント")))
+                continue;
+            taken.push_back(chosen);
+        }
+        return taken;
+    }
+
+    // The image into `output`: either deliverable or refused for what the check finds.
+    void expectImageOrItsReason(const fs::path& output)
+    {
+        std::vector<std::string> messages;
+        if (writeImage(road().specIds, output, 0, &messages)) {
+            expectDeliverableImage(output);
+            return;
+        }
+        // The walk may leave what cannot be delivered (an entry without its area, a result without
+        // the values its files are named from): the image names the file, and a finding of the
+        // check names it too, or the record that holds it.
+        ASSERT_FALSE(messages.empty()) << "the image was refused without a word";
+        const std::vector<brisco::CheckResult> findings = check(road().specIds);
+        std::string shown;
+        for (const brisco::CheckResult& finding : findings)
+            shown += "\n " + finding.mark + " " + finding.kind + " | " + finding.item + " | " + finding.message;
+        for (const std::string& message : messages) {
+            const std::size_t open = message.find("〔");
+            const std::size_t close = open == std::string::npos ? open : message.find("〕", open);
+            if (close == std::string::npos) {
+                // A refusal of the whole management file (no valid entry left): the check finds an error.
+                EXPECT_TRUE(std::any_of(findings.begin(), findings.end(),
+                                        [](const brisco::CheckResult& finding) { return finding.mark == "×"; }))
+                    << "the image was refused naming no file, and the check finds no error: " << message << "\nthe findings:" << shown;
+                continue;
+            }
+            const std::string named = message.substr(open + std::string("〔").size(), close - open - std::string("〔").size());
+            // The finding names the file, or the record that holds it (「name」), or stands on either.
+            std::vector<std::string> names = {named};
+            std::vector<unsigned> ids;
+            for (IPelna* object : objects()) {
+                if (!isNamed(object, named))
+                    continue;
+                ids.push_back(object->getID());
+                if (IPelna* record = parentOf(object)) {
+                    names.push_back("「" + record->getName() + "」");
+                    ids.push_back(record->getID());
+                }
+            }
+            const bool found = std::any_of(findings.begin(), findings.end(), [&](const brisco::CheckResult& finding) {
+                if (finding.mark != "×")
+                    return false;
+                if (finding.objectID && std::find(ids.begin(), ids.end(), finding.objectID) != ids.end())
+                    return true;
+                return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+                    return finding.message.find(name) != std::string::npos || finding.item.find(name) != std::string::npos;
+                });
+            });
+            EXPECT_TRUE(found) << "the image was refused for 〔" << named << "〕, which no finding of the check names: "
+                               << message << "\nthe findings:" << shown;
+        }
+    }
+
+    // A file named by its delivery name or by the name it was registered from.
+    static bool isNamed(IPelna* file, const std::string& named)
+    {
+        return file->getName() == named ||
+               (file->hasRole(brisco::ROLE_REALFILE) &&
+                fs::path(dynamic_cast<brisco::PelnaRealFile&>(file->getRole(brisco::ROLE_REALFILE)).getPath()).filename() == named);
+    }
+
+    // ファイル > 要領（案）・基準（案）の変更 to the next version offered of the kind's guideline, with
+    // its other guideline folders where that version is offered for them, and to the next of the
+    // index: done, or refused leaving the project as it was.
+    void changeVersion()
+    {
+        std::map<unsigned, std::string> wanted;
+        bool chosen = false;
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+            if (!dynamic_cast<veltro::SelectSpecDlg*>(&shown)) {
+                answerDialogs(shown);
+                return;
+            }
+            const auto offers = offeredVersions(shown);
+            const auto ticked = tickedVersions(shown);
+            const auto next = [&](unsigned guideline) -> std::string {
+                const auto now = std::find_if(ticked.begin(), ticked.end(), [&](const auto& tick) { return tick.first == guideline; });
+                if (now == ticked.end())
+                    return {};
+                auto at = std::find(offers.begin(), offers.end(), *now);
+                return at != offers.end() && ++at != offers.end() && at->first == guideline ? at->second : std::string();
+            };
+            const unsigned main = survey() ? road().specIds.back() : BORING_FOLDER;
+            if (const std::string version = next(main); !version.empty()) {
+                for (unsigned guideline : road().specIds) {
+                    if (guideline != INDEX_FOLDER &&
+                        std::find(offers.begin(), offers.end(), std::make_pair(guideline, version)) != offers.end())
+                        wanted[guideline] = version;
+                }
+            }
+            if (const std::string version = next(INDEX_FOLDER); !version.empty())
+                wanted[INDEX_FOLDER] = version;
+            chosen = true;
+            chooseVersions(shown, wanted);
+        });
+        const WalkState before = state();
+        pelna::ScriptedMessageBox boxes;
+        menuCommand(WALK_VERSION_CHANGE);
+        settle();
+        ASSERT_TRUE(chosen) << "the guideline choice did not open";
+        std::string texts;
+        for (const auto& box : boxes.shown())
+            texts += box.text + "\n";
+        std::cout << road().name << " version change to " << ::testing::PrintToString(wanted) << ": " << texts;
+        if (texts.find("要領案の変更が完了しました。") != std::string::npos)
+            return;
+        ASSERT_NE(texts.find("要領案の変更を中止します。"), std::string::npos) << "the version change: " << texts;
+        EXPECT_EQ(differences(before, state()), "") << "a refused version change";
+    }
+
+    // One step of the command on seeded objects; its name, or empty when the project as it stands
+    // gives the command nothing to work on (a fault of the walk's start project).
+    std::string step(WalkCommand chosen, unsigned round)
+    {
         const std::vector<IPelna*> files = allFiles();
         switch (chosen) {
         case ADD_ENTRY:
-            return survey && once(kind.entry).size() < 4 && addEntry() ? "add an entry" : "";
+            return addEntry() ? "add an entry" : "";
         case ADD_RESULT:
-            return survey && addResult() ? "add a result" : "";
+            return addResult() ? "add a result" : "";
         case REGISTER_ONE:
         case REGISTER_SEVERAL:
             if (IPelna* target = pick(targets())) {
-                registerByMenu(target, chosen == REGISTER_ONE ? 1 : 2);
-                return chosen == REGISTER_ONE ? "register one file by the menu" : "register two files by the menu";
+                const unsigned before = stack()->getUndoListCount();
+                const std::string name = std::string(chosen == REGISTER_ONE ? "register one file" : "register two files") +
+                                         " by the menu into " + target->getName();
+                const std::vector<std::string> texts = registerByMenu(target, chosen == REGISTER_ONE ? 1 : 2);
+                // A registration refused says why.
+                if (stack()->getUndoListCount() == before && !texts.empty())
+                    return "refused to " + name + ": " + texts.front();
+                return name;
             }
             return "";
-        case REMOVE_FILE:
-            return files.size() > 2 && command(WALK_FILE_REMOVE, pick(files)) ? "remove a file" : "";
+        case REMOVE_FILE: {
+            // A file that is not an entry (a boring's BED file is one).
+            std::vector<IPelna*> removable;
+            std::copy_if(files.begin(), files.end(), std::back_inserter(removable),
+                         [](IPelna* file) { return file->getType().pelnaID != BORING_EXCHANGE; });
+            if (removable.empty())
+                return "";
+            IPelna* removed = pick(removable);
+            const std::string name = removed->getName();
+            return command(WALK_FILE_REMOVE, removed) ? "remove the file " + name : "refused to remove the file " + name;
+        }
         case REMOVE_ENTRY: {
-            const std::vector<IPelna*> entries = once(survey ? kind.entry : BORING_EXCHANGE);
-            return entries.size() > 1 && command(WALK_FILE_REMOVE, pick(entries)) ? "remove an entry" : "";
+            const std::vector<IPelna*> entries = once(survey() ? kind().entry : BORING_EXCHANGE);
+            if (entries.size() < 2)
+                return "";
+            IPelna* removed = pick(entries);
+            const std::string name = removed->getName();
+            return command(WALK_FILE_REMOVE, removed) ? "remove the entry " + name : "refused to remove the entry " + name;
         }
         case DRAG_ENTRY: {
-            const std::vector<IPelna*> entries = once(survey ? kind.entry : BORING_EXCHANGE);
+            const std::vector<IPelna*> entries = once(survey() ? kind().entry : BORING_EXCHANGE);
             if (entries.size() < 2)
                 return "";
             IPelna* moved = entries.back();
             IPelna* before = pick(std::vector<IPelna*>(entries.begin(), entries.end() - 1));
+            const std::string names = moved->getName() + " before " + before->getName();
             return command(WALK_FILE_MOVE, moved, [&](veltro::CommandParameter& bag) {
                 bag.setParameter("ObjectID", new unsigned(before->getID()), nullptr);
-            }) ? "drag an entry before another" : "";
+            }) ? "drag the entry " + names : "refused to drag the entry " + names;
         }
         case MOVE_FILE: {
             // A survey kind's result, a boring kind's file, dragged into a folder of its folder's
-            // kind that another entry holds.
-            IPelna* moved = survey ? pick(targets()) : pick(files);
-            IPelna* from = moved ? parentOf(moved) : nullptr;
-            std::vector<IPelna*> others;
-            for (IPelna* folder : from ? once(from->getType().pelnaID) : std::vector<IPelna*>{}) {
-                if (folder != from)
-                    others.push_back(folder);
+            // kind that another entry holds; where no other entry holds one, into another of the
+            // row's folders.
+            std::vector<std::pair<IPelna*, IPelna*>> moves;
+            std::vector<std::pair<IPelna*, IPelna*>> elsewhere;
+            for (IPelna* moved : survey() ? targets() : files) {
+                IPelna* from = parentOf(moved);
+                if (!from)
+                    continue;
+                for (IPelna* folder : once(from->getType().pelnaID)) {
+                    if (folder != from)
+                        moves.emplace_back(moved, folder);
+                }
+                for (IPelna* folder : survey() ? std::vector<IPelna*>{} : targets()) {
+                    if (folder != from && folder->getType().pelnaID != from->getType().pelnaID)
+                        elsewhere.emplace_back(moved, folder);
+                }
             }
-            IPelna* into = pick(others);
-            if (!into)
+            if (moves.empty())
+                moves = elsewhere;
+            if (moves.empty())
                 return "";
-            const WalkState before = state();
-            if (command(WALK_FILE_MOVE, moved, [&](veltro::CommandParameter& bag) {
-                    bag.setParameter("ParentObjectID", new unsigned(into->getID()), nullptr);
-                }))
-                return "move a file into another entry's folder";
-            EXPECT_EQ(differences(before, state()), "") << "a refused move into " << into->getName();
-            return "";
+            const std::pair<IPelna*, IPelna*> chosenMove =
+                moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)];
+            IPelna* moved = chosenMove.first;
+            IPelna* into = chosenMove.second;
+            const std::string names = moved->getName() + " into " + into->getName();
+            return command(WALK_FILE_MOVE, moved, [&](veltro::CommandParameter& bag) {
+                bag.setParameter("ParentObjectID", new unsigned(into->getID()), nullptr);
+            }) ? "move " + names : "refused to move " + names;
         }
         case RENAME: {
-            IPelna* target = kind.resultName ? pick(targets()) : nullptr;
-            const std::vector<std::string> names = target ? offered(target, kind.resultName) : std::vector<std::string>{};
-            if (names.empty())
+            // A result, and another name of those the grid offers it or, typed, of the results
+            // the walk started from.
+            std::vector<std::pair<IPelna*, std::string>> renames;
+            for (IPelna* target : targets()) {
+                std::vector<std::string> names = offered(target, kind().resultName);
+                names.insert(names.end(), startNames.begin(), startNames.end());
+                for (const std::string& name : names) {
+                    if (!name.empty() && name != recordOf(target).getData(kind().resultName))
+                        renames.emplace_back(target, name);
+                }
+            }
+            if (renames.empty())
                 return "";
-            edit(target, kind.resultName, names[std::uniform_int_distribution<std::size_t>(0, names.size() - 1)(random)]);
-            return "rename by " + std::string(kind.resultName);
+            const auto& [target, name] = renames[std::uniform_int_distribution<std::size_t>(0, renames.size() - 1)(random)];
+            const std::string was = target->getName();
+            edit(target, kind().resultName, name);
+            return "rename " + was + " to " + name + " by " + kind().resultName;
         }
         case EDIT_CELL: {
-            const std::vector<IPelna*> records = once(kind.editedType);
+            const std::vector<IPelna*> records = once(kind().editedType);
             if (records.empty())
                 return "";
-            const std::string value = (survey ? "説明" : "BH-") + std::to_string(++made);
-            edit(pick(records), kind.editedElement, value);
-            return "edit " + std::string(kind.editedElement);
+            const std::string value = (survey() ? "説明" : "BH-") + std::to_string(++made);
+            edit(pick(records), kind().editedElement, value);
+            return "edit " + std::string(kind().editedElement);
         }
         case COMMENT: {
             IPelna* record = first(BORING_RECORD);
-            if (survey || !record || !recordOf(record).isRepeatData("コメント"))
+            if (!record)
                 return "";
             const bool has = !recordOf(record).getRepeatData("コメント", 0).empty();
             edit(record, "コメント", has ? "" : "調査位置を変更");
             return has ? "remove a comment" : "add a comment";
         }
+        case WRITE_IMAGE:
+            expectImageOrItsReason(home / "out" / road().name / ("round" + std::to_string(round)));
+            return "write the image";
         case WALK_COMMANDS:
             break;
         }
         return "";
     }
 
-    // One round: every command once, an entry and a result added first and the others in a seeded
-    // order, from the project as it is with its undo list emptied (it keeps at most
-    // veltro::CommandManager::CAPACITY steps); then every step undone, then every one redone.
-    void walkOnce(unsigned round)
+    // The walk so far as a case of the table of faults, its steps so far below it.
+    std::string walked() const
     {
-        stack()->clear();
-        std::vector<WalkCommand> order = {ADD_ENTRY, ADD_RESULT};
-        std::vector<WalkCommand> others;
-        for (int command = REGISTER_ONE; command < WALK_COMMANDS; ++command)
-            others.push_back(static_cast<WalkCommand>(command));
-        std::shuffle(others.begin(), others.end(), random);
-        order.insert(order.end(), others.begin(), others.end());
+        std::string text = "{\"" + std::string(kind().row) + "\", " + std::to_string(seed) + ", {";
+        for (std::size_t round = 0; round < rounds.size(); ++round) {
+            text += round ? ", {" : "{";
+            for (std::size_t at = 0; at < rounds[round].size(); ++at)
+                text += (at ? ", " : "") + std::string(WALK_COMMAND_NAMES[rounds[round][at]]);
+            text += "}";
+        }
+        text += "}, \"...\"}";
+        for (std::size_t round = 0; round < steps.size(); ++round) {
+            text += "\n round " + std::to_string(round) + ":";
+            for (std::size_t at = 0; at < steps[round].size(); ++at)
+                text += "\n  " + std::to_string(at + 1) + ". " + steps[round][at];
+        }
+        return text;
+    }
 
+    // One round of the commands in that order, from the project as it is with its undo list
+    // emptied (it keeps at most veltro::CommandManager::CAPACITY steps); then every step undone,
+    // then every one redone; then `end`, when given; then the project file saved and opened again.
+    void walkOnce(const std::vector<WalkCommand>& order, const std::function<void()>& end = {})
+    {
+        const unsigned round = static_cast<unsigned>(rounds.size());
+        rounds.emplace_back();
+        steps.emplace_back();
+        stack()->clear();
         std::vector<WalkState> states = {state()};
-        std::vector<std::string> names;
+        // The steps on the undo list, each with the state after it.
+        std::vector<std::string> undoable;
         for (WalkCommand command : order) {
+            rounds.back().push_back(command);
             const unsigned before = stack()->getUndoListCount();
-            const std::string name = step(command);
-            if (name.empty() || stack()->getUndoListCount() == before)
+            const std::string name = step(command, round);
+            ASSERT_FALSE(HasFatalFailure()) << "in the step " << WALK_COMMAND_NAMES[command];
+            ASSERT_FALSE(name.empty()) << "the project gives " << WALK_COMMAND_NAMES[command] << " nothing to work on";
+            steps.back().push_back(name);
+            if (stack()->getUndoListCount() == before) {
+                // Only a refused move or registration and the image leave the undo list as it was,
+                // and the project too.
+                ASSERT_TRUE(command == MOVE_FILE || command == WRITE_IMAGE || name.starts_with("refused to register"))
+                    << name << ": not on the undo list";
+                ASSERT_EQ(differences(states.back(), state()), "") << name << " changed the project";
                 continue;
+            }
             ASSERT_EQ(stack()->getUndoListCount(), before + 1) << name << ": one step on the undo list";
-            names.push_back(name);
+            undoable.push_back(name);
             states.push_back(state());
         }
-        std::cout << road().name << " round " << round << ": " << names.size() << " steps";
-        for (const std::string& name : names)
+        std::cout << road().name << " seed " << seed << " round " << round << ": " << steps.back().size() << " steps";
+        for (const std::string& name : steps.back())
             std::cout << "; " << name;
         std::cout << std::endl;
 
-        for (std::size_t at = names.size(); at > 0; --at) {
+        for (std::size_t at = undoable.size(); at > 0; --at) {
             menuCommand(WALK_UNDO);
             settle();
-            ASSERT_EQ(differences(states[at - 1], state()), "") << "undoing step " << at << ": " << names[at - 1];
+            ASSERT_EQ(differences(states[at - 1], state()), "")
+                << "undoing step " << at << " of the undo list: " << undoable[at - 1];
         }
-        for (std::size_t at = 1; at <= names.size(); ++at) {
+        for (std::size_t at = 1; at <= undoable.size(); ++at) {
             menuCommand(WALK_REDO);
             settle();
-            ASSERT_EQ(differences(states[at], state()), "") << "redoing step " << at << ": " << names[at - 1];
+            ASSERT_EQ(differences(states[at], state()), "")
+                << "redoing step " << at << " of the undo list: " << undoable[at - 1];
+        }
+        // The end of the walk comes with the last round's steps still on the undo list.
+        WalkState last = states.back();
+        if (end) {
+            ASSERT_NO_FATAL_FAILURE(end());
+            last = state();
+        }
+        ASSERT_NO_FATAL_FAILURE(saveAndReopen(home / "out" / "walk.qds"));
+        ASSERT_EQ(differences(asReopened(last), asReopened(state())), "") << "after opening the project file again";
+    }
+
+    // From the row's project grown, the rounds; at the end of the last, before the project file,
+    // the image and the version change. A walk that fails prints itself as a case of the table of
+    // faults, with its steps.
+    void walk(unsigned walkSeed, const std::function<std::vector<WalkCommand>(unsigned round)>& orderOf, unsigned count)
+    {
+        seed = walkSeed;
+        random.seed(seed + static_cast<unsigned>(&kind() - std::begin(WALK_KINDS)));
+        walkRounds(orderOf, count);
+        if (HasFailure())
+            std::cout << "the walk that failed, as a case of the table of faults:\n" << walked() << std::endl;
+    }
+    void walkRounds(const std::function<std::vector<WalkCommand>(unsigned round)>& orderOf, unsigned count)
+    {
+        ASSERT_TRUE(startRoad(road()));
+        ASSERT_NO_FATAL_FAILURE(growStart());
+        for (unsigned round = 0; round < count; ++round) {
+            if (round) {
+                ASSERT_NO_FATAL_FAILURE(topUp()) << "seed " << seed << ", before round " << round;
+            }
+            const auto end = [&] {
+                ASSERT_NO_FATAL_FAILURE(expectImageOrItsReason(home / "out" / road().name / "end")) << "the image at the end";
+                ASSERT_NO_FATAL_FAILURE(changeVersion());
+                ASSERT_NO_FATAL_FAILURE(expectImageOrItsReason(home / "out" / road().name / "changed"))
+                    << "the image after the version change";
+            };
+            ASSERT_NO_FATAL_FAILURE(walkOnce(orderOf(round), round + 1 == count ? std::function<void()>(end) : nullptr))
+                << "seed " << seed << ", round " << round;
         }
     }
 
@@ -468,36 +884,128 @@ protected:
     }
 
     std::mt19937 random;
+    unsigned seed = 0;
     unsigned made = 0;
+    std::vector<std::vector<WalkCommand>> rounds;
+    std::vector<std::vector<std::string>> steps;
+    // The names of the results the walk started from.
+    std::vector<std::string> startNames;
 };
+
+class UndoWalk : public UndoWalker, public ::testing::WithParamInterface<WalkKind> {
+protected:
+    const WalkKind& kind() const override { return walkKindOf(GetParam().row); }
+};
+
+// The rounds of a case as PELNA_UNDO_WALK_STEPS gives them: "ADD_ENTRY,REMOVE_FILE;DRAG_ENTRY",
+// the rounds apart by semicolons; none when it is not set.
+std::vector<std::vector<WalkCommand>> stepsFromEnvironment()
+{
+    const char* text = std::getenv("PELNA_UNDO_WALK_STEPS");
+    std::vector<std::vector<WalkCommand>> rounds;
+    if (!text || !*text)
+        return rounds;
+    rounds.emplace_back();
+    std::string name;
+    for (const char* at = text;; ++at) {
+        if (*at == ',' || *at == ';' || !*at) {
+            if (!name.empty()) {
+                const auto found = std::find(std::begin(WALK_COMMAND_NAMES), std::end(WALK_COMMAND_NAMES), name);
+                if (found == std::end(WALK_COMMAND_NAMES))
+                    throw std::invalid_argument("PELNA_UNDO_WALK_STEPS: no command " + name);
+                rounds.back().push_back(static_cast<WalkCommand>(found - std::begin(WALK_COMMAND_NAMES)));
+            }
+            name.clear();
+            if (!*at)
+                break;
+            if (*at == ';')
+                rounds.emplace_back();
+        } else {
+            name += *at;
+        }
+    }
+    return rounds;
+}
 
 TEST_P(UndoWalk, everyStepUndoesAndRedoesToItsSnapshotAndTheImageIsWritten)
 {
-    const Road& row = road();
-    ASSERT_TRUE(startRoad(row));
-    const auto place = std::find_if(std::begin(WALK_KINDS), std::end(WALK_KINDS),
-                                    [&](const WalkKind& kind) { return std::string(kind.row) == row.name; });
-    random.seed(fromEnvironment("PELNA_UNDO_WALK_SEED", 104) + static_cast<unsigned>(place - std::begin(WALK_KINDS)));
-    const unsigned rounds = fromEnvironment("PELNA_UNDO_WALK_ROUNDS", 1);
-    for (unsigned round = 0; round < rounds; ++round)
-        ASSERT_NO_FATAL_FAILURE(walkOnce(round));
-
-    const fs::path image = home / "out" / row.name;
-    std::vector<std::string> messages;
-    if (writeImage(row.specIds, image, 0, &messages)) {
-        expectDeliverableImage(image);
+    const unsigned walkSeed = fromEnvironment("PELNA_UNDO_WALK_SEED", 104);
+    // A case of the table walked again, or shortened, without building the table anew.
+    if (const auto rounds = stepsFromEnvironment(); !rounds.empty()) {
+        walk(walkSeed, [&](unsigned round) { return rounds[round]; }, static_cast<unsigned>(rounds.size()));
         return;
     }
-    // The walk may leave what cannot be delivered (an entry without its area, a result without
-    // the values its files are named from): the image says why, and the check has found it.
-    EXPECT_FALSE(messages.empty());
-    const std::vector<std::string> findings = state().findings;
-    EXPECT_TRUE(std::any_of(findings.begin(), findings.end(), [](const std::string& finding) {
-        return finding.ends_with("|×");
-    })) << "the image refused data the check finds no error in: " << ::testing::PrintToString(messages);
+    const auto place = static_cast<unsigned>(&kind() - std::begin(WALK_KINDS));
+    // The order of each round's commands has a generator of its own, so that a case of the table
+    // walks its rounds with the choices they had here. An entry and a result come first.
+    std::mt19937 orders(walkSeed * 7919u + place);
+    walk(walkSeed, [&](unsigned) {
+        std::vector<WalkCommand> order = commands();
+        const auto rest = std::stable_partition(order.begin(), order.end(),
+                                                [](WalkCommand command) { return command == ADD_ENTRY || command == ADD_RESULT; });
+        std::shuffle(rest, order.end(), orders);
+        return order;
+    }, fromEnvironment("PELNA_UNDO_WALK_ROUNDS", 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UndoWalk, ::testing::ValuesIn(WALK_KINDS),
                          [](const ::testing::TestParamInfo<WalkKind>& kind) { return std::string(kind.param.row); });
+
+// The faults the walk found, each its steps again, shortened to those that still show it.
+const WalkCase WALK_CASES[] = {
+    {"SURVEY_SUIJUN_110", 104, {{DRAG_ENTRY}},
+     "the project file opened again puts the dragged entry 水準測量B back after 水準測量A, and the area's relations with it"},
+    {"SURVEY_KITEN_110", 104, {{ADD_RESULT, RENAME, MOVE_FILE, REGISTER_ONE, REGISTER_SEVERAL, REMOVE_FILE, DRAG_ENTRY}},
+     "undoing the drag of an entry before another does not give the state before it back"},
+    {"SURVEY_KITEN_200", 104, {{ADD_RESULT, DRAG_ENTRY, MOVE_FILE, REMOVE_ENTRY}},
+     "undoing an entry's removal after a drag gives 観測手簿 back in KITEN_B with 測量細区分フォルダ名 KITEN_A, "
+     "which the check then finds"},
+    {"SURVEY_CHIKEI_110", 104, {{ADD_ENTRY, ADD_RESULT, REMOVE_ENTRY, DRAG_ENTRY}},
+     "undoing a drag after an entry's removal leaves 現地測量記録 naming GENCHI_B as its subdivision"},
+    {"SURVEY_CHIKEI_100", 104, {{ADD_ENTRY, ADD_RESULT, EDIT_CELL, REGISTER_SEVERAL, RENAME, REMOVE_ENTRY, DRAG_ENTRY, MOVE_FILE}},
+     "undoing the move of 現地測量記録 into GENCHI_A does not give the state before it back"},
+    {"SURVEY_YOUCHI_100", 104, {{ADD_ENTRY, REGISTER_SEVERAL, REMOVE_FILE, REMOVE_ENTRY, DRAG_ENTRY, RENAME}},
+     "undoing the result's new name after a removal and a drag does not give the state before it back"},
+    {"SURVEY_TISEKI_HNB200", 104, {{ADD_ENTRY, ADD_RESULT, REMOVE_FILE, MOVE_FILE, REGISTER_ONE, REMOVE_ENTRY, WRITE_IMAGE}},
+     "the image refuses 調査図素図.pdf, whose file name it cannot make, and no finding of the check names it; "
+     "the image then letters the entries anew in the project"},
+    {"BORING_100", 104, {{REGISTER_ONE, DRAG_ENTRY, EDIT_CELL, REGISTER_SEVERAL, REMOVE_ENTRY}},
+     "undoing a BED file's removal after a drag does not give the state before it back"},
+    {"BORING_120", 104, {{DRAG_ENTRY, WRITE_IMAGE}},
+     "after a BED file's drag the image numbers the BED files anew in the project (BED0001.XML for the dragged one), "
+     "outside the undo list"},
+    {"BORING_130", 104, {{DRAG_ENTRY, WRITE_IMAGE}},
+     "after a BED file's drag the image numbers the BED files and their logs anew in the project, outside the undo list"},
+    {"BORING_140", 104,
+     {{REGISTER_ONE, REGISTER_SEVERAL, EDIT_CELL, REMOVE_FILE, REMOVE_ENTRY, WRITE_IMAGE, MOVE_FILE, COMMENT, DRAG_ENTRY}},
+     "the image refuses COREPIC.XML, which the DTD finds without デジタルコア写真情報, and no finding of the check says so"},
+    {"BORING_150", 104, {{REGISTER_SEVERAL, EDIT_CELL, MOVE_FILE, WRITE_IMAGE}},
+     "the image refuses BORING.XML, which the DTD finds without 電子柱状図 and 電子簡略柱状図 for the borings registered "
+     "by the menu, and no finding of the check says so"},
+    // Each case runs in a process of its own (a case before it may keep loaded the rule module
+    // whose going this one needs).
+    {"SURVEY_KITEN_100", 104, {{ADD_ENTRY}},
+     "the version change after a new subdivision entry, its registration still on the undo list, ends the program "
+     "(SEGV as the stack is cleared after the rule module went)"},
+};
+
+class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
+protected:
+    const WalkKind& kind() const override { return walkKindOf(GetParam().row); }
+};
+
+TEST_P(UndoWalkCase, theStepsUndoAndRedoToTheirSnapshots)
+{
+    const WalkCase& fault = GetParam();
+    SCOPED_TRACE(fault.fault);
+    walk(fault.seed, [&](unsigned round) { return fault.rounds[round]; }, static_cast<unsigned>(fault.rounds.size()));
+}
+
+std::string walkCaseName(const ::testing::TestParamInfo<WalkCase>& walked)
+{
+    return std::string(walked.param.row) + "_seed" + std::to_string(walked.param.seed) + "_" + std::to_string(walked.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, UndoWalkCase, ::testing::ValuesIn(WALK_CASES), walkCaseName);
 
 }  // namespace

@@ -60,33 +60,6 @@ const char* const FAILED =
 const char* const LOWER_REFUSED =
     "現在設定中のバージョンより下位のバージョンには変換できません。\n要領案の変更を中止します。";
 
-// The user ticks, in the guideline choice, the version of each kind that `wanted` names (with
-// the space bar) and presses OK.
-void chooseVersions(CDialog& shown, const std::map<unsigned, std::string>& wanted)
-{
-    auto* grid = dynamic_cast<CGrid*>(shown.GetDlgItem(veltro::SelectSpecDlg::IDC_GRID));
-    ASSERT_NE(grid, nullptr);
-    long kind = 0;
-    for (long row = 1; row < grid->GetRows(); ++row) {
-        const GridValue data = grid->GetRowData(row);
-        if (const long* group = std::get_if<long>(&data)) {
-            kind = *group;
-            continue;
-        }
-        const auto* tag = std::get_if<std::string>(&data);
-        const auto want = wanted.find(static_cast<unsigned>(kind));
-        const bool checked = grid->GetCell(gridCellChecked, row, 0) == GridValue(static_cast<long>(gridChecked));
-        if (!tag || want == wanted.end() || *tag != want->second || checked)
-            continue;
-        grid->Select(row, 0);
-        QWidget* table = pelna::mfc::widgetOf(grid->m_hWnd);
-        table->setFocus();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
-        QCoreApplication::sendEvent(table, &press);
-    }
-    shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
-}
-
 // The project's guideline choice: kind id to its spec.
 std::map<unsigned, std::string> currentSpecs()
 {
