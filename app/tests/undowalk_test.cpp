@@ -991,6 +991,9 @@ const WalkCase WALK_CASES[] = {
     {"SURVEY_KITEN_200", 104, {{ADD_RESULT, RENAME, DRAG_ENTRY, REMOVE_ENTRY}},
      "undoing an entry's removal gives 成果表, a result of its WORK folder related to no entry, back related to it "
      "with its 測量細区分情報"},
+    {"SURVEY_KITEN_100", 3, {{REGISTER_ONE, REMOVE_FILE, REMOVE_ENTRY}},
+     "a removed result file leaves the next one its number (W1A002.PDF), which the entry's removal then numbers "
+     "anew outside what its undo gives back"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
