@@ -994,6 +994,9 @@ const WalkCase WALK_CASES[] = {
     {"SURVEY_KITEN_100", 3, {{REGISTER_ONE, REMOVE_FILE, REMOVE_ENTRY}},
      "a removed result file leaves the next one its number (W1A002.PDF), which the entry's removal then numbers "
      "anew outside what its undo gives back"},
+    {"SURVEY_KITEN_100", 6, {{REGISTER_SEVERAL, REMOVE_FILE, REMOVE_ENTRY}},
+     "the removal of a result's last file leaves its 測量成果ファイル数 at 3, which undoing the entry's removal then "
+     "counts anew as 2"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
