@@ -995,6 +995,9 @@ const WalkCase WALK_CASES[] = {
     {"SURVEY_CHIKEI_100", 104, {{EDIT_CELL}},
      "after the version change to 1.10 the image refuses SURVEY.XML: the subdivision's survey information keeps "
      "the 1.00 element 測量種類細部情報, which the 1.10 DTD lacks"},
+    {"SURVEY_KITEN_100", 3, {{REGISTER_ONE, REMOVE_FILE, REMOVE_ENTRY}},
+     "a removed result file leaves the next one its number (W1A002.PDF), which the entry's removal then numbers "
+     "anew outside what its undo gives back"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
