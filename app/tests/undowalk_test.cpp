@@ -987,6 +987,10 @@ const WalkCase WALK_CASES[] = {
     {"SURVEY_KITEN_100", 104, {{ADD_ENTRY}},
      "the version change after a new subdivision entry, its registration still on the undo list, ends the program "
      "(SEGV as the stack is cleared after the rule module went)"},
+    // Topographic, river, route and land.
+    {"SURVEY_CHIKEI_110", 2, {{ADD_ENTRY, ADD_RESULT, MOVE_FILE, EDIT_CELL, REGISTER_ONE, RENAME, REMOVE_ENTRY}},
+     "undoing an entry's removal relates 数値地形図データ, renamed to a name that left it naming no subdivision, to the "
+     "entry whose folder it stands in, and names the entry as its subdivision"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
