@@ -998,6 +998,15 @@ const WalkCase WALK_CASES[] = {
     {"SURVEY_KITEN_100", 3, {{REGISTER_ONE, REMOVE_FILE, REMOVE_ENTRY}},
      "a removed result file leaves the next one its number (W1A002.PDF), which the entry's removal then numbers "
      "anew outside what its undo gives back"},
+    // Topographic, river, route and land.
+    {"SURVEY_CHIKEI_110", 2, {{ADD_ENTRY, ADD_RESULT, MOVE_FILE, EDIT_CELL, REGISTER_ONE, RENAME, REMOVE_ENTRY}},
+     "undoing an entry's removal relates 数値地形図データ, renamed to a name that left it naming no subdivision, to the "
+     "entry whose folder it stands in, and names the entry as its subdivision"},
+    {"SURVEY_KASEN_200", 1,
+     {{ADD_ENTRY, ADD_RESULT, REGISTER_ONE, REMOVE_FILE, REGISTER_SEVERAL, RENAME, MOVE_FILE, DRAG_ENTRY, EDIT_CELL, REMOVE_ENTRY,
+       WRITE_IMAGE}},
+     "the new name 成果表 of a result whose file cannot be named leaves the naming request standing: the next name "
+     "asked, WAA002.PDF's, is built afresh as WAA001.PDF, and the refused move then changes it back"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
