@@ -987,6 +987,10 @@ const WalkCase WALK_CASES[] = {
     {"SURVEY_KITEN_100", 104, {{ADD_ENTRY}},
      "the version change after a new subdivision entry, its registration still on the undo list, ends the program "
      "(SEGV as the stack is cleared after the rule module went)"},
+    // Control point and levelling: undo and redo of moves, drags and removals.
+    {"SURVEY_KITEN_200", 104, {{ADD_RESULT, RENAME, DRAG_ENTRY, REMOVE_ENTRY}},
+     "undoing an entry's removal gives 成果表, a result of its WORK folder related to no entry, back related to it "
+     "with its 測量細区分情報"},
     // The image refused and the version change in the survey kinds; the cadastral row.
     {"SURVEY_CHIKEI_100", 104, {{EDIT_CELL}},
      "after the version change to 1.10 the image refuses SURVEY.XML: the subdivision's survey information keeps "
