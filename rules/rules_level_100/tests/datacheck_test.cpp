@@ -177,7 +177,7 @@ const FindingCase CASES[] = {
      {"重複測量細区分|測量細区分「水準測量A」が重複してつけられています。|測量細区分"}},
     {"a WORK entry whose record names another subdivision's folder", leveltest::LEVEL_110,
      [](LevelCheckProject& p) { p.setData(p.work, "測量細区分フォルダ名", "SUIJUN_B"); },
-     {"測量細区分フォルダ名|測量細区分フォルダ名「SUIJUN_B」が成果のあるフォルダ「SUIJUN_A」と異なります。|測量細区分フォルダ名"}},
+     {"測量細区分フォルダ名|測量細区分フォルダ名「SUIJUN_B」が成果のあるフォルダ「SUIJUN_A」と異なります。SUIJUN.XMLにはこの成果が「SUIJUN_B」にあると書かれます。|測量細区分フォルダ名"}},
     {"1.00: a result-kind count that differs from the entries", leveltest::LEVEL_100,
      [](LevelCheckProject& p) { p.setData(p.first(6020), "測量成果種類数", "7"); },
      {"測量成果種類数|登録数が一致していません。|測量成果種類数"}},
