@@ -38,6 +38,7 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
+#include "framework/kernel/changemanager.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
@@ -349,25 +350,35 @@ protected:
     }
 
     // 編集 > ファイル登録 on the target selected in the tree, the file dialog choosing `count` files;
-    // the texts of the message boxes it showed.
+    // the texts of the message boxes it showed, then the lines it gave the log tab (where a
+    // registration beyond the folder's limit says so).
     std::vector<std::string> registerByMenu(IPelna* target, std::size_t count)
     {
         std::vector<std::string> paths;
         for (std::size_t i = 0; i < count; ++i)
             paths.push_back(newFileFor(target).string());
         selectInTree(target);
+        std::vector<std::string> logged;
+        auto* changes = brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID);
+        auto* log = new LogLines(&logged);
+        changes->appendSubject(log);
         const Consenting answers;
-        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
-            if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
-                files->selectPaths(paths);
-                shown.EndDialog(IDOK);
-            } else {
-                answerDialogs(shown);
-            }
-        });
-        menuCommand(WALK_FILE_REGISTER);
-        settle();
-        return answers.shown();
+        {
+            pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+                if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
+                    files->selectPaths(paths);
+                    shown.EndDialog(IDOK);
+                } else {
+                    answerDialogs(shown);
+                }
+            });
+            menuCommand(WALK_FILE_REGISTER);
+            settle();
+        }
+        changes->removeSubject(log);
+        std::vector<std::string> texts = answers.shown();
+        texts.insert(texts.end(), logged.begin(), logged.end());
+        return texts;
     }
 
     // A seeded choice among the objects; null among none.
@@ -1007,6 +1018,12 @@ const WalkCase WALK_CASES[] = {
        WRITE_IMAGE}},
      "the new name 成果表 of a result whose file cannot be named leaves the naming request standing: the next name "
      "asked, WAA002.PDF's, is built afresh as WAA001.PDF, and the refused move then changes it back"},
+    // BORING 1.00, 1.20 and 1.30.
+    {"BORING_100", 1, {{MOVE_FILE, DRAG_ENTRY}},
+     "undoing the drag of the BED file moved into LOG, before the BED file in DATA, leaves it at the end of DATA"},
+    {"BORING_130", 27, {{REGISTER_SEVERAL}},
+     "two result lists registered into TEST, which holds the one it may, are refused in the log tab alone, "
+     "which the walk did not read"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
