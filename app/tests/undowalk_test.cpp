@@ -992,6 +992,14 @@ const WalkCase WALK_CASES[] = {
     {"SURVEY_KITEN_100", 104, {{ADD_ENTRY}},
      "the version change after a new subdivision entry, its registration still on the undo list, ends the program "
      "(SEGV as the stack is cleared after the rule module went)"},
+    // Control point and levelling: undo and redo of moves, drags and removals.
+    {"SURVEY_KITEN_200", 104, {{ADD_RESULT, RENAME, DRAG_ENTRY, REMOVE_ENTRY}},
+     "undoing an entry's removal gives 成果表, a result of its WORK folder related to no entry, back related to it "
+     "with its 測量細区分情報"},
+    // The image refused and the version change in the survey kinds; the cadastral row.
+    {"SURVEY_CHIKEI_100", 104, {{EDIT_CELL}},
+     "after the version change to 1.10 the image refuses SURVEY.XML: the subdivision's survey information keeps "
+     "the 1.00 element 測量種類細部情報, which the 1.10 DTD lacks"},
     // BORING 1.40 and 1.50.
     {"BORING_140", 104, {{EDIT_CELL, REMOVE_FILE, REMOVE_ENTRY, WRITE_IMAGE}},
      "after the BED file of the boring with the core photo is removed, the image refuses COREPIC.XML, which holds no "
