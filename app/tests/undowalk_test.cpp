@@ -569,7 +569,12 @@ protected:
                     << "the image was refused naming no file, and the check finds no error: " << message << "\nthe findings:" << shown;
                 continue;
             }
-            const std::string named = message.substr(open + std::string("〔").size(), close - open - std::string("〔").size());
+            // The brackets hold the file's name or, for a file its DTD refuses, the path the image
+            // kept it at for the user: the file is the last part of either.
+            const std::string named =
+                fs::path(message.substr(open + std::string("〔").size(), close - open - std::string("〔").size()))
+                    .filename()
+                    .string();
             // The finding names the file, or the record that holds it (「name」), or stands on either.
             std::vector<std::string> names = {named};
             std::vector<unsigned> ids;
@@ -1024,6 +1029,12 @@ const WalkCase WALK_CASES[] = {
     {"BORING_130", 27, {{REGISTER_SEVERAL}},
      "two result lists registered into TEST, which holds the one it may, are refused in the log tab alone, "
      "which the walk did not read"},
+    // BORING 1.40 and 1.50.
+    {"BORING_140", 104, {{EDIT_CELL, REMOVE_FILE, REMOVE_ENTRY, WRITE_IMAGE}},
+     "after the BED file of the boring with the core photo is removed, the image refuses COREPIC.XML, which holds no "
+     "record without a named photo, and no finding of the check names the photo whose name cannot be made"},
+    {"BORING_150", 104, {{WRITE_IMAGE}},
+     "the image refuses BORING.XML for the borings without their logs, and no finding of the check names BORING.XML"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
