@@ -413,9 +413,7 @@ bool DataEditValidatation::updateFileName(IPelna* record)
         IPelna* file = child->getReference();
         if (!file || file->getType().pelnaID != record->getType().pelnaID + 1 || !file->hasRole(brisco::ROLE_REALFILE))
             continue;
-        if (rule)
-            rule->setGlobalFlag(true);
-        xmlDataUpdate(file, elementOf(file, RESULT_FILE_NAME), file->getImageName());
+        xmlDataUpdate(file, elementOf(file, RESULT_FILE_NAME), rule ? rule->imageNameAfresh(file) : file->getImageName());
     }
     return true;
 }
