@@ -30,6 +30,8 @@ using namespace apptest;
 
 constexpr unsigned UNDONE_BED = 5005;
 constexpr unsigned UNDONE_PHOTO = 5011;
+constexpr unsigned UNDONE_SHEET_FOLDER = 5018;
+constexpr unsigned UNDONE_SHEET = 5019;
 constexpr unsigned UNDONE_BED_REGISTER = 24682;
 constexpr unsigned UNDONE_BED_REMOVE = 24684;
 constexpr unsigned UNDONE_BED_MOVE = 32803;
@@ -90,6 +92,30 @@ protected:
         bag->setTarget(new unsigned(data->getID()));
         pelna::ScriptedMessageBox answers({IDYES, IDYES});
         const bool done = veltro::processCommandWithParameter(UNDONE_BED_REGISTER, bag);
+        settle();
+        return done;
+    }
+
+    // A data sheet registered by the menu's command at the end of the folder.
+    bool registerSheet(IPelna* folder, const std::string& name)
+    {
+        const fs::path file = writeDeliverablePdf(home / "more" / "sheets" / name);
+        auto* bag = new veltro::CommandParameter({PRODUCT, UNDONE_BED_REGISTER, 1});
+        bag->setParameter("Path", new std::string(file.string()), nullptr);
+        bag->setTarget(new unsigned(folder->getID()));
+        pelna::ScriptedMessageBox answers({IDYES, IDYES});
+        const bool done = veltro::processCommandWithParameter(UNDONE_BED_REGISTER, bag);
+        settle();
+        return done;
+    }
+
+    // Moved to the end of the folder, as a drop onto the folder moves it.
+    bool moveInto(IPelna* moved, IPelna* folder)
+    {
+        auto* bag = new veltro::CommandParameter({PRODUCT, UNDONE_BED_MOVE, 1});
+        bag->setTarget(new unsigned(moved->getID()));
+        bag->setParameter("ParentObjectID", new unsigned(folder->getID()), nullptr);
+        const bool done = veltro::processCommandWithParameter(UNDONE_BED_MOVE, bag);
         settle();
         return done;
     }
@@ -191,6 +217,44 @@ TEST_P(UndoBoring, theRemovalOfABoringWhoseLastNodeIsNotItsLastRelationUndoesAnd
         {"remove the core photo", [&] { return run(UNDONE_BED_REMOVE, photo); }},
         {"remove the boring", [&] { return run(UNDONE_BED_REMOVE, bed); }},
     });
+}
+
+// The sheets of a folder are numbered by their places (TS000001.PDF for the first), so a sheet
+// moved out of its folder, into another or before its neighbour renames those after it: their
+// records hold the names the image delivers them under, with each step's undo and redo, and the
+// image has nothing to rename.
+TEST_P(UndoBoring, aDataSheetMovedOrDraggedLeavesEverySheetsRecordNamedAsItIsDelivered)
+{
+    const Road& row = acceptanceRoad(GetParam());
+    ASSERT_TRUE(startRoad(row));
+    IPelna* sheet = first(UNDONE_SHEET);
+    ASSERT_NE(sheet, nullptr);
+    IPelna* own = sheet->getTreeMainRef()->getParentNode()->getReference();
+    const auto namedAsDelivered = [&] {
+        for (IPelna* each : all(UNDONE_SHEET)) {
+            EXPECT_EQ(recordOf(each).getData("電子データシートファイル名"), each->getImageName()) << each->getName();
+        }
+        return !::testing::Test::HasFailure();
+    };
+    IPelna* other = nullptr;
+    expectEachStepUndoneAndRedone({
+        {"register a second boring, with its data-sheet folder",
+         [&] {
+             if (!registerBoring(row))
+                 return false;
+             for (IPelna* folder : all(UNDONE_SHEET_FOLDER))
+                 if (folder != own && !other)
+                     other = folder;
+             return other != nullptr;
+         }},
+        {"register a second sheet into the first boring's folder",
+         [&] { return registerSheet(own, "含水比試験.pdf") && namedAsDelivered(); }},
+        {"register a third", [&] { return registerSheet(own, "粒度試験.pdf") && namedAsDelivered(); }},
+        {"drag the last sheet before the first", [&] { return drag(all(UNDONE_SHEET).back(), sheet) && namedAsDelivered(); }},
+        {"move the first registered sheet into the second boring's folder",
+         [&] { return moveInto(sheet, other) && namedAsDelivered(); }},
+    });
+    EXPECT_TRUE(namedAsDelivered());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, UndoBoring, ::testing::Values("BORING_130", "BORING_140", "BORING_150"),

@@ -38,6 +38,7 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
+#include "framework/kernel/changemanager.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
@@ -349,25 +350,35 @@ protected:
     }
 
     // 編集 > ファイル登録 on the target selected in the tree, the file dialog choosing `count` files;
-    // the texts of the message boxes it showed.
+    // the texts of the message boxes it showed, then the lines it gave the log tab (where a
+    // registration beyond the folder's limit says so).
     std::vector<std::string> registerByMenu(IPelna* target, std::size_t count)
     {
         std::vector<std::string> paths;
         for (std::size_t i = 0; i < count; ++i)
             paths.push_back(newFileFor(target).string());
         selectInTree(target);
+        std::vector<std::string> logged;
+        auto* changes = brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID);
+        auto* log = new LogLines(&logged);
+        changes->appendSubject(log);
         const Consenting answers;
-        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
-            if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
-                files->selectPaths(paths);
-                shown.EndDialog(IDOK);
-            } else {
-                answerDialogs(shown);
-            }
-        });
-        menuCommand(WALK_FILE_REGISTER);
-        settle();
-        return answers.shown();
+        {
+            pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+                if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
+                    files->selectPaths(paths);
+                    shown.EndDialog(IDOK);
+                } else {
+                    answerDialogs(shown);
+                }
+            });
+            menuCommand(WALK_FILE_REGISTER);
+            settle();
+        }
+        changes->removeSubject(log);
+        std::vector<std::string> texts = answers.shown();
+        texts.insert(texts.end(), logged.begin(), logged.end());
+        return texts;
     }
 
     // A seeded choice among the objects; null among none.
@@ -558,7 +569,12 @@ protected:
                     << "the image was refused naming no file, and the check finds no error: " << message << "\nthe findings:" << shown;
                 continue;
             }
-            const std::string named = message.substr(open + std::string("〔").size(), close - open - std::string("〔").size());
+            // The brackets hold the file's name or, for a file its DTD refuses, the path the image
+            // kept it at for the user: the file is the last part of either.
+            const std::string named =
+                fs::path(message.substr(open + std::string("〔").size(), close - open - std::string("〔").size()))
+                    .filename()
+                    .string();
             // The finding names the file, or the record that holds it (「name」), or stands on either.
             std::vector<std::string> names = {named};
             std::vector<unsigned> ids;
@@ -987,6 +1003,17 @@ const WalkCase WALK_CASES[] = {
     {"SURVEY_KITEN_100", 104, {{ADD_ENTRY}},
      "the version change after a new subdivision entry, its registration still on the undo list, ends the program "
      "(SEGV as the stack is cleared after the rule module went)"},
+    // Control point and levelling: undo and redo of moves, drags and removals.
+    {"SURVEY_KITEN_200", 104, {{ADD_RESULT, RENAME, DRAG_ENTRY, REMOVE_ENTRY}},
+     "undoing an entry's removal gives 成果表, a result of its WORK folder related to no entry, back related to it "
+     "with its 測量細区分情報"},
+    // The image refused and the version change in the survey kinds; the cadastral row.
+    {"SURVEY_CHIKEI_100", 104, {{EDIT_CELL}},
+     "after the version change to 1.10 the image refuses SURVEY.XML: the subdivision's survey information keeps "
+     "the 1.00 element 測量種類細部情報, which the 1.10 DTD lacks"},
+    {"SURVEY_KITEN_100", 3, {{REGISTER_ONE, REMOVE_FILE, REMOVE_ENTRY}},
+     "a removed result file leaves the next one its number (W1A002.PDF), which the entry's removal then numbers "
+     "anew outside what its undo gives back"},
     // Topographic, river, route and land.
     {"SURVEY_CHIKEI_110", 2, {{ADD_ENTRY, ADD_RESULT, MOVE_FILE, EDIT_CELL, REGISTER_ONE, RENAME, REMOVE_ENTRY}},
      "undoing an entry's removal relates 数値地形図データ, renamed to a name that left it naming no subdivision, to the "
@@ -996,6 +1023,18 @@ const WalkCase WALK_CASES[] = {
        WRITE_IMAGE}},
      "the new name 成果表 of a result whose file cannot be named leaves the naming request standing: the next name "
      "asked, WAA002.PDF's, is built afresh as WAA001.PDF, and the refused move then changes it back"},
+    // BORING 1.00, 1.20 and 1.30.
+    {"BORING_100", 1, {{MOVE_FILE, DRAG_ENTRY}},
+     "undoing the drag of the BED file moved into LOG, before the BED file in DATA, leaves it at the end of DATA"},
+    {"BORING_130", 27, {{REGISTER_SEVERAL}},
+     "two result lists registered into TEST, which holds the one it may, are refused in the log tab alone, "
+     "which the walk did not read"},
+    // BORING 1.40 and 1.50.
+    {"BORING_140", 104, {{EDIT_CELL, REMOVE_FILE, REMOVE_ENTRY, WRITE_IMAGE}},
+     "after the BED file of the boring with the core photo is removed, the image refuses COREPIC.XML, which holds no "
+     "record without a named photo, and no finding of the check names the photo whose name cannot be made"},
+    {"BORING_150", 104, {{WRITE_IMAGE}},
+     "the image refuses BORING.XML for the borings without their logs, and no finding of the check names BORING.XML"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {

@@ -113,7 +113,9 @@ bool FileMoveReceiver::action()
     IPelna* destination = destinationId ? objects->getIPelna(*destinationId) : nullptr;
     IPelna* next = objectOf(node->getNextSibling());
     const unsigned nextId = isRestorePoint(next) ? next->getID() : 0;
-    const unsigned restoreParent = destination && !nextId && oldParent ? oldParent->getID() : 0;
+    // The undo puts the object back before its old next sibling, or at the end of its old folder
+    // when it was the last there: a drag before an object of another folder leaves that folder too.
+    const unsigned restoreParent = !nextId && oldParent ? oldParent->getID() : 0;
     if (destination && ((oldParent && destination->getID() == oldParent->getID()) || (reference && explicitPlace)))
         destination = nullptr;
 

@@ -18,7 +18,7 @@ using Operators = rules_skeleton::Creates<NamingRule, rules_soiltest_100::Relate
                                           rules_soiltest_100::DataChecker, rules_soiltest_100::ComboSelectDataCreater,
                                           rules_soiltest_100::ImageCreater, ImageReader,
                                           rules_soiltest_100::AssistFileCreater, rules_soiltest_100::AssistFileReader,
-                                          brisco::IFileRegister>;
+                                          brisco::IFileRegister, rules_soiltest_100::FileMover>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

@@ -36,7 +36,6 @@ constexpr unsigned REMOVE_BORING_FOLDER = 36870;
 constexpr unsigned FILE_MOVE = 32803;
 constexpr unsigned RENAME = 32835;
 constexpr unsigned XML_UPDATE = 32771;
-constexpr unsigned IMAGE_NAME_UPDATE = 32822;
 constexpr unsigned FOLDER_NAME_ITEM = 1079;
 constexpr unsigned BORING_FILE_NAME_ITEM = 1080;
 
@@ -298,7 +297,7 @@ bool FileRemover::executeXmlUpdateCmd(IPelna* object)
 
 // The mover.
 
-FileMover::FileMover(brisco::IRule* rule) : IFileMover(rule) {}
+FileMover::FileMover(brisco::IRule* rule) : rules_boring_100::FileMover(rule) {}
 
 FileMover::~FileMover() = default;
 
@@ -318,29 +317,6 @@ bool FileMover::afterAction(IPelna* moved, IPelna* reference)
         return true;
     return executeFileMoveCmd(moved, reference) && executeFolderNameUpdateCmd(moved) && executeXmlUpdateCmd(moved) &&
            renewDeliveryNames();
-}
-
-bool FileMover::renewDeliveryNames()
-{
-    std::vector<IPelna*> renewed;
-    for (IPelna* file : allBedFiles()) {
-        if (!file->isLock())
-            renewed.push_back(file);
-        if (!file->hasRole(brisco::ROLE_RELATE))
-            continue;
-        for (IPelna* related : dynamic_cast<brisco::PelnaRelate&>(file->getRole(brisco::ROLE_RELATE)).getRelateList()) {
-            if (related->hasRole(brisco::ROLE_XMLDATA) && !related->isLock())
-                renewed.push_back(related);
-        }
-    }
-    for (IPelna* object : renewed) {
-        std::unique_ptr<veltro::ICommand> update = commandWithBag(IMAGE_NAME_UPDATE);
-        if (!update)
-            return false;
-        update->getParameter()->setTarget(new unsigned(object->getID()));
-        followerUtils()->runNested(update.get());
-    }
-    return true;
 }
 
 bool FileMover::executeFileMoveCmd(IPelna* moved, IPelna* reference)

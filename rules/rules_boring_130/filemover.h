@@ -10,6 +10,7 @@
 
 #include "core/rules/ifilemover.h"
 #include "core/rules/ifileremover.h"
+#include "rules/rules_boring_100/filemover.h"
 
 namespace brisco {
 class TreeNode;
@@ -68,7 +69,7 @@ private:
     void keepPhotoRecords(brisco::IPelna* bedFile);
 };
 
-class FileMover : public brisco::IFileMover, protected BoringFolderFollower {
+class FileMover : public rules_boring_100::FileMover, protected BoringFolderFollower {
 public:
     explicit FileMover(brisco::IRule* rule);
     ~FileMover() override;
@@ -81,11 +82,6 @@ protected:
     virtual bool executeFileMoveCmd(brisco::IPelna* moved, brisco::IPelna* reference);
     virtual bool executeFolderNameUpdateCmd(brisco::IPelna* object);
     virtual bool executeXmlUpdateCmd(brisco::IPelna* object);
-
-private:
-    // The delivery-name elements of every BED file and of the files related to it follow the new
-    // order, as a registration's do.
-    bool renewDeliveryNames();
 };
 
 }  // namespace rules_boring_130

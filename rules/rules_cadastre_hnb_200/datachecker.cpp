@@ -10,6 +10,7 @@
 #include "core/rules/irule.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
 #include "rules/surveykind/resultplace.h"
+#include "rules/surveykind/unnamedfile.h"
 
 namespace rules_cadastre_hnb_200 {
 
@@ -66,6 +67,7 @@ bool DataChecker::check()
             checkOverLapFileName(object);
             checkOverLapFile(object);
             checkFileExist(object);
+            checkResultFileName(object);
         } else {
             continue;
         }
@@ -121,7 +123,13 @@ bool DataChecker::CheckDateTime(const std::string& date, std::string& message)
 
 void DataChecker::checkResultPlace(brisco::IPelna* result)
 {
-    if (const std::optional<surveykind::PlaceFinding> finding = surveykind::resultPlaceFinding(result))
+    if (const std::optional<surveykind::PlaceFinding> finding = surveykind::resultPlaceFinding(result, KIND_XML))
+        setCheckResults(finding->item, finding->message, "×", finding->element);
+}
+
+void DataChecker::checkResultFileName(brisco::IPelna* file)
+{
+    if (const std::optional<surveykind::PlaceFinding> finding = surveykind::unnamedFileFinding(file))
         setCheckResults(finding->item, finding->message, "×", finding->element);
 }
 

@@ -33,6 +33,8 @@ protected:
     virtual bool CheckDateTime(const std::string& date, std::string& message);
     // A result standing in a folder other than the one its record names.
     void checkResultPlace(brisco::IPelna* result);
+    // A result file the image could not name.
+    void checkResultFileName(brisco::IPelna* file);
 
 private:
     std::map<unsigned, KeyMap> m_fileMaps;

@@ -3,6 +3,8 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnatype.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/rules_survey_100/surveytypes.h"
 #include "rules/rules_level_100/levelrule.h"
 #include "rules/surveykind/kindmodel.h"
 
@@ -33,7 +35,13 @@ bool DataChecker::checkObject(IPelna* object)
     return examined;
 }
 
-void DataChecker::checkResultFileName(IPelna*) {}
+void DataChecker::checkResultFileName(IPelna* file)
+{
+    // The levelling schemas require the recorded file name: an empty one is the element check's
+    // finding on the file already.
+    if (!vanto::DesignCommonFunction::getXMLSpecialData(file, rules_survey_100::RESULT_FILE_NAME).empty())
+        surveykind::DataChecker::checkResultFileName(file);
+}
 
 bool DataChecker::checkXmlData(IPelna* object)
 {

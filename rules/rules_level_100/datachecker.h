@@ -1,7 +1,8 @@
 #pragma once
 // The data check of the levelling folder: the survey kinds' check with 1.00's result-kind count
-// of the management file and 2.00's subdivision of an OTHRS entry, no check of whether a result
-// file can be named, the core's element check and only the result files' maps.
+// of the management file and 2.00's subdivision of an OTHRS entry, a result file that cannot be
+// named judged on its name only when it has a recorded name, the core's element check and only
+// the result files' maps.
 
 #include <string>
 

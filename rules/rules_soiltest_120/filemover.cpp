@@ -6,14 +6,18 @@
 
 #include "core/rules/irule.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/managerfetch.h"
+#include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnarelate.h"
+#include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/icommand.h"
 #include "interfaces/designbase/designcommonfunction.h"
+#include "rules/rules_boring_100/filemover.h"
 #include "rules/rules_soiltest_120/dataeditvalidatation.h"
 #include "rules/rules_soiltest_120/soiltesttree.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
@@ -43,15 +47,21 @@ bool FileMover::afterAction(IPelna* moved, IPelna* target)
     if (!moved || moved->getType().pelnaID != DATASHEET_FILE)
         return true;
     // A sheet's delivery name follows its place among the sheets of its folder, so a move over
-    // several sheets renames each one in between, not only the moved one and its new neighbours.
+    // several sheets renames each one in between, not only the moved one and its new neighbours,
+    // and a move out of a folder renames the sheets it left; each record's own name item follows.
+    auto* hierarchy = brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
     std::vector<IPelna*> sheets;
-    brisco::TreeNode* node = moved->getTreeMainRef();
-    brisco::TreeNode* parent = node ? node->getParentNode() : nullptr;
-    appendOfType(parent ? parent->getFirstChild() : nullptr, DATASHEET_FILE, sheets);
+    brisco::PelnaIDFilter filter(DATASHEET_FILE, true);
+    brisco::NodeIterator walk(hierarchy->getRoot(), true, &filter);
+    for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+        IPelna* sheet = node->getReference();
+        if (sheet && !sheet->isLock() && sheet->hasRole(brisco::ROLE_XMLDATA))
+            sheets.push_back(sheet);
+    }
     for (IPelna* sheet : sheets)
         renameTSFolder(sheet);
     moveTSFolder(moved, target);
-    return true;
+    return rules_boring_100::renewDeliveryNamesOf(sheets);
 }
 
 bool FileMover::renameTSFolder(IPelna* dataSheetFile)

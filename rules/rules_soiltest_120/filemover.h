@@ -1,8 +1,8 @@
 #pragma once
 // Moving in the soil-test folder of guideline 1.20: the sheets whose delivery names the move
-// changed give their store folders and their exchange files' name items the new names, and the
-// moved sheet's store folder follows it, to stand before the store folder of the next sheet that
-// has one, or before the sample-photo folder when no sheet with one follows. Everything runs as
+// changed give their records, their store folders and their exchange files' name items the new
+// names, and the moved sheet's store folder follows it, to stand before the store folder of the
+// next sheet that has one, or before the sample-photo folder when no sheet with one follows. Everything runs as
 // commands inside the move, so that its undo takes them back. No state.
 
 #include "core/rules/ifilemover.h"

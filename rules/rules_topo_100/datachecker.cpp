@@ -8,6 +8,7 @@
 #include "core/runtime/pelnatype.h"
 #include "rules/rules_topo_100/topotypes.h"
 #include "rules/surveykind/resultplace.h"
+#include "rules/surveykind/unnamedfile.h"
 
 namespace rules_topo_100 {
 
@@ -39,6 +40,7 @@ bool DataChecker::checkObject(brisco::IPelna* object)
         checkOverLapFileName(object);
         checkOverLapFile(object);
         checkFileExist(object);
+        checkResultFileName(object);
     } else {
         return false;
     }
@@ -90,7 +92,13 @@ DataChecker::KeyMap& DataChecker::getFileNameMap(unsigned typeId)
 
 void DataChecker::checkResultPlace(brisco::IPelna* result)
 {
-    if (const std::optional<surveykind::PlaceFinding> finding = surveykind::resultPlaceFinding(result))
+    if (const std::optional<surveykind::PlaceFinding> finding = surveykind::resultPlaceFinding(result, topoOf(getIRule()).topoVersion().kind->xml))
+        setCheckResults(finding->item, finding->message, "×", finding->element);
+}
+
+void DataChecker::checkResultFileName(brisco::IPelna* file)
+{
+    if (const std::optional<surveykind::PlaceFinding> finding = surveykind::unnamedFileFinding(file))
         setCheckResults(finding->item, finding->message, "×", finding->element);
 }
 

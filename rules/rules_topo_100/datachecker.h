@@ -33,6 +33,8 @@ protected:
     int firstYear() const override;
     // A result standing in a folder other than the one its record names.
     void checkResultPlace(brisco::IPelna* result);
+    // A result file the image could not name.
+    void checkResultFileName(brisco::IPelna* file);
 
 private:
     unsigned mapKey(unsigned typeId);

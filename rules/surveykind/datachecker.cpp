@@ -11,6 +11,7 @@
 #include "rules/surveykind/kindmodel.h"
 #include "rules/surveykind/kindobjects.h"
 #include "rules/surveykind/resultplace.h"
+#include "rules/surveykind/unnamedfile.h"
 
 namespace surveykind {
 
@@ -77,7 +78,7 @@ void DataChecker::checkSubdivisionNames(IPelna* managementFile)
 
 void DataChecker::checkResultPlace(IPelna* result)
 {
-    if (const std::optional<PlaceFinding> finding = resultPlaceFinding(result))
+    if (const std::optional<PlaceFinding> finding = resultPlaceFinding(result, kindOf(getIRule()).managementFile))
         setCheckResults(finding->item, finding->message, KIND_FINDING, finding->element);
 }
 
@@ -97,19 +98,8 @@ void DataChecker::checkResultHasFile(IPelna* result)
 
 void DataChecker::checkResultFileName(IPelna* file)
 {
-    // A file read from a medium keeps the name it was delivered under.
-    if (file->hasRole(brisco::ROLE_MEDIA) || !file->getImageName().empty())
-        return;
-    brisco::TreeNode* parent = file->getTreeMainRef() ? file->getTreeMainRef()->getParentNode() : nullptr;
-    IPelna* entry = parent ? parent->getReference() : nullptr;
-    // The name comes from the entry's own name, one of the class master's result names, and from
-    // the letter of its subdivision.
-    const std::string entryName = entry ? entry->getName() : "";
-    const std::string subdivision = entry ? DesignCommonFunction::getXMLSpecialElement(entry, SUBDIVISION_INFO) : "";
-    setCheckResults("ファイル名",
-                    "ファイル名を作成できません。成果「" + entryName + "」の名前を成果名称の一覧にある名前にし、「" +
-                        subdivision + "」を選んでください。",
-                    "×", DesignCommonFunction::getXMLSpecialElement(file, RESULT_FILE_NAME));
+    if (const std::optional<PlaceFinding> finding = unnamedFileFinding(file))
+        setCheckResults(finding->item, finding->message, KIND_FINDING, finding->element);
 }
 
 bool DataChecker::neverMissing(IPelna* object, const std::string& element)

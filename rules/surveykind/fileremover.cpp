@@ -196,10 +196,6 @@ bool FileRemover::afterCountedRemoval(IPelna* next, unsigned type, veltro::Comma
     return true;
 }
 
-void FileRemover::beforeResultRemoval(IPelna*, veltro::CommandParameter*) {}
-
-void FileRemover::afterResultRemoval(unsigned, veltro::CommandParameter*) {}
-
 namespace {
 
 // A result entry of a sub-folder kind of WORK or DATA, not of OTHRS.
@@ -210,12 +206,16 @@ bool inSubFolderKind(const KindModel& kind, unsigned type)
 
 }  // namespace
 
-void RelatedResultRemover::beforeResultRemoval(IPelna* entry, veltro::CommandParameter* parameter)
+void FileRemover::beforeResultRemoval(IPelna* entry, veltro::CommandParameter* parameter)
 {
+    // The undo's registration would take the subdivision of the result's folder, and with it a
+    // relation the result did not have.
     const KindModel& kind = kindOf(getIRule());
     if (inSubFolderKind(kind, entry->getType().pelnaID))
         rules_survey_100::FileRemover::noteUnrelated(entry, kind.subdivisionEntry, parameter);
 }
+
+void FileRemover::afterResultRemoval(unsigned, veltro::CommandParameter*) {}
 
 void RelatedResultRemover::afterResultRemoval(unsigned type, veltro::CommandParameter* parameter)
 {

@@ -35,8 +35,9 @@ protected:
     // entry its files, then the shared follow-up (`afterAction`), then the result kinds and the
     // survey kinds.
     bool afterCountedRemoval(brisco::IPelna* next, unsigned type, veltro::CommandParameter* parameter);
-    // A kind's own steps around a result entry's removal: before its files go, and after it went
-    // (the entry's type given), before the counts are rewritten.
+    // A kind's own steps around a result entry's removal: before its files go (by default a WORK or
+    // DATA result related to no subdivision entry is noted, so that its undo gives it back related
+    // to none), and after it went (the entry's type given), before the counts are rewritten.
     virtual void beforeResultRemoval(brisco::IPelna* entry, veltro::CommandParameter* parameter);
     virtual void afterResultRemoval(unsigned type, veltro::CommandParameter* parameter);
 
@@ -50,14 +51,12 @@ private:
 
 // The removal of a kind whose WORK and DATA results come back on undo related as they were
 // (levelling, cadastral): the registration of the undo relates such a result to its subdivision
-// entry again, so the undo of the relation the removal took back goes; one related to no entry is
-// noted, so that it comes back related to none.
+// entry again, so the undo of the relation the removal took back goes.
 class RelatedResultRemover : public FileRemover {
 public:
     using FileRemover::FileRemover;
 
 protected:
-    void beforeResultRemoval(brisco::IPelna* entry, veltro::CommandParameter* parameter) override;
     void afterResultRemoval(unsigned type, veltro::CommandParameter* parameter) override;
 };
 

@@ -49,6 +49,12 @@ const Step kSteps[] = {
     {3, "DRAWING", "2.0", "3.0"},
 };
 
+// Steps of management files whose records are sections of their own (SURVEY.XML's areas and each
+// kind's survey information): each record converts, not the file as one document.
+const Step kRecordSteps[] = {
+    {5, "SURVEY", "1.0", "1.1"},
+};
+
 void PrintTo(const Step& step, std::ostream* out)
 {
     *out << step.kind << " " << step.lower << "-" << step.higher;
@@ -185,8 +191,29 @@ protected:
             return {1001};
         case 2:
             return {2001, 2003, 2005};
+        case 5:
+            // An area, and the survey-info records of the levelling and topographic kinds.
+            return {6003, 6022, 6037};
         default:
             return {3001, 3003};
+        }
+    }
+
+    // Each section's new record of the lower version converts to the higher's new record, and back.
+    void expectNewRecordsConvert()
+    {
+        XWConverter converter(conversionFile(GetParam()).string());
+        ASSERT_TRUE(converter.isReady());
+        for (unsigned section : sections()) {
+            auto lower = record(GetParam().lower, section);
+            auto higher = record(GetParam().higher, section);
+            ASSERT_TRUE(lower && higher) << section;
+            XmlDOMDocument<>* up = converter.convert(*lower, false);
+            ASSERT_NE(up, nullptr);
+            EXPECT_EQ(outline(up->getDocument()), outline(higher->getDocument())) << "up, section " << section;
+            XmlDOMDocument<>* down = converter.convert(*higher, true);
+            ASSERT_NE(down, nullptr);
+            EXPECT_EQ(outline(down->getDocument()), outline(lower->getDocument())) << "down, section " << section;
         }
     }
 
@@ -201,19 +228,7 @@ TEST_P(ShippedConversion, theStepHasAFileTheConverterCanUse)
 
 TEST_P(ShippedConversion, aNewRecordOfOneVersionBecomesANewRecordOfTheOther)
 {
-    XWConverter converter(conversionFile(GetParam()).string());
-    ASSERT_TRUE(converter.isReady());
-    for (unsigned section : sections()) {
-        auto lower = record(GetParam().lower, section);
-        auto higher = record(GetParam().higher, section);
-        ASSERT_TRUE(lower && higher) << section;
-        XmlDOMDocument<>* up = converter.convert(*lower, false);
-        ASSERT_NE(up, nullptr);
-        EXPECT_EQ(outline(up->getDocument()), outline(higher->getDocument())) << "up, section " << section;
-        XmlDOMDocument<>* down = converter.convert(*higher, true);
-        ASSERT_NE(down, nullptr);
-        EXPECT_EQ(outline(down->getDocument()), outline(lower->getDocument())) << "down, section " << section;
-    }
+    expectNewRecordsConvert();
 }
 
 TEST_P(ShippedConversion, aValidFileOfOneVersionBecomesAValidFileOfTheOther)
@@ -234,6 +249,15 @@ TEST_P(ShippedConversion, aValidFileOfOneVersionBecomesAValidFileOfTheOther)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, ShippedConversion, ::testing::ValuesIn(kSteps), stepName);
+
+class ShippedRecordConversion : public ShippedConversion {};
+
+TEST_P(ShippedRecordConversion, aNewRecordOfOneVersionBecomesANewRecordOfTheOther)
+{
+    expectNewRecordsConvert();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, ShippedRecordConversion, ::testing::ValuesIn(kRecordSteps), stepName);
 
 // Where each value of a record of the lower version is found in the higher one: element paths
 // below the root, "name[n]" for the n-th (from 0) of a repeated element.

@@ -84,6 +84,11 @@ TEST_F(CadastreCheck, eachBrokenRuleGivesItsFinding)
              second.setPath(dynamic_cast<PelnaRealFile&>(files()[0]->getRole(ROLE_REALFILE)).getPath());
          },
          {"重複ファイル|フォルダ内に同じパスのファイルが含まれています。||×"}},
+        // The image cannot name the files of a result still named as it was made: it stops there.
+        {"the files of a result the program cannot name them from",
+         [this] { first(resultRecordOf(0))->getName() = "新規地籍調査成果"; },
+         {"ファイル名|ファイル名を作成できません。成果「新規地籍調査成果」の名前を成果名称の一覧にある名前にし、「地籍調査細区分情報」を選んでください。|地籍調査成果ファイル名|×",
+          "ファイル名|ファイル名を作成できません。成果「新規地籍調査成果」の名前を成果名称の一覧にある名前にし、「地籍調査細区分情報」を選んでください。|地籍調査成果ファイル名|×"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -29,6 +29,7 @@ protected:
     Findings run() { return findings(); }
 
     IPelna* dataFile() { return dataRecord->getTreeMainRef()->getFirstChild()->getReference(); }
+    IPelna* workFile() { return workRecord->getTreeMainRef()->getFirstChild()->getReference(); }
 };
 
 TEST_F(RouteCheck, cleanDataGivesNoFinding)
@@ -45,6 +46,7 @@ TEST_F(RouteCheck, eachBrokenPieceGivesItsFinding)
         Findings want;
     };
     const fs::path line = root / "source" / "LINE.SIM";
+    const std::string workName = value(workFile(), "測量成果ファイル名");
     const std::vector<Case> cases = {
         {"unknown survey class folder", [&] { set(dataRecord, "測量区分フォルダ名", "NOKIND"); },
          [&] { set(dataRecord, "測量区分フォルダ名", "ROSEN"); },
@@ -60,6 +62,18 @@ TEST_F(RouteCheck, eachBrokenPieceGivesItsFinding)
          {"線形決定データ: 入力必須|必須項目に入力されていません。|測量細区分情報|×"}},
         {"a registered file gone", [&] { fs::rename(line, line.string() + ".away"); },
          [&] { fs::rename(line.string() + ".away", line); }, {"LINE.SIM: ファイル整合|登録時のパスにファイルがありません。||×"}},
+        // The image cannot name the file of a result the class master does not know, without a
+        // name of its own: it stops there.
+        {"a file the program cannot name",
+         [&] {
+             workRecord->getName() = "独自の成果";
+             set(workFile(), "測量成果ファイル名", "");
+         },
+         [&] {
+             workRecord->getName() = "線形決定記録";
+             set(workFile(), "測量成果ファイル名", workName);
+         },
+         {"ONE.DAT: ファイル名|ファイル名を作成できません。成果「独自の成果」の名前を成果名称の一覧にある名前にし、「測量細区分情報」を選んでください。|測量成果ファイル名|×"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

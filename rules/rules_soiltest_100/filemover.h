@@ -1,0 +1,19 @@
+#pragma once
+// Moving in the soil-test folder: a data sheet's delivery name counts the sheets before it in its
+// folder, so a sheet moved out of a folder, into one or among its sheets renews the names held in
+// the records of every data sheet and of the originals related to them, as nested commands that
+// the move's undo takes back. No state.
+
+#include "core/rules/ifilemover.h"
+
+namespace rules_soiltest_100 {
+
+class FileMover : public brisco::IFileMover {
+public:
+    explicit FileMover(brisco::IRule* rule);
+    ~FileMover() override;
+
+    bool afterAction(brisco::IPelna* moved, brisco::IPelna* target) override;
+};
+
+}  // namespace rules_soiltest_100
