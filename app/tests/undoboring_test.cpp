@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +31,8 @@ using brisco::IPelna;
 using namespace apptest;
 
 constexpr unsigned UNDONE_BED = 5005;
+constexpr unsigned UNDONE_LOG = 5007;
+constexpr unsigned UNDONE_DRAWING = 5009;
 constexpr unsigned UNDONE_PHOTO = 5011;
 constexpr unsigned UNDONE_SHEET_FOLDER = 5018;
 constexpr unsigned UNDONE_SHEET = 5019;
@@ -257,7 +261,38 @@ TEST_P(UndoBoring, aDataSheetMovedOrDraggedLeavesEverySheetsRecordNamedAsItIsDel
     EXPECT_TRUE(namedAsDelivered());
 }
 
+// The boring's log and drawing stand in its list in the order they were related; the one related
+// first moved into the other's folder behind it, the other's removal undone gives it back last in
+// the list, where it stood, not before the file its node now precedes.
+// Every boring row has the log and drawing.
+class UndoBoringFiles : public UndoBoring {};
+
+TEST_P(UndoBoringFiles, aRelatedFileRemovedAfterItsPartnerMovedBehindItComesBackWhereItStoodInTheList)
+{
+    ASSERT_TRUE(startRoad(acceptanceRoad(GetParam())));
+    IPelna* bed = first(UNDONE_BED);
+    IPelna* log = first(UNDONE_LOG);
+    IPelna* drawing = first(UNDONE_DRAWING);
+    ASSERT_TRUE(bed && log && drawing);
+    const auto& related = dynamic_cast<brisco::PelnaRelate&>(bed->getRole(brisco::ROLE_RELATE)).getRelateList();
+    const auto logAt = std::find(related.begin(), related.end(), log);
+    const auto drawingAt = std::find(related.begin(), related.end(), drawing);
+    ASSERT_TRUE(logAt != related.end() && drawingAt != related.end()) << "both are related to the boring";
+    const bool logFirst = std::distance(related.begin(), logAt) < std::distance(related.begin(), drawingAt);
+    IPelna* moved = logFirst ? log : drawing;
+    IPelna* removed = logFirst ? drawing : log;
+    IPelna* folder = removed->getTreeMainRef()->getParentNode()->getReference();
+    expectEachStepUndoneAndRedone({
+        {"move the file related first behind the other", [&] { return moveInto(moved, folder); }},
+        {"remove the other", [&] { return run(UNDONE_BED_REMOVE, removed); }},
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Rows, UndoBoring, ::testing::Values("BORING_130", "BORING_140", "BORING_150"),
+                         [](const ::testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
+
+INSTANTIATE_TEST_SUITE_P(Rows, UndoBoringFiles,
+                         ::testing::Values("BORING_100", "BORING_120", "BORING_130", "BORING_140", "BORING_150"),
                          [](const ::testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
 
 }  // namespace

@@ -22,7 +22,7 @@ using frameworkids::UNRELATE;
 using frameworkids::IMAGE_NAME_UPDATE;
 
 bool runPairCommand(unsigned id, unsigned acceptorId, unsigned senderId, unsigned followingId = 0,
-                    unsigned followingNodeId = 0, bool nodeWasLast = false)
+                    unsigned followingNodeId = 0, bool nodeWasLast = false, bool relationWasLast = false)
 {
     std::unique_ptr<ICommand> command = createTargetCommand(id, acceptorId);
     if (!command)
@@ -34,18 +34,21 @@ bool runPairCommand(unsigned id, unsigned acceptorId, unsigned senderId, unsigne
         command->getParameter()->setParameter("insertNodeID", new unsigned(followingNodeId), nullptr);
     if (nodeWasLast)
         command->getParameter()->setParameter("insertNodeLast", new bool(true), nullptr);
+    if (relationWasLast)
+        command->getParameter()->setParameter("insertLast", new bool(true), nullptr);
     return runInProcessCommand(command.get());
 }
 
 }  // namespace
 
 RelateFileMemento::RelateFileMemento(IPelna* acceptor, IPelna* sender, IPelna* following, IPelna* followingNode,
-                                     bool nodeWasLast)
+                                     bool nodeWasLast, bool relationWasLast)
     : m_senderId(sender->getID()),
       m_acceptorId(acceptor->getID()),
       m_followingId(following ? following->getID() : 0),
       m_followingNodeId(followingNode ? followingNode->getID() : 0),
-      m_nodeWasLast(nodeWasLast)
+      m_nodeWasLast(nodeWasLast),
+      m_relationWasLast(relationWasLast)
 {
 }
 
@@ -53,7 +56,8 @@ bool RelateFileMemento::action()
 {
     if (!m_senderId || !m_acceptorId)
         return false;
-    const bool related = runPairCommand(RELATE, m_acceptorId, m_senderId, m_followingId, m_followingNodeId, m_nodeWasLast);
+    const bool related = runPairCommand(RELATE, m_acceptorId, m_senderId, m_followingId, m_followingNodeId, m_nodeWasLast,
+                                        m_relationWasLast);
     IPelna* sender = getManagerAs<ObjectManager>()->getIPelna(m_senderId);
     if (!sender || !sender->hasRole(ROLE_XMLDATA))
         return true;

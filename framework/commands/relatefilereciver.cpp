@@ -63,12 +63,18 @@ PelnaRelate& relateOf(IPelna* object)
 }
 
 // A relation given back by undo stands before the one it stood before ("insertID"), where that is
-// still related to the acceptor.
+// still related to the acceptor, or last where it stood last ("insertLast").
 void keepFormerPlace(unsigned productId, CommandParameter* bag, IPelna* acceptor, IPelna* sender)
 {
     const unsigned* id = getFirstParameter<unsigned>(bag, "insertID");
     IPelna* following = id ? fetchManager<ObjectManager>(productId, ObjectManager::MANAGER_ID)->getIPelna(*id) : nullptr;
     PelnaRelate& relations = relateOf(acceptor);
+    const bool* last = getFirstParameter<bool>(bag, "insertLast");
+    if (!following && last && *last) {
+        relations.removeRelate(sender);
+        relations.addRelate(sender);
+        return;
+    }
     if (!following || following == sender || !relations.isRelate(following))
         return;
     relations.removeRelate(sender);
@@ -287,6 +293,8 @@ bool UnRelateFileReciver::action()
         return false;
     std::unique_ptr<IRelate> relater = relaterOf(productId, pair.acceptor);
     IPelna* following = pair.acceptor->hasRole(ROLE_RELATE) ? followingRelation(pair.acceptor, pair.sender) : nullptr;
+    const bool relationWasLast =
+        !following && pair.acceptor->hasRole(ROLE_RELATE) && relateOf(pair.acceptor).isRelate(pair.sender);
     TreeNode* main = pair.acceptor->getTreeMainRef();
     TreeNode* second = main ? main->getFirstChild() : nullptr;
     while (second && second->getReference() != pair.sender)
@@ -296,7 +304,7 @@ bool UnRelateFileReciver::action()
     if (!relater || !relater->unRelate(pair.sender))
         return false;
     if (!getMement()->appendMement(
-            new RelateFileMemento(pair.acceptor, pair.sender, following, followingNode, nodeWasLast)))
+            new RelateFileMemento(pair.acceptor, pair.sender, following, followingNode, nodeWasLast, relationWasLast)))
         return false;
     if (!second || !hierarchy->remove(second))
         return false;
