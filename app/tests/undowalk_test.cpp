@@ -1038,6 +1038,9 @@ const WalkCase WALK_CASES[] = {
      "record without a named photo, and no finding of the check names the photo whose name cannot be made"},
     {"BORING_150", 104, {{WRITE_IMAGE}},
      "the image refuses BORING.XML for the borings without their logs, and no finding of the check names BORING.XML"},
+    {"BORING_150", 5, {{MOVE_FILE, REMOVE_ENTRY}},
+     "a data sheet dropped on another boring's folder leaves its store folder behind; removing that boring then "
+     "leaves its folder, and undoing the removal puts the store folder after the sample-photo folder"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
