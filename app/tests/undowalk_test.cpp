@@ -995,6 +995,13 @@ const WalkCase WALK_CASES[] = {
     {"SURVEY_CHIKEI_100", 104, {{EDIT_CELL}},
      "after the version change to 1.10 the image refuses SURVEY.XML: the subdivision's survey information keeps "
      "the 1.00 element 測量種類細部情報, which the 1.10 DTD lacks"},
+    // The project file saved and opened again (every row).
+    {"SURVEY_SUIJUN_100", 104, {{ADD_RESULT}},
+     "a result that never had a file comes back with 測量成果ファイル数 0, and the check no longer finds it empty"},
+    {"SURVEY_CHIKEI_110", 104, {{ADD_RESULT, RENAME}},
+     "a result renamed 数値地形図データ comes back named 現地測量記録 after the files it holds"},
+    {"SURVEY_YOUCHI_100", 104, {{RENAME}},
+     "a result renamed 復元測量データ comes back named 復元測量記録 after the files it holds"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
