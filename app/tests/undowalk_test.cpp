@@ -1041,6 +1041,13 @@ const WalkCase WALK_CASES[] = {
     {"BORING_150", 5, {{MOVE_FILE, REMOVE_ENTRY}},
      "a data sheet dropped on another boring's folder leaves its store folder behind; removing that boring then "
      "leaves its folder, and undoing the removal puts the store folder after the sample-photo folder"},
+    // The project file saved and opened again (every row).
+    {"SURVEY_SUIJUN_100", 104, {{ADD_RESULT}},
+     "a result that never had a file comes back with 測量成果ファイル数 0, and the check no longer finds it empty"},
+    {"SURVEY_CHIKEI_110", 104, {{ADD_RESULT, RENAME}},
+     "a result renamed 数値地形図データ comes back named 現地測量記録 after the files it holds"},
+    {"SURVEY_YOUCHI_100", 104, {{RENAME}},
+     "a result renamed 復元測量データ comes back named 復元測量記録 after the files it holds"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {

@@ -88,7 +88,12 @@ void AssistFileCreater::completeSection(XcsXmlDocument& document, XcsXmlNode& se
         unsigned files = 0;
         for (XcsXmlNode file = entry.getFirstChild(); !file.isNull(); file = file.getNextSibling())
             files += file.getValue() == kind.resultFileElement ? 1 : 0;
-        setCount(document, firstElement(entry, FILE_COUNT), files);
+        // A result that never had a file leaves its count empty, as its record does: the file
+        // opened again gives the record, and what the check finds of it, as they were.
+        XcsXmlNode count = firstElement(entry, FILE_COUNT);
+        const bool counted = !count.isNull() && !count.getFirstChild().isNull() && !count.getFirstChild().getValue().empty();
+        if (files > 0 || counted)
+            setCount(document, count, files);
     }
     setCount(document, firstElement(container, KIND_COUNT), results);
 }

@@ -26,6 +26,8 @@
 #include "framework/kernel/mement.h"
 #include "platform/text/cp932.h"
 #include "platform/win/path.h"
+#include "rules/rules_survey_100/classmaster.h"
+#include "rules/rules_survey_100/surveyclassmasteroperator.h"
 
 namespace surveykind {
 
@@ -35,6 +37,8 @@ using brisco::TreeNode;
 namespace {
 
 constexpr unsigned FILE_REMOVE = 24684;
+// The level of the class master that names the results.
+constexpr unsigned RESULT_CLASS_LEVEL = 4;
 
 }  // namespace
 
@@ -86,6 +90,10 @@ std::string readEntryName(IPelna* folder, const std::string& className, const st
 {
     if (!folder || givenName.empty() || className == givenName)
         return className;
+    // A result renamed by its name element to the name of another class bears that name.
+    if (std::unique_ptr<rules_survey_100::SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
+        classes && classes->hasClassName(givenName, RESULT_CLASS_LEVEL))
+        return givenName;
     for (brisco::TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
         IPelna* entry = child->getReference();
         if (entry && entry->getName().size() == className.size() && cp932::equalsNoCase(entry->getName(), className))

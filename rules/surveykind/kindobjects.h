@@ -54,9 +54,10 @@ std::vector<brisco::IPelna*> relatedOfType(brisco::IPelna* object, unsigned type
 brisco::IPelna* parentOf(brisco::IPelna* object);
 // The main nodes of the type among the node and its following siblings.
 std::vector<brisco::IPelna*> siblingsOfType(brisco::TreeNode* first, unsigned type);
-// The name a read gives a new result entry of `folder`: the class name its files give, unless an
-// entry of the folder bears that name already (case ignored) and the record gives a name of its
-// own, which is then taken. Records of one class keep the names they were delivered with, and a
+// The name a read gives a new result entry of `folder`: the class name its files give, unless the
+// record gives the name of another class (a result renamed by its name element), or an entry of
+// the folder bears the class name already (case ignored) and the record gives a name of its own,
+// which is then taken. Records of one class keep the names they were delivered with, and a
 // name is said to repeat only where the records' own names repeat.
 std::string readEntryName(brisco::IPelna* folder, const std::string& className, const std::string& givenName);
 
