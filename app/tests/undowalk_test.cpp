@@ -1017,6 +1017,9 @@ const WalkCase WALK_CASES[] = {
     {"SURVEY_KITEN_100", 6, {{REGISTER_SEVERAL, REMOVE_FILE, REMOVE_ENTRY}},
      "the removal of a result's last file leaves its 測量成果ファイル数 at 3, which undoing the entry's removal then "
      "counts anew as 2"},
+    {"SURVEY_KITEN_110", 1, {{ADD_ENTRY, ADD_RESULT, REMOVE_ENTRY, DRAG_ENTRY}},
+     "after the first entry's removal 観測手簿 of the entry lettered A anew still names 基準点測量細区分B, which "
+     "undoing a later drag then gives back as 基準点測量細区分A"},
     // Topographic, river, route and land.
     {"SURVEY_CHIKEI_110", 2, {{ADD_ENTRY, ADD_RESULT, MOVE_FILE, EDIT_CELL, REGISTER_ONE, RENAME, REMOVE_ENTRY}},
      "undoing an entry's removal relates 数値地形図データ, renamed to a name that left it naming no subdivision, to the "

@@ -13,6 +13,7 @@
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_survey_100/globalflagsource.h"
+#include "rules/rules_survey_100/surveycommands.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
 
@@ -108,12 +109,7 @@ bool SurveyFileRemover::updateSeikaFileName(IPelna* object, unsigned special)
     auto* flag = special == RESULT_FILE_NAME ? dynamic_cast<GlobalFlagSource*>(getIRule()) : nullptr;
     try {
         for (IPelna* file : fromOnward(object)) {
-            if (flag)
-                flag->setGlobalFlag(true);
-            const std::string name = file->getImageName();
-            // A name that stops early leaves the one-shot request standing.
-            if (flag)
-                flag->setGlobalFlag(false);
+            const std::string name = flag ? flag->imageNameAfresh(file) : file->getImageName();
             xmlDataUpdate(file, DesignCommonFunction::getXMLSpecialElement(file, special), name);
         }
         return true;
@@ -158,7 +154,15 @@ bool SurveyFileRemover::setSaikubunInfo(IPelna* record)
     for (IPelna* file : children) {
         if (!file || !file->hasRole(brisco::ROLE_VIRTUALFILE))
             continue;
-        xmlDataUpdate(file, DesignCommonFunction::getXMLSpecialElement(file, VIRTUAL_SUBDIVISION), subdivision);
+        const std::string element = DesignCommonFunction::getXMLSpecialElement(file, VIRTUAL_SUBDIVISION);
+        // A result below the record stays related to it: where it names the record's former
+        // subdivision, the edit follow-up, which would move the relation to the entry of that name,
+        // takes the new one as it stands, as a move's lettering has it.
+        const std::string value = DesignCommonFunction::getXMLSpecialData(file, VIRTUAL_SUBDIVISION);
+        if (!element.empty() && !value.empty() && value != subdivision)
+            updateXmlInProcess(file, element, subdivision, true);
+        else
+            xmlDataUpdate(file, element, subdivision);
         // The folder name follows the letter too, or the management file would name a folder the
         // re-lettered entry no longer has.
         if (isSubFolder(file))
