@@ -381,6 +381,23 @@ protected:
         return texts;
     }
 
+    // The result's name typed into its cell of the grid; the lines the edit gave the log tab.
+    std::vector<std::string> renameResult(IPelna* result, const std::string& name)
+    {
+        std::vector<std::string> logged;
+        auto* changes = brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID);
+        auto* log = new LogLines(&logged);
+        changes->appendSubject(log);
+        auto* bag = new veltro::CommandParameter({PRODUCT, 32771, 0});
+        bag->setTarget(new unsigned(result->getID()));
+        bag->setParameter("ElementName", new std::string(kind().resultName), nullptr);
+        bag->setParameter("ElementData", new std::string(name), nullptr);
+        request(32771, bag);
+        settle();
+        changes->removeSubject(log);
+        return logged;
+    }
+
     // A seeded choice among the objects; null among none.
     IPelna* pick(const std::vector<IPelna*>& from)
     {
@@ -759,8 +776,13 @@ protected:
                 return "";
             const auto& [target, name] = renames[std::uniform_int_distribution<std::size_t>(0, renames.size() - 1)(random)];
             const std::string was = target->getName();
-            edit(target, kind().resultName, name);
-            return "rename " + was + " to " + name + " by " + kind().resultName;
+            const std::string step = "rename " + was + " to " + name + " by " + kind().resultName;
+            // A name another result of the folder bears is refused, and the log tab says so.
+            const std::vector<std::string> logged = renameResult(target, name);
+            if (recordOf(target).getData(kind().resultName) == name)
+                return step;
+            EXPECT_FALSE(logged.empty()) << step << ": refused without a word";
+            return "refused to " + step + (logged.empty() ? std::string() : ": " + logged.front());
         }
         case EDIT_CELL: {
             const std::vector<IPelna*> records = once(kind().editedType);
@@ -826,9 +848,10 @@ protected:
             ASSERT_FALSE(name.empty()) << "the project gives " << WALK_COMMAND_NAMES[command] << " nothing to work on";
             steps.back().push_back(name);
             if (stack()->getUndoListCount() == before) {
-                // Only a refused move or registration and the image leave the undo list as it was,
-                // and the project too.
-                ASSERT_TRUE(command == MOVE_FILE || command == WRITE_IMAGE || name.starts_with("refused to register"))
+                // Only a refused move, registration or rename and the image leave the undo list as
+                // it was, and the project too.
+                ASSERT_TRUE(command == MOVE_FILE || command == WRITE_IMAGE || name.starts_with("refused to register") ||
+                            name.starts_with("refused to rename"))
                     << name << ": not on the undo list";
                 ASSERT_EQ(differences(states.back(), state()), "") << name << " changed the project";
                 continue;
