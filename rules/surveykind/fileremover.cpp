@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/runtime/hierarchymanager.h"
@@ -20,6 +22,7 @@
 #include "platform/text/cp932.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/fileremover.h"
+#include "rules/rules_survey_100/surveycommands.h"
 #include "rules/surveykind/kindmodel.h"
 #include "rules/surveykind/kindobjects.h"
 #include "rules/surveykind/relationordermemento.h"
@@ -234,6 +237,26 @@ void RelatedResultRemover::afterResultRemoval(unsigned type, veltro::CommandPara
 {
     if (inSubFolderKind(kindOf(getIRule()), type))
         rules_survey_100::FileRemover::dropRelationUndo(parameter);
+}
+
+bool RelatedResultRemover::setSaikubunInfo(IPelna* record)
+{
+    if (record && record->getType().pelnaID == kindOf(getIRule()).subdivisionEntry) {
+        const std::string subdivision = vanto::DesignCommonFunction::getXMLSpecialData(record, SUBDIVISION);
+        const std::list<IPelna*> related =
+            record->hasRole(brisco::ROLE_RELATE)
+                ? dynamic_cast<brisco::PelnaRelate&>(record->getRole(brisco::ROLE_RELATE)).getRelateList()
+                : std::list<IPelna*>();
+        for (IPelna* result : related) {
+            if (!result || !result->hasRole(brisco::ROLE_VIRTUALFILE) || !result->hasRole(brisco::ROLE_XMLDATA))
+                continue;
+            const std::string element = vanto::DesignCommonFunction::getXMLSpecialElement(result, SUBDIVISION_INFO);
+            const std::string value = vanto::DesignCommonFunction::getXMLSpecialData(result, SUBDIVISION_INFO);
+            if (!element.empty() && !value.empty() && value != subdivision)
+                rules_survey_100::updateXmlInProcess(result, element, subdivision, true);
+        }
+    }
+    return FileRemover::setSaikubunInfo(record);
 }
 
 void FileRemover::transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to)

@@ -62,6 +62,10 @@ public:
 
 protected:
     void afterResultRemoval(unsigned type, veltro::CommandParameter* parameter) override;
+    // The results related to a subdivision entry lettered anew take its new subdivision as it
+    // stands: they stay related, and the edit follow-up would judge the value against a result of
+    // the same name beside them and keep the old one.
+    bool setSaikubunInfo(brisco::IPelna* record) override;
 };
 
 }  // namespace surveykind

@@ -209,6 +209,39 @@ TEST_F(CadastreRemove, onlyTheOthrsRecordsOfLaterSurveyInfoRecordsShiftTheirLett
     expectUndoRedo(before, kindState());
 }
 
+// After a drag, a removal letters the later survey-info records anew: a result related to one
+// names its new subdivision also where a result of the same name related to no entry stands beside
+// it (the edit follow-up would keep the old one for that neighbour); undo and redo give each state
+// back.
+TEST_F(CadastreRemove, aResultBesideOneOfItsNameTakesTheNewSubdivisionOfItsRecordLetteredAnew)
+{
+    IPelna* a = first(SURVEY_INFO);
+    IPelna* b = addRecord(first(KIND_FOLDER), "一筆地調査B");
+    IPelna* c = addRecord(first(KIND_FOLDER), "一筆地調査C");
+    ASSERT_TRUE(a && b && c);
+    const std::vector<IPelna*> folders = all(resultFolderOf(0));
+    ASSERT_EQ(folders.size(), 3u);
+    IPelna* related = first(resultRecordOf(0));
+    IPelna* alone = addRecord(folders[0], related->getName());
+    ASSERT_NE(alone, nullptr);
+    ASSERT_TRUE(relatedObjects(alone).empty());
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32803, 1});
+    bag->setTarget(new unsigned(c->getID()));
+    bag->setParameter("ObjectID", new unsigned(a->getID()), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(32803, bag));
+    ASSERT_EQ(value(related, "地籍調査細区分情報"), "一筆地調査B");
+    const std::vector<std::string> before = kindState();
+
+    // The dragged record, now the first, goes: the others are lettered A and B again.
+    ASSERT_TRUE(remove(c));
+    EXPECT_EQ(folders[0]->getName(), "ITPITU_A");
+    EXPECT_EQ(value(related, "地籍調査細区分フォルダ名"), "ITPITU_A");
+    EXPECT_EQ(value(related, "地籍調査細区分情報"), "一筆地調査A");
+    EXPECT_EQ(value(alone, "地籍調査細区分フォルダ名"), "ITPITU_A");
+    EXPECT_EQ(value(alone, "地籍調査細区分情報"), "");
+    expectUndoRedo(before, kindState());
+}
+
 TEST_F(CadastreRemove, aMovedRecordOtherThanSurveyInfoNeedsNothing)
 {
     std::unique_ptr<IFileMover> mover(cadastral()->createFileMover());
