@@ -1761,8 +1761,9 @@ void AcceptanceRun::walkTheMenus(const Road& road)
 }
 
 // A boring whose log and drawing were never related: the check names the boring and the command
-// that relates; the BORING.XML the image would deliver lacks them, which its DTD refuses, and the
-// image says so and which file lacks what.
+// that relates, and BORING.XML, which cannot hold the boring without them; the BORING.XML the
+// image would deliver lacks them, which its DTD refuses, and the image says so and which file
+// lacks what.
 TEST_F(AcceptanceRun, anUnrelatedBoringLogIsNamedByTheCheckAndFailsTheImageNamingTheFileAndWhatItLacks)
 {
     const Road road = geotechnical150Road("BORING_150");
@@ -1777,6 +1778,8 @@ TEST_F(AcceptanceRun, anUnrelatedBoringLogIsNamedByTheCheckAndFailsTheImageNamin
     }
     EXPECT_EQ(relations,
               (std::vector<std::string>{
+                  "「BH-1」の電子柱状図がないため、BORING.XMLを作成できません。",
+                  "「BH-1」の電子簡略柱状図がないため、BORING.XMLを作成できません。",
                   "電子柱状図と関連付けされていません。「BH-1」を選び、編集 > 関連付け で電子柱状図を関連付けてください。",
                   "電子簡略柱状図と関連付けされていません。「BH-1」を選び、編集 > 関連付け で電子簡略柱状図を関連付けてください。"}));
     std::vector<std::string> messages;

@@ -296,6 +296,11 @@ TEST_P(SurveyEdits, everyStepUndoesAndRedoesToItsSnapshotAndTheImageNamesOnlyFol
         }
         ASSERT_EQ(stack()->getUndoListCount(), before + 1) << "step " << index + 1;
         states.push_back(state());
+        // No step leaves two files with one delivery name.
+        const std::vector<std::string>& findings = states.back().findings;
+        EXPECT_TRUE(std::none_of(findings.begin(), findings.end(), [](const std::string& finding) {
+            return finding.starts_with("重複ファイル名|");
+        })) << "step " << index + 1 << ": " << ::testing::PrintToString(findings);
     }
     for (std::size_t index = states.size() - 1; index > 0; --index) {
         menuCommand(EDITS_UNDO);
@@ -371,8 +376,8 @@ const EditCase EDIT_CASES[] = {
      {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 0}, {EDITS_REGISTER_FILE, -1}, {EDITS_DRAG_ENTRY, 1, 0},
       {EDITS_REMOVE_ENTRY, 0}},
      "有効な測量情報が１つも登録されていません。", ""},
-    // Files whose serial numbers a removal left with a gap keep them through the undo of a drag and
-    // of the entry's registration: the records give the names back, none is numbered afresh.
+    // Files whose serial numbers a removal moved up keep them through the undo of a drag and of the
+    // entry's registration: the records give the names back, none is numbered afresh.
     {"Kiten200UndoesDragOverSerialGap", "SURVEY_KITEN_200", 6007,
      {{EDITS_REGISTER_FILE, 0, 0, "", 2}, {EDITS_REGISTER_FILE, 0, 0, "", 2}, {EDITS_REMOVE_FILE, 0, 0, "", 2},
       {EDITS_ADD_ENTRY}, {EDITS_DRAG_ENTRY, 1, 0}}},
@@ -384,6 +389,10 @@ const EditCase EDIT_CASES[] = {
     {"Kasen100DragEntryOverDataFiles", "SURVEY_KASEN_100", 6123,
      {{EDITS_REGISTER_FILE, 0, 0, "", 2}, {EDITS_REGISTER_FILE, 0, 0, "", 2}, {EDITS_ADD_ENTRY}, {EDITS_DRAG_ENTRY, 1, 0},
       {EDITS_REGISTER_FILE, 0, 0, "", 2}, {EDITS_DRAG_ENTRY, 1, 0}}},
+    // A result's first file removed: the files after it move up a number, so that the file then
+    // registered takes the last number, not the name another file keeps.
+    {"Kiten110RemoveFileThenRegister", "SURVEY_KITEN_110", 6007, {{EDITS_REMOVE_FILE, 0}, {EDITS_REGISTER_FILE, 0}}},
+    {"Kiten100RemoveFileThenRegister", "SURVEY_KITEN_100", 6007, {{EDITS_REMOVE_FILE, 0}, {EDITS_REGISTER_FILE, 0}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SurveyEdits, ::testing::ValuesIn(EDIT_CASES),

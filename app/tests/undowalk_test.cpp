@@ -583,7 +583,12 @@ protected:
                     << "the image was refused naming no file, and the check finds no error: " << message << "\nthe findings:" << shown;
                 continue;
             }
-            const std::string named = message.substr(open + std::string("〔").size(), close - open - std::string("〔").size());
+            // The brackets hold the file's name or, for a file its DTD refuses, the path the image
+            // kept it at for the user: the file is the last part of either.
+            const std::string named =
+                fs::path(message.substr(open + std::string("〔").size(), close - open - std::string("〔").size()))
+                    .filename()
+                    .string();
             // The finding names the file, or the record that holds it (「name」), or stands on either.
             std::vector<std::string> names = {named};
             std::vector<unsigned> ids;
@@ -1020,12 +1025,36 @@ const WalkCase WALK_CASES[] = {
     {"SURVEY_CHIKEI_100", 104, {{EDIT_CELL}},
      "after the version change to 1.10 the image refuses SURVEY.XML: the subdivision's survey information keeps "
      "the 1.00 element 測量種類細部情報, which the 1.10 DTD lacks"},
+    {"SURVEY_KITEN_100", 3, {{REGISTER_ONE, REMOVE_FILE, REMOVE_ENTRY}},
+     "a removed result file leaves the next one its number (W1A002.PDF), which the entry's removal then numbers "
+     "anew outside what its undo gives back"},
+    {"SURVEY_KITEN_100", 6, {{REGISTER_SEVERAL, REMOVE_FILE, REMOVE_ENTRY}},
+     "the removal of a result's last file leaves its 測量成果ファイル数 at 3, which undoing the entry's removal then "
+     "counts anew as 2"},
+    // Topographic, river, route and land.
+    {"SURVEY_CHIKEI_110", 2, {{ADD_ENTRY, ADD_RESULT, MOVE_FILE, EDIT_CELL, REGISTER_ONE, RENAME, REMOVE_ENTRY}},
+     "undoing an entry's removal relates 数値地形図データ, renamed to a name that left it naming no subdivision, to the "
+     "entry whose folder it stands in, and names the entry as its subdivision"},
+    {"SURVEY_KASEN_200", 1,
+     {{ADD_ENTRY, ADD_RESULT, REGISTER_ONE, REMOVE_FILE, REGISTER_SEVERAL, RENAME, MOVE_FILE, DRAG_ENTRY, EDIT_CELL, REMOVE_ENTRY,
+       WRITE_IMAGE}},
+     "the new name 成果表 of a result whose file cannot be named leaves the naming request standing: the next name "
+     "asked, WAA002.PDF's, is built afresh as WAA001.PDF, and the refused move then changes it back"},
     // BORING 1.00, 1.20 and 1.30.
     {"BORING_100", 1, {{MOVE_FILE, DRAG_ENTRY}},
      "undoing the drag of the BED file moved into LOG, before the BED file in DATA, leaves it at the end of DATA"},
     {"BORING_130", 27, {{REGISTER_SEVERAL}},
      "two result lists registered into TEST, which holds the one it may, are refused in the log tab alone, "
      "which the walk did not read"},
+    // BORING 1.40 and 1.50.
+    {"BORING_140", 104, {{EDIT_CELL, REMOVE_FILE, REMOVE_ENTRY, WRITE_IMAGE}},
+     "after the BED file of the boring with the core photo is removed, the image refuses COREPIC.XML, which holds no "
+     "record without a named photo, and no finding of the check names the photo whose name cannot be made"},
+    {"BORING_150", 104, {{WRITE_IMAGE}},
+     "the image refuses BORING.XML for the borings without their logs, and no finding of the check names BORING.XML"},
+    {"BORING_150", 5, {{MOVE_FILE, REMOVE_ENTRY}},
+     "a data sheet dropped on another boring's folder leaves its store folder behind; removing that boring then "
+     "leaves its folder, and undoing the removal puts the store folder after the sample-photo folder"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {

@@ -50,6 +50,9 @@ bool VirtualFileRegisterMement::action()
     setForTry("insertID", new unsigned(m_nextId));
     if (!m_name.empty())
         setForTry("Rename", new std::string(m_name));
+    // As the undo of a real file's removal: the guideline's follow-ups take back what the removal
+    // changed by its own records, not derived anew.
+    setForTry("Restore", new bool(true));
     // A refused registration leaves the record for the next undo.
     return tryWithParameter(*command, [&] {
         utils->inProcessCommand(command.get());

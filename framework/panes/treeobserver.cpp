@@ -1,11 +1,15 @@
 #include "framework/panes/treeobserver.h"
 
+#include <set>
+
+
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/mastertype.h"
 #include "core/masters/pelnatypemasteroperator.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
@@ -463,6 +467,23 @@ bool TreeObserver::moveFile(CommandParameter* bag)
     moveFileTarget(node, target);
     if (old)
         tree->DeleteItem(old);
+    // The guideline may place the moved object anew among the relations of the objects it is
+    // related to: its nodes below theirs are shown where they now stand.
+    if (moved->hasRole(brisco::ROLE_RELATE)) {
+        std::set<IPelna*> owners;
+        for (IPelna* owner : dynamic_cast<brisco::PelnaRelate&>(moved->getRole(brisco::ROLE_RELATE)).getRelateList()) {
+            TreeNode* main = owner->getTreeMainRef();
+            if (!main || !owners.insert(owner).second)
+                continue;
+            for (TreeNode* child = main->getFirstChild(); child; child = child->getNextSibling()) {
+                HTREEITEM shown = child->getReference() == moved && child != node ? getTreeSubject()->findData(child) : nullptr;
+                if (!shown)
+                    continue;
+                moveFileTarget(child, nullptr);
+                tree->DeleteItem(shown);
+            }
+        }
+    }
     return true;
 }
 

@@ -78,6 +78,7 @@ protected:
                 this->checkDTDVersion(object);
                 this->checkXmlData(object);
                 checkDependency(object);
+                checkBoringLogs();
                 break;
             case BED_FILE: {
                 checkBoringNo(object);
@@ -185,10 +186,13 @@ protected:
     virtual bool setUserFile() { return rules_boring_100::boringcheck::appendUserFiles(this->m_targets); }
 
     // What later guidelines change: the BED version of the boring files, the versions the PIC,
-    // TEST and OTHRS records must have, and a check of the log division (none in 1.30).
+    // TEST and OTHRS records must have, and checks of the log division and of the logs BORING.XML
+// holds (none in 1.30).
     virtual std::string bedVersion() { return "2.00"; }
     virtual std::vector<std::string> dependentVersions() { return {"1.00", "1.00", "1.00"}; }
     virtual bool checkLogType() { return true; }
+    // Whether BORING.XML can hold every boring with the logs it asks for (none asked in 1.30).
+    virtual bool checkBoringLogs() { return true; }
 
 private:
     unsigned serialOf(brisco::IPelna* object)

@@ -3,8 +3,10 @@
 #include <cstdlib>
 
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "interfaces/designbase/designcommonfunction.h"
+#include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_boring_100/datachecker.h"
 
 namespace rules_boring_150 {
@@ -78,6 +80,28 @@ bool DataChecker::checkLogType()
             return true;
     setCheckResults("データ内容", "規定されていない値が記入されています。", "×", "柱状図区分");
     return false;
+}
+
+bool DataChecker::checkBoringLogs()
+{
+    bool whole = true;
+    for (IPelna* boring : m_targets) {
+        if (!boring || boring->getType().pelnaID != rules_boring_100::BED_FILE || !boring->hasRole(brisco::ROLE_RELATE))
+            continue;
+        auto& relate = dynamic_cast<brisco::PelnaRelate&>(boring->getRole(brisco::ROLE_RELATE));
+        for (unsigned log : {rules_boring_100::LOG_FILE, rules_boring_100::DRA_FILE}) {
+            brisco::PelnaRelate::RelateList related;
+            if (relate.getRelateByPelnaID(log, related) != 0)
+                continue;
+            const std::string kind = getTypeName(log);
+            setCheckResults("関連付け",
+                            "「" + rules_boring_100::boringcheck::boringName(boring) + "」の" + kind +
+                                "がないため、BORING.XMLを作成できません。",
+                            "×", kind);
+            whole = false;
+        }
+    }
+    return whole;
 }
 
 }  // namespace rules_boring_150

@@ -123,7 +123,7 @@ bool DataChecker::CheckDateTime(const std::string& date, std::string& message)
 
 void DataChecker::checkResultPlace(brisco::IPelna* result)
 {
-    if (const std::optional<surveykind::PlaceFinding> finding = surveykind::resultPlaceFinding(result))
+    if (const std::optional<surveykind::PlaceFinding> finding = surveykind::resultPlaceFinding(result, KIND_XML))
         setCheckResults(finding->item, finding->message, "×", finding->element);
 }
 

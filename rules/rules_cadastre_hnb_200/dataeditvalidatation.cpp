@@ -32,6 +32,7 @@
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
 #include "rules/surveykind/kindobjects.h"
+#include "rules/surveykind/resultplace.h"
 
 namespace rules_cadastre_hnb_200 {
 
@@ -301,15 +302,10 @@ bool DataEditValidatation::actionDeleteRegulationFolder(IPelna* record, unsigned
 
 bool DataEditValidatation::actionRenameRegulationFolder(IPelna* record, unsigned type, std::string name)
 {
-    for (IPelna* object : relatedOfType(record, type)) {
-        if (object->getName() == name)
-            continue;
-        // The folder itself is renamed, shown in a folder tree or not: its rows follow it.
-        veltro::CommandParameter* bag = surveykind::newBag(surveykind::RENAME);
-        bag->setTarget(object);
-        bag->setParameter("Rename", new std::string(name), nullptr);
-        surveykind::runInProcess(surveykind::RENAME, bag);
-    }
+    // The folder itself is renamed, shown in a folder tree or not: its rows follow it, and the
+    // results standing in it that named it by its old name, related to the entry or not, name it anew.
+    for (IPelna* object : relatedOfType(record, type))
+        surveykind::renameResultFolder(object, name);
     return true;
 }
 
@@ -413,9 +409,7 @@ bool DataEditValidatation::updateFileName(IPelna* record)
         IPelna* file = child->getReference();
         if (!file || file->getType().pelnaID != record->getType().pelnaID + 1 || !file->hasRole(brisco::ROLE_REALFILE))
             continue;
-        if (rule)
-            rule->setGlobalFlag(true);
-        xmlDataUpdate(file, elementOf(file, RESULT_FILE_NAME), file->getImageName());
+        xmlDataUpdate(file, elementOf(file, RESULT_FILE_NAME), rule ? rule->imageNameAfresh(file) : file->getImageName());
     }
     return true;
 }

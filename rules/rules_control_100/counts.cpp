@@ -24,6 +24,11 @@ bool FileRegister::refreshSiblings(IPelna* entry)
     return refreshCountedSiblings(entry);
 }
 
+bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* parameter)
+{
+    return beforeCountedRemoval(object, parameter);
+}
+
 bool FileRemover::afterAction(IPelna* next, unsigned type, veltro::CommandParameter* parameter)
 {
     return afterCountedRemoval(next, type, parameter);

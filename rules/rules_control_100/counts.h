@@ -25,6 +25,7 @@ class FileRemover : public surveykind::FileRemover {
 public:
     using surveykind::FileRemover::FileRemover;
 
+    bool beforeAction(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
     bool afterAction(brisco::IPelna* next, unsigned type, veltro::CommandParameter* parameter) override;
 };
 

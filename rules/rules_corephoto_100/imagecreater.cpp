@@ -114,6 +114,10 @@ bool ImageCreater::createImageList(std::list<IPelna*>& objects)
 {
     try {
         const bool anyPhoto = searchFile(PIC_FILE);
+        // The management file holds the records of named photos only (createXMLData, the image
+        // writing each delivery name into its record): without one it would hold none, which its
+        // DTD refuses, so it is left out with its DTD.
+        const bool anyRecord = anyPhoto && anyNamedPhoto();
         brisco::NodeIterator walk(picHierarchy()->getRoot(), true, nullptr);
         for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
             IPelna* object = node->getReference();
@@ -133,13 +137,13 @@ bool ImageCreater::createImageList(std::list<IPelna*>& objects)
                 break;
             }
             case PIC_RECORD:
-                if (anyPhoto) {
+                if (anyRecord) {
                     m_pManageFile = object;
                     objects.push_back(object);
                 }
                 break;
             case PIC_SCHEMA_FILE:
-                if (anyPhoto) {
+                if (anyRecord) {
                     m_pSchemaFile = object;
                     objects.push_back(object);
                 }
@@ -152,6 +156,18 @@ bool ImageCreater::createImageList(std::list<IPelna*>& objects)
     } catch (...) {
         return false;
     }
+}
+
+bool ImageCreater::anyNamedPhoto()
+{
+    brisco::PelnaIDFilter filter(PIC_FILE, true);
+    brisco::NodeIterator walk(picHierarchy()->getRoot(), true, &filter);
+    for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+        IPelna* photo = node->getReference();
+        if (photo && !photo->getImageName().empty())
+            return true;
+    }
+    return false;
 }
 
 bool ImageCreater::checkMediaSize(brisco::ImageList& list)

@@ -1,8 +1,9 @@
 #pragma once
 // The core-photo folder's part of the delivery image: COREPIC.XML without what only the project
 // keeps, its empty optional items and the records of photos without a delivery name; the
-// folder, the management file with its DTD and style sheet, and each photo of the folder. A
-// photo that does not fit on the medium starts a new one.
+// folder, the management file with its DTD and style sheet (not when no photo has a name, as
+// without photos), and each photo of the folder. A photo that does not fit on the medium starts
+// a new one.
 
 #include <list>
 #include <memory>
@@ -33,6 +34,8 @@ protected:
     virtual const char* baseElement();
 
 private:
+    // Whether some photo has its delivery name, so that the management file holds a record.
+    bool anyNamedPhoto();
     // Removes the first photo record whose file-name item is empty; false when there is none.
     bool removeUnnamedRecord(XcsXmlDOMDocument* document, const std::string& fileItem);
 };

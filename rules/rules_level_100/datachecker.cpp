@@ -3,8 +3,6 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnatype.h"
-#include "interfaces/designbase/designcommonfunction.h"
-#include "rules/rules_survey_100/surveytypes.h"
 #include "rules/rules_level_100/levelrule.h"
 #include "rules/surveykind/kindmodel.h"
 
@@ -33,14 +31,6 @@ bool DataChecker::checkObject(IPelna* object)
     if (type == kind.othrs.entry && version == LevelVersion::V200)
         checkSaikubunForOthrs(object);
     return examined;
-}
-
-void DataChecker::checkResultFileName(IPelna* file)
-{
-    // The levelling schemas require the recorded file name: an empty one is the element check's
-    // finding on the file already.
-    if (!vanto::DesignCommonFunction::getXMLSpecialData(file, rules_survey_100::RESULT_FILE_NAME).empty())
-        surveykind::DataChecker::checkResultFileName(file);
 }
 
 bool DataChecker::checkXmlData(IPelna* object)

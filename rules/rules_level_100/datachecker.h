@@ -1,8 +1,7 @@
 #pragma once
 // The data check of the levelling folder: the survey kinds' check with 1.00's result-kind count
-// of the management file and 2.00's subdivision of an OTHRS entry, a result file that cannot be
-// named judged on its name only when it has a recorded name, the core's element check and only
-// the result files' maps.
+// of the management file and 2.00's subdivision of an OTHRS entry, the core's element check and
+// only the result files' maps.
 
 #include <string>
 
@@ -22,7 +21,6 @@ public:
 
 protected:
     bool checkObject(brisco::IPelna* object) override;
-    void checkResultFileName(brisco::IPelna* file) override;
     bool checkXmlData(brisco::IPelna* object) override;
     // 1.00 and 1.10 read dates with CheckDateTime, 2.00 with the core's check.
     bool checkDateValue(const std::string& value, std::string& message) override;

@@ -11,6 +11,13 @@ namespace rules_level_100 {
 
 using brisco::IPelna;
 
+bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* parameter)
+{
+    if (levelVersionOf(getIRule()) == LevelVersion::V100)
+        return beforeCountedRemoval(object, parameter);
+    return surveykind::FileRemover::beforeAction(object, parameter);
+}
+
 bool FileRemover::afterAction(IPelna* next, unsigned type, veltro::CommandParameter* parameter)
 {
     if (levelVersionOf(getIRule()) == LevelVersion::V100)

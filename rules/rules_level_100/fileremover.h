@@ -14,6 +14,7 @@ class FileRemover : public surveykind::RelatedResultRemover {
 public:
     using surveykind::RelatedResultRemover::RelatedResultRemover;
 
+    bool beforeAction(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
     bool afterAction(brisco::IPelna* next, unsigned type, veltro::CommandParameter* parameter) override;
 
 protected:

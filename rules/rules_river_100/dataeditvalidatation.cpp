@@ -296,8 +296,7 @@ bool DataEditValidatation::updateFileName(IPelna* result)
         if (!file->hasRole(brisco::ROLE_REALFILE))
             continue;
         const std::string element = riverElementOf(file, surveykind::RESULT_FILE_NAME);
-        surveykind::kindRuleOf(getIRule()).setGlobalFlag(true);
-        surveykind::updateElement(file, element, file->getImageName());
+        surveykind::updateElement(file, element, surveykind::kindRuleOf(getIRule()).imageNameAfresh(file));
     }
     return true;
 }

@@ -13,6 +13,7 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
+#include "framework/commands/restoredfile.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/icommand.h"
@@ -42,6 +43,12 @@ bool FileMover::action(IPelna*, IPelna*)
     return true;
 }
 
+bool FileMover::afterActionParam(IPelna*, IPelna*, veltro::CommandParameter* parameter)
+{
+    m_restoring = veltro::isRestoring(parameter);
+    return true;
+}
+
 bool FileMover::afterAction(IPelna* moved, IPelna* target)
 {
     if (!moved || moved->getType().pelnaID != DATASHEET_FILE)
@@ -60,7 +67,9 @@ bool FileMover::afterAction(IPelna* moved, IPelna* target)
     }
     for (IPelna* sheet : sheets)
         renameTSFolder(sheet);
-    moveTSFolder(moved, target);
+    // The move back of an undo finds the store folder where the move's records put it back.
+    if (!m_restoring)
+        moveTSFolder(moved, target);
     return rules_boring_100::renewDeliveryNamesOf(sheets);
 }
 
@@ -103,7 +112,12 @@ bool FileMover::moveTSFolder(IPelna* moved, IPelna* target)
     }
     if (!dest)
         dest = firstOfType(moved->getTreeMainRef(), PHOTO_FOLDER);
-    if (!own || !dest)
+    // Dropped on a folder, the sheet stands last, after the sample-photo folder: its store folder
+    // follows it to the end, still after its sheet, so that removing the folder with everything
+    // in it (last child first) takes the store folder before the sheet that would take it along.
+    brisco::TreeNode* parent = moved->getTreeMainRef() ? moved->getTreeMainRef()->getParentNode() : nullptr;
+    IPelna* into = !dest && parent ? parent->getReference() : nullptr;
+    if (!own || (!dest && !into))
         return false;
     auto* utils = brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
     std::unique_ptr<veltro::ICommand> command(utils->createCommand(FILE_MOVE));
@@ -112,10 +126,13 @@ bool FileMover::moveTSFolder(IPelna* moved, IPelna* target)
     auto* bag = new veltro::CommandParameter(command->getType());
     command->setParameter(bag);
     bag->setTarget(new unsigned(own->getID()));
-    bag->setParameter("ObjectID", new unsigned(dest->getID()), nullptr);
-    // The move's own undo moves the sheet back, and this step with it.
-    utils->inProcessCommand(command.get());
-    return true;
+    if (dest)
+        bag->setParameter("ObjectID", new unsigned(dest->getID()), nullptr);
+    else
+        bag->setParameter("ParentObjectID", new unsigned(into->getID()), nullptr);
+    // Its record goes to the move, whose undo puts the store folder back before the sheet, so
+    // that the sheet finds the place it left: the folder that followed it may be this one.
+    return utils->runNested(command.get());
 }
 
 }  // namespace rules_soiltest_120

@@ -2,8 +2,10 @@
 // Moving in the soil-test folder of guideline 1.20: the sheets whose delivery names the move
 // changed give their records, their store folders and their exchange files' name items the new
 // names, and the moved sheet's store folder follows it, to stand before the store folder of the
-// next sheet that has one, or before the sample-photo folder when no sheet with one follows. Everything runs as
-// commands inside the move, so that its undo takes them back. No state.
+// next sheet that has one, or before the sample-photo folder when no sheet with one follows, or
+// to the end of the sheet's folder when neither follows (the sheet dropped on the folder).
+// Everything runs as commands inside the move, so that its undo takes them back; the move back
+// of an undo leaves the store folder where the move's records put it.
 
 #include "core/rules/ifilemover.h"
 
@@ -15,6 +17,7 @@ public:
     ~FileMover() override;
 
     bool action(brisco::IPelna* moved, brisco::IPelna* target) override;
+    bool afterActionParam(brisco::IPelna* moved, brisco::IPelna* target, veltro::CommandParameter* parameter) override;
     // The target is the object the moved one now stands before; null at the end.
     bool afterAction(brisco::IPelna* moved, brisco::IPelna* target) override;
 
@@ -24,8 +27,12 @@ protected:
     bool renameTSFolder(brisco::IPelna* dataSheetFile);
     // The store folder related to the object; null without one.
     static brisco::IPelna* getRelateFolder(brisco::IPelna* object);
-    // False when the moved sheet has no store folder or nothing to stand before.
+    // False when the moved sheet has no store folder.
     bool moveTSFolder(brisco::IPelna* moved, brisco::IPelna* target);
+
+private:
+    // Whether the move is an undo's move back.
+    bool m_restoring = false;
 };
 
 }  // namespace rules_soiltest_120

@@ -150,6 +150,7 @@ void DataChecker::checkObject(IPelna* object)
             checkRegistCount_Exist(object);
         } else {
             checkAreaInfo(object);
+            checkKeptSurveyInfo();
         }
         checkSpecFolderName();
     } else if (type == LOCATION_RECORD) {

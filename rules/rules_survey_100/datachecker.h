@@ -63,6 +63,9 @@ private:
     void postHeading();
     void checkObject(brisco::IPelna* object);
     bool isSurveyInfoType(unsigned type);
+    // 1.10 on: no survey-info record the image keeps (none whose folders hold files), for which it
+    // refuses the management file.
+    void checkKeptSurveyInfo();
     // The record's XML data when its schema master loads; null otherwise.
     brisco::PelnaXmlData* loadableRecordOf(brisco::IPelna* record);
 

@@ -4,11 +4,14 @@
 
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/rules/checkermasters.h"
+#include "core/rules/iimagecreater.h"
+#include "core/rules/irule.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnarelate.h"
@@ -20,6 +23,7 @@
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/datachecker.h"
 #include "rules/rules_survey_100/gradecodes.h"
+#include "rules/rules_survey_100/imagecreater.h"
 #include "rules/rules_survey_100/libraryids.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
@@ -225,6 +229,26 @@ bool DataChecker::checkDivisionInfo_Input(IPelna* infoRecord)
     setCheckResults(edition().oneHundredScheme ? "測量細区分情報" : "等級精度",
                     "「等級」か「地図情報レベル」の何れも入力されていません。", FINDING, "");
     return false;
+}
+
+void DataChecker::checkKeptSurveyInfo()
+{
+    std::vector<IPelna*> records;
+    for (IPelna* object : m_targets) {
+        if (object && isSurveyInfoType(object->getType().pelnaID))
+            records.push_back(object);
+    }
+    if (records.empty())
+        return;
+    std::unique_ptr<brisco::IImageCreater> made(getIRule()->createImageCreater());
+    auto* creater = dynamic_cast<ImageCreater*>(made.get());
+    if (!creater || creater->keepsSurveyInfo(records))
+        return;
+    setCheckResults("測量情報",
+                    "有効な測量情報が１つも登録されていません。" + creater->getXMLName() +
+                        "が作成できないため、イメージは作成されません。測量情報の記録フォルダか成果フォルダにファイル"
+                        "を登録してください。",
+                    FINDING, "");
 }
 
 bool DataChecker::isDataVirtualFile(IPelna* record, IPelna* object)

@@ -24,6 +24,8 @@
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "interfaces/xmlshim/xmldomdocument.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/path.h"
 #include "rules/rules_survey_100/classmaster.h"
@@ -217,71 +219,7 @@ bool ImageCreater::pruneRecords(XcsXmlDOMDocument* document)
     std::vector<std::size_t> invalid;
     std::string subdivision;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        XcsXmlNode& record = records[i];
-        bool recordOk = true, resultOk = true, otherOk = true, entered = true;
-        IPelna* recordParent = nullptr;
-        IPelna* resultParent = nullptr;
-        for (XcsXmlNode child = record.getFirstChild(); !child.isNull();) {
-            XcsXmlNode next = child.getNextSibling();
-            const std::string name = child.getNodeType() == XcsXmlNode::ELEMENT_NODE ? child.getValue() : "";
-            const std::string text = textOf(child);
-            if (name == ed.subdivisionElement) {
-                subdivision = text;
-            } else if (name == ed.recordPathElement) {
-                if (full)
-                    noteLetter(text);
-                IPelna* folder = getDataNode(text);
-                if (!folder) {
-                    recordOk = otherOk = false;
-                } else {
-                    recordParent = parentObjectOf(folder);
-                    if (!hasSeikaFile(folder->getTreeMainRef())) {
-                        recordOk = false;
-                        if (!full) {
-                            TreeNode* parent = folder->getTreeMainRef()->getParentNode();
-                            otherOk = hasOtherFileOneTen(parent, subdivision);
-                        }
-                    }
-                }
-            } else if (name == ed.resultPathElement) {
-                IPelna* folder = getDataNode(text);
-                if (!folder) {
-                    resultOk = false;
-                } else {
-                    if (ed.resultParentAsBase)
-                        resultParent = parentObjectOf(folder);
-                    if (!hasSeikaFile(folder->getTreeMainRef())) {
-                        record.removeChild(child);
-                        resultOk = false;
-                    }
-                }
-                if (!full)
-                    break;
-            } else if (full && name == OTHER_DATA_PATH) {
-                std::string path = text;
-                if (path.empty()) {
-                    entered = false;
-                    IPelna* base = recordParent ? recordParent : ed.resultParentAsBase ? resultParent : nullptr;
-                    IPelna* kind = parentObjectOf(base);
-                    IPelna* top = parentObjectOf(kind);
-                    if (base && kind && top)
-                        path = top->getName() + "/" + kind->getName() + "/OTHRS";
-                }
-                IPelna* folder = path.empty() ? nullptr : getDataNode(path);
-                if (!folder) {
-                    otherOk = false;
-                } else if (!hasOtherFile(folder->getTreeMainRef(), subdivision)) {
-                    if (entered && !recordOk && !resultOk)
-                        record.removeChild(child);
-                    otherOk = false;
-                } else if (!entered) {
-                    setText(child, path);
-                }
-                break;
-            }
-            child = next;
-        }
-        if (!recordOk && !resultOk && !otherOk)
+        if (!delivers(records[i], subdivision))
             invalid.push_back(i);
     }
     if (full) {
@@ -314,6 +252,96 @@ bool ImageCreater::pruneRecords(XcsXmlDOMDocument* document)
     }
     deleteElement(document, SURVEY_XML);
     return true;
+}
+
+bool ImageCreater::delivers(XcsXmlNode& record, std::string& subdivision)
+{
+    const SurveyEdition& ed = edition();
+    const bool full = ed.twoHundredScheme;
+    bool recordOk = true, resultOk = true, otherOk = true, entered = true;
+    IPelna* recordParent = nullptr;
+    IPelna* resultParent = nullptr;
+    for (XcsXmlNode child = record.getFirstChild(); !child.isNull();) {
+        XcsXmlNode next = child.getNextSibling();
+        const std::string name = child.getNodeType() == XcsXmlNode::ELEMENT_NODE ? child.getValue() : "";
+        const std::string text = textOf(child);
+        if (name == ed.subdivisionElement) {
+            subdivision = text;
+        } else if (name == ed.recordPathElement) {
+            if (full)
+                noteLetter(text);
+            IPelna* folder = getDataNode(text);
+            if (!folder) {
+                recordOk = otherOk = false;
+            } else {
+                recordParent = parentObjectOf(folder);
+                if (!hasSeikaFile(folder->getTreeMainRef())) {
+                    recordOk = false;
+                    if (!full) {
+                        TreeNode* parent = folder->getTreeMainRef()->getParentNode();
+                        otherOk = hasOtherFileOneTen(parent, subdivision);
+                    }
+                }
+            }
+        } else if (name == ed.resultPathElement) {
+            IPelna* folder = getDataNode(text);
+            if (!folder) {
+                resultOk = false;
+            } else {
+                if (ed.resultParentAsBase)
+                    resultParent = parentObjectOf(folder);
+                if (!hasSeikaFile(folder->getTreeMainRef())) {
+                    record.removeChild(child);
+                    resultOk = false;
+                }
+            }
+            if (!full)
+                break;
+        } else if (full && name == OTHER_DATA_PATH) {
+            std::string path = text;
+            if (path.empty()) {
+                entered = false;
+                IPelna* base = recordParent ? recordParent : ed.resultParentAsBase ? resultParent : nullptr;
+                IPelna* kind = parentObjectOf(base);
+                IPelna* top = parentObjectOf(kind);
+                if (base && kind && top)
+                    path = top->getName() + "/" + kind->getName() + "/OTHRS";
+            }
+            IPelna* folder = path.empty() ? nullptr : getDataNode(path);
+            if (!folder) {
+                otherOk = false;
+            } else if (!hasOtherFile(folder->getTreeMainRef(), subdivision)) {
+                if (entered && !recordOk && !resultOk)
+                    record.removeChild(child);
+                otherOk = false;
+            } else if (!entered) {
+                setText(child, path);
+            }
+            break;
+        }
+        child = next;
+    }
+    return recordOk || resultOk || otherOk;
+}
+
+bool ImageCreater::keepsSurveyInfo(const std::vector<IPelna*>& records)
+{
+    std::string subdivision;
+    for (IPelna* object : records) {
+        brisco::PelnaXmlData* data = object && object->hasRole(brisco::ROLE_XMLDATA)
+                                         ? dynamic_cast<brisco::PelnaXmlData*>(&object->getRole(brisco::ROLE_XMLDATA))
+                                         : nullptr;
+        if (!data || !data->getXmlDocument())
+            continue;
+        // Judged on a copy: the image drops the paths of folders without files from the record.
+        std::unique_ptr<XmlDOMDocument<>> copy(XmlDocumentFactory::createDocument());
+        *copy = *data->getXmlDocument();
+        for (XcsXmlNode& record : elementsNamed(copy.get(), SURVEY_INFO)) {
+            if (delivers(record, subdivision))
+                return true;
+        }
+    }
+    return false;
 }
 
 bool ImageCreater::hasSeikaFile(TreeNode* node)

@@ -8,8 +8,10 @@
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/rules/iimagecreater.h"
+#include "interfaces/xmlshim/xcsxmlnode.h"
 
 namespace brisco {
 class SchemaVersions;
@@ -84,6 +86,9 @@ public:
     // a type the edition names none for.
     virtual std::string getFolderTagName(unsigned folderType);
     virtual bool setDefaultFolderID(std::list<unsigned>& ids);
+    // Whether SURVEY.XML keeps one of these survey-information records (one whose record, result
+    // or other-data folder holds files): without one the image refuses the management file.
+    bool keepsSurveyInfo(const std::vector<brisco::IPelna*>& records);
 
 protected:
     bool createImageList(std::list<brisco::IPelna*>& objects) override;
@@ -109,6 +114,9 @@ protected:
 private:
     bool pruneOneHundred(XcsXmlDOMDocument* document);
     bool pruneRecords(XcsXmlDOMDocument* document);
+    // Whether the record stays in SURVEY.XML; the paths of its folders without files go from it.
+    // The subdivision is the last one read, carried on to a record that names none.
+    bool delivers(XcsXmlNode& record, std::string& subdivision);
     // The 1.10 test of a record folder without results: other data in the kind's other-data folder.
     bool hasOtherFileOneTen(brisco::TreeNode* node, const std::string& subdivision);
     // Whether an object below the folder with the subdivision is a class the master lists there.

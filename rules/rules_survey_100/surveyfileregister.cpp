@@ -4,6 +4,7 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
+#include "framework/commands/restoredfile.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "interfaces/designbase/designcommonfunction.h"
@@ -57,6 +58,12 @@ bool SurveyFileRegister::updateVirtualFileXmlElement(brisco::IPelna* object, bri
 bool SurveyFileRegister::registersUnrelated(veltro::CommandParameter* parameter)
 {
     return veltro::getFirstParameter<unsigned>(parameter, UNRELATED_RESULT_KEY) != nullptr;
+}
+
+bool SurveyFileRegister::restoresUnnamed(brisco::IPelna* result, veltro::CommandParameter* parameter)
+{
+    return veltro::isRestoring(parameter) && result->hasRole(brisco::ROLE_XMLDATA) &&
+           DesignCommonFunction::getXMLSpecialData(result, VIRTUAL_SUBDIVISION).empty();
 }
 
 }  // namespace rules_survey_100

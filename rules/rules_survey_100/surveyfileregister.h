@@ -31,6 +31,9 @@ protected:
     // Whether the registration gives back a removed result record that was related to no
     // subdivision record: it keeps its subdivision information and is related to none.
     static bool registersUnrelated(veltro::CommandParameter* parameter);
+    // Whether the registration is the undo of a removal giving back a result whose record names
+    // no subdivision: it comes back naming none, related to none, as it was removed.
+    static bool restoresUnnamed(brisco::IPelna* result, veltro::CommandParameter* parameter);
 
     const SurveyEdition& edition() override;
 };

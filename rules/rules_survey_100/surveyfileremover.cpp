@@ -1,6 +1,7 @@
 #include "rules/rules_survey_100/surveyfileremover.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/runtime/ipelna.h"
@@ -11,6 +12,7 @@
 #include "framework/kernel/helpers.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
+#include "rules/rules_survey_100/globalflagsource.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
 
@@ -101,11 +103,23 @@ bool SurveyFileRemover::updateSeikaFileCountPreRemover(IPelna* object)
 
 bool SurveyFileRemover::updateSeikaFileName(IPelna* object, unsigned special)
 {
+    // The result files after a removed one move up a number: each name is built afresh, or the
+    // next file registered would take the name the last one keeps.
+    auto* flag = special == RESULT_FILE_NAME ? dynamic_cast<GlobalFlagSource*>(getIRule()) : nullptr;
     try {
-        for (IPelna* file : fromOnward(object))
-            xmlDataUpdate(file, DesignCommonFunction::getXMLSpecialElement(file, special), file->getImageName());
+        for (IPelna* file : fromOnward(object)) {
+            if (flag)
+                flag->setGlobalFlag(true);
+            const std::string name = file->getImageName();
+            // A name that stops early leaves the one-shot request standing.
+            if (flag)
+                flag->setGlobalFlag(false);
+            xmlDataUpdate(file, DesignCommonFunction::getXMLSpecialElement(file, special), name);
+        }
         return true;
     } catch (...) {
+        if (flag)
+            flag->setGlobalFlag(false);
         return false;
     }
 }

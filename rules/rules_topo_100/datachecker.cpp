@@ -92,7 +92,7 @@ DataChecker::KeyMap& DataChecker::getFileNameMap(unsigned typeId)
 
 void DataChecker::checkResultPlace(brisco::IPelna* result)
 {
-    if (const std::optional<surveykind::PlaceFinding> finding = surveykind::resultPlaceFinding(result))
+    if (const std::optional<surveykind::PlaceFinding> finding = surveykind::resultPlaceFinding(result, topoOf(getIRule()).topoVersion().kind->xml))
         setCheckResults(finding->item, finding->message, "×", finding->element);
 }
 

@@ -582,9 +582,8 @@ bool DataEditValidatation::actionSeikaName(IPelna* file, const std::string&, con
         if (!child->hasRole(brisco::ROLE_REALFILE))
             continue;
         // The naming rule then gives the file the new result name's pattern.
-        if (!rule.topoVersion().oneHundred)
-            rule.setGlobalFlag(true);
-        surveykind::updateElement(child, topoElementOf(child, RESULT_FILE_NAME), child->getImageName());
+        surveykind::updateElement(child, topoElementOf(child, RESULT_FILE_NAME),
+                                  rule.topoVersion().oneHundred ? child->getImageName() : rule.imageNameAfresh(child));
     }
     if (rule.topoVersion().oneHundred && !m_readImage)
         return updateSeikaKindCount(file->getType().pelnaID);

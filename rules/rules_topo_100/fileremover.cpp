@@ -74,6 +74,14 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
         return false;
     if (version.isRecord(type))
         surveykind::removeResultFiles(object, parameter);
+    // The count follows a removed file from the file after it; the last file of its record has
+    // none, so its record counts it out now.
+    if (version.oneHundred && version.isFile(type)) {
+        TreeNode* next = object->getTreeMainRef() ? object->getTreeMainRef()->getNextSibling() : nullptr;
+        if ((!next || !next->getReference() || !version.isFile(next->getReference()->getType().pelnaID)) &&
+            !updateSeikaFileCountPreRemover(object))
+            return false;
+    }
     if (type == version.kind->subdivision) {
         if (!updateOthrsDataSaikubunInfo(object, parameter))
             return false;

@@ -78,7 +78,7 @@ void DataChecker::checkSubdivisionNames(IPelna* managementFile)
 
 void DataChecker::checkResultPlace(IPelna* result)
 {
-    if (const std::optional<PlaceFinding> finding = resultPlaceFinding(result))
+    if (const std::optional<PlaceFinding> finding = resultPlaceFinding(result, kindOf(getIRule()).managementFile))
         setCheckResults(finding->item, finding->message, KIND_FINDING, finding->element);
 }
 

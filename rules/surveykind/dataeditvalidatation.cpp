@@ -194,8 +194,7 @@ bool DataEditValidatation::actionSeikaName(IPelna* result, const std::string&, c
         if (!file->hasRole(brisco::ROLE_REALFILE))
             continue;
         const std::string element = elementOf(file, RESULT_FILE_NAME);
-        kindRuleOf(getIRule()).setGlobalFlag(true);
-        updateElement(file, element, file->getImageName());
+        updateElement(file, element, kindRuleOf(getIRule()).imageNameAfresh(file));
     }
     return true;
 }

@@ -1,11 +1,11 @@
 #pragma once
-// A moved subdivision entry takes its WORK sub-folder along, and the subdivision letters, the
-// sub-folder names of the results and their subdivision information follow the new order, and so
-// do the delivery names of the files of the results related to the entries (`renameResultFiles`);
-// a result entry goes only where it may stand (`Subdivision::mayStand(rule, moved)`); every other
-// move is accepted as it is. Defined here whole, as `Relate` is (relate.h),
-// over the hooks that name the kind's subdivision entry type, `Subdivision::of(rule)`, and say
-// where a result stands.
+// A moved subdivision entry takes its sub-folders along (`takeSubFoldersAlong`), and the
+// subdivision letters, the sub-folder names of the results and their subdivision information
+// follow the new order, and so do the entries in their area's relations and the delivery names of
+// the files of the results related to the entries (`renameResultFiles`); a result entry goes only
+// where it may stand (`Subdivision::mayStand(rule, moved)`); every other move is accepted as it is.
+// Defined here whole, as `Relate` is (relate.h), over the hooks that name the kind's subdivision
+// entry type, `Subdivision::of(rule)`, and say where a result stands.
 
 #include <string>
 
@@ -23,6 +23,7 @@
 #include "rules/surveykind/relationordermemento.h"
 #include "rules/surveykind/resultfilenames.h"
 #include "rules/surveykind/resultplace.h"
+#include "rules/surveykind/subfoldermove.h"
 
 namespace surveykind {
 
@@ -31,18 +32,30 @@ class SubdivisionMover : public rules_survey_100::SurveyFileMover {
 public:
     explicit SubdivisionMover(brisco::IRule* rule) : SurveyFileMover(rule) {}
 
-    bool action(brisco::IPelna* moved, brisco::IPelna*) override
-    {
-        return !moved || Subdivision::mayStand(getIRule(), moved);
-    }
     // The re-lettering that follows a subdivision entry's move re-relates the entries beside it,
     // whose undo brings the relations back at the ends of their lists: their order comes back
-    // after them.
-    bool afterActionParam(brisco::IPelna* moved, brisco::IPelna*, veltro::CommandParameter* parameter) override
+    // after them, as it was before the move.
+    bool actionParam(brisco::IPelna* moved, brisco::IPelna*, veltro::CommandParameter*) override
     {
-        m_undoing = veltro::isRestoring(parameter);
         if (moved && moved->getType().pelnaID == Subdivision::of(getIRule()))
             keepRelationOrder(getSurveyNode());
+        return true;
+    }
+    // A moved subdivision entry stands, in the lists of the objects related to it (its area), where
+    // its node now stands among the entries; the tree shows the move there once it is told of it.
+    bool action(brisco::IPelna* moved, brisco::IPelna*) override
+    {
+        if (!moved)
+            return true;
+        if (moved->getType().pelnaID == Subdivision::of(getIRule())) {
+            followTreeOrder(surveyObjectsOf(moved->getType().pelnaID));
+            return true;
+        }
+        return Subdivision::mayStand(getIRule(), moved);
+    }
+    bool afterActionParam(brisco::IPelna*, brisco::IPelna*, veltro::CommandParameter* parameter) override
+    {
+        m_undoing = veltro::isRestoring(parameter);
         return true;
     }
     // The move back of an undo leaves the delivery names to the move's records, which gave them
@@ -52,8 +65,10 @@ public:
     {
         if (!moved || moved->getType().pelnaID != Subdivision::of(getIRule()))
             return true;
-        return executeFolderMoveCmd(moved, target) && updateSokuryoSaikubun(moved) && updateSaikubunFolderName(moved) &&
-               (m_undoing || renameResultFiles(getIRule(), surveyObjectsOf(moved->getType().pelnaID)));
+        if (!executeFolderMoveCmd(moved, target) || !takeSubFoldersAlong(moved, target) ||
+            !updateSokuryoSaikubun(moved) || !updateSaikubunFolderName(moved))
+            return false;
+        return m_undoing || renameResultFiles(getIRule(), surveyObjectsOf(moved->getType().pelnaID));
     }
 
 private:

@@ -176,7 +176,7 @@ bool FileRegister::actionVirtualFileKanriRegister(IPelna* entry)
     const unsigned type = entry->getType().pelnaID;
     // A removed result entry that was related to no subdivision entry comes back related to none.
     if (kind.folderOf(type) != &kind.othrs && parent->hasRole(brisco::ROLE_REGULATIONFOLDER) &&
-        !registersUnrelated(m_parameter)) {
+        !registersUnrelated(m_parameter) && !restoresUnnamed(entry, m_parameter)) {
         TreeNode* kindNode = parentNode->getParentNode() ? parentNode->getParentNode()->getParentNode() : nullptr;
         for (IPelna* owner : siblingsOfType(kindNode ? kindNode->getFirstChild() : nullptr, kind.subdivisionEntry)) {
             TreeNode* first = owner->getTreeMainRef()->getFirstChild();

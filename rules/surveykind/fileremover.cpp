@@ -206,6 +206,19 @@ bool inSubFolderKind(const KindModel& kind, unsigned type)
 
 }  // namespace
 
+bool FileRemover::beforeCountedRemoval(IPelna* object, veltro::CommandParameter* parameter)
+{
+    const KindModel& kind = kindOf(getIRule());
+    // The undo of a registration gives the count back from the registration's records.
+    if (kind.isResultFile(object->getType().pelnaID) && !veltro::isRestoring(parameter)) {
+        TreeNode* next = object->getTreeMainRef() ? object->getTreeMainRef()->getNextSibling() : nullptr;
+        IPelna* following = next ? next->getReference() : nullptr;
+        if ((!following || !kind.isResultFile(following->getType().pelnaID)) && !updateSeikaFileCountPreRemover(object))
+            return false;
+    }
+    return FileRemover::beforeAction(object, parameter);
+}
+
 void FileRemover::beforeResultRemoval(IPelna* entry, veltro::CommandParameter* parameter)
 {
     // The undo's registration would take the subdivision of the result's folder, and with it a

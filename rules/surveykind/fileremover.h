@@ -35,6 +35,10 @@ protected:
     // entry its files, then the shared follow-up (`afterAction`), then the result kinds and the
     // survey kinds.
     bool afterCountedRemoval(brisco::IPelna* next, unsigned type, veltro::CommandParameter* parameter);
+    // The step before a removal in that shape: the follow-up counts a result's files from the file
+    // after the removed one, so a result's last file lowers the count before it goes; then the
+    // shared step (`beforeAction`).
+    bool beforeCountedRemoval(brisco::IPelna* object, veltro::CommandParameter* parameter);
     // A kind's own steps around a result entry's removal: before its files go (by default a WORK or
     // DATA result related to no subdivision entry is noted, so that its undo gives it back related
     // to none), and after it went (the entry's type given), before the counts are rewritten.

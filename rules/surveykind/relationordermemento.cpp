@@ -1,8 +1,10 @@
 #include "rules/surveykind/relationordermemento.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 
+#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/objectmanager.h"
@@ -72,6 +74,61 @@ bool keepRelationOrder(brisco::TreeNode* survey)
             owners.push_back(object);
     }
     return veltro::CommandUtils::keepOldest(new (std::nothrow) RelationOrderMemento(owners));
+}
+
+void followTreeOrder(const std::vector<IPelna*>& entries)
+{
+    const auto rank = [&entries](const IPelna* object) {
+        return static_cast<std::size_t>(std::find(entries.begin(), entries.end(), object) - entries.begin());
+    };
+    std::vector<IPelna*> owners;
+    for (IPelna* entry : entries) {
+        if (PelnaRelate::RelateList* list = relateListOf(entry)) {
+            for (IPelna* owner : *list) {
+                if (std::find(owners.begin(), owners.end(), owner) == owners.end())
+                    owners.push_back(owner);
+            }
+        }
+    }
+    auto* hierarchy = managerOf<brisco::HierarchyManager>();
+    for (IPelna* owner : owners) {
+        PelnaRelate::RelateList* list = relateListOf(owner);
+        if (!list)
+            continue;
+        // The entries take the places the list holds them at, in tree order; other relations stay.
+        std::vector<IPelna*> held;
+        std::copy_if(list->begin(), list->end(), std::back_inserter(held),
+                     [&](const IPelna* related) { return rank(related) < entries.size(); });
+        if (held.size() < 2)
+            continue;
+        std::stable_sort(held.begin(), held.end(), [&](const IPelna* a, const IPelna* b) { return rank(a) < rank(b); });
+        auto next = held.begin();
+        for (IPelna*& related : *list) {
+            if (rank(related) < entries.size())
+                related = *next++;
+        }
+        brisco::TreeNode* main = owner->getTreeMainRef();
+        if (!main || !hierarchy)
+            continue;
+        std::vector<brisco::TreeNode*> nodes;
+        for (brisco::TreeNode* child = main->getFirstChild(); child; child = child->getNextSibling()) {
+            IPelna* shown = child->getReference();
+            if (shown && rank(shown) < entries.size() && shown->getTreeMainRef() != child)
+                nodes.push_back(child);
+        }
+        if (nodes.size() < 2)
+            continue;
+        brisco::TreeNode* after = nodes.back()->getNextSibling();
+        std::stable_sort(nodes.begin(), nodes.end(), [&](brisco::TreeNode* a, brisco::TreeNode* b) {
+            return rank(a->getReference()) < rank(b->getReference());
+        });
+        for (brisco::TreeNode* node : nodes) {
+            if (after)
+                hierarchy->insertBefore(node, after);
+            else
+                hierarchy->appendChild(main, node);
+        }
+    }
 }
 
 }  // namespace surveykind

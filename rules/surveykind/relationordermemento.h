@@ -37,4 +37,10 @@ private:
 // it). False without a survey or when the record cannot be kept.
 bool keepRelationOrder(brisco::TreeNode* survey);
 
+// Puts the entries, given in their tree order, in that order in the relation list of every object
+// related to two or more of them, and their nodes below that object's node likewise, as a new
+// relation would stand (a moved entry's area lists its entries as the kind folder holds them, and
+// so does the project file that is read again).
+void followTreeOrder(const std::vector<brisco::IPelna*>& entries);
+
 }  // namespace surveykind

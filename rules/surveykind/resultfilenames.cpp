@@ -39,10 +39,7 @@ bool renameResultFiles(brisco::IRule* rule, const std::vector<IPelna*>& entries)
                 const std::string element = DesignCommonFunction::getXMLSpecialElement(file, rules_survey_100::RESULT_FILE_NAME);
                 if (element.empty())
                     continue;
-                flag->setGlobalFlag(true);
-                const std::string name = file->getImageName();
-                // A name that stops early leaves the one-shot request standing.
-                flag->setGlobalFlag(false);
+                const std::string name = flag->imageNameAfresh(file);
                 if (name != DesignCommonFunction::getXMLSpecialData(file, rules_survey_100::RESULT_FILE_NAME) &&
                     !updateElement(file, element, name))
                     return false;

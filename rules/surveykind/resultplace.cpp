@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "interfaces/designbase/designcommonfunction.h"
@@ -25,14 +26,37 @@ std::string misplacedFolderName(brisco::IPelna* result)
     return named;
 }
 
-std::optional<PlaceFinding> resultPlaceFinding(brisco::IPelna* result)
+namespace {
+
+// The object of the type among the children of the result's nearest ancestor that holds one: the
+// kind's management file beside the folders the result stands in.
+brisco::IPelna* besideAncestors(brisco::IPelna* result, unsigned type)
+{
+    for (brisco::IPelna* above = parentOf(result); above; above = parentOf(above)) {
+        for (brisco::TreeNode* node = above->getTreeMainRef() ? above->getTreeMainRef()->getFirstChild() : nullptr; node;
+             node = node->getNextSibling()) {
+            brisco::IPelna* child = node->getReference();
+            if (child && child->getTreeMainRef() == node && child->getType().pelnaID == type)
+                return child;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<PlaceFinding> resultPlaceFinding(brisco::IPelna* result, unsigned managementType)
 {
     const std::string named = misplacedFolderName(result);
     if (named.empty())
         return std::nullopt;
-    return PlaceFinding{"測量細区分フォルダ名",
-                        "測量細区分フォルダ名「" + named + "」が成果のあるフォルダ「" + parentOf(result)->getName() +
-                            "」と異なります。",
+    std::string message = "測量細区分フォルダ名「" + named + "」が成果のあるフォルダ「" + parentOf(result)->getName() +
+                          "」と異なります。";
+    // The management file names the folder of the record, which the image refuses when the media
+    // lack that folder.
+    if (brisco::IPelna* management = besideAncestors(result, managementType))
+        message += management->getName() + "にはこの成果が「" + named + "」にあると書かれます。";
+    return PlaceFinding{"測量細区分フォルダ名", message,
                         DesignCommonFunction::getXMLSpecialElement(result, SUBDIVISION_FOLDER)};
 }
 

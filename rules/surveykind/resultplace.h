@@ -18,13 +18,14 @@ namespace surveykind {
 // another name; empty when it stands where its record says, names none or is no result record.
 std::string misplacedFolderName(brisco::IPelna* result);
 // The check's finding ("×") on a result standing elsewhere than in the folder its record names:
-// its item, message and element; none for a result standing where its record says.
+// its item, message (with the kind's management file of that type, which names the folder of the
+// record) and element; none for a result standing where its record says.
 struct PlaceFinding {
     std::string item;
     std::string message;
     std::string element;
 };
-std::optional<PlaceFinding> resultPlaceFinding(brisco::IPelna* result);
+std::optional<PlaceFinding> resultPlaceFinding(brisco::IPelna* result, unsigned managementType);
 // Renames a guideline folder (the rename command, run inside the command being served); the
 // results standing in it whose records named it by its old name name it by the new one, so that a
 // re-lettered sub-folder keeps its results where their records say. Nothing for the name it has.

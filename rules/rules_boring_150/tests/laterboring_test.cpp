@@ -240,6 +240,51 @@ TEST_P(LaterBoring, CheckFindingsWordForWord)
     }
 }
 
+// BORING.XML 1.50 holds a log and a simplified log for each boring, so the check names each one
+// missing, and BORING.XML, which the image cannot write without it; 1.40's wants neither.
+TEST_P(LaterBoring, ABoringWithoutTheLogsBoringXmlHoldsForItIsNamedByTheCheck)
+{
+    struct Case {
+        const char* what;
+        // Per boring, whether its log and its simplified log are related.
+        std::vector<std::pair<bool, bool>> related;
+        std::vector<std::string> in150;
+    };
+    const auto lacking = [](const char* boring, const char* kind) {
+        return std::string("関連付け|「") + boring + "」の" + kind + "がないため、BORING.XMLを作成できません。|×|" + kind;
+    };
+    const std::vector<Case> cases = {
+        {"every boring with both", {{true, true}, {true, true}}, {}},
+        {"the second boring without its log", {{true, true}, {false, true}}, {lacking("B-2", "電子柱状図")}},
+        {"the first without its simplified log, the second without either",
+         {{true, false}, {false, false}},
+         {lacking("B-1", "電子簡略柱状図"), lacking("B-2", "電子柱状図"), lacking("B-2", "電子簡略柱状図")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        removeProject();
+        buildProject();
+        std::vector<IPelna*> borings = {addBoring("data1.xml", "1"), addBoring("data2.xml", "2")};
+        for (std::size_t at = 0; at < borings.size(); ++at) {
+            ASSERT_NE(borings[at], nullptr);
+            const std::string number = std::to_string(at + 1);
+            if (c.related[at].first) {
+                IPelna* log = registerInto(LOG_FOLDER, "log" + number + ".pdf", "%PDF-1.4\n%%EOF\n");
+                ASSERT_NE(log, nullptr);
+                ASSERT_TRUE(relate(borings[at], log));
+            }
+            if (c.related[at].second) {
+                IPelna* drawing = registerInto(DRA_FOLDER, "plan" + number + ".p21", "ISO-10303-21;\nEND-ISO-10303-21;\n");
+                ASSERT_NE(drawing, nullptr);
+                ASSERT_TRUE(relate(borings[at], drawing));
+            }
+        }
+        std::vector<std::string> found = checkRun(factory());
+        std::erase_if(found, [](const std::string& f) { return f.find("BORING.XML") == std::string::npos; });
+        EXPECT_EQ(found, v150() ? c.in150 : std::vector<std::string>()) << ::testing::PrintToString(found);
+    }
+}
+
 // The content of a BED file goes through the boring check library as BED "2.10" in 1.50 and
 // "2.01" in 1.40.
 TEST_P(LaterBoring, CheckHandsTheBoringFileToTheBoringCheckLibraryInItsVersion)

@@ -245,6 +245,35 @@ TEST_F(CadastreRemove, aSurveyInfoRecordDraggedFirstLettersAgainAndUndoesAndRedo
     expectUndoRedo(before, after);
 }
 
+
+// The drag letters the sub-folders anew: every result standing in a renamed folder that named it
+// by its old name names it by the new one, also one related to no entry, so that each still
+// stands where its record says; undo and redo give each state back.
+TEST_F(CadastreRemove, aDraggedSurveyInfoRecordRenamesTheFolderNameOfEveryResultStandingInItsFolders)
+{
+    IPelna* firstInfo = first(SURVEY_INFO);
+    IPelna* folder = first(resultFolderOf(0));
+    ASSERT_TRUE(firstInfo && folder);
+    IPelna* related = first(resultRecordOf(0));
+    IPelna* alone = addRecord(folder, related->getName());
+    ASSERT_NE(alone, nullptr);
+    ASSERT_TRUE(relatedObjects(alone).empty()) << "a second result of the class is related to no entry";
+    ASSERT_EQ(value(alone, "地籍調査細区分フォルダ名"), "ITPITU_A");
+    IPelna* second = addRecord(first(KIND_FOLDER), "一筆地調査B");
+    ASSERT_NE(second, nullptr);
+    const std::vector<std::string> before = kindState();
+
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32803, 1});
+    bag->setTarget(new unsigned(second->getID()));
+    bag->setParameter("ObjectID", new unsigned(firstInfo->getID()), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(32803, bag));
+    ASSERT_EQ(folder->getName(), "ITPITU_B");
+    EXPECT_EQ(value(related, "地籍調査細区分フォルダ名"), "ITPITU_B");
+    EXPECT_EQ(value(alone, "地籍調査細区分フォルダ名"), "ITPITU_B");
+    const std::vector<std::string> after = kindState();
+    expectUndoRedo(before, after);
+}
+
 }  // namespace
 
 namespace {

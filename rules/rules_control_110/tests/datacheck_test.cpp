@@ -85,7 +85,7 @@ const BrokenRule BROKEN_RULES[] = {
     {"subdivisionFolder", [](ControlCheck& t) { t.set(t.data, 1088, "CHIKEI_Q"); },
      {"測量細区分フォルダ名|入力した測量細区分は存在しません。|測量細区分フォルダ名|×"}},
     {"subFolderOfAnotherEntry", [](ControlCheck& t) { t.set(t.work, 1088, "KITEN_B"); },
-     {"測量細区分フォルダ名|測量細区分フォルダ名「KITEN_B」が成果のあるフォルダ「KITEN_A」と異なります。|測量細区分フォルダ名|×"}},
+     {"測量細区分フォルダ名|測量細区分フォルダ名「KITEN_B」が成果のあるフォルダ「KITEN_A」と異なります。KITEN.XMLにはこの成果が「KITEN_B」にあると書かれます。|測量細区分フォルダ名|×"}},
     {"requiredValue", [](ControlCheck& t) { t.set(t.work, 1089, ""); },
      {"入力必須|必須項目に入力されていません。|測量成果名称|×"}},
     {"impossibleDate", [](ControlCheck& t) { reporttest::recordOf(t.data).setData("測量年月日", "2005-02-29"); },

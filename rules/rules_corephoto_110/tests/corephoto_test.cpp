@@ -283,6 +283,39 @@ TEST_P(CorePhoto, WithoutAPhotoTheImageListsOnlyWhatTheEditionDelivers)
     EXPECT_EQ(rest, 1000);
 }
 
+// A photo gets its delivery name from its boring and its kind. Without one the image cannot take
+// it: the check names the file and what it wants; and while no photo has a name, COREPIC.XML would
+// hold no record, which its DTD refuses, so the image lists the folder and the photos without it.
+TEST_P(CorePhoto, APhotoWithoutItsDeliveryNameIsNamedByTheCheckAndCorepicXmlWaitsForANamedOne)
+{
+    bed1 = addBoring("data1.xml", "1");
+    ASSERT_NE(bed1, nullptr);
+    IPelna* loose = addPhoto("loose.jpg");
+    ASSERT_NE(loose, nullptr);
+    setDepths(loose, "0.00", "5.00");
+    const auto nameFindings = [&] {
+        std::vector<std::string> found = picCheck();
+        std::erase_if(found, [](const std::string& f) { return f.rfind("ファイル名|", 0) != 0; });
+        return found;
+    };
+    EXPECT_EQ(nameFindings(), std::vector<std::string>{"ファイル名|〔loose.jpg〕のファイル名を作成できません。"
+                                                       "編集 > 関連付け でボーリング交換用データと関連付けてください。|×|"});
+    std::int64_t rest = 100000;
+    EXPECT_EQ(listed(factory(), imageInfo({1, 2}), 100000, rest), (Entries{{PIC_FOLDER, 2}, {PIC_FILE, 2}}));
+
+    ASSERT_TRUE(relate(bed1, loose));
+    EXPECT_EQ(nameFindings(), std::vector<std::string>());
+    rest = 100000;
+    const Entries named = listed(factory(), imageInfo({1, 2}), 100000, rest);
+    EXPECT_NE(std::find(named.begin(), named.end(), std::make_pair(PIC_RECORD, IMAGETYPE(2))), named.end());
+    EXPECT_NE(std::find(named.begin(), named.end(), std::make_pair(PIC_DTD, IMAGETYPE(2))), named.end());
+
+    // Related, but of a kind that is none of the kinds: the items are what it wants.
+    recordOf(loose).setData("コア写真種類", "写真");
+    EXPECT_EQ(nameFindings(), std::vector<std::string>{"ファイル名|〔loose.jpg〕のファイル名を作成できません。"
+                                                       "ファイル名を作成するための必要な項目を入力してください。|×|"});
+}
+
 // A photo one byte too large for the rest opens a new medium: 1.10 repeats BORING with BORING.XML,
 // then PIC with COREPIC.XML (and the DTDs and style sheets as chosen); 1.00 only PIC.
 TEST_P(CorePhoto, APhotoThatDoesNotFitOpensTheNextMediumWithWhatItNeeds)

@@ -5,7 +5,9 @@
 // command did. (An image place-holder removed on its own comes back last in its store folder:
 // SoilTest120Remove shows that.)
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "rules/rules_soiltest_120/tests/undofixture.h"
 
@@ -102,6 +104,8 @@ TEST_F(SoilTest120EveryCommand, EveryCommandIsOneStepThatUndoAndRedoRestoreExact
          [&] { return removeFile(first(STLIST_FILE)); }, {}},
         {"move a sheet before another", {}, [&] { return move(c, a); }, {}},
         {"move a sheet to the end", {}, [&] { return move(a, nullptr); }, {}},
+        {"drop a sheet on another folder", {}, [&] { return moveInto(a, hole); }, {}},
+        {"remove a folder a sheet was dropped on", [&] { return moveInto(a, hole); }, [&] { return onTarget(36866, hole); }, {}},
         {"move a sample photo", [&] { return registerFile(photoFolder(site), "y.jpg", "photo y") != nullptr; },
          [&] { return move(all(PHOTO_FILE).back(), all(PHOTO_FILE).front()); }, {}},
     };
@@ -125,6 +129,29 @@ TEST_F(SoilTest120EveryCommand, EveryCommandIsOneStepThatUndoAndRedoRestoreExact
         EXPECT_NE(state(), before) << "the command changed nothing";
         expectOneUndoStep(before, files);
     }
+}
+
+// A sheet dropped on a folder stands last there, after the sample-photo folder; its store folder
+// follows it, after it, so that a removal of that folder, which takes the last child first, meets
+// the store folder before the sheet that takes it along.
+TEST_F(SoilTest120EveryCommand, ASheetDroppedOnAFolderTakesItsStoreFolderAlongBehindIt)
+{
+    ASSERT_NO_FATAL_FAILURE(buildBase());
+    IPelna* store = storeOf(a);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(moveInto(a, hole));
+    ASSERT_NE(a->getTreeMainRef(), nullptr);
+    ASSERT_NE(store->getTreeMainRef(), nullptr);
+    EXPECT_EQ(a->getTreeMainRef()->getParentNode(), hole->getTreeMainRef());
+    EXPECT_EQ(a->getTreeMainRef()->getNextSibling(), store->getTreeMainRef());
+    EXPECT_EQ(childOfType(site, STORE_FOLDER), storeOf(b)) << "the store folder left the site folder with its sheet";
+    const std::size_t folders = all(DATASHEET_FOLDER).size();
+    const unsigned storeId = store->getID();
+    ASSERT_TRUE(onTarget(36866, hole));
+    EXPECT_EQ(all(DATASHEET_FOLDER).size(), folders - 1) << "the existing-hole folder stays";
+    const std::vector<IPelna*> stores = all(STORE_FOLDER);
+    EXPECT_TRUE(std::none_of(stores.begin(), stores.end(), [&](IPelna* left) { return left->getID() == storeId; }))
+        << "the store folder stays";
 }
 
 }  // namespace

@@ -98,6 +98,15 @@ protected:
                 bag.setParameter("ObjectID", new unsigned(before->getID()), nullptr);
         });
     }
+
+    // Dropped on the folder: it goes last there.
+    bool moveInto(IPelna* moved, IPelna* folder)
+    {
+        return run(32803, [&](veltro::CommandParameter& bag) {
+            bag.setTarget(new unsigned(moved->getID()));
+            bag.setParameter("ParentObjectID", new unsigned(folder->getID()), nullptr);
+        });
+    }
 };
 
 }  // namespace soiltest120

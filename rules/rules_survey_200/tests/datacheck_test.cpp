@@ -23,6 +23,7 @@
 #include "rules/rules_survey_100/surveytypes.h"
 #include "rules/rules_survey_200/rule.h"
 #include "rules/rules_survey_100/tests/checkfixture.h"
+#include "rules/rules_survey_100/tests/masterrows.h"
 
 using namespace brisco;
 using namespace rules_survey_100;
@@ -286,6 +287,47 @@ TEST_P(SurveyCheckFindings, eachCheckReportsItsFindingWithItsTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SurveyCheckFindings, ::testing::ValuesIn(CASES));
+
+// The survey information with the paths of its record and other-data folders, as the kinds'
+// records hold them.
+class SurveyCheckOfRecordFolders : public SurveyCheck {
+protected:
+    void prepareUserMasters() override
+    {
+        SurveyCheck::prepareUserMasters();
+        surveytest::insertBefore(userSet / "schema" / "SURVEY" / "V200" / "SCHEMAMST.XML", "</schemamaster>",
+                                 surveytest::schemaRow("測量記録フォルダパス名", "測量情報", KITEN_INFO, FOLDER_PATH) +
+                                     surveytest::schemaRow("その他データフォルダパス名", "測量情報", KITEN_INFO, 0));
+    }
+};
+
+// SURVEY.XML keeps only the survey information whose folders hold files, and the image refuses
+// it without any: the check finds that, naming the management file.
+TEST_F(SurveyCheckOfRecordFolders, noSurveyInformationWithFilesIsAFindingOnTheManagementFile)
+{
+    goodArea("1");
+    IPelna* records = make(6006, ROLE_FOLDER, kiten, "W01_A");
+    make(6006, ROLE_FOLDER, kiten, "W01_B");
+    make(6011, ROLE_VIRTUALFILE, records, "成果");
+    IPelna* record = goodInfo();
+    const std::string none = finding("測量情報", "有効な測量情報が１つも登録されていません。SURVEY.XMLが作成できないため、"
+                                                 "イメージは作成されません。測量情報の記録フォルダか成果フォルダにファイルを登録してください。");
+    struct Row {
+        const char* what;
+        std::string path;
+        std::vector<std::string> findings;
+    };
+    const std::vector<Row> rows = {
+        {"its record folder holds a result", "SURVEY/KITEN/W01_A", {}},
+        {"its record folder holds none", "SURVEY/KITEN/W01_B", {none}},
+        {"no folder of its record path", "SURVEY/KITEN/W01_C", {none}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        set(record, "測量記録フォルダパス名", row.path);
+        EXPECT_EQ(check(), row.findings);
+    }
+}
 
 // The texts of the elements named `tag` in each block `<block>...</block>` of a shipped master.
 std::vector<std::map<std::string, std::vector<std::string>>> masterBlocks(const std::filesystem::path& file,

@@ -3,6 +3,7 @@
 // records' subdivision information shifts and the folders that followed are lettered again; the
 // last DATA record of a subdivision folder clears its DATA path. Each removal is one undo step.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -123,5 +124,56 @@ TEST_P(TopoRemove, theLastDataRecordOfASubdivisionFolderClearsItsDataPath)
 }
 
 INSTANTIATE_TEST_SUITE_P(Topo, TopoRemove, ::testing::ValuesIn(topotest::EDITIONS), topotest::editionName);
+
+// 1.00 counts a record's files: a removed file leaves the count of those still there, whichever
+// of them it was, and its undo gives the count back.
+struct CountedRemoval {
+    const char* name;
+    std::vector<std::string> files;
+    std::size_t removed;
+};
+
+void PrintTo(const CountedRemoval& removal, std::ostream* out)
+{
+    *out << removal.name;
+}
+
+class CountingEdition : public topotest::TopoFixture {
+protected:
+    CountingEdition() : TopoFixture(topotest::EDITIONS[0]) {}
+};
+
+class TopoCountedRemove : public topotest::KindEdits<CountingEdition>,
+                          public ::testing::WithParamInterface<CountedRemoval> {};
+
+TEST_P(TopoCountedRemove, theRecordCountsTheFilesStillThere)
+{
+    constexpr unsigned FILE_COUNT = 1097;
+    const CountedRemoval& removal = GetParam();
+    IPelna* folder = addSubdivision("GENCHI_A");
+    ASSERT_NE(folder, nullptr);
+    IPelna* record = addResult(data(), folder, "数値地形図データ", removal.files);
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(special(record, FILE_COUNT), std::to_string(removal.files.size()));
+    std::vector<IPelna*> files;
+    for (TreeNode* child = record->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling())
+        files.push_back(child->getReference());
+    ASSERT_EQ(files.size(), removal.files.size());
+    const Lines before = state();
+    ASSERT_TRUE(remove(files[removal.removed]));
+    EXPECT_EQ(special(record, FILE_COUNT), std::to_string(removal.files.size() - 1));
+    expectOneStep(before, state());
+    EXPECT_EQ(special(record, FILE_COUNT), std::to_string(removal.files.size() - 1));
+}
+
+const CountedRemoval COUNTED_REMOVALS[] = {
+    {"theFirstOfTwo", {"DM001.DM", "DM002.DM"}, 0},
+    {"theLastOfTwo", {"DM001.DM", "DM002.DM"}, 1},
+    {"theLastOfThree", {"DM001.DM", "DM002.DM", "DM003.DM"}, 2},
+    {"theOnlyOne", {"DM001.DM"}, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Topo100, TopoCountedRemove, ::testing::ValuesIn(COUNTED_REMOVALS),
+                         [](const ::testing::TestParamInfo<CountedRemoval>& removal) { return removal.param.name; });
 
 }  // namespace
