@@ -499,11 +499,26 @@ protected:
     }
 
     // Before a later round, the project grown again where the rounds before took what a command
-    // needs: a result with a file in every entry, a file that is not an entry.
+    // needs: a result with a file in every entry (a boring's three BED files), a file that is not
+    // an entry.
     void topUp()
     {
         if (survey()) {
             ASSERT_NO_FATAL_FAILURE(resultsInEveryEntry());
+        } else if (const std::vector<IPelna*> had = once(BORING_EXCHANGE); had.size() < 3) {
+            // Three BED files again, with names and serials of their own, so that one is left to
+            // drag after this round's removal.
+            IPelna* data = first(BORING_DATA_FOLDER);
+            ASSERT_NE(data, nullptr);
+            registerByMenu(data, 3 - had.size());
+            const std::vector<IPelna*> beds = once(BORING_EXCHANGE);
+            ASSERT_EQ(beds.size(), 3u) << "BED files by the menu";
+            for (std::size_t at = 0; at < beds.size(); ++at) {
+                if (std::find(had.begin(), had.end(), beds[at]) != had.end())
+                    continue;
+                edit(beds[at], "ボーリング名", "BH-" + std::to_string(++made));
+                edit(beds[at], "ボーリング連番", std::to_string(at + 1));
+            }
         }
         const std::vector<IPelna*> files = allFiles();
         if (std::none_of(files.begin(), files.end(), [](IPelna* file) { return file->getType().pelnaID != BORING_EXCHANGE; })) {
