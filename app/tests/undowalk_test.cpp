@@ -529,11 +529,15 @@ protected:
     // Before a later round, the project grown again where the rounds before took what a command
     // needs: a result with a file in every entry, a file that is not an entry, and a boring's three
     // BED files (a removal leaves two to drag).
+    // needs: a result with a file in every entry (a boring's three BED files), a file that is not
+    // an entry.
     void topUp()
     {
         if (survey()) {
             ASSERT_NO_FATAL_FAILURE(resultsInEveryEntry());
         } else if (const std::vector<IPelna*> had = once(BORING_EXCHANGE); had.size() < 3) {
+            // Three BED files again, with names and serials of their own, so that one is left to
+            // drag after this round's removal.
             IPelna* data = first(BORING_DATA_FOLDER);
             ASSERT_NE(data, nullptr);
             registerByMenu(data, 3 - had.size());
@@ -545,6 +549,11 @@ protected:
                     edit(beds[at], "ボーリング名", "BH-" + std::to_string(at + 1));
                     edit(beds[at], "ボーリング連番", std::to_string(at + 1));
                 }
+            for (std::size_t at = 0; at < beds.size(); ++at) {
+                if (std::find(had.begin(), had.end(), beds[at]) != had.end())
+                    continue;
+                edit(beds[at], "ボーリング名", "BH-" + std::to_string(++made));
+                edit(beds[at], "ボーリング連番", std::to_string(at + 1));
             }
         }
         const std::vector<IPelna*> files = allFiles();

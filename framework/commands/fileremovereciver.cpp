@@ -166,8 +166,9 @@ bool FileRemoveReciver::afterAction_ruleVisitor(IPelna* next, unsigned typeId)
     IPelna* folder = CommonFunction::getSpecFolder(typeId);
     if (!folder)
         return false;
-    auto* rules = fetchManager<RulesFactory>(getProductID(), RulesFactory::MANAGER_ID);
-    std::unique_ptr<IFileRemover> remover(rules->createFileRemover(folder->getType().pelnaID));
+    // Looked up as for an object that follows: a guideline whose module hands out no remover
+    // leaves its objects to the guideline above it (the soil-test folder beside BORING 1.40).
+    std::unique_ptr<IFileRemover> remover(removerOf(folder));
     return remover && remover->afterAction(nullptr, typeId, getParameter());
 }
 

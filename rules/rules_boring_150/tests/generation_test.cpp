@@ -60,6 +60,33 @@ TEST_P(LaterGeneration, ARegisteredBoringGetsItsDataSheetFolderThroughTheSoilTes
     EXPECT_TRUE(dynamic_cast<PelnaRelate&>(bed->getRole(ROLE_RELATE)).isRelate(folders.front()));
 }
 
+// A data sheet dropped on another boring's folder stands last there (1.50's with its store folder
+// behind it); its removal is done as any other's, though in 1.40 no object follows it to ask the
+// guideline's remover and the soil-test module hands out none of its own.
+TEST_P(LaterGeneration, ADataSheetStandingLastInItsFolderIsRemoved)
+{
+    ASSERT_NE(registerBed("data1.xml", bedFixture()), nullptr);
+    ASSERT_NE(registerBed("data2.xml", bedFixture()), nullptr);
+    const std::vector<IPelna*> folders = all(DATASHEET_FOLDER);
+    ASSERT_EQ(folders.size(), 2u);
+    pelna::ScriptedMessageBox answers;
+    IPelna* sheet = registerInto(DATASHEET_FOLDER, "sheet.pdf", "%PDF-1.4\n%%EOF\n");
+    ASSERT_NE(sheet, nullptr);
+    auto* move = new veltro::CommandParameter({pelnatest::PRODUCT, 32803, 1});
+    move->setTarget(new unsigned(sheet->getID()));
+    move->setParameter("ParentObjectID", new unsigned(folders.back()->getID()), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(32803, move));
+    ASSERT_EQ(sheet->getTreeMainRef()->getParentNode(), folders.back()->getTreeMainRef());
+    // 1.50's sheet has its store folder behind it.
+    if (!v150()) {
+        ASSERT_EQ(sheet->getTreeMainRef()->getNextSibling(), nullptr) << "the sheet stands last";
+    }
+    auto* removal = new veltro::CommandParameter({pelnatest::PRODUCT, 24684, 1});
+    removal->setTarget(new unsigned(sheet->getID()));
+    EXPECT_TRUE(veltro::processCommandWithParameter(24684, removal));
+    EXPECT_TRUE(all(DATASHEET_FILE).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, LaterGeneration, ::testing::ValuesIn(LATER_EDITIONS),
                          [](const auto& info) { return std::string(info.param.name); });
 
