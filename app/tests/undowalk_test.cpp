@@ -527,8 +527,6 @@ protected:
     }
 
     // Before a later round, the project grown again where the rounds before took what a command
-    // needs: a result with a file in every entry, a file that is not an entry, and a boring's three
-    // BED files (a removal leaves two to drag).
     // needs: a result with a file in every entry (a boring's three BED files), a file that is not
     // an entry.
     void topUp()
@@ -543,12 +541,6 @@ protected:
             registerByMenu(data, 3 - had.size());
             const std::vector<IPelna*> beds = once(BORING_EXCHANGE);
             ASSERT_EQ(beds.size(), 3u) << "BED files by the menu";
-            // Each new one takes the name and serial number of its place, as those of the start do.
-            for (std::size_t at = 0; at < beds.size(); ++at) {
-                if (std::find(had.begin(), had.end(), beds[at]) == had.end()) {
-                    edit(beds[at], "ボーリング名", "BH-" + std::to_string(at + 1));
-                    edit(beds[at], "ボーリング連番", std::to_string(at + 1));
-                }
             for (std::size_t at = 0; at < beds.size(); ++at) {
                 if (std::find(had.begin(), had.end(), beds[at]) != had.end())
                     continue;
