@@ -358,12 +358,8 @@ protected:
         for (std::size_t i = 0; i < count; ++i)
             paths.push_back(newFileFor(target).string());
         selectInTree(target);
-        std::vector<std::string> logged;
-        auto* changes = brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID);
-        auto* log = new LogLines(&logged);
-        changes->appendSubject(log);
         const Consenting answers;
-        {
+        const std::vector<std::string> logged = loggedDuring([&] {
             pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
                 if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
                     files->selectPaths(paths);
@@ -374,11 +370,22 @@ protected:
             });
             menuCommand(WALK_FILE_REGISTER);
             settle();
-        }
-        changes->removeSubject(log);
+        });
         std::vector<std::string> texts = answers.shown();
         texts.insert(texts.end(), logged.begin(), logged.end());
         return texts;
+    }
+
+    // The lines the log tab was given while `act` ran.
+    std::vector<std::string> loggedDuring(const std::function<void()>& act)
+    {
+        std::vector<std::string> logged;
+        auto* changes = brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID);
+        auto* log = new LogLines(&logged);
+        changes->appendSubject(log);
+        act();
+        changes->removeSubject(log);
+        return logged;
     }
 
     // A seeded choice among the objects; null among none.
@@ -758,9 +765,15 @@ protected:
             if (renames.empty())
                 return "";
             const auto& [target, name] = renames[std::uniform_int_distribution<std::size_t>(0, renames.size() - 1)(random)];
-            const std::string was = target->getName();
-            edit(target, kind().resultName, name);
-            return "rename " + was + " to " + name + " by " + kind().resultName;
+            const std::string renamed = "rename " + target->getName() + " to " + name + " by " + kind().resultName;
+            const unsigned before = stack()->getUndoListCount();
+            std::string taken;
+            const std::vector<std::string> logged = loggedDuring([&] { taken = editAsTyped(target, kind().resultName, name); });
+            // A name another result of its folder bears is refused, the log tab saying why.
+            if (taken != name && stack()->getUndoListCount() == before && !logged.empty())
+                return "refused to " + renamed + ": " + logged.front();
+            EXPECT_EQ(taken, name) << kind().resultName;
+            return renamed;
         }
         case EDIT_CELL: {
             const std::vector<IPelna*> records = once(kind().editedType);
@@ -826,9 +839,10 @@ protected:
             ASSERT_FALSE(name.empty()) << "the project gives " << WALK_COMMAND_NAMES[command] << " nothing to work on";
             steps.back().push_back(name);
             if (stack()->getUndoListCount() == before) {
-                // Only a refused move or registration and the image leave the undo list as it was,
-                // and the project too.
-                ASSERT_TRUE(command == MOVE_FILE || command == WRITE_IMAGE || name.starts_with("refused to register"))
+                // Only a refused move, registration or rename and the image leave the undo list as
+                // it was, and the project too.
+                ASSERT_TRUE(command == MOVE_FILE || command == WRITE_IMAGE || name.starts_with("refused to register") ||
+                            name.starts_with("refused to rename"))
                     << name << ": not on the undo list";
                 ASSERT_EQ(differences(states.back(), state()), "") << name << " changed the project";
                 continue;
@@ -1020,6 +1034,12 @@ const WalkCase WALK_CASES[] = {
     {"SURVEY_KITEN_110", 1, {{ADD_ENTRY, ADD_RESULT, REMOVE_ENTRY, DRAG_ENTRY}},
      "after the first entry's removal 観測手簿 of the entry lettered A anew still names 基準点測量細区分B, which "
      "undoing a later drag then gives back as 基準点測量細区分A"},
+    {"SURVEY_SUIJUN_200", 15,
+     {{ADD_ENTRY, ADD_RESULT, REGISTER_SEVERAL, DRAG_ENTRY, REMOVE_FILE, MOVE_FILE, REGISTER_ONE, REMOVE_ENTRY, EDIT_CELL, RENAME,
+       WRITE_IMAGE},
+      {ADD_ENTRY, ADD_RESULT, REMOVE_ENTRY, WRITE_IMAGE, REGISTER_SEVERAL, REGISTER_ONE, RENAME}},
+     "the rename of 観測手簿 to 観測記簿, which another result of its folder bears, is refused in the log tab alone, "
+     "which the walk did not read"},
     // Topographic, river, route and land.
     {"SURVEY_CHIKEI_110", 2, {{ADD_ENTRY, ADD_RESULT, MOVE_FILE, EDIT_CELL, REGISTER_ONE, RENAME, REMOVE_ENTRY}},
      "undoing an entry's removal relates 数値地形図データ, renamed to a name that left it naming no subdivision, to the "
