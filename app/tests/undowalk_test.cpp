@@ -764,7 +764,9 @@ protected:
             }
             if (renames.empty())
                 return "";
-            const auto& [target, name] = renames[std::uniform_int_distribution<std::size_t>(0, renames.size() - 1)(random)];
+            const auto& chosenRename = renames[std::uniform_int_distribution<std::size_t>(0, renames.size() - 1)(random)];
+            IPelna* const target = chosenRename.first;
+            const std::string& name = chosenRename.second;
             const std::string renamed = "rename " + target->getName() + " to " + name + " by " + kind().resultName;
             const unsigned before = stack()->getUndoListCount();
             std::string taken;
