@@ -1101,6 +1101,9 @@ const WalkCase WALK_CASES[] = {
     // The project file saved and opened again (every row).
     {"SURVEY_SUIJUN_100", 104, {{ADD_RESULT}},
      "a result that never had a file comes back with 測量成果ファイル数 0, and the check no longer finds it empty"},
+    {"SURVEY_SUIJUN_110", 104, {{ADD_RESULT, MOVE_FILE, RENAME}},
+     "a result added beside one of its name stands related to no entry, and the project file opened again relates it "
+     "to the entry of its folder"},
     {"SURVEY_CHIKEI_110", 104, {{ADD_RESULT, RENAME}},
      "a result renamed 数値地形図データ comes back named 現地測量記録 after the files it holds"},
     {"SURVEY_YOUCHI_100", 104, {{RENAME}},
