@@ -376,8 +376,6 @@ protected:
         return texts;
     }
 
-    // The result's name typed into its cell of the grid; the lines the edit gave the log tab.
-    std::vector<std::string> renameResult(IPelna* result, const std::string& name)
     // The lines the log tab was given while `act` ran.
     std::vector<std::string> loggedDuring(const std::function<void()>& act)
     {
@@ -385,12 +383,6 @@ protected:
         auto* changes = brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID);
         auto* log = new LogLines(&logged);
         changes->appendSubject(log);
-        auto* bag = new veltro::CommandParameter({PRODUCT, 32771, 0});
-        bag->setTarget(new unsigned(result->getID()));
-        bag->setParameter("ElementName", new std::string(kind().resultName), nullptr);
-        bag->setParameter("ElementData", new std::string(name), nullptr);
-        request(32771, bag);
-        settle();
         act();
         changes->removeSubject(log);
         return logged;
@@ -787,15 +779,6 @@ protected:
             }
             if (renames.empty())
                 return "";
-            const auto& [target, name] = renames[std::uniform_int_distribution<std::size_t>(0, renames.size() - 1)(random)];
-            const std::string was = target->getName();
-            const std::string step = "rename " + was + " to " + name + " by " + kind().resultName;
-            // A name another result of the folder bears is refused, and the log tab says so.
-            const std::vector<std::string> logged = renameResult(target, name);
-            if (recordOf(target).getData(kind().resultName) == name)
-                return step;
-            EXPECT_FALSE(logged.empty()) << step << ": refused without a word";
-            return "refused to " + step + (logged.empty() ? std::string() : ": " + logged.front());
             const auto& chosenRename = renames[std::uniform_int_distribution<std::size_t>(0, renames.size() - 1)(random)];
             IPelna* const target = chosenRename.first;
             const std::string& name = chosenRename.second;
