@@ -123,13 +123,12 @@ TEST_P(TopoCheck, eachBrokenPieceGivesItsFinding)
         // The management file lists a result only with its files: the image would refuse it.
         {"a result without a file",
          [&] {
-             bare = addRecord(folder, "空の成果");
-             set(bare, "測量成果名称", "空の成果");
+             bare = addResult(data(), subdivision, "地形図データ", {});
              if (oneHundred())
                  set(first(CHIKEI_KIND.xml), "測量成果種類数", "4");
          },
          [&] { ASSERT_NE(addFile(bare, "bare.dat"), nullptr); },
-         {"空の成果: 成果ファイル|成果「空の成果」にファイルが登録されていません。ファイルのない成果は納品媒体のCHIKEI.XMLに記載されません。||×"}},
+         {"地形図データ: 成果ファイル|成果「地形図データ」にファイルが登録されていません。ファイルのない成果は納品媒体のCHIKEI.XMLに記載されません。||×"}},
         {"one path twice in a folder",
          [&] {
              IPelna* other = addFile(record, "two.dat");
@@ -164,8 +163,14 @@ TEST_P(TopoCheck, anOthrsRecordWithoutSubdivisionIsReportedIn200)
     otherFile->setImageName("OTHR01.PDF");
     if (oneHundred())
         set(first(CHIKEI_KIND.xml), "測量成果種類数", "3");
-    EXPECT_EQ(run(), twoHundred() ? Findings{"その他資料: 入力必須|必須項目に入力されていません。|測量細区分情報|×"}
-                                  : Findings{});
+    // From 1.10 on the file's delivery name takes the subdivision's letter: without one the image
+    // cannot name it, which the check says in 1.10 too.
+    const std::string unnamed = "other.pdf: ファイル名|ファイル名を作成できません。成果「その他資料」の名前を成果名称の一覧にある"
+                                "名前にし、「測量細区分情報」を選んでください。|測量成果ファイル名|×";
+    const Findings want = twoHundred()
+                              ? Findings{"その他資料: 入力必須|必須項目に入力されていません。|測量細区分情報|×", unnamed}
+                              : (oneHundred() ? Findings{} : Findings{unnamed});
+    EXPECT_EQ(run(), want);
 }
 
 TEST_P(TopoCheck, theRunGoesOnAfterTheObjectWithFindingsAndChecksNoObjectTwice)
