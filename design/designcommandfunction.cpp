@@ -11,7 +11,7 @@
 #include "framework/commands/targetcommand.h"
 #include "framework/commands/xmlupdatereciver.h"
 #include "framework/kernel/commandparameter.h"
-#include "framework/kernel/commandstate.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/windowmanager.h"
 #include "framework/panes/treeobserver.h"
@@ -44,14 +44,6 @@ CommandParameter* bagOf(void* parameter)
     return static_cast<CommandParameter*>(parameter);
 }
 
-// The command whose undo list takes what runs nested for the caller.
-ICommand* outerOf(CommandParameter* bag)
-{
-    if (ICommand* owner = bag->getCommand())
-        return owner;
-    return veltro::CommandState::getInstance().getRunning();
-}
-
 ICommand* made(ICommand* command)
 {
     if (!command)
@@ -59,13 +51,11 @@ ICommand* made(ICommand* command)
     return command;
 }
 
-// Runs the command nested; its undo records go to `outer`.
-bool runFor(ICommand* outer, std::unique_ptr<ICommand> command)
+// Runs the command nested: its undo records go to the command executing now, as every nested
+// update's do.
+bool runInside(std::unique_ptr<ICommand> command)
 {
-    const bool done = veltro::runInProcessCommand(command.get());
-    if (done && outer && outer != command.get())
-        command->releaseMement(*outer);
-    return done;
+    return veltro::getManagerAs<veltro::CommandUtils>()->runNested(command.get());
 }
 
 std::unique_ptr<MacroCommand> group(unsigned id)
@@ -94,7 +84,6 @@ unsigned firstTarget(CommandParameter* bag)
 bool DesignCommandFunction::inProcess_updateXmlData(void* parameter)
 {
     CommandParameter* bag = bagOf(parameter);
-    ICommand* outer = outerOf(bag);
     const unsigned target = firstTarget(bag);
     const std::string* element = veltro::getFirstParameter<std::string>(bag, "ElementName");
     const std::string elementName = element ? *element : std::string();
@@ -106,7 +95,7 @@ bool DesignCommandFunction::inProcess_updateXmlData(void* parameter)
         check->getParameter()->setParameter("ElementName", new std::string(elementName), nullptr);
         macro->appendCommand(check);
     }
-    return runFor(outer, std::move(macro));
+    return runInside(std::move(macro));
 }
 
 bool DesignCommandFunction::isDataCheckElement()
@@ -136,7 +125,7 @@ bool DesignCommandFunction::pairUpdate(void* parameter, unsigned groupId, bool r
                 macro->appendCommand(made(createImageNameUpdateCommand(node->getReference()->getID())));
         }
     }
-    return runFor(outerOf(bag), std::move(macro));
+    return runInside(std::move(macro));
 }
 
 bool DesignCommandFunction::inProcess_relateFile(void* parameter)
@@ -152,15 +141,13 @@ bool DesignCommandFunction::inProcess_unrelateFile(void* parameter)
 bool DesignCommandFunction::inProcess_registFolder(void* parameter)
 {
     CommandParameter* bag = bagOf(parameter);
-    ICommand* outer = outerOf(bag);
-    return runFor(outer, std::unique_ptr<ICommand>(made(veltro::createCommandWithParameter(REGULATION_FOLDER_REGISTER, bag))));
+    return runInside(std::unique_ptr<ICommand>(made(veltro::createCommandWithParameter(REGULATION_FOLDER_REGISTER, bag))));
 }
 
 bool DesignCommandFunction::inProcess_removeFile(void* parameter)
 {
     CommandParameter* bag = bagOf(parameter);
-    ICommand* outer = outerOf(bag);
-    return runFor(outer, std::unique_ptr<ICommand>(made(veltro::createCommandWithParameter(FILE_REMOVE, bag))));
+    return runInside(std::unique_ptr<ICommand>(made(veltro::createCommandWithParameter(FILE_REMOVE, bag))));
 }
 
 bool DesignCommandFunction::inProcess_removeUserFolder(void* parameter)
@@ -171,12 +158,12 @@ bool DesignCommandFunction::inProcess_removeUserFolder(void* parameter)
     if (!node)
         return false;
     if (!node->getFirstChild())
-        return runFor(outerOf(bag), std::unique_ptr<ICommand>(made(createRemoveCommand(node, nullptr))));
+        return runInside(std::unique_ptr<ICommand>(made(createRemoveCommand(node, nullptr))));
     std::unique_ptr<MacroCommand> macro = group(USER_FOLDER_REMOVE);
     veltro::setCommandName(macro.get(), "pelnaui.so", USER_FOLDER_REMOVE);
     appendRemoveCommand(node->getFirstChild(), macro.get());
     createRemoveCommand(node, macro.get());
-    return runFor(outerOf(bag), std::move(macro));
+    return runInside(std::move(macro));
 }
 
 bool DesignCommandFunction::inProcess_renameUpdate(void* parameter)
@@ -199,7 +186,7 @@ bool DesignCommandFunction::inProcess_renameUpdate(void* parameter)
         if (entry.second && entry.second->getReference() && entry.second->getReference()->getID() == object->getID())
             macro->appendCommand(made(createRenameCommand(object->getID(), entry.first, *rename)));
     }
-    return runFor(outerOf(bag), std::move(macro));
+    return runInside(std::move(macro));
 }
 
 ICommand* DesignCommandFunction::createRenameCommand(unsigned id, HTREEITEM item, std::string newName)

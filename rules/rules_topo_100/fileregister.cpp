@@ -12,6 +12,7 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "design/designcommandfunction.h"
+#include "framework/commands/restoredfile.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
@@ -103,7 +104,8 @@ void FileRegister::readBag(veltro::CommandParameter* parameter)
 
 bool FileRegister::afterRegistered(unsigned type)
 {
-    if (!topoOf(getIRule()).topoVersion().oneHundred || m_readImage)
+    // The undo of a record's removal gives the count back with the removal's records.
+    if (!topoOf(getIRule()).topoVersion().oneHundred || m_readImage || veltro::isRestoring(m_parameter))
         return true;
     return updateSeikaKindCount(type);
 }
@@ -246,7 +248,10 @@ bool FileRegister::actionFileRegister(IPelna* file)
         IPelna* parent = objectAt(node->getParentNode());
         if (parent)
             write(parent, rules_survey_100::RESULT_FILE_COUNT, std::to_string(DesignCommonFunction::getSiblingMax(file)));
-        if (m_readImage)
+        // A file's removal leaves the result kinds as they were, so the file that its undo brings
+        // back counts none anew: counted while its record is only partly back, the kinds would
+        // overwrite what the undo gives back.
+        if (m_readImage || veltro::isRestoring(m_parameter))
             return true;
         const unsigned type = file->getType().pelnaID;
         const TopoKind& kind = kindOf(getIRule());

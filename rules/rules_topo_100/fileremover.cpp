@@ -18,6 +18,8 @@
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_survey_100/classmaster.h"
+#include "rules/rules_survey_100/fileremover.h"
+#include "rules/rules_survey_100/followuprecords.h"
 #include "rules/rules_survey_100/surveytypes.h"
 #include "rules/rules_topo_100/topotypes.h"
 #include "rules/surveykind/kindobjects.h"
@@ -71,8 +73,17 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
     if ((version.isRecord(type) || type == version.kind->subdivision) &&
         !surveykind::keepRelationOrder(getSurveyNode()))
         return false;
-    if (version.isRecord(type))
+    if (version.isRecord(type)) {
+        // The removal's records give the counted result kinds back: the registration its undo
+        // runs counts none anew, which, counted while the record is only partly back, would
+        // overwrite them.
+        veltro::CommandParameter* undo = rules_survey_100::FileRemover::undoBagOf(parameter);
+        if (version.oneHundred && undo) {
+            undo->setParameter("Restore", new bool(true), nullptr);
+            undo->transaction();
+        }
         surveykind::removeResultFiles(object, parameter);
+    }
     // The count follows a removed file from the file after it; the last file of its record has
     // none, so its record counts it out now.
     if (version.oneHundred && version.isFile(type)) {
@@ -183,6 +194,13 @@ void FileRemover::setSeikaFolderPath(std::list<IPelna*>& related)
 }
 
 bool FileRemover::afterAction(IPelna* object, unsigned typeId, veltro::CommandParameter* parameter)
+{
+    rules_survey_100::FollowUpRecords followUps;
+    const bool done = followUp(object, typeId, parameter);
+    return followUps.keep() && done;
+}
+
+bool FileRemover::followUp(IPelna* object, unsigned typeId, veltro::CommandParameter* parameter)
 {
     const TopoVersion& version = topoOf(getIRule()).topoVersion();
     const unsigned subdivision = version.kind->subdivision;

@@ -36,6 +36,8 @@ public:
     virtual void setSeikaFolderPath(std::list<brisco::IPelna*>& related);
 
 private:
+    // The body of afterAction, whose records it keeps under the removal's own.
+    bool followUp(brisco::IPelna* object, unsigned typeId, veltro::CommandParameter* parameter);
     bool removeRelated(brisco::IPelna* folder, veltro::CommandParameter* parameter);
 };
 

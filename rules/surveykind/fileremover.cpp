@@ -23,6 +23,7 @@
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/fileremover.h"
 #include "rules/rules_survey_100/surveycommands.h"
+#include "rules/rules_survey_100/followuprecords.h"
 #include "rules/surveykind/kindmodel.h"
 #include "rules/surveykind/kindobjects.h"
 #include "rules/surveykind/relationordermemento.h"
@@ -154,6 +155,13 @@ bool FileRemover::updateOthrsSaikubunInfo(veltro::CommandParameter* parameter)
 
 bool FileRemover::afterAction(IPelna* next, unsigned type, veltro::CommandParameter* parameter)
 {
+    rules_survey_100::FollowUpRecords followUps;
+    const bool done = followUp(next, type, parameter);
+    return followUps.keep() && done;
+}
+
+bool FileRemover::followUp(IPelna* next, unsigned type, veltro::CommandParameter* parameter)
+{
     // The receiver's rollback unlinks what the nested removals listed without freeing it.
     if (parameter)
         parameter->deleteParameter(REMOVED);
@@ -187,10 +195,17 @@ bool FileRemover::afterAction(IPelna* next, unsigned type, veltro::CommandParame
 
 bool FileRemover::afterCountedRemoval(IPelna* next, unsigned type, veltro::CommandParameter* parameter)
 {
+    rules_survey_100::FollowUpRecords followUps;
+    const bool done = countedFollowUp(next, type, parameter);
+    return followUps.keep() && done;
+}
+
+bool FileRemover::countedFollowUp(IPelna* next, unsigned type, veltro::CommandParameter* parameter)
+{
     const KindModel& kind = kindOf(getIRule());
     if (next && kind.isResultFile(next->getType().pelnaID) && !updateSeikaFileCount(next))
         return false;
-    if (!FileRemover::afterAction(next, type, parameter))
+    if (!followUp(next, type, parameter))
         return false;
     if (kind.isResultEntry(type) && !updateSeikaKindCount(type))
         return false;

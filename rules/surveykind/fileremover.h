@@ -51,6 +51,10 @@ protected:
 
 private:
     bool removeRelated(brisco::IPelna* entry, veltro::CommandParameter* parameter);
+    // The bodies of afterAction and afterCountedRemoval, whose records these keep under the
+    // removal's own.
+    bool followUp(brisco::IPelna* next, unsigned type, veltro::CommandParameter* parameter);
+    bool countedFollowUp(brisco::IPelna* next, unsigned type, veltro::CommandParameter* parameter);
 };
 
 // The removal of a kind whose WORK and DATA results come back on undo related as they were
