@@ -200,6 +200,11 @@ bool RoadTest::registerFiles(const Road& road)
 
 void RoadTest::edit(IPelna* object, const std::string& element, const std::string& value)
 {
+    EXPECT_EQ(editAsTyped(object, element, value), value) << element;
+}
+
+std::string RoadTest::editAsTyped(IPelna* object, const std::string& element, const std::string& value)
+{
     // A repeated element is edited in its first occurrence, as in the grid's first row of it.
     const bool repeated = recordOf(object).isRepeatData(element);
     auto* bag = new veltro::CommandParameter({PRODUCT, 32771, 0});
@@ -209,8 +214,7 @@ void RoadTest::edit(IPelna* object, const std::string& element, const std::strin
     if (repeated)
         bag->setParameter("GeneralInt", new int(0), nullptr);
     request(32771, bag);
-    EXPECT_EQ(repeated ? recordOf(object).getRepeatData(element, 0) : recordOf(object).getData(element), value)
-        << element;
+    return repeated ? recordOf(object).getRepeatData(element, 0) : recordOf(object).getData(element);
 }
 
 std::vector<brisco::CheckResult> RoadTest::findingsOf(const std::function<void()>& run)

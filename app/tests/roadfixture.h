@@ -90,6 +90,8 @@ public:
     using ProgramTest::typeInto;
     // An element edit as the input grid sends it (32771).
     void edit(brisco::IPelna* object, const std::string& element, const std::string& value);
+    // The same edit, which the program may refuse; the value the element holds after it.
+    std::string editAsTyped(brisco::IPelna* object, const std::string& element, const std::string& value);
 
 protected:
     // The home with out/ and a desktop opener that records what it is asked to open, and the program.

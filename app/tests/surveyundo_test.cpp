@@ -364,12 +364,16 @@ const EditCase EDIT_CASES[] = {
       {EDITS_REGISTER_FILE, -1}, {EDITS_DRAG_ENTRY, 2, 0}, {EDITS_REMOVE_ENTRY, 1}}},
     // An entry dragged before the first: its class folders, lettered anew, keep their results, whose
     // records name them by their new names, so a result still goes only into its own folder and a
-    // move among them undoes; a removal after such a drag undoes too.
+    // move among them undoes; a removal after such a drag undoes too. A result without files is
+    // named by the check and stops the image; the one of the route survey holds a file and is
+    // delivered.
     {"Chikei110MoveResultsAfterDrag", "SURVEY_CHIKEI_110", 6037,
      {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 0}, {EDITS_DRAG_ENTRY, 1, 0}, {EDITS_MOVE_RESULT, 0, 0},
-      {EDITS_MOVE_RESULT, 1, 0}, {EDITS_MOVE_RESULT, -1, 0}}},
+      {EDITS_MOVE_RESULT, 1, 0}, {EDITS_MOVE_RESULT, -1, 0}},
+     "成果「現地測量記録」にファイルが登録されていません。ファイルのない成果は管理ファイル「CHIKEI.XML」に書けない",
+     "成果「現地測量記録」にファイルが登録されていません。"},
     {"Rosen100MoveResultsAfterDrag", "SURVEY_ROSEN_100", 6094,
-     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 0}, {EDITS_DRAG_ENTRY, 1, 0}, {EDITS_MOVE_RESULT, 0, 0},
+     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 0}, {EDITS_REGISTER_FILE, -1}, {EDITS_DRAG_ENTRY, 1, 0}, {EDITS_MOVE_RESULT, 0, 0},
       {EDITS_MOVE_RESULT, 1, 0}, {EDITS_MOVE_RESULT, -1, 0}}},
     // The entry left has no area of its own: the image refuses for what the check finds.
     {"Kasen100RemoveEntryAfterDrag", "SURVEY_KASEN_100", 6123,

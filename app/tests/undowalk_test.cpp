@@ -358,12 +358,8 @@ protected:
         for (std::size_t i = 0; i < count; ++i)
             paths.push_back(newFileFor(target).string());
         selectInTree(target);
-        std::vector<std::string> logged;
-        auto* changes = brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID);
-        auto* log = new LogLines(&logged);
-        changes->appendSubject(log);
         const Consenting answers;
-        {
+        const std::vector<std::string> logged = loggedDuring([&] {
             pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
                 if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
                     files->selectPaths(paths);
@@ -374,26 +370,20 @@ protected:
             });
             menuCommand(WALK_FILE_REGISTER);
             settle();
-        }
-        changes->removeSubject(log);
+        });
         std::vector<std::string> texts = answers.shown();
         texts.insert(texts.end(), logged.begin(), logged.end());
         return texts;
     }
 
-    // The result's name typed into its cell of the grid; the lines the edit gave the log tab.
-    std::vector<std::string> renameResult(IPelna* result, const std::string& name)
+    // The lines the log tab was given while `act` ran.
+    std::vector<std::string> loggedDuring(const std::function<void()>& act)
     {
         std::vector<std::string> logged;
         auto* changes = brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID);
         auto* log = new LogLines(&logged);
         changes->appendSubject(log);
-        auto* bag = new veltro::CommandParameter({PRODUCT, 32771, 0});
-        bag->setTarget(new unsigned(result->getID()));
-        bag->setParameter("ElementName", new std::string(kind().resultName), nullptr);
-        bag->setParameter("ElementData", new std::string(name), nullptr);
-        request(32771, bag);
-        settle();
+        act();
         changes->removeSubject(log);
         return logged;
     }
@@ -789,15 +779,18 @@ protected:
             }
             if (renames.empty())
                 return "";
-            const auto& [target, name] = renames[std::uniform_int_distribution<std::size_t>(0, renames.size() - 1)(random)];
-            const std::string was = target->getName();
-            const std::string step = "rename " + was + " to " + name + " by " + kind().resultName;
-            // A name another result of the folder bears is refused, and the log tab says so.
-            const std::vector<std::string> logged = renameResult(target, name);
-            if (recordOf(target).getData(kind().resultName) == name)
-                return step;
-            EXPECT_FALSE(logged.empty()) << step << ": refused without a word";
-            return "refused to " + step + (logged.empty() ? std::string() : ": " + logged.front());
+            const auto& chosenRename = renames[std::uniform_int_distribution<std::size_t>(0, renames.size() - 1)(random)];
+            IPelna* const target = chosenRename.first;
+            const std::string& name = chosenRename.second;
+            const std::string renamed = "rename " + target->getName() + " to " + name + " by " + kind().resultName;
+            const unsigned before = stack()->getUndoListCount();
+            std::string taken;
+            const std::vector<std::string> logged = loggedDuring([&] { taken = editAsTyped(target, kind().resultName, name); });
+            // A name another result of its folder bears is refused, the log tab saying why.
+            if (taken != name && stack()->getUndoListCount() == before && !logged.empty())
+                return "refused to " + renamed + ": " + logged.front();
+            EXPECT_EQ(taken, name) << kind().resultName;
+            return renamed;
         }
         case EDIT_CELL: {
             const std::vector<IPelna*> records = once(kind().editedType);
@@ -1058,6 +1051,12 @@ const WalkCase WALK_CASES[] = {
     {"SURVEY_KITEN_110", 1, {{ADD_ENTRY, ADD_RESULT, REMOVE_ENTRY, DRAG_ENTRY}},
      "after the first entry's removal 観測手簿 of the entry lettered A anew still names 基準点測量細区分B, which "
      "undoing a later drag then gives back as 基準点測量細区分A"},
+    {"SURVEY_SUIJUN_200", 15,
+     {{ADD_ENTRY, ADD_RESULT, REGISTER_SEVERAL, DRAG_ENTRY, REMOVE_FILE, MOVE_FILE, REGISTER_ONE, REMOVE_ENTRY, EDIT_CELL, RENAME,
+       WRITE_IMAGE},
+      {ADD_ENTRY, ADD_RESULT, REMOVE_ENTRY, WRITE_IMAGE, REGISTER_SEVERAL, REGISTER_ONE, RENAME}},
+     "the rename of 観測手簿 to 観測記簿, which another result of its folder bears, is refused in the log tab alone, "
+     "which the walk did not read"},
     // Topographic, river, route and land.
     {"SURVEY_CHIKEI_110", 2, {{ADD_ENTRY, ADD_RESULT, MOVE_FILE, EDIT_CELL, REGISTER_ONE, RENAME, REMOVE_ENTRY}},
      "undoing an entry's removal relates 数値地形図データ, renamed to a name that left it naming no subdivision, to the "
@@ -1085,6 +1084,9 @@ const WalkCase WALK_CASES[] = {
     // The project file saved and opened again (every row).
     {"SURVEY_SUIJUN_100", 104, {{ADD_RESULT}},
      "a result that never had a file comes back with 測量成果ファイル数 0, and the check no longer finds it empty"},
+    {"SURVEY_SUIJUN_110", 104, {{ADD_RESULT, MOVE_FILE, RENAME}},
+     "a result added beside one of its name stands related to no entry, and the project file opened again relates it "
+     "to the entry of its folder"},
     {"SURVEY_CHIKEI_110", 104, {{ADD_RESULT, RENAME}},
      "a result renamed 数値地形図データ comes back named 現地測量記録 after the files it holds"},
     {"SURVEY_YOUCHI_100", 104, {{RENAME}},

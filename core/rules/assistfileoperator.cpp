@@ -219,6 +219,7 @@ bool AssistFileOperator::readAssistFile()
                 continue;
             XcsXmlNode section = item.getFirstChild();
             readers.push_back(std::move(reader));
+            readers.back()->readProjectFile();
             readers.back()->action(section, true);
         }
         for (auto& reader : readers) {

@@ -17,6 +17,9 @@ public:
     virtual bool action(XcsXmlNode& section, bool flag);
     virtual bool actionTaking(XcsXmlNode& section, int mode);
     virtual bool afterAction();
+    // The section read is the project's own file opened again, not a medium's management file of
+    // the same form: it holds the project as the user left it.
+    void readProjectFile() { m_projectFile = true; }
 
 protected:
     explicit IAssistFileReader(IRule* rule);
@@ -37,6 +40,7 @@ protected:
     HierarchyManager* m_hierarchy = nullptr;
     int m_takingMode = 0;
     bool m_taking = false;
+    bool m_projectFile = false;
 };
 
 }  // namespace brisco

@@ -86,6 +86,11 @@ void EditDataMement::setRepeatParent(std::string parentName, int parentIndex)
     m_parentIndex = parentIndex;
 }
 
+void EditDataMement::setTakesOccurrenceAway()
+{
+    m_takesOccurrenceAway = true;
+}
+
 IPelna* EditDataMement::getIPelna(unsigned id)
 {
     return getManagerAs<brisco::ObjectManager>()->getIPelna(id);
@@ -108,6 +113,8 @@ bool EditDataMement::action()
         setText(bag, "RepeatParent", m_repeatParent);
         setInt(bag, "ParentRepeatIndex", m_parentIndex);
     }
+    if (m_takesOccurrenceAway)
+        bag->setParameter(TAKE_OCCURRENCE_AWAY, new bool(true), nullptr);
     // Marks a replay: the guideline's edit validation takes the value as it is.
     bag->setParameter("GeneralBool", new bool(true), nullptr);
     return runInProcessCommand(command.get());

@@ -11,6 +11,10 @@ namespace brisco { class IPelna; }
 
 namespace veltro {
 
+// The key of command 32771's bag that asks it to take the last occurrence of a repeated
+// element away (the undo of one it added) rather than write a value.
+inline constexpr const char* TAKE_OCCURRENCE_AWAY = "TakeOccurrenceAway";
+
 // Sets one element back to its old value (command 32771).
 class EditDataMement : public Mement {
 public:
@@ -19,6 +23,8 @@ public:
     bool action() override;
     virtual void setRepeatIndex(int index);
     virtual void setRepeatParent(std::string parentName, int parentIndex);
+    // The edit added the occurrence at the repeat index: its undo takes it away.
+    void setTakesOccurrenceAway();
 
 private:
     brisco::IPelna* getIPelna(unsigned id);
@@ -30,6 +36,7 @@ private:
     bool m_hasRepeatParent = false;
     std::string m_repeatParent;
     int m_parentIndex = 0;
+    bool m_takesOccurrenceAway = false;
 };
 
 // Sets every value of a repeated element back (command 32815).

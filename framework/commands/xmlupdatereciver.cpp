@@ -1,5 +1,6 @@
 #include "framework/commands/xmlupdatereciver.h"
 
+#include <cstddef>
 #include <list>
 #include <memory>
 #include <string>
@@ -138,6 +139,9 @@ bool XMLUpdateReciver::action()
     const auto parentSlot = static_cast<unsigned>(parentIndex);
 
     std::string oldValue;
+    // The occurrence added after the last one, which undo takes away again.
+    bool appended = false;
+    auto* takeAway = getFirstParameter<bool>(getParameter(), TAKE_OCCURRENCE_AWAY);
     if (inGroup && !repeatParent.empty() && repeated) {
         oldValue = record->getRepeatData(repeatParent, parentSlot, repeatIndex, name);
         if (!before_ruleVisitor(object, oldValue))
@@ -156,10 +160,17 @@ bool XMLUpdateReciver::action()
             return false;
         // The occurrence after the last one the record holds is added (a comment added to a
         // record that holds none); one further on would leave a gap and is refused. Without an
-        // occurrence (a paste into a repeated cell) nothing is written.
-        if (value != oldValue) {
-            std::list<std::string> held;
-            record->getData(name, held);
+        // occurrence (a paste into a repeated cell) nothing is written. The undo of an added
+        // occurrence takes the last one away, the record's only one too.
+        std::list<std::string> held;
+        record->getData(name, held);
+        if (takeAway && *takeAway) {
+            if (repeatIndex < 0 || static_cast<std::size_t>(repeatIndex) + 1 != held.size())
+                return false;
+            held.pop_back();
+            if (!record->setData(name, held))
+                return false;
+        } else if (value != oldValue) {
             if (repeatIndex >= 0 && static_cast<std::size_t>(repeatIndex) > held.size()) {
                 sendLogOutputItem(LogOutputItem{0, name, name + "の" + std::to_string(repeatIndex + 1) +
                                                              "件目がないため、値を書き込めません。", {}, {}, {}});
@@ -170,6 +181,7 @@ bool XMLUpdateReciver::action()
                 values.push_back(value);
                 if (!record->setData(name, values))
                     return false;
+                appended = true;
             } else if (!record->setRepeatData(name, repeatIndex, value)) {
                 return false;
             }
@@ -193,10 +205,11 @@ bool XMLUpdateReciver::action()
         }
     }
 
-    // Undo empties an occurrence this edit added: a list edit writes no list of none.
     auto* undo = new EditDataMement(name, oldValue, id);
     if (repeated)
         undo->setRepeatIndex(repeatIndex);
+    if (appended)
+        undo->setTakesOccurrenceAway();
     if (inGroup)
         undo->setRepeatParent(repeatParent, parentIndex);
     getMement()->appendMement(undo);

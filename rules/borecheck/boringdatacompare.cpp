@@ -132,11 +132,11 @@ bool BoringDataChecker::compareSiteWithBoringData(PelnaXmlData& boring, const Xc
     const XcsXmlNode folder = firstNamed(site, "地点情報_フォルダ名");
     if (folder.isNull())
         return true;
-    // The boring's number follows the first "0" of the site's folder name; a name without one
-    // belongs to no boring.
+    // The boring's number follows the first "0" of the site's folder name (BRG0001 is boring 1);
+    // a name without one belongs to no boring.
     const std::string folderName = elementText(folder);
     const std::size_t zero = folderName.find('0');
-    if (zero == std::string::npos || folderName.substr(zero) != boring.getData("ボーリング連番"))
+    if (zero == std::string::npos || !sameSerial(folderName.substr(zero), boring.getData("ボーリング連番")))
         return true;
     const std::string value = boring.getData(item);
     if (name == "地点情報_経度_度" || name == "地点情報_緯度_度")

@@ -63,6 +63,7 @@ bool DataChecker::check()
                 checkResultPlace(object);
             if (type == OTHRS_RECORD)
                 checkSaikubunForOthrs(object);
+            checkResultHoldsAFile(object, isResultFile, "TISEKI.XML");
         } else if (isResultFile(type)) {
             checkOverLapFileName(object);
             checkOverLapFile(object);

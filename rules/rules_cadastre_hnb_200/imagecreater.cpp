@@ -83,11 +83,16 @@ bool ImageCreater::createXMLData(XcsXmlDOMDocument* document)
         const bool paths = deleteNode(document, section::PATH);
         std::vector<XcsXmlNode> entries = elementsNamed(document, section::ENTRY);
         if (!entries.empty()) {
-            XcsXmlNode parent = entries.front().getParentNode();
-            for (XcsXmlNode& entry : entries) {
+            std::vector<XcsXmlNode> empty;
+            for (const XcsXmlNode& entry : entries)
                 if (entry.getElementsByTagName(section::FILE_ENTRY).getLength() == 0)
-                    parent.removeChild(entry);
-            }
+                    empty.push_back(entry);
+            // Entries all without files give the message that no entry is left, below.
+            if (empty.size() < entries.size() && !listsEveryResult(empty, section::RESULT_NAME))
+                return false;
+            XcsXmlNode parent = entries.front().getParentNode();
+            for (XcsXmlNode& entry : empty)
+                parent.removeChild(entry);
             if (elementsNamed(document, section::ENTRY).empty()) {
                 MessageBox(nullptr, NO_VALID_ENTRY, "", MB_OK);
                 return false;

@@ -136,7 +136,10 @@ bool AssistFileReader::setSeikaInfo(XcsXmlNode& entry, bool overwrite)
     const std::string name = getElementTextByTagName(entry, RESULT_NAME_ELEMENT, false);
     IPelna* folder = entryFolder(getElementTextByTagName(entry, DIVISION_FOLDER_ELEMENT, false),
                                  getElementTextByTagName(entry, SUBDIVISION_FOLDER_ELEMENT, false));
-    brisco::PelnaXmlData* record = folder ? doVirtualFileRegister(folder, name) : nullptr;
+    // A result the user left related to no subdivision entry comes back so.
+    brisco::PelnaXmlData* record = !folder                     ? nullptr
+                                   : namesNoSubdivision(entry) ? doUnrelatedRegister(folder, name)
+                                                               : doVirtualFileRegister(folder, name);
     if (!record)
         return false;
     // The entry's own values, not those of its file records.

@@ -1,6 +1,8 @@
 #include "rules/rules_level_100/imagecreater.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/masters/commonfunction.h"
 #include "core/rules/imageinfo.h"
@@ -44,15 +46,17 @@ bool ImageCreater::pruneResults(XcsXmlDOMDocument* document)
 {
     if (levelVersionOf(getIRule()) == LevelVersion::V100)
         return pruneCountedResults(document);
-    std::size_t left = 0;
+    std::vector<XcsXmlNode> empty;
     XcsXmlNodeList entries = document->getDocument().getDocumentElement().getElementsByTagName(ENTRY_ELEMENT);
-    for (int i = entries.getLength() - 1; i >= 0; --i) {
-        XcsXmlNode entry = entries.item(i);
-        if (entry.getElementsByTagName(FILE_RECORD_ELEMENT).getLength() == 0)
-            entry.getParentNode().removeChild(entry);
-        else
-            ++left;
-    }
+    for (int i = 0; i < entries.getLength(); ++i)
+        if (entries.item(i).getElementsByTagName(FILE_RECORD_ELEMENT).getLength() == 0)
+            empty.push_back(entries.item(i));
+    const std::size_t left = static_cast<std::size_t>(entries.getLength()) - empty.size();
+    // Entries all without files give the message that no entry is left, below.
+    if (left > 0 && !listsEveryResult(empty, RESULT_NAME_ELEMENT))
+        return false;
+    for (XcsXmlNode& entry : empty)
+        entry.getParentNode().removeChild(entry);
     if (left == 0) {
         MessageBox(nullptr, NO_VALID_ENTRY, nullptr, MB_OK);
         return false;

@@ -16,7 +16,8 @@ public:
     using surveykind::ImageCreater::ImageCreater;
 
 protected:
-    // From 1.10 on a management file without a result entry that holds files makes no image.
+    // From 1.10 on a management file without a result entry that holds files makes no image, nor
+    // one with a result entry without files.
     bool pruneResults(XcsXmlDOMDocument* document) override;
     bool placed(brisco::TreeNode* node, unsigned type, bool results) override;
     // A missing file is asked about, the user's "ignore all" holding for the rest of the kind.

@@ -61,6 +61,8 @@ protected:
     // A new location record named `name` under the SURVEY folder, numbered by the project; null
     // when the registration made none.
     virtual brisco::PelnaXmlData* doVirtualFileRegister(brisco::IPelna* parent, const std::string& name);
+    // A result entry the project file relates to no subdivision entry: registered related to none.
+    brisco::PelnaXmlData* doUnrelatedRegister(brisco::IPelna* parent, const std::string& name);
 
     // One survey-information element (1.00: the first child of the container) into a record of
     // the kind folder its survey class names, related to its location record.
@@ -94,6 +96,7 @@ protected:
     std::map<std::string, brisco::PelnaXmlData*> m_recordFolders;
 
 private:
+    brisco::PelnaXmlData* registerVirtualFile(brisco::IPelna* parent, const std::string& name, bool unrelated);
     // The log entry that the element's value read as `read` stands as `now`.
     static void logTakenAs(const std::string& element, const std::string& read, const std::string& now);
     bool copyValues(XcsXmlNode& node, brisco::PelnaXmlData* data, bool overwrite, bool descend);

@@ -26,6 +26,7 @@
 #include "rules/rules_survey_100/libraryids.h"
 #include "rules/rules_survey_100/surveyclassmasteroperator.h"
 #include "rules/rules_survey_100/surveyedition.h"
+#include "rules/rules_survey_100/surveyfileregister.h"
 #include "rules/rules_survey_100/surveytypes.h"
 #include "rules/rules_survey_100/takinglog.h"
 
@@ -72,6 +73,16 @@ bool isElementNode(const XcsXmlNode& node)
 
 PelnaXmlData* AssistFileReader::doVirtualFileRegister(IPelna* parent, const std::string& name)
 {
+    return registerVirtualFile(parent, name, false);
+}
+
+PelnaXmlData* AssistFileReader::doUnrelatedRegister(IPelna* parent, const std::string& name)
+{
+    return registerVirtualFile(parent, name, true);
+}
+
+PelnaXmlData* AssistFileReader::registerVirtualFile(IPelna* parent, const std::string& name, bool unrelated)
+{
     veltro::CommandUtils& utils = commandUtils();
     std::unique_ptr<veltro::ICommand> command = newCommand(utils, VIRTUAL_REGISTER_COMMAND);
     if (!command)
@@ -85,6 +96,8 @@ PelnaXmlData* AssistFileReader::doVirtualFileRegister(IPelna* parent, const std:
             parameter->setParameter("Rename", new std::string(name), nullptr);
         // Read back, not made by the user: no template is applied.
         parameter->setParameter("ReadImage", new bool(true), nullptr);
+        if (unrelated)
+            parameter->setParameter(UNRELATED_RESULT_KEY, new unsigned(0), nullptr);
         utils.inProcessCommand(command.get());
         const unsigned id = createdId(*command);
         return id ? getPelnaXmlData(id) : nullptr;

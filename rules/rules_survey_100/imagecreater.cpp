@@ -735,6 +735,23 @@ bool KindImageCreater::namesPlacedFolders(const brisco::ImageList& list, std::si
     return true;
 }
 
+bool KindImageCreater::listsEveryResult(const std::vector<XcsXmlNode>& withoutFiles, const std::string& nameElement)
+{
+    if (withoutFiles.empty())
+        return true;
+    std::string names;
+    for (const XcsXmlNode& result : withoutFiles) {
+        XcsXmlNodeList named = result.getElementsByTagName(nameElement);
+        const XcsXmlNode text = named.getLength() > 0 ? named.item(0).getFirstChild() : XcsXmlNode();
+        names += "「" + (text.isNull() ? std::string() : text.getValue()) + "」";
+    }
+    const std::string message = "成果" + names + "にファイルが登録されていません。ファイルのない成果は管理ファイル「" +
+                                getXMLName() + "」に書けないため、イメージの作成が出来ません。\n" +
+                                "成果にファイルを登録するか、成果を削除してください。";
+    MessageBox(nullptr, message.c_str(), brisco::imagefiles::CAPTION, MB_OK | MB_ICONWARNING);
+    return false;
+}
+
 std::int64_t KindImageCreater::masterFileSize(bool styleSheet)
 {
     const std::string path = schemaFilePath(getSchemaVers(), styleSheet);

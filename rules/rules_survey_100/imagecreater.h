@@ -57,6 +57,10 @@ protected:
     // folder name) a folder placed there too; otherwise the user is told which management file names
     // which folder the media lack, and the answer is false: the image stops before writing it.
     bool namesPlacedFolders(const brisco::ImageList& list, std::size_t from);
+    // A management file lists a result only with its files, and the image leaves none out without
+    // a word: with results among `withoutFiles`, the user is told which (by their element
+    // `nameElement`) and the answer is false, before any of them is taken out of the document.
+    bool listsEveryResult(const std::vector<XcsXmlNode>& withoutFiles, const std::string& nameElement);
 
 private:
     std::int64_t masterFileSize(bool styleSheet);

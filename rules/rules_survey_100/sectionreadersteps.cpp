@@ -10,6 +10,7 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "rules/rules_survey_100/surveyfileregister.h"
 
 namespace rules_survey_100 {
 
@@ -84,6 +85,17 @@ std::string SectionReaderSteps::getElementTextByTagName(const XcsXmlNode& node, 
 bool SectionReaderSteps::isFileName(const std::string& path)
 {
     return !path.empty() && path.back() != '\\' && path.back() != '/';
+}
+
+bool SectionReaderSteps::namesNoSubdivision(const XcsXmlNode& entry) const
+{
+    if (!m_projectFile)
+        return false;
+    for (XcsXmlNode child = entry.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() == XcsXmlNode::ELEMENT_NODE && child.getValue() == SUBDIVISION_INFO_ELEMENT)
+            return child.getFirstChild().isNull() || child.getFirstChild().getValue().empty();
+    }
+    return false;
 }
 
 }  // namespace rules_survey_100

@@ -229,4 +229,17 @@ unsigned SurveyDataChecker::makePelnaIDList(std::set<unsigned>& ids, unsigned su
     return static_cast<unsigned>(ids.size());
 }
 
+void SurveyDataChecker::checkResultHoldsAFile(IPelna* result, const std::function<bool(unsigned)>& isResultFile,
+                                              const std::string& managementFile)
+{
+    for (brisco::TreeNode* child = result->getTreeMainRef() ? result->getTreeMainRef()->getFirstChild() : nullptr; child;
+         child = child->getNextSibling())
+        if (child->getReference() && isResultFile(child->getReference()->getType().pelnaID))
+            return;
+    setCheckResults("成果ファイル",
+                    "成果「" + result->getName() + "」にファイルが登録されていません。ファイルのない成果は納品媒体の" +
+                        managementFile + "に記載されません。",
+                    "×", "");
+}
+
 }  // namespace rules_survey_100

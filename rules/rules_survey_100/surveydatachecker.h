@@ -3,6 +3,7 @@
 // modules'): the duplicate-file check and the class-master and count checks that the subclasses
 // call while they walk their objects. Each failing check appends one finding and answers false.
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -37,6 +38,10 @@ protected:
     virtual int getRegisteredCount(brisco::IPelna* object, unsigned typeId);
     // The result kind outside the subdivision folders must carry its subdivision.
     virtual bool checkSaikubunForOthrs(brisco::IPelna* record);
+    // A result whose row holds no file of a type `isResultFile` answers is named: the management
+    // file `managementFile` lists a result only with its files, and the image refuses it.
+    void checkResultHoldsAFile(brisco::IPelna* result, const std::function<bool(unsigned)>& isResultFile,
+                               const std::string& managementFile);
     // The special element's value as a decimal number (leading digits; 0 without).
     virtual unsigned getXmlDataEx(brisco::IPelna* object, unsigned id);
     virtual bool hasLevelNameSurveyClassMaster(std::string name, unsigned level);

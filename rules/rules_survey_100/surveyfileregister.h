@@ -7,9 +7,11 @@
 
 namespace rules_survey_100 {
 
-// The key of the undo bag of a result record's removal that notes the record related to no
-// subdivision record.
+// The key of a registration's bag that gives a result record related to no subdivision record:
+// the undo of its removal, a project file that names no subdivision for it.
 inline constexpr const char* UNRELATED_RESULT_KEY = "SURV_UNRELATED_RESULT";
+// The element of a result record that names its subdivision entry.
+inline constexpr const char* SUBDIVISION_INFO_ELEMENT = "測量細区分情報";
 
 class SurveyFileRegister : public brisco::IFileRegister, public SurveyFileBase {
 public:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/changerecord.h"
@@ -168,6 +169,22 @@ bool SurveyFileRemover::setSaikubunInfo(IPelna* record)
         if (isSubFolder(file))
             xmlDataUpdate(file, DesignCommonFunction::getXMLSpecialElement(file, VIRTUAL_SUBDIVISION_FOLDER),
                           afterLastSlash(DesignCommonFunction::getXMLSpecialData(record, FOLDER_PATH)));
+    }
+    // The results related to the record that stand elsewhere (in its sub-folders) follow its new
+    // subdivision too, as a move's lettering has them follow; one naming no subdivision keeps
+    // naming none. The one related stays related, so the follow-up takes the value as it stands.
+    if (!record->hasRole(brisco::ROLE_RELATE))
+        return true;
+    const brisco::PelnaRelate::RelateList related =
+        dynamic_cast<brisco::PelnaRelate&>(record->getRole(brisco::ROLE_RELATE)).getRelateList();
+    for (IPelna* result : related) {
+        if (!result || !result->hasRole(brisco::ROLE_VIRTUALFILE) || !result->hasRole(brisco::ROLE_XMLDATA))
+            continue;
+        const std::string element = DesignCommonFunction::getXMLSpecialElement(result, VIRTUAL_SUBDIVISION);
+        const std::string value = DesignCommonFunction::getXMLSpecialData(result, VIRTUAL_SUBDIVISION);
+        if (element.empty() || value.empty() || value == subdivision)
+            continue;
+        updateXmlInProcess(result, element, subdivision, true);
     }
     return true;
 }

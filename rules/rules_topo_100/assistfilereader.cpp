@@ -30,6 +30,7 @@
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_survey_100/classmaster.h"
+#include "rules/rules_survey_100/surveyfileregister.h"
 #include "rules/rules_survey_100/surveytypes.h"
 #include "rules/rules_topo_100/sequenceoperator.h"
 #include "rules/rules_topo_100/topocommands.h"
@@ -187,7 +188,7 @@ bool AssistFileReader::readRecord(XcsXmlNode record, bool overwrite)
     PelnaXmlData* virtualFile = findOtherVirtualFile(folder, name);
     const bool created = virtualFile == nullptr;
     if (created)
-        virtualFile = doVirtualFileRegister(folder, surveykind::readEntryName(folder, name, given));
+        virtualFile = doVirtualFileRegister(folder, surveykind::readEntryName(folder, name, given), namesNoSubdivision(record));
     IPelna* owner = objectOf(virtualFile);
     if (!owner)
         return false;
@@ -341,11 +342,14 @@ bool AssistFileReader::setNodeValues(XcsXmlNode& node, PelnaXmlData* data, bool 
     return true;
 }
 
-PelnaXmlData* AssistFileReader::doVirtualFileRegister(IPelna* parent, std::string name)
+PelnaXmlData* AssistFileReader::doVirtualFileRegister(IPelna* parent, std::string name, bool unrelated)
 {
     veltro::CommandParameter* bag = bagFor(VIRTUAL_REGISTER_COMMAND, parent);
     if (!name.empty())
         bag->setParameter("Rename", new std::string(name), nullptr);
+    // A result the user left related to no subdivision entry comes back so.
+    if (unrelated)
+        bag->setParameter(rules_survey_100::UNRELATED_RESULT_KEY, new unsigned(0), nullptr);
     if (topoOf(getIRule()).topoVersion().oneHundred)
         bag->setParameter("ReadImage", new bool(true), nullptr);
     // The results the maximum leaves out are told once, at the end of the read.

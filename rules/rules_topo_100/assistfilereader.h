@@ -41,7 +41,8 @@ protected:
     // 1.00 and 1.10 copy every element with text, whatever the schema; 2.00 takes the core's copier.
     bool setNodeValues(XcsXmlNode& node, brisco::PelnaXmlData* data, bool overwrite, bool descend) override;
 
-    brisco::PelnaXmlData* doVirtualFileRegister(brisco::IPelna* parent, std::string name);
+    // `unrelated`: the result is registered related to no subdivision entry.
+    brisco::PelnaXmlData* doVirtualFileRegister(brisco::IPelna* parent, std::string name, bool unrelated);
     brisco::PelnaXmlData* doFileRegister(brisco::IPelna* record, std::string path);
     bool AutoRelateRegulationFolder(brisco::IPelna* owner, brisco::IPelna* related);
 

@@ -36,6 +36,8 @@ bool DataChecker::checkObject(brisco::IPelna* object)
             checkResultPlace(object);
         if (version.twoHundred && type == version.kind->othrsRecord)
             checkSaikubunForOthrs(object);
+        checkResultHoldsAFile(
+            object, [&version](unsigned file) { return version.isFile(file); }, version.kind->name + ".XML");
     } else if (version.isFile(type)) {
         checkOverLapFileName(object);
         checkOverLapFile(object);

@@ -202,7 +202,8 @@ bool FileRegister::actionVirtualFileKanriRegister(IPelna* file)
         write(file, rules_survey_100::VIRTUAL_SUBDIVISION_FOLDER, pieces[3]);
 
     if (topoOf(getIRule()).topoVersion().isRecord(file->getType().pelnaID) &&
-        parent->hasRole(brisco::ROLE_REGULATIONFOLDER) && !restoresUnnamed(file, m_parameter)) {
+        parent->hasRole(brisco::ROLE_REGULATIONFOLDER) && !registersUnrelated(m_parameter) &&
+        !restoresUnnamed(file, m_parameter)) {
         TreeNode* grandparent = parentNode->getParentNode();
         for (IPelna* subdivision :
              subdivisionsBelow(grandparent ? grandparent->getParentNode() : nullptr, kindOf(getIRule()).subdivision)) {

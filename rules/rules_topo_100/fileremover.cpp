@@ -18,7 +18,6 @@
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_survey_100/classmaster.h"
-#include "rules/rules_survey_100/surveycommands.h"
 #include "rules/rules_survey_100/surveytypes.h"
 #include "rules/rules_topo_100/topotypes.h"
 #include "rules/surveykind/kindobjects.h"
@@ -181,25 +180,6 @@ void FileRemover::setSeikaFolderPath(std::list<IPelna*>& related)
             return;
     }
     xmlDataUpdate(folder, DesignCommonFunction::getXMLSpecialElement(folder, rules_survey_100::RESULT_FOLDER_PATH), "");
-}
-
-bool FileRemover::setSaikubunInfo(IPelna* record)
-{
-    if (!SurveyFileRemover::setSaikubunInfo(record) || record->getType().pelnaID != kindOf(getIRule()).subdivision)
-        return true;
-    const std::string subdivision = DesignCommonFunction::getXMLSpecialData(record, rules_survey_100::SUBDIVISION);
-    for (IPelna* result : relationsOf(record)) {
-        if (!result || !result->hasRole(brisco::ROLE_VIRTUALFILE) || !result->hasRole(brisco::ROLE_XMLDATA))
-            continue;
-        const std::string element = DesignCommonFunction::getXMLSpecialElement(result, rules_survey_100::VIRTUAL_SUBDIVISION);
-        const std::string value = DesignCommonFunction::getXMLSpecialData(result, rules_survey_100::VIRTUAL_SUBDIVISION);
-        // A result naming no subdivision keeps naming none; the one related stays related, so the
-        // edit follow-up takes the new value as it stands.
-        if (element.empty() || value.empty() || value == subdivision)
-            continue;
-        rules_survey_100::updateXmlInProcess(result, element, subdivision, true);
-    }
-    return true;
 }
 
 bool FileRemover::afterAction(IPelna* object, unsigned typeId, veltro::CommandParameter* parameter)

@@ -34,9 +34,6 @@ public:
     virtual bool updateOthrsDataSaikubunInfo(veltro::CommandParameter* parameter);
     // Clears the DATA path of the subdivision folder losing its last DATA record.
     virtual void setSeikaFolderPath(std::list<brisco::IPelna*>& related);
-    // The subdivision information of the results related to a subdivision folder lettered anew
-    // follows its new subdivision, as a move's lettering has them follow.
-    bool setSaikubunInfo(brisco::IPelna* record) override;
 
 private:
     bool removeRelated(brisco::IPelna* folder, veltro::CommandParameter* parameter);

@@ -48,6 +48,7 @@ constexpr unsigned OPTION_DTD = 1;
 constexpr unsigned OPTION_STYLESHEET = 2;
 constexpr brisco::IMAGETYPE OBJECT = 2;
 const char* const NO_VALID_RECORD = "有効な測量成果情報が１つも登録されていません。イメージの作成が出来ません。";
+const char* const RESULT_NAME_ELEMENT = "測量成果名称";
 
 std::vector<XcsXmlNode> elementsNamed(XcsXmlDOMDocument* document, const std::string& name)
 {
@@ -111,9 +112,9 @@ bool ImageCreater::createXMLData(XcsXmlDOMDocument* document)
     try {
         const bool subdivisions = deleteNode(document, "測量細区分情報");
         const bool paths = deleteNode(document, "filepath");
-        if (topoOf(getIRule()).topoVersion().oneHundred)
-            pruneOneHundred(document);
-        else if (!pruneRecords(document))
+        const bool pruned = topoOf(getIRule()).topoVersion().oneHundred ? pruneOneHundred(document)
+                                                                         : pruneRecords(document);
+        if (!pruned)
             return false;
         deleteElement(document, kindOf(getIRule()).xml);
         return subdivisions && paths;
@@ -132,6 +133,9 @@ bool ImageCreater::pruneRecords(XcsXmlDOMDocument* document)
         if (!holds(record, "成果ファイル情報"))
             empty.push_back(record);
     }
+    // Results all without files give the message that no record is left, below.
+    if (empty.size() < records.size() && !listsEveryResult(empty, RESULT_NAME_ELEMENT))
+        return false;
     XcsXmlNode parent = records.front().getParentNode();
     for (const XcsXmlNode& record : empty)
         parent.removeChild(record);
@@ -145,17 +149,16 @@ bool ImageCreater::pruneRecords(XcsXmlDOMDocument* document)
 bool ImageCreater::pruneOneHundred(XcsXmlDOMDocument* document)
 {
     std::vector<XcsXmlNode> records = elementsNamed(document, "測量成果詳細情報");
-    int count = static_cast<int>(records.size());
-    for (auto record = records.rbegin(); record != records.rend(); ++record) {
-        XcsXmlNodeList counts = record->getElementsByTagName("測量成果ファイル数");
-        if (counts.getLength() == 0)
-            continue;
-        const std::string files = textOf(counts.item(0));
-        if (files.empty() || files == "0") {
-            record->getParentNode().removeChild(*record);
-            --count;
-        }
+    std::vector<XcsXmlNode> empty;
+    for (const XcsXmlNode& record : records) {
+        XcsXmlNodeList counts = record.getElementsByTagName("測量成果ファイル数");
+        const std::string files = counts.getLength() > 0 ? textOf(counts.item(0)) : std::string();
+        if (counts.getLength() > 0 && (files.empty() || files == "0"))
+            empty.push_back(record);
     }
+    if (!listsEveryResult(empty, RESULT_NAME_ELEMENT))
+        return false;
+    const int count = static_cast<int>(records.size());
     std::vector<XcsXmlNode> kinds = elementsNamed(document, "測量成果種類数");
     if (!kinds.empty())
         setElementText(kinds.front(), std::to_string(count));

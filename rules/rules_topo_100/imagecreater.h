@@ -53,6 +53,7 @@ protected:
     brisco::PelnaXmlData* findPelnaXmlData(brisco::TreeNode* node, unsigned typeId, int n);
 
 private:
+    // False, after telling the user, for a result without files or (from 1.10 on) none with files.
     bool pruneRecords(XcsXmlDOMDocument* document);
     bool pruneOneHundred(XcsXmlDOMDocument* document);
     bool listed(brisco::TreeNode* node, bool kindHasFiles);

@@ -21,6 +21,7 @@
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "rules/rules_survey_100/assistfilereader.h"
 #include "rules/rules_survey_100/classmaster.h"
+#include "rules/rules_survey_100/surveyfileregister.h"
 #include "rules/surveykind/kindmodel.h"
 #include "rules/surveykind/kindobjects.h"
 
@@ -126,12 +127,14 @@ PelnaXmlData* AssistFileReader::doFileRegister(IPelna* parent, const std::string
     return id ? getPelnaXmlData(id) : nullptr;
 }
 
-PelnaXmlData* AssistFileReader::doVirtualFileRegister(IPelna* folder, const std::string& name)
+PelnaXmlData* AssistFileReader::doVirtualFileRegister(IPelna* folder, const std::string& name, bool unrelated)
 {
     veltro::CommandParameter* bag = newBag(VIRTUAL_FILE_REGISTER);
     bag->setTarget(folder);
     if (!name.empty())
         bag->setParameter("Rename", new std::string(name), nullptr);
+    if (unrelated)
+        bag->setParameter(rules_survey_100::UNRELATED_RESULT_KEY, new unsigned(0), nullptr);
     InProcessCommand regist(VIRTUAL_FILE_REGISTER, bag);
     if (!regist.bag())
         throw brisco::PelnaCoreException();
@@ -191,8 +194,9 @@ bool AssistFileReader::setSeikaInfo(const XcsXmlNode& entry, bool overwrite)
 
     PelnaXmlData* record = findOtherVirtualFile(folder, name);
     const bool existed = record != nullptr;
+    // A result the user left related to no subdivision entry comes back so.
     if (!record)
-        record = doVirtualFileRegister(folder, readEntryName(folder, name, given));
+        record = doVirtualFileRegister(folder, readEntryName(folder, name, given), namesNoSubdivision(entry));
     IPelna* result = objectOf(record);
     if (!result)
         return false;

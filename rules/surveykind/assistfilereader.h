@@ -38,7 +38,8 @@ protected:
     // The OTHRS child of the name to reuse; null elsewhere or for a class that may repeat.
     brisco::PelnaXmlData* findOtherVirtualFile(brisco::IPelna* folder, std::string name);
     brisco::PelnaXmlData* doFileRegister(brisco::IPelna* parent, const std::string& path);
-    brisco::PelnaXmlData* doVirtualFileRegister(brisco::IPelna* folder, const std::string& name);
+    // `unrelated`: the result entry is registered related to no subdivision entry.
+    brisco::PelnaXmlData* doVirtualFileRegister(brisco::IPelna* folder, const std::string& name, bool unrelated = false);
     bool AutoRelateRegulationFolder(brisco::IPelna* subdivisionEntry, brisco::IPelna* resultEntry);
 };
 

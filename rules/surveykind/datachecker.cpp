@@ -47,7 +47,8 @@ bool DataChecker::checkObject(IPelna* object)
         checkAreaFolder(object);
         if (checkDetailFolder(object))
             checkResultPlace(object);
-        checkResultHasFile(object);
+        checkResultHoldsAFile(
+            object, [&kind](unsigned file) { return kind.isResultFile(file); }, kind.folderName + ".XML");
         return true;
     }
     if (kind.isResultFile(type)) {
@@ -80,20 +81,6 @@ void DataChecker::checkResultPlace(IPelna* result)
 {
     if (const std::optional<PlaceFinding> finding = resultPlaceFinding(result, kindOf(getIRule()).managementFile))
         setCheckResults(finding->item, finding->message, KIND_FINDING, finding->element);
-}
-
-void DataChecker::checkResultHasFile(IPelna* result)
-{
-    const KindModel& kind = kindOf(getIRule());
-    for (brisco::TreeNode* child = result->getTreeMainRef() ? result->getTreeMainRef()->getFirstChild() : nullptr; child;
-         child = child->getNextSibling())
-        if (child->getReference() && kind.isResultFile(child->getReference()->getType().pelnaID))
-            return;
-    // The management file lists a result only with its files: without one the image leaves it out.
-    setCheckResults("成果ファイル",
-                    "成果「" + result->getName() + "」にファイルが登録されていません。ファイルのない成果は納品媒体の" +
-                        kind.folderName + ".XMLに記載されません。",
-                    KIND_FINDING, "");
 }
 
 void DataChecker::checkResultFileName(IPelna* file)

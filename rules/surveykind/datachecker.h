@@ -28,8 +28,6 @@ protected:
     // A result file that the program could not name (its entry's name or subdivision gives no
     // code) would stop the image: the finding says what its name comes from.
     virtual void checkResultFileName(brisco::IPelna* file);
-    // A result entry without a file, which the image leaves out of the management file.
-    void checkResultHasFile(brisco::IPelna* result);
     // Two subdivision entries of one subdivision name.
     void checkSubdivisionNames(brisco::IPelna* managementFile);
     // A result entry standing in a sub-folder other than the one its record names.

@@ -40,6 +40,7 @@ const char* const SUBDIVISION_ONLY = "測量細区分情報";
 const char* const PROJECT_PATH = "filepath";
 const char* const FILE_COUNT_100 = "測量成果ファイル数";
 const char* const KIND_COUNT_100 = "測量成果種類数";
+const char* const PRUNED_RESULT_NAME = "測量成果名称";
 
 std::vector<XcsXmlNode> kindElementsNamed(const XcsXmlNode& below, const std::string& name)
 {
@@ -126,6 +127,9 @@ bool ImageCreater::pruneResults(XcsXmlDOMDocument* document)
     for (const XcsXmlNode& result : results)
         if (kindElementsNamed(result, model.resultFileElement).empty())
             empty.push_back(result);
+    // Results all without files give the message that no result is left, below.
+    if (empty.size() < results.size() && !listsEveryResult(empty, PRUNED_RESULT_NAME))
+        return false;
     XcsXmlNode parent = results.front().getParentNode();
     for (XcsXmlNode& result : empty)
         parent.removeChild(result);
@@ -277,19 +281,19 @@ bool ImageCreater::pruneCountedResults(XcsXmlDOMDocument* document)
 {
     const XcsXmlNode top = document->getDocument();
     XcsXmlNodeList details = top.getElementsByTagName(kind().resultElement);
+    std::vector<XcsXmlNode> empty;
     int kept = 0;
-    for (int i = details.getLength() - 1; i >= 0; --i) {
+    for (int i = 0; i < details.getLength(); ++i) {
         XcsXmlNode detail = details.item(i);
         XcsXmlNodeList counts = detail.getElementsByTagName(FILE_COUNT_100);
-        if (counts.getLength() > 0) {
-            const std::string count = kindFirstText(counts.item(0));
-            if (count.empty() || count == "0") {
-                detail.getParentNode().removeChild(detail);
-                continue;
-            }
-        }
-        ++kept;
+        const std::string count = counts.getLength() > 0 ? kindFirstText(counts.item(0)) : std::string();
+        if (counts.getLength() > 0 && (count.empty() || count == "0"))
+            empty.push_back(detail);
+        else
+            ++kept;
     }
+    if (!listsEveryResult(empty, PRUNED_RESULT_NAME))
+        return false;
     XcsXmlNodeList kinds = top.getElementsByTagName(KIND_COUNT_100);
     if (kinds.getLength() > 0) {
         XcsXmlNode element = kinds.item(0);

@@ -52,7 +52,7 @@ protected:
     virtual void openResultMedium(brisco::ImageList& list, brisco::IMAGE_INFO* info);
 
     // The steps of createXMLData between the removal of the project-only elements and that of the
-    // empty optional ones; false stops there (no result entry with files is left).
+    // empty optional ones; false stops there (a result entry without files, or none with files).
     virtual bool pruneResults(XcsXmlDOMDocument* document);
     // Whether the walk places the object of the type; `results`: the kind folder holds a result file.
     virtual bool placed(brisco::TreeNode* node, unsigned type, bool results);
@@ -62,8 +62,8 @@ protected:
     // size of a missing file raises the core's exception and ends the image.
     virtual bool asksForMissingFiles() const;
 
-    // The 1.00 shape: result details whose file count is empty or 0 leave the management file and
-    // the count of result kinds follows; folders are placed only where files lie below.
+    // The 1.00 shape: a result detail whose file count is empty or 0 refuses the image, naming it;
+    // the count of result kinds follows the details; folders are placed only where files lie below.
     bool pruneCountedResults(XcsXmlDOMDocument* document);
     bool placedIn100(brisco::TreeNode* node, unsigned type, bool results);
 

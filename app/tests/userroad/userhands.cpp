@@ -246,6 +246,12 @@ void UserHands::click(QWidget* widget, QPoint local, bool twice)
         return;
     if (local == QPoint(-1, -1))
         local = widget->rect().center();
+    // A click gives its window the keys, as a window manager does; without one a window that a
+    // closed message box left without the focus would never get them back.
+    if (QWidget* window = widget->window(); window && window->windowType() != Qt::Popup && !window->isActiveWindow()) {
+        window->activateWindow();
+        waitUntil([window] { return window->isActiveWindow(); }, 3000);
+    }
     if (twice)
         QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, local);
     else

@@ -1314,6 +1314,58 @@ TEST_F(SeveralNames, everyFileTypedIntoTheRegistrationDialogIsRegistered)
     EXPECT_EQ(names, (std::vector<std::string>{"設計報告書.pdf", "調査報告書.pdf", "参考資料.pdf"}));
 }
 
+// A typed name of no file among several in ファイル登録's file dialog: the dialog names the
+// name it cannot take, stays open with what was typed, and registers nothing until the names
+// are right.
+TEST_F(SeveralNames, aTypedNameOfNoFileIsNamedAndTheDialogStaysOpen)
+{
+    ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
+    const fs::path folder = home / "source";
+    const fs::path report = writeDeliverablePdf(folder / "設計報告書.pdf");
+    clickInTree(first(REPORT_FOLDER));
+    const std::size_t before = all(REPORT_FILE).size();
+    QString said;
+    bool stillOpen = false;
+    hands.inModal(QStringLiteral("ファイル登録"), [&](QWidget* dialog) {
+        typePath(dialog, folder);
+        settle();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        // The message box opens over the dialog while Return is still being handled: it is
+        // answered from within, by the keys a person presses once it is in front.
+        hands.inModal(QStringLiteral("ファイル登録"), [&](QWidget* box) {
+            said = textOf(box);
+            screenshot("several-names-one-missing");
+            UserHands::key(Qt::Key_Return);
+        });
+        UserHands::click(name);
+        UserHands::key(Qt::Key_A, Qt::ControlModifier);
+        UserHands::type(QStringLiteral("\"設計報告書.pdf\" \"無い報告書.pdf\""));
+        UserHands::key(Qt::Key_Return);
+        settle();
+        stillOpen = dialog->isVisible();
+        EXPECT_EQ(name->text(), QStringLiteral("\"設計報告書.pdf\" \"無い報告書.pdf\"")) << "what was typed stays";
+        screenshot("several-names-dialog-open");
+        // The wrong name taken away in the name field clicked again: the file that is there is
+        // registered.
+        UserHands::click(name);
+        UserHands::key(Qt::Key_A, Qt::ControlModifier);
+        UserHands::type(QStringLiteral("\"設計報告書.pdf\""));
+        UserHands::key(Qt::Key_Return);
+    });
+    menu(Qt::Key_E, Qt::Key_I);
+    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+    EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    EXPECT_TRUE(said.contains(QStringLiteral("無い報告書.pdf"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("設計報告書.pdf"))) << said.toStdString();
+    EXPECT_TRUE(stillOpen) << "the dialog stays open after the message";
+    ASSERT_EQ(all(REPORT_FILE).size(), before + 1);
+    EXPECT_EQ(fs::path(dynamic_cast<brisco::PelnaRealFile&>(all(REPORT_FILE).back()->getRole(brisco::ROLE_REALFILE)).getPath())
+                  .filename(),
+              report.filename());
+}
+
 // File > 開く by Ctrl+O: the file dialog's columns, the kinds, sizes and dates of its entries, its
 // own texts and its context menu are Japanese, and every title and cell shows whole.
 TEST_F(UserRoad, theFileDialogSpeaksJapaneseInItsColumnsAndTheKindsOfItsEntries)
@@ -1769,6 +1821,9 @@ protected:
     static constexpr unsigned AREA_RECORD = 6003;
     static constexpr unsigned KITEN_FOLDER = 6004;
     static constexpr unsigned KITEN_INFO = 6007;
+    static constexpr unsigned KITEN_WORK_FOLDER = 6009;
+    static constexpr unsigned KITEN_WORK_RESULT = 6010;
+    static constexpr unsigned KITEN_WORK_FILE = 6011;
     static constexpr unsigned KITEN_DATA_FOLDER = 6013;
     static constexpr unsigned KITEN_DATA_RESULT = 6014;
     static constexpr unsigned KITEN_DATA_FILE = 6015;
@@ -2003,6 +2058,40 @@ TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedWrittenAndReadBac
     closeAskingToSave("survey-30-close-asks");
 }
 
+// A WORK result whose one file was removed beside a DATA result with its file: when the
+// check's finding is passed over, the image names the result it cannot write into KITEN.XML and
+// makes no medium, where it left the result out without a word.
+TEST_F(SurveyDeliveryByHand, anImageNamesAResultWithoutFilesInsteadOfLeavingItOut)
+{
+    ASSERT_NO_FATAL_FAILURE(newProjectByMouse({SURVEY_FOLDER_ID, KITEN_FOLDER}, "DEF_2004_6", "survey"));
+    ASSERT_NO_FATAL_FAILURE(wizardByHand());
+    const fs::path source = home / "source";
+    fs::create_directories(source);
+    const fs::path data = source / "result.csv";
+    const fs::path work = source / "observation.csv";
+    pelnatest::writeFile(data, "点名,X,Y,H\r\nT1,100.000,200.000,12.345\r\n");
+    pelnatest::writeFile(work, "点名,方向角\r\nT1,12.3456\r\n");
+    ASSERT_NO_FATAL_FAILURE(registerRecordByHand(first(KITEN_DATA_FOLDER), QStringLiteral("DATA成果の登録")));
+    ASSERT_NO_FATAL_FAILURE(registerByHand(KITEN_DATA_RESULT, data));
+    ASSERT_NO_FATAL_FAILURE(registerRecordByHand(first(KITEN_WORK_FOLDER), QStringLiteral("WORK成果の登録")));
+    ASSERT_NO_FATAL_FAILURE(registerByHand(KITEN_WORK_RESULT, work));
+    ASSERT_NE(first(KITEN_WORK_FILE), nullptr) << "the file is registered into the WORK result";
+    ASSERT_NO_FATAL_FAILURE(removeByHand(first(KITEN_WORK_FILE)));
+    ASSERT_EQ(first(KITEN_WORK_FILE), nullptr) << "the result's file is removed";
+    brisco::IPelna* emptied = first(KITEN_WORK_RESULT);
+    ASSERT_NE(emptied, nullptr) << "the result stays";
+    const std::string named = recordOf(emptied).getData("測量成果名称");
+    ASSERT_NE(named, "");
+
+    const fs::path image = userHome / "納品";
+    QString ended;
+    const QString said = writeImageByHand(image, "survey-31-result-without-a-file-refused", &ended);
+    EXPECT_FALSE(ended.startsWith(QStringLiteral("イメージ作成が正常に終了しました。"))) << ended.toStdString();
+    EXPECT_TRUE(said.contains(QString::fromStdString("成果「" + named + "」にファイルが登録されていません。"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("KITEN.XML"))) << said.toStdString();
+    EXPECT_FALSE(fs::exists(image / "DISK01")) << "no medium without the result";
+}
+
 // A location registered by the Edit menu and named in the XML input grid: the tree shows the
 // name as it is typed, and Ctrl+Z gives the old name back.
 // 表示 > XML入力 shows the file of the record selected in the tree, whichever input view is open
@@ -2046,6 +2135,135 @@ TEST_F(SurveyDeliveryByHand, xmlInputShowsTheFileOfTheSelectedRecordWhicheverVie
     EXPECT_NE(kiten.find("KITEN"), std::string::npos) << kiten;
     EXPECT_NE(survey.find("SURVEY"), std::string::npos) << survey << " comes to the front again";
     ASSERT_NE(inputGrid(QStringLiteral("測量区域名")), nullptr) << "the location's rows show";
+}
+
+// Each way a user reaches XML入力 with one guideline's view in front shows the view of the
+// selected record's own management file: a location of SURVEY.XML by the menu before its view
+// was ever open and by the tree's context menu, the menu while the KITEN view has the focus, and
+// a KITEN result and the kind's information record (a record of KITEN.XML) while SURVEY.XML's
+// view is in front.
+TEST_F(SurveyDeliveryByHand, xmlInputShowsTheSelectedRecordsOwnFileEveryWayItIsReached)
+{
+    ASSERT_NO_FATAL_FAILURE(newProjectByMouse({SURVEY_FOLDER_ID, KITEN_FOLDER}, "DEF_2004_6", "ways"));
+    ASSERT_NO_FATAL_FAILURE(wizardByHand());
+    ASSERT_NO_FATAL_FAILURE(registerRecordByHand(first(SURVEY_FOLDER_ID), QStringLiteral("場所情報の登録")));
+    ASSERT_NO_FATAL_FAILURE(registerRecordByHand(first(KITEN_DATA_FOLDER), QStringLiteral("DATA成果の登録")));
+    brisco::IPelna* area = first(AREA_RECORD);
+    brisco::IPelna* result = first(KITEN_DATA_RESULT);
+    brisco::IPelna* info = first(KITEN_INFO);
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(result, nullptr);
+    brisco::IPelna* kitenFile = nullptr;
+    brisco::IPelna* surveyFile = nullptr;
+    for (brisco::IPelna* object : objects()) {
+        if (object->getName() == "KITEN.XML")
+            kitenFile = object;
+        if (object->getName() == "SURVEY.XML")
+            surveyFile = object;
+    }
+    ASSERT_NE(kitenFile, nullptr);
+    ASSERT_NE(surveyFile, nullptr);
+    ASSERT_EQ(recordOf(info).getSchemaType(), recordOf(kitenFile).getSchemaType()) << "the information record is KITEN.XML's";
+    const auto frontTitle = [this] {
+        auto* mdi = dynamic_cast<CMDIFrameWnd*>(frame);
+        CMDIChildWnd* child = mdi ? mdi->MDIGetActive() : nullptr;
+        CString title;
+        if (child)
+            child->GetWindowText(title);
+        return std::string(title.GetString());
+    };
+    // The grid of the view in front clicked: the keys go to that view.
+    const auto focusFrontView = [this] {
+        for (QMdiArea* area : mainWidget->findChildren<QMdiArea*>()) {
+            QMdiSubWindow* front = area->activeSubWindow();
+            if (!front)
+                continue;
+            for (QTableWidget* grid : front->findChildren<QTableWidget*>()) {
+                if (!grid->isVisible() || grid->rowCount() < 2)
+                    continue;
+                UserHands::click(grid->viewport(), grid->visualItemRect(grid->item(1, 0)).center());
+                settle();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no grid in front";
+    };
+    const auto viewOf = [&](brisco::IPelna* file) {
+        clickInTree(file);
+        menu(Qt::Key_V, Qt::Key_X);
+        settle();
+    };
+    struct Way {
+        const char* name;
+        brisco::IPelna* before;  // the file whose view is brought to the front first
+        std::function<void()> reach;
+        const char* shown;
+    };
+    const std::vector<Way> ways = {
+        {"the menu before SURVEY.XML's view was ever open", kitenFile,
+         [&] {
+             clickInTree(area);
+             menu(Qt::Key_V, Qt::Key_X);
+         },
+         "SURVEY"},
+        {"the arrow keys in the tree", kitenFile,
+         [&] {
+             // From the SURVEY folder's row down to the location's, as the highlight shows.
+             clickInTree(first(SURVEY_FOLDER_ID));
+             veltro::TreeListCtrl* tree = treeObserver()->getTreeCtrl();
+             HTREEITEM row = static_cast<veltro::TreeSubject*>(treeObserver()->getSubject())->findData(area->getTreeMainRef());
+             for (int step = 0; step < 12 && tree->GetSelectedItem() != row; ++step)
+                 UserHands::key(Qt::Key_Down);
+             settle();
+             ASSERT_EQ(tree->GetSelectedItem(), row) << "the location's row is reached by the keys";
+             menu(Qt::Key_V, Qt::Key_X);
+         },
+         "SURVEY"},
+        {"the tree's context menu", kitenFile,
+         [&] {
+             inPopup([&](QMenu* shown) {
+                 for (QAction* action : shown->actions())
+                     if (action->text().startsWith(QStringLiteral("XML入力")))
+                         return UserHands::click(shown, shown->actionGeometry(action).center());
+                 ADD_FAILURE() << "the context menu has no XML入力";
+                 UserHands::key(Qt::Key_Escape);
+             });
+             clickInTree(area, false, Qt::RightButton);
+             settle();
+         },
+         "SURVEY"},
+        {"the menu on the kind's information record, a record of KITEN.XML", surveyFile,
+         [&] {
+             clickInTree(info);
+             menu(Qt::Key_V, Qt::Key_X);
+         },
+         "KITEN"},
+        {"the menu with the focus in the KITEN view", kitenFile,
+         [&] {
+             clickInTree(area);
+             focusFrontView();
+             menu(Qt::Key_V, Qt::Key_X);
+         },
+         "SURVEY"},
+        {"the menu on a KITEN result with the focus in the SURVEY view", surveyFile,
+         [&] {
+             clickInTree(result);
+             focusFrontView();
+             menu(Qt::Key_V, Qt::Key_X);
+         },
+         "KITEN"},
+    };
+    int shot = 1;
+    for (const Way& way : ways) {
+        viewOf(way.before);
+        const std::string before = frontTitle();
+        way.reach();
+        settle();
+        screenshot(("ways-way-" + std::to_string(shot++)).c_str());
+        const std::string after = frontTitle();
+        EXPECT_NE(after.find(way.shown), std::string::npos) << way.name << ": " << before << " -> " << after;
+    }
 }
 
 TEST_F(SurveyDeliveryByHand, theAreaNameTypedInTheInputGridNamesTheLocationInTheTreeAndUndoGivesTheOldName)

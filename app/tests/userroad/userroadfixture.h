@@ -737,7 +737,9 @@ protected:
 
     // The image through the toolbar button into `output`, typed into the dialog's path field:
     // the check before it, its go-on question, the writing; answers the closing message.
-    QString writeImageByHand(const fs::path& output, const char* shot)
+    // With `refused`, the image stops at the first box, whose text is answered, and the box that
+    // says the image was not made follows; its text goes to `refused`.
+    QString writeImageByHand(const fs::path& output, const char* shot, QString* refused = nullptr)
     {
         fs::create_directories(output);
         QString closing;
@@ -767,6 +769,12 @@ protected:
             screenshot(shot);
             UserHands::key(Qt::Key_Return);
         });
+        if (refused)
+            hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* done) {
+                *refused = textOf(done);
+                screenshot((std::string(shot) + "-end").c_str());
+                UserHands::key(Qt::Key_Return);
+            });
         clickToolButton(QStringLiteral("イメージ作成"));
         UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 60000);
         EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();

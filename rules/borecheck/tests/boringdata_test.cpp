@@ -4,13 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "borefixture.h"
+#include "core/rules/checkresult.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "rules/borecheck/boringdatachecker.h"
 #include "rules/borecheck/checkhelpers.h"
 #include "rules/borecheck/tests/testids.h"
 
@@ -227,6 +237,45 @@ TEST_F(BoringDataCheck, FilesAreComparedWithTheirBoringRecord)
         brisco::IPelna* bed = bedObject("BED0001.XML", toShiftJis(cleanBed(c.version)));
         setBoring(bed, c.boring);
         EXPECT_EQ(check(bed, c.version), c.expected) << c.name;
+        hierarchy->remove(bed->getTreeMainRef());
+    }
+}
+
+// A site of a soil-test list names its boring by its folder (BRG0001): its height is compared
+// with the boring of that number, whether the serial is written "1" or "0001", and with no other.
+TEST_F(BoringDataCheck, ASiteIsComparedWithTheBoringItsFolderNumbers)
+{
+    struct SiteCase {
+        const char* name;
+        const char* folder;
+        const char* serial;
+        const char* height;
+        bool differs;
+    };
+    const std::vector<SiteCase> cases = {
+        {"folder 0001, serial 1, other height", "BRG0001", "1", "12.60", true},
+        {"folder 0001, serial 0001, other height", "BRG0001", "0001", "12.60", true},
+        {"folder 0001, serial 1, same height", "BRG0001", "1", "12.50", false},
+        {"folder 0002, serial 1", "BRG0002", "1", "12.60", false},
+        {"folder 0010, serial 1", "BRG0010", "1", "12.60", false},
+        {"folder without a number", "BRGXXXX", "1", "12.60", false},
+    };
+    for (const SiteCase& c : cases) {
+        brisco::IPelna* bed = bedObject("BED0001.XML", toShiftJis(cleanBed("2.10")));
+        setBoring(bed, {{"ボーリング連番", c.serial}, {"孔口標高", "12.50"}});
+        const std::filesystem::path list = root / "site.xml";
+        writeFile(list, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><土質試験結果一覧表><地点情報>") +
+                            el("地点情報_フォルダ名", c.folder) + el("地点情報_標高", c.height) +
+                            "</地点情報></土質試験結果一覧表>");
+        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        ASSERT_TRUE(document->load(list.string(), false)) << c.name;
+        const XcsXmlNode height = document->getDocument().getElementsByTagName("地点情報_標高").item(0);
+        RecordingChecker caller(&rule);
+        caller.setCurrent(bed);
+        borecheck::BoringDataChecker checker(&caller, "2.10", 10);
+        brisco::CheckResult record;
+        auto& boring = dynamic_cast<brisco::PelnaXmlData&>(bed->getRole(brisco::ROLE_XMLDATA));
+        EXPECT_EQ(!checker.compareSiteWithBoringData(boring, height, record), c.differs) << c.name;
         hierarchy->remove(bed->getTreeMainRef());
     }
 }

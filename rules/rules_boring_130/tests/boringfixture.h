@@ -287,6 +287,7 @@ protected:
         const std::string place = neighbours();
         ASSERT_TRUE(record.setData(element, std::list<std::string>{})) << element;
         ASSERT_EQ(record.getXmlDocument()->getDocument().getElementsByTagName(element).getLength(), 0) << element;
+        const std::string none = outline(record.getXmlDocument()->getDocument());
         ASSERT_TRUE(edit(object, element, "追加した注記", 0)) << element;
         std::list<std::string> values;
         record.getData(element, values);
@@ -294,12 +295,15 @@ protected:
         const std::string added = outline(record.getXmlDocument()->getDocument());
         EXPECT_EQ(neighbours(), place) << element << " in the schema's place";
         auto* stack = fetchManager<veltro::CommandManager>(pelnatest::PRODUCT, veltro::CommandManager::MANAGER_ID);
-        ASSERT_TRUE(stack->undo());
-        values.clear();
-        record.getData(element, values);
-        EXPECT_EQ(values, std::list<std::string>{""}) << element << ": undo takes the text away";
-        ASSERT_TRUE(stack->redo());
-        EXPECT_EQ(outline(record.getXmlDocument()->getDocument()), added) << element;
+        // Undo takes the added occurrence away, redo brings it back, each time to the same record.
+        for (int round = 1; round <= 2; ++round) {
+            ASSERT_TRUE(stack->undo()) << element << " " << round;
+            EXPECT_EQ(outline(record.getXmlDocument()->getDocument()), none) << element << " " << round;
+            EXPECT_EQ(record.getXmlDocument()->getDocument().getElementsByTagName(element).getLength(), 0)
+                << element << " " << round << ": no empty occurrence is left";
+            ASSERT_TRUE(stack->redo()) << element << " " << round;
+            EXPECT_EQ(outline(record.getXmlDocument()->getDocument()), added) << element << " " << round;
+        }
         // A plain write of the first occurrence of a record without any.
         ASSERT_TRUE(record.setData(element, std::list<std::string>{}));
         EXPECT_TRUE(record.setData(element, std::string("書いた注記"))) << element;

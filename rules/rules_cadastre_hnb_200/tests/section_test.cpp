@@ -21,6 +21,7 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_cadastre_hnb_200/assistfilecreater.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
 #include "rules/rules_cadastre_hnb_200/rule.h"
@@ -114,6 +115,26 @@ TEST_F(CadastreSection, theImageCarriesTheManagementFileValidAndReadsBack)
     IPelna* photo = first(OTHRS_FILE);
     ASSERT_NE(photo, nullptr);
     EXPECT_EQ(value(photo, "filepath"), (kind / "OTHRS" / "ITAPH01.JPG").string()) << "registered from the medium";
+}
+
+// A result without files beside one with them is never left out of TISEKI.XML without a word:
+// the image stops, naming it, and writes no medium.
+TEST_F(CadastreSection, aResultWithoutFilesStopsTheImageNamingIt)
+{
+    ASSERT_NO_FATAL_FAILURE(buildKind());
+    IPelna* empty = addRecord(first(rules_cadastre_hnb_200::resultFolderOf(0)), "調査図");
+    ASSERT_NE(empty, nullptr);
+    edit(empty, "地籍調査成果名称", "調査図");
+    IMAGE_INFO image = imageInfo();
+    image.specIDs = {1001, 6000, rules_cadastre_hnb_200::KIND_FOLDER};
+    ImageResultList written;
+    pelna::ScriptedMessageBox boxes;
+    EXPECT_FALSE(ImageOperator(PRODUCT).createImage(&image, written));
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_EQ(boxes.shown().front().text,
+              "成果「調査図」にファイルが登録されていません。ファイルのない成果は管理ファイル「TISEKI.XML」に書けないため、"
+              "イメージの作成が出来ません。\n成果にファイルを登録するか、成果を削除してください。");
+    EXPECT_FALSE(fs::exists(root / "out" / "DISK01" / "SURVEY" / "TISEKI" / "TISEKI.XML"));
 }
 
 }  // namespace

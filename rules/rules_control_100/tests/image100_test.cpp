@@ -40,30 +40,56 @@ protected:
     Control100Image() : ControlFixture("DEF_2002_7") {}
 };
 
-TEST_F(Control100Image, detailsWithoutFilesLeaveAndTheKindCountIsRewrittenWithoutAMessage)
+// Details counted with files are kept and counted; a detail whose count is 0 or empty is never
+// left out of KITEN.XML without a word: the image stops, naming each such result.
+TEST_F(Control100Image, detailsWithoutFilesRefuseTheImageNamingThemAndTheKindCountFollowsTheRest)
 {
-    reporttest::writeFile(root / "in.xml",
-                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<KITEN DTD_version=\"1.0\"><測量成果情報>"
-                          "<測量成果種類数>3</測量成果種類数>"
-                          "<測量成果詳細情報><測量成果名称>a</測量成果名称><測量成果ファイル数>2</測量成果ファイル数></測量成果詳細情報>"
-                          "<測量成果詳細情報><測量成果名称>b</測量成果名称><測量成果ファイル数>0</測量成果ファイル数></測量成果詳細情報>"
-                          "<測量成果詳細情報><測量成果名称>c</測量成果名称><測量成果ファイル数/></測量成果詳細情報>"
-                          "<測量成果詳細情報><測量成果名称>d</測量成果名称></測量成果詳細情報>"
-                          "</測量成果情報><測量細区分情報/></KITEN>\n");
-    std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
-    ASSERT_TRUE(document->load((root / "in.xml").string(), false));
-    std::unique_ptr<IImageCreater> creater = creater100();
-    ASSERT_NE(creater, nullptr);
-    pelna::ScriptedMessageBox boxes;
-    EXPECT_TRUE(creater->createXMLData(document.get()));
-    EXPECT_TRUE(boxes.shown().empty());
-    std::list<std::string> names;
-    document->getXmlData("測量成果名称", names);
-    EXPECT_EQ(names, (std::list<std::string>{"a", "d"})) << "an entry without the count element stays";
-    std::list<std::string> count;
-    document->getXmlData("測量成果種類数", count);
-    EXPECT_EQ(count, (std::list<std::string>{"2"}));
-    EXPECT_EQ(document->getDocument().getElementsByTagName("測量細区分情報").getLength(), 0);
+    const auto detail = [](const char* name, const char* count) {
+        return std::string("<測量成果詳細情報><測量成果名称>") + name + "</測量成果名称>" +
+               (count ? (*count ? std::string("<測量成果ファイル数>") + count + "</測量成果ファイル数>"
+                                : std::string("<測量成果ファイル数/>"))
+                      : std::string()) +
+               "</測量成果詳細情報>";
+    };
+    struct DetailsCase {
+        const char* name;
+        std::string details;
+        bool made;
+        std::list<std::string> kept;
+        std::string said;
+    };
+    const std::vector<DetailsCase> cases = {
+        {"every detail counted with files", detail("a", "2") + detail("d", nullptr), true, {"a", "d"}, ""},
+        {"counts of 0 and empty", detail("a", "2") + detail("b", "0") + detail("c", "") + detail("d", nullptr), false,
+         {"a", "b", "c", "d"},
+         "成果「b」「c」にファイルが登録されていません。ファイルのない成果は管理ファイル「KITEN.XML」に書けないため、"
+         "イメージの作成が出来ません。\n成果にファイルを登録するか、成果を削除してください。"},
+    };
+    for (const DetailsCase& c : cases) {
+        reporttest::writeFile(root / "in.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<KITEN DTD_version=\"1.0\">"
+                                               "<測量成果情報><測量成果種類数>3</測量成果種類数>" +
+                                                   c.details + "</測量成果情報><測量細区分情報/></KITEN>\n");
+        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        ASSERT_TRUE(document->load((root / "in.xml").string(), false)) << c.name;
+        std::unique_ptr<IImageCreater> creater = creater100();
+        ASSERT_NE(creater, nullptr);
+        pelna::ScriptedMessageBox boxes;
+        EXPECT_EQ(creater->createXMLData(document.get()), c.made) << c.name;
+        std::list<std::string> names;
+        document->getXmlData("測量成果名称", names);
+        EXPECT_EQ(names, c.kept) << c.name << ": an entry without the count element stays";
+        if (c.made) {
+            EXPECT_TRUE(boxes.shown().empty()) << c.name;
+            std::list<std::string> count;
+            document->getXmlData("測量成果種類数", count);
+            EXPECT_EQ(count, (std::list<std::string>{"2"})) << c.name;
+            EXPECT_EQ(document->getDocument().getElementsByTagName("測量細区分情報").getLength(), 0) << c.name;
+            continue;
+        }
+        ASSERT_EQ(boxes.shown().size(), 1u) << c.name;
+        EXPECT_EQ(boxes.shown().front().text, c.said) << c.name;
+        EXPECT_EQ(boxes.shown().front().caption, "Pelnaアシスト") << c.name;
+    }
 }
 
 TEST_F(Control100Image, aKindWithoutFilesPlacesOnlyItsFolder)

@@ -80,11 +80,23 @@ TEST_F(ControlImage, theImageHoldsAValidKitenXmlWithItsDtdAndTheResultFilesAtThe
 {
     IPelna* result = twoResultFiles();
     ASSERT_NE(result, nullptr);
-    addResult(first(DATA_SUB), "成果表");  // a result entry without files leaves the file
+    // A result entry without files stops the image, naming it, until it is removed.
+    IPelna* empty = addResult(first(DATA_SUB), "成果表");
+    ASSERT_NE(empty, nullptr);
     ASSERT_TRUE(locateEntries());
 
     IMAGE_INFO image = kindImage();
     ImageResultList written;
+    {
+        pelna::ScriptedMessageBox boxes;
+        EXPECT_FALSE(ImageOperator(PRODUCT).createImage(&image, written));
+        ASSERT_FALSE(boxes.shown().empty());
+        EXPECT_EQ(boxes.shown().front().text.rfind("成果「成果表」にファイルが登録されていません。", 0), 0u)
+            << boxes.shown().front().text;
+        EXPECT_FALSE(fs::exists(root / "out" / "DISK01" / "SURVEY" / "KITEN" / "KITEN.XML"));
+    }
+    ASSERT_TRUE(run(24684, empty));
+    written.clear();
     pelna::ScriptedMessageBox boxes;
     ASSERT_TRUE(ImageOperator(PRODUCT).createImage(&image, written));
 
@@ -150,22 +162,44 @@ TEST_F(ControlImage, withoutAnyResultEntryWithFilesTheMessageShowsOnceAndNoManag
         EXPECT_EQ(document->getDocument().getElementsByTagName(name).getLength(), 0) << name;
 }
 
+// A result file nested at any depth keeps its entry; beside it an entry without files is never
+// left out without a word: the image stops, naming it.
 TEST_F(ControlImage, aResultFileNestedAtAnyDepthKeepsItsEntry)
 {
-    reporttest::writeFile(root / "in.xml",
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SURV_DATA DTD_version=\"1.1\">"
-              "<測量成果情報><測量成果名称>観測手簿</測量成果名称><x><成果ファイル情報><測量成果ファイル名>W1A001.PDF"
-              "</測量成果ファイル名></成果ファイル情報></x></測量成果情報>"
-              "<測量成果情報><測量成果名称>成果表</測量成果名称></測量成果情報></SURV_DATA>\n");
-    std::unique_ptr<XcsXmlDOMDocument> document = load(root / "in.xml");
-    ASSERT_NE(document, nullptr);
-    OpenKindCreater creater;
-    pelna::ScriptedMessageBox boxes;
-    EXPECT_TRUE(creater.createXMLData(document.get()));
-    EXPECT_TRUE(boxes.shown().empty());
-    std::list<std::string> kept;
-    document->getXmlData("測量成果名称", kept);
-    EXPECT_EQ(kept, (std::list<std::string>{"観測手簿"}));
+    const std::string nested = "<測量成果情報><測量成果名称>観測手簿</測量成果名称><x><成果ファイル情報><測量成果ファイル名>"
+                               "W1A001.PDF</測量成果ファイル名></成果ファイル情報></x></測量成果情報>";
+    const std::string empty = "<測量成果情報><測量成果名称>成果表</測量成果名称></測量成果情報>";
+    struct EntriesCase {
+        const char* name;
+        std::string entries;
+        bool made;
+        std::list<std::string> kept;
+        std::string said;
+    };
+    const std::vector<EntriesCase> cases = {
+        {"nested file", nested, true, {"観測手簿"}, ""},
+        {"and an entry without files", nested + empty, false, {"観測手簿", "成果表"},
+         "成果「成果表」にファイルが登録されていません。ファイルのない成果は管理ファイル「KITEN.XML」に書けないため、"
+         "イメージの作成が出来ません。\n成果にファイルを登録するか、成果を削除してください。"},
+    };
+    for (const EntriesCase& c : cases) {
+        reporttest::writeFile(root / "in.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SURV_DATA DTD_version=\"1.1\">" +
+                                                   c.entries + "</SURV_DATA>\n");
+        std::unique_ptr<XcsXmlDOMDocument> document = load(root / "in.xml");
+        ASSERT_NE(document, nullptr) << c.name;
+        OpenKindCreater creater;
+        pelna::ScriptedMessageBox boxes;
+        EXPECT_EQ(creater.createXMLData(document.get()), c.made) << c.name;
+        std::list<std::string> kept;
+        document->getXmlData("測量成果名称", kept);
+        EXPECT_EQ(kept, c.kept) << c.name;
+        if (c.made) {
+            EXPECT_TRUE(boxes.shown().empty()) << c.name;
+        } else {
+            ASSERT_EQ(boxes.shown().size(), 1u) << c.name;
+            EXPECT_EQ(boxes.shown().front().text, c.said) << c.name;
+        }
+    }
 }
 
 TEST_F(ControlImage, aKindWithoutResultFilesPlacesItsFoldersButNotItsManagementFile)

@@ -81,7 +81,9 @@ TEST_P(LevelImage, aFileThatDoesNotFitOpensAMediumWithTheFoldersItNeeds)
     EXPECT_EQ(Entries(opened, opened + static_cast<long>(expected.size())), expected);
 }
 
-TEST_P(LevelImage, theDeliveredFileKeepsOnlyEntriesWithFiles)
+// The delivered file keeps the entries with files; one without beside them is never left out
+// without a word: the file is not made, and the message names it.
+TEST_P(LevelImage, theDeliveredFileKeepsEntriesWithFilesAndNamesThoseWithout)
 {
     std::vector<std::string> shown;
     auto previous = pelna::setMessageBoxAnswerer([&shown](const pelna::MessageBoxRequest& request) {
@@ -101,12 +103,25 @@ TEST_P(LevelImage, theDeliveredFileKeepsOnlyEntriesWithFiles)
                                : "<成果ファイル情報><filepath>/x</filepath><測量成果ファイル名>A</測量成果ファイル名></成果ファイル情報>";
         return text + "</" + entry + ">";
     };
-    const std::string body = oneHundred ? "<SUIJUN><測量成果情報><測量成果種類数>3</測量成果種類数>" + record("2", true) +
-                                              record("0", false) + record("", false) + "</測量成果情報></SUIJUN>"
-                                        : "<SURV_DATA>" + record("", false) + record("", true) + record("", false) +
-                                              "</SURV_DATA>";
-    reporttest::writeFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + body);
+    const std::string mixed = oneHundred ? "<SUIJUN><測量成果情報><測量成果種類数>3</測量成果種類数>" + record("2", true) +
+                                               record("0", false) + record("", false) + "</測量成果情報></SUIJUN>"
+                                         : "<SURV_DATA>" + record("", false) + record("", true) + record("", false) +
+                                               "</SURV_DATA>";
+    reporttest::writeFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + mixed);
     std::list<std::string> errors;
+    ASSERT_TRUE(document->load(file.string(), errors, false));
+    EXPECT_FALSE(creater()->createXMLData(document.get()));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front().rfind("成果「観測手簿」「観測手簿」にファイルが登録されていません。ファイルのない成果は管理ファイル「", 0), 0u)
+        << shown.front();
+    EXPECT_EQ(document->getDocument().getDocumentElement().getElementsByTagName(entry).getLength(), 3)
+        << "no entry is taken out";
+    shown.clear();
+
+    const std::string body = oneHundred ? "<SUIJUN><測量成果情報><測量成果種類数>3</測量成果種類数>" + record("2", true) +
+                                              "</測量成果情報></SUIJUN>"
+                                        : "<SURV_DATA>" + record("", true) + "</SURV_DATA>";
+    reporttest::writeFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + body);
     ASSERT_TRUE(document->load(file.string(), errors, false));
     EXPECT_TRUE(creater()->createXMLData(document.get()));
     XcsXmlNode root = document->getDocument().getDocumentElement();

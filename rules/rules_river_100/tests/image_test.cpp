@@ -69,11 +69,23 @@ TEST_F(RiverImage, theImageHoldsAValidKasenXmlAndEachFileAtItsSubFolder)
     ASSERT_NE(addFile(work, "w1.pdf"), nullptr);
     ASSERT_NE(addFile(work, "w2.pdf"), nullptr);
     ASSERT_NE(addFile(data, "d1.pdf"), nullptr);
-    ASSERT_NE(addResult(first(DATA_JUDAN), "縦断面図"), nullptr);  // without files: left out
+    // A result without files stops the image, naming it, until it is removed.
+    IPelna* empty = addResult(first(DATA_JUDAN), "縦断面図");
+    ASSERT_NE(empty, nullptr);
     ASSERT_TRUE(locateEntries());
 
     IMAGE_INFO image = kindImage();
     ImageResultList written;
+    {
+        pelna::ScriptedMessageBox boxes;
+        EXPECT_FALSE(ImageOperator(controltest::PRODUCT).createImage(&image, written));
+        ASSERT_FALSE(boxes.shown().empty());
+        EXPECT_EQ(boxes.shown().front().text.rfind("成果「縦断面図」にファイルが登録されていません。", 0), 0u)
+            << boxes.shown().front().text;
+        EXPECT_FALSE(fs::exists(root / "out" / "DISK01" / "SURVEY" / "KASEN" / "KASEN.XML"));
+    }
+    ASSERT_TRUE(run(24684, empty));
+    written.clear();
     pelna::ScriptedMessageBox boxes;
     ASSERT_TRUE(ImageOperator(controltest::PRODUCT).createImage(&image, written));
     const fs::path kasen = root / "out" / "DISK01" / "SURVEY" / "KASEN";

@@ -89,6 +89,7 @@ TEST_P(TopoCheck, eachBrokenPieceGivesItsFinding)
     const std::string detailMessage = oneHundred() ? "入力した測量細区分情報は存在しません。" : "入力した測量細区分は存在しません。";
     const fs::path map = root / "source" / "map.dat";
     IPelna* twin = nullptr;
+    IPelna* bare = nullptr;
     const std::vector<Case> cases = {
         {"unknown survey class folder", [&] { set(record, "測量区分フォルダ名", "NOKIND"); },
          [&] { set(record, "測量区分フォルダ名", "CHIKEI"); },
@@ -119,6 +120,15 @@ TEST_P(TopoCheck, eachBrokenPieceGivesItsFinding)
              twin->setImageName("SAME02.DAT");
          },
          {"x2.dat: 重複ファイル名|ファイル名が重複してつけられています。||×"}},
+        // The management file lists a result only with its files: the image would refuse it.
+        {"a result without a file",
+         [&] {
+             bare = addResult(data(), subdivision, "地形図データ", {});
+             if (oneHundred())
+                 set(first(CHIKEI_KIND.xml), "測量成果種類数", "4");
+         },
+         [&] { ASSERT_NE(addFile(bare, "bare.dat"), nullptr); },
+         {"地形図データ: 成果ファイル|成果「地形図データ」にファイルが登録されていません。ファイルのない成果は納品媒体のCHIKEI.XMLに記載されません。||×"}},
         {"one path twice in a folder",
          [&] {
              IPelna* other = addFile(record, "two.dat");
@@ -147,10 +157,20 @@ TEST_P(TopoCheck, anOthrsRecordWithoutSubdivisionIsReportedIn200)
 {
     IPelna* other = addRecord(othrs(), "その他資料");
     set(other, "測量成果名称", "その他資料");
+    IPelna* otherFile = addFile(other, "other.pdf");
+    ASSERT_NE(otherFile, nullptr) << "a result the image delivers holds a file";
+    set(otherFile, "測量成果ファイル名", "OTHR01.PDF");
+    otherFile->setImageName("OTHR01.PDF");
     if (oneHundred())
         set(first(CHIKEI_KIND.xml), "測量成果種類数", "3");
-    EXPECT_EQ(run(), twoHundred() ? Findings{"その他資料: 入力必須|必須項目に入力されていません。|測量細区分情報|×"}
-                                  : Findings{});
+    // From 1.10 on the file's delivery name takes the subdivision's letter: without one the image
+    // cannot name it, which the check says in 1.10 too.
+    const std::string unnamed = "other.pdf: ファイル名|ファイル名を作成できません。成果「その他資料」の名前を成果名称の一覧にある"
+                                "名前にし、「測量細区分情報」を選んでください。|測量成果ファイル名|×";
+    const Findings want = twoHundred()
+                              ? Findings{"その他資料: 入力必須|必須項目に入力されていません。|測量細区分情報|×", unnamed}
+                              : (oneHundred() ? Findings{} : Findings{unnamed});
+    EXPECT_EQ(run(), want);
 }
 
 TEST_P(TopoCheck, theRunGoesOnAfterTheObjectWithFindingsAndChecksNoObjectTwice)

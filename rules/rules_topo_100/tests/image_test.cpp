@@ -175,26 +175,50 @@ TEST_P(TopoImage, aSectionOfNoManagementFileIsAnEmptyRoot)
     EXPECT_EQ(section.getElementsByTagName(oneHundred() ? "測量成果ファイル情報" : "成果ファイル情報").getLength(), 0);
 }
 
-TEST_P(TopoImage, theWriterDropsRecordsWithoutFilesAndProjectOnlyElements)
+// The writer takes the project-only elements out; a record without files beside records with
+// them is never left out without a word: the file is not made, and the message names it.
+TEST_P(TopoImage, theWriterDropsProjectOnlyElementsAndNamesRecordsWithoutFiles)
 {
+    const std::string said = "にファイルが登録されていません。ファイルのない成果は管理ファイル「";
     if (oneHundred()) {
-        auto document = parse("<CHIKEI DTD_version=\"1.0\"><測量成果情報><測量成果種類数>3</測量成果種類数>"
-                              "<測量成果詳細情報><測量成果ファイル数>0</測量成果ファイル数></測量成果詳細情報>"
-                              "<測量成果詳細情報><測量成果ファイル数>00</測量成果ファイル数><filepath>/a</filepath></測量成果詳細情報>"
-                              "<測量成果詳細情報><測量成果ファイル数></測量成果ファイル数></測量成果詳細情報>"
-                              "</測量成果情報></CHIKEI>");
+        const std::string counted =
+            "<測量成果詳細情報><測量成果名称>二</測量成果名称><測量成果ファイル数>00</測量成果ファイル数><filepath>/a</filepath>"
+            "</測量成果詳細情報>";
         std::unique_ptr<IImageCreater> writer(rule()->createImageCreater());
+        auto mixed = parse("<CHIKEI DTD_version=\"1.0\"><測量成果情報><測量成果種類数>3</測量成果種類数>"
+                           "<測量成果詳細情報><測量成果名称>一</測量成果名称><測量成果ファイル数>0</測量成果ファイル数></測量成果詳細情報>" +
+                           counted +
+                           "<測量成果詳細情報><測量成果名称>三</測量成果名称><測量成果ファイル数></測量成果ファイル数></測量成果詳細情報>"
+                           "</測量成果情報></CHIKEI>");
+        {
+            pelna::ScriptedMessageBox boxes;
+            EXPECT_FALSE(writer->createXMLData(mixed.get()));
+            ASSERT_EQ(shownTexts(boxes).size(), 1u);
+            EXPECT_EQ(shownTexts(boxes).front().rfind("成果「一」「三」" + said, 0), 0u) << shownTexts(boxes).front();
+        }
+        auto document = parse("<CHIKEI DTD_version=\"1.0\"><測量成果情報><測量成果種類数>3</測量成果種類数>" + counted +
+                              "</測量成果情報></CHIKEI>");
         EXPECT_TRUE(writer->createXMLData(document.get()));
         EXPECT_EQ(names(*document, "測量成果ファイル数"), std::vector<std::string>{"00"});
         EXPECT_EQ(names(*document, "測量成果種類数"), std::vector<std::string>{"1"});
         EXPECT_TRUE(names(*document, "filepath").empty());
         return;
     }
-    auto document = parse("<SURV_DATA DTD_version=\"1.1\"><測量成果情報><測量成果名称>一</測量成果名称><成果ファイル情報>"
-                          "<filepath>/a</filepath><測量成果ファイル名>A.DAT</測量成果ファイル名></成果ファイル情報></測量成果情報>"
-                          "<測量成果情報><測量成果名称>二</測量成果名称><測量細区分情報>X</測量細区分情報></測量成果情報>"
-                          "<測量成果情報><測量成果名称>三</測量成果名称><成果ファイル情報/></測量成果情報><その他/></SURV_DATA>");
+    const std::string one = "<測量成果情報><測量成果名称>一</測量成果名称><成果ファイル情報>"
+                            "<filepath>/a</filepath><測量成果ファイル名>A.DAT</測量成果ファイル名></成果ファイル情報></測量成果情報>";
+    const std::string three = "<測量成果情報><測量成果名称>三</測量成果名称><成果ファイル情報/></測量成果情報>";
     std::unique_ptr<IImageCreater> writer(rule()->createImageCreater());
+    {
+        auto mixed = parse("<SURV_DATA DTD_version=\"1.1\">" + one +
+                           "<測量成果情報><測量成果名称>二</測量成果名称><測量細区分情報>X</測量細区分情報></測量成果情報>" + three +
+                           "<その他/></SURV_DATA>");
+        pelna::ScriptedMessageBox boxes;
+        EXPECT_FALSE(writer->createXMLData(mixed.get()));
+        ASSERT_EQ(shownTexts(boxes).size(), 1u);
+        EXPECT_EQ(shownTexts(boxes).front().rfind("成果「二」" + said, 0), 0u) << shownTexts(boxes).front();
+        EXPECT_EQ(names(*mixed, "測量成果名称"), (std::vector<std::string>{"一", "二", "三"})) << "no record is taken out";
+    }
+    auto document = parse("<SURV_DATA DTD_version=\"1.1\">" + one + three + "<その他/></SURV_DATA>");
     pelna::ScriptedMessageBox boxes;
     EXPECT_TRUE(writer->createXMLData(document.get()));
     EXPECT_EQ(names(*document, "測量成果名称"), (std::vector<std::string>{"一", "三"}));
