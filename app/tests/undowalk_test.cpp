@@ -1091,6 +1091,11 @@ const WalkCase WALK_CASES[] = {
      "a result renamed 数値地形図データ comes back named 現地測量記録 after the files it holds"},
     {"SURVEY_YOUCHI_100", 104, {{RENAME}},
      "a result renamed 復元測量データ comes back named 復元測量記録 after the files it holds"},
+    // The project file saved and opened again in the boring rows.
+    {"BORING_100", 104, {{REGISTER_ONE, WRITE_IMAGE, DRAG_ENTRY, EDIT_CELL, REGISTER_SEVERAL, REMOVE_ENTRY, REMOVE_FILE, MOVE_FILE}},
+     "the log moved into DRA comes back in LOG, where the reader puts every log"},
+    {"BORING_120", 104, {{DRAG_ENTRY, REMOVE_FILE, REGISTER_SEVERAL, WRITE_IMAGE, REGISTER_ONE, REMOVE_ENTRY, MOVE_FILE}},
+     "the log moved into DRA comes back in LOG, where the reader puts every log"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {

@@ -1,6 +1,7 @@
 #include "rules/rules_boring_100/assistfilecreater.h"
 
 #include <memory>
+#include <string>
 
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -8,6 +9,7 @@
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
@@ -71,6 +73,19 @@ XcsXmlNode AssistFileCreater::copyOf(brisco::PelnaXmlData& record, XcsXmlDocumen
     return record.getXmlDocument()->importDocumentElement(document);
 }
 
+XcsXmlNode AssistFileCreater::fileCopyOf(IPelna* object, XcsXmlDocument& document)
+{
+    XcsXmlNode copy = copyOf(boringRecordOf(object), document);
+    const unsigned type = object->getType().pelnaID;
+    const unsigned home = type == LOG_FILE ? LOG_FOLDER : type == DRA_FILE ? DRA_FOLDER : 0;
+    brisco::TreeNode* node = object->getTreeMainRef();
+    IPelna* folder = node && node->getParentNode() ? node->getParentNode()->getReference() : nullptr;
+    const unsigned place = folder ? folder->getType().pelnaID : 0;
+    if (home && place != home && isBoringFolderType(place))
+        copy.setAttribute(SAVED_FOLDER, std::to_string(place));
+    return copy;
+}
+
 bool AssistFileCreater::isRelated(IPelna* object)
 {
     return object->hasRole(brisco::ROLE_RELATE)
@@ -124,9 +139,9 @@ void AssistFileCreater::writeFile(IPelna* object, XcsXmlDocument& document, Plac
 {
     if (isRelated(object)) {
         if (!places.boring.isNull())
-            places.boring.appendChild(copyOf(boringRecordOf(object), document));
+            places.boring.appendChild(fileCopyOf(object, document));
     } else if (!places.unreg.isNull()) {
-        places.unreg.appendChild(copyOf(boringRecordOf(object), document));
+        places.unreg.appendChild(fileCopyOf(object, document));
     }
 }
 

@@ -43,6 +43,10 @@ protected:
 
     // The record's section copied into the document, not yet placed.
     static XcsXmlNode copyOf(brisco::PelnaXmlData& record, XcsXmlDocument& document);
+    // The copy of a log's or drawing's record; one that stands in another of the BORING folder's
+    // own folders than its kind's (a log moved into DRA) names that folder's type in "folder", so
+    // that the reader puts it back there.
+    static XcsXmlNode fileCopyOf(brisco::IPelna* object, XcsXmlDocument& document);
     static XcsXmlNode sectionOf(brisco::PelnaXmlData& record);
     static bool isRelated(brisco::IPelna* object);
 };

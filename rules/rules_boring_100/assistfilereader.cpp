@@ -1,9 +1,15 @@
 #include "rules/rules_boring_100/assistfilereader.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "core/masters/masterdata.h"
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
+#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
@@ -187,6 +193,7 @@ bool AssistFileReader::setRegData(IPelna* folder, unsigned boringId, XcsXmlNode&
     if (!doUnregFileRegister(folder, first.getFirstChild().getValue(), fileId))
         return false;
     relateFile(boringId, fileId);
+    placeAsSaved(node, fileId);
     return setRegFileData(fileId, first);
 }
 
@@ -234,11 +241,25 @@ bool AssistFileReader::setUnregData(XcsXmlNode& node)
         unsigned fileId = 0;
         if (!folder || !doUnregFileRegister(folder, textOf(cursor), fileId) || !setUnregFileData(fileId, cursor, name))
             return false;
+        placeAsSaved(entry, fileId);
         entry = entry.getNextSibling();
         cursor = entry.getFirstChild();
     }
     node = entry;
     return false;
+}
+
+void AssistFileReader::placeAsSaved(const XcsXmlNode& entry, unsigned fileId)
+{
+    const std::string saved = entry.getAttribute(SAVED_FOLDER);
+    const unsigned type = saved.empty() ? 0 : static_cast<unsigned>(std::strtoul(saved.c_str(), nullptr, 10));
+    if (!isBoringFolderType(type))
+        return;
+    auto* objects = brisco::fetchActiveManager<brisco::ObjectManager>(brisco::ObjectManager::MANAGER_ID);
+    IPelna* file = objects ? objects->getIPelna(fileId) : nullptr;
+    IPelna* folder = getIPelna(type);
+    if (file && file->getTreeMainRef() && folder && folder->getTreeMainRef())
+        getHierarchy()->appendChild(folder->getTreeMainRef(), file->getTreeMainRef());
 }
 
 bool AssistFileReader::setPicTestData(XcsXmlNode& node)

@@ -40,6 +40,10 @@ protected:
     virtual brisco::IPelna* getLogFolder();
     virtual brisco::IPelna* getDraFolder();
 
+    // The file registered from the entry goes into the folder its "folder" names, when that is
+    // one of the BORING folder's own; an entry without it (every older file's) leaves it where
+    // the registration put it.
+    void placeAsSaved(const XcsXmlNode& entry, unsigned fileId);
     // The entries of "boring_pic" (into PIC) or "boring_test" (into TEST).
     bool setPicTestData(XcsXmlNode& node);
     // The steps of the walk that 1.00 and 1.20 share; true ends the walk.

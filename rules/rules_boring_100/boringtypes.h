@@ -34,4 +34,12 @@ inline constexpr unsigned ALTITUDE = 1012;
 
 inline constexpr unsigned CHECK_RESULT_COMMAND = 32793;
 
+// The attribute of a log's or drawing's entry in the project file that names the type of the
+// folder it stands in, when that is not its kind's: one of the BORING folder's own folders.
+inline constexpr const char* SAVED_FOLDER = "folder";
+inline constexpr bool isBoringFolderType(unsigned type)
+{
+    return type == DATA_FOLDER || type == LOG_FOLDER || type == DRA_FOLDER;
+}
+
 }  // namespace rules_boring_100

@@ -65,12 +65,11 @@ void AssistFileCreater::writeFile(IPelna* object, XcsXmlDocument& document, Plac
 {
     if (object->hasRole(brisco::ROLE_CONTROLFILE))
         return;
-    brisco::PelnaXmlData& record = dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
     if (isRelated(object)) {
         if (!places.boring.isNull())
-            insertBeforeFirst(places.boring, "ボーリングコメント", copyOf(record, document));
+            insertBeforeFirst(places.boring, "ボーリングコメント", fileCopyOf(object, document));
     } else if (!places.unreg.isNull()) {
-        places.unreg.appendChild(copyOf(record, document));
+        places.unreg.appendChild(fileCopyOf(object, document));
     }
 }
 
