@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rules/irule.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"

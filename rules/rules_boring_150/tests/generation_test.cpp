@@ -7,6 +7,7 @@
 
 #include "interfaces/soiltest110/imagereader.h"
 #include "interfaces/soiltest110/namingrule.h"
+#include "rules/rules_boring_130/tests/datasheetfixture.h"
 #include "rules/rules_boring_130/tests/soiltestmanagers.h"
 #include "rules/rules_boring_150/tests/laterboringfixture.h"
 
