@@ -1,6 +1,5 @@
 #include "framework/panes/datacheckresultobserver.h"
 
-#include <chrono>
 #include <iterator>
 
 #include "core/masters/mastertype.h"
@@ -160,16 +159,9 @@ bool DataCheckResultObserver::addResult(CommandParameter* bag)
     rows.SetItemText(row, 5, finding.mark.c_str());
     // The columns keep their widths where the texts fit and make room where they do not.
     pelna::mfc::widenColumnsForRow(rows, row);
-    // Past the rows shown the list follows the findings, painted at once at most every
-    // PAINT_INTERVAL: a check adds them far faster than they can be read, and painting the page
-    // after each one took most of a long check's time. The event loop paints the rest.
     if (row >= rows.GetTopIndex() + rows.GetCountPerPage()) {
         rows.EnsureVisible(row, FALSE);
-        const auto now = std::chrono::steady_clock::now();
-        if (now - m_painted >= PAINT_INTERVAL) {
-            rows.UpdateWindow();
-            m_painted = now;
-        }
+        rows.UpdateWindow();
     }
     auto* windows = getManagerAs<WindowManager>();
     if (auto* bar = dynamic_cast<ResultObserver*>(windows->getResultBarObserver()))

@@ -1,5 +1,4 @@
 #pragma once
-#include <chrono>
 #include <string>
 
 #include "framework/kernel/observer.h"
@@ -34,14 +33,9 @@ public:
     virtual std::string makeCSVData(const std::string& separator);
 
 private:
-    static constexpr std::chrono::milliseconds PAINT_INTERVAL{100};
-
     FindResultWnd* list();
     DataCheckResultSubject* checkSubject();
     bool isCleared(CommandParameter* bag);
-
-    // When the list was last painted at once while findings came in.
-    std::chrono::steady_clock::time_point m_painted;
 };
 
 }  // namespace veltro
