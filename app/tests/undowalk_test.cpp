@@ -1090,6 +1090,10 @@ const WalkCase WALK_CASES[] = {
      "the log moved into DRA comes back in LOG, where the reader puts every log"},
     {"BORING_120", 104, {{DRAG_ENTRY, REMOVE_FILE, REGISTER_SEVERAL, WRITE_IMAGE, REGISTER_ONE, REMOVE_ENTRY, MOVE_FILE}},
      "the log moved into DRA comes back in LOG, where the reader puts every log"},
+    // BORING 1.40 and 1.50: the soil-test section opened again.
+    {"BORING_150", 9, {{REMOVE_FILE, REGISTER_ONE}},
+     "a second STLIST.XML registered into TEST where STLIST.PDF was, which the check reports, is gone when the "
+     "project file is opened again"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {

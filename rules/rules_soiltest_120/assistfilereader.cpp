@@ -223,7 +223,10 @@ bool AssistFileReader::setBoringTestStListData(XcsXmlNode& node, bool)
         const std::string path = textIn(paths.item(i));
         if (path.empty() || !folder)
             return false;
-        if (!IsExistSTListFile(folder, path, STLIST_FILE)) {
+        // Opened, the project holds only what this section registered: a second list of a kind,
+        // which the check reports, comes back with the first. Imported, a list of a kind the
+        // project holds is not taken.
+        if (!m_taking || !IsExistSTListFile(folder, path, STLIST_FILE)) {
             unsigned id = 0;
             if (!doFileRegister(folder, path, id))
                 return false;
