@@ -1094,6 +1094,9 @@ const WalkCase WALK_CASES[] = {
     {"BORING_150", 9, {{REMOVE_FILE, REGISTER_ONE}},
      "a second STLIST.XML registered into TEST where STLIST.PDF was, which the check reports, is gone when the "
      "project file is opened again"},
+    {"BORING_150", 1, {{REMOVE_ENTRY}},
+     "the core photo of the removed boring comes back without its ボーリング連番 1 when the project file is opened "
+     "again"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
