@@ -1096,6 +1096,10 @@ const WalkCase WALK_CASES[] = {
      "the log moved into DRA comes back in LOG, where the reader puts every log"},
     {"BORING_120", 104, {{DRAG_ENTRY, REMOVE_FILE, REGISTER_SEVERAL, WRITE_IMAGE, REGISTER_ONE, REMOVE_ENTRY, MOVE_FILE}},
      "the log moved into DRA comes back in LOG, where the reader puts every log"},
+    // BORING 1.50: a data sheet's removal undone.
+    {"BORING_150", 104, {{REGISTER_SEVERAL, EDIT_CELL, MOVE_FILE, DRAG_ENTRY, REMOVE_FILE}},
+     "a data sheet moved into another boring's folder stands after its TESTPIC folder, followed by its store folder; "
+     "undoing its removal puts it back before TESTPIC"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
