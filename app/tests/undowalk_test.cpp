@@ -1097,6 +1097,10 @@ const WalkCase WALK_CASES[] = {
     {"BORING_150", 1, {{REMOVE_ENTRY}},
      "the core photo of the removed boring comes back without its ボーリング連番 1 when the project file is opened "
      "again"},
+    // BORING 1.50: a data sheet's removal undone.
+    {"BORING_150", 104, {{REGISTER_SEVERAL, EDIT_CELL, MOVE_FILE, DRAG_ENTRY, REMOVE_FILE}},
+     "a data sheet moved into another boring's folder stands after its TESTPIC folder, followed by its store folder; "
+     "undoing its removal puts it back before TESTPIC"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
