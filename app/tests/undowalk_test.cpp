@@ -1096,6 +1096,15 @@ const WalkCase WALK_CASES[] = {
      "the log moved into DRA comes back in LOG, where the reader puts every log"},
     {"BORING_120", 104, {{DRAG_ENTRY, REMOVE_FILE, REGISTER_SEVERAL, WRITE_IMAGE, REGISTER_ONE, REMOVE_ENTRY, MOVE_FILE}},
      "the log moved into DRA comes back in LOG, where the reader puts every log"},
+    // BORING 1.00, 1.20 and 1.30 over more seeds: files outside their kind's folder.
+    {"BORING_100", 2, {{MOVE_FILE, WRITE_IMAGE}},
+     "the image refuses BORING.XML, where the log moved into DATA keeps the project file's \"folder\", which the DTD "
+     "lacks; opened again, the log stands between the BED files it followed"},
+    {"BORING_100", 3, {{MOVE_FILE}},
+     "the BED file moved into LOG comes back in DATA when the project file is opened again, and the image delivers it "
+     "in LOG without its DTD"},
+    {"BORING_120", 2, {{MOVE_FILE}},
+     "the BED file moved into LOG behind its logs comes back in DATA, its logs written with the boring before it"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {

@@ -281,6 +281,7 @@ bool AssistFileReader::setBoringInfo(XcsXmlNode& record, bool overwrite)
     if (id == 0) {
         if (!doFileRegister(folder, path, id))
             return false;
+        placeAsSaved(record, id);
         if (IPelna* made = objectOf(id))
             rememberNewName(made);
     } else if (m_taking) {
@@ -341,6 +342,7 @@ bool AssistFileReader::setRegData(IPelna* folder, XcsXmlNode& record, unsigned b
     if (id == 0) {
         if (!doFileRegister(folder, path, id) || !doRegFileRelater(boringId, id))
             return false;
+        placeAsSaved(record, id);
     } else if (m_taking) {
         logAlreadyRegistered(path);
         if (m_takingMode == 1)
@@ -401,8 +403,11 @@ bool AssistFileReader::setBoringUnregData(XcsXmlNode& node)
             if (!folder)
                 return false;
             unsigned id = IsExistFile(folder, path, fileType);
-            if (id == 0 && !doFileRegister(folder, path, id))
-                return false;
+            if (id == 0) {
+                if (!doFileRegister(folder, path, id))
+                    return false;
+                placeAsSaved(rec, id);
+            }
             if (!setUnregFileData(id, item, item.getValue()))
                 return false;
         }
