@@ -1099,6 +1099,12 @@ const WalkCase WALK_CASES[] = {
      "in LOG without its DTD"},
     {"BORING_120", 2, {{MOVE_FILE}},
      "the BED file moved into LOG behind its logs comes back in DATA, its logs written with the boring before it"},
+    {"BORING_120", 4, {{WRITE_IMAGE, MOVE_FILE, COMMENT, REMOVE_FILE, REGISTER_SEVERAL, REGISTER_ONE, EDIT_CELL, DRAG_ENTRY}},
+     "BED files registered into DATA renumber the BED file moved into LOG, whose record keeps its old name until "
+     "undoing a later drag renews it"},
+    {"BORING_120", 9, {{REGISTER_SEVERAL, WRITE_IMAGE, MOVE_FILE, REMOVE_ENTRY, COMMENT, REMOVE_FILE, DRAG_ENTRY, EDIT_CELL, REGISTER_ONE}},
+     "removing a BED file renumbers the BED file moved into DRA, whose record keeps its old name until undoing a "
+     "later drag renews it"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
