@@ -1105,6 +1105,12 @@ const WalkCase WALK_CASES[] = {
     {"BORING_120", 9, {{REGISTER_SEVERAL, WRITE_IMAGE, MOVE_FILE, REMOVE_ENTRY, COMMENT, REMOVE_FILE, DRAG_ENTRY, EDIT_CELL, REGISTER_ONE}},
      "removing a BED file renumbers the BED file moved into DRA, whose record keeps its old name until undoing a "
      "later drag renews it"},
+    {"BORING_100", 8,
+     {{MOVE_FILE, DRAG_ENTRY, WRITE_IMAGE, REGISTER_ONE, REMOVE_FILE, REMOVE_ENTRY, EDIT_CELL, REGISTER_SEVERAL},
+      {DRAG_ENTRY, REGISTER_SEVERAL, EDIT_CELL, WRITE_IMAGE, REMOVE_FILE, REMOVE_ENTRY, REGISTER_ONE, MOVE_FILE},
+      {REMOVE_FILE, DRAG_ENTRY, REMOVE_ENTRY, REGISTER_SEVERAL, MOVE_FILE, WRITE_IMAGE, REGISTER_ONE, EDIT_CELL}},
+     "opened again, a drawing related to no boring comes back behind the drawings of the borings, whichever stood "
+     "first in DRA"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {

@@ -80,13 +80,14 @@ void AssistFileCreater::markSavedFolder(IPelna* object, XcsXmlNode& copy)
     const unsigned home = type == BED_FILE ? DATA_FOLDER : type == LOG_FILE ? LOG_FOLDER : type == DRA_FILE ? DRA_FOLDER : 0;
     brisco::TreeNode* node = object->getTreeMainRef();
     IPelna* folder = node && node->getParentNode() ? node->getParentNode()->getReference() : nullptr;
-    const unsigned place = folder ? folder->getType().pelnaID : 0;
-    if (!home || place == home || !isBoringFolderType(place))
+    if (!home || !folder)
         return;
+    const unsigned place = folder->getType().pelnaID;
+    if (place != home && isBoringFolderType(place))
+        copy.setAttribute(SAVED_FOLDER, std::to_string(place));
     unsigned long at = 0;
     for (brisco::TreeNode* before = node->getParentNode()->getFirstChild(); before && before != node; before = before->getNextSibling())
         ++at;
-    copy.setAttribute(SAVED_FOLDER, std::to_string(place));
     copy.setAttribute(SAVED_PLACE, std::to_string(at));
 }
 

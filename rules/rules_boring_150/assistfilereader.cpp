@@ -281,7 +281,8 @@ bool AssistFileReader::setBoringInfo(XcsXmlNode& record, bool overwrite)
     if (id == 0) {
         if (!doFileRegister(folder, path, id))
             return false;
-        placeAsSaved(record, id);
+        if (!m_taking)
+            placeAsSaved(record, id);
         if (IPelna* made = objectOf(id))
             rememberNewName(made);
     } else if (m_taking) {
@@ -342,7 +343,8 @@ bool AssistFileReader::setRegData(IPelna* folder, XcsXmlNode& record, unsigned b
     if (id == 0) {
         if (!doFileRegister(folder, path, id) || !doRegFileRelater(boringId, id))
             return false;
-        placeAsSaved(record, id);
+        if (!m_taking)
+            placeAsSaved(record, id);
     } else if (m_taking) {
         logAlreadyRegistered(path);
         if (m_takingMode == 1)
@@ -406,7 +408,8 @@ bool AssistFileReader::setBoringUnregData(XcsXmlNode& node)
             if (id == 0) {
                 if (!doFileRegister(folder, path, id))
                     return false;
-                placeAsSaved(rec, id);
+                if (!m_taking)
+                    placeAsSaved(rec, id);
             }
             if (!setUnregFileData(id, item, item.getValue()))
                 return false;
