@@ -1096,6 +1096,12 @@ const WalkCase WALK_CASES[] = {
      "the log moved into DRA comes back in LOG, where the reader puts every log"},
     {"BORING_120", 104, {{DRAG_ENTRY, REMOVE_FILE, REGISTER_SEVERAL, WRITE_IMAGE, REGISTER_ONE, REMOVE_ENTRY, MOVE_FILE}},
      "the log moved into DRA comes back in LOG, where the reader puts every log"},
+    // The cadastral row: the project file saved and opened again.
+    {"SURVEY_TISEKI_HNB200", 5, {{ADD_RESULT, RENAME}},
+     "a result of DATA renamed 調査図素図 comes back named 地籍図 after the files it holds"},
+    {"SURVEY_TISEKI_HNB200", 1, {{ADD_RESULT, MOVE_FILE, RENAME}},
+     "a result added beside one of its name and renamed 地籍調査票 stands related to no entry, and the project file "
+     "opened again relates it to the entry of its folder"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
