@@ -23,6 +23,7 @@
 #include "framework/kernel/helpers.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "roadfixture.h"
+#include "testids.h"
 
 namespace {
 
@@ -36,9 +37,6 @@ constexpr unsigned UNDONE_DRAWING = 5009;
 constexpr unsigned UNDONE_PHOTO = 5011;
 constexpr unsigned UNDONE_SHEET_FOLDER = 5018;
 constexpr unsigned UNDONE_SHEET = 5019;
-constexpr unsigned UNDONE_BED_REGISTER = 24682;
-constexpr unsigned UNDONE_BED_REMOVE = 24684;
-constexpr unsigned UNDONE_BED_MOVE = 32803;
 
 struct BoringState {
     Snapshot shot;
@@ -91,11 +89,11 @@ protected:
         const fs::path folder = home / "more" / std::to_string(all(UNDONE_BED).size());
         fs::create_directories(folder);
         const fs::path file = row.files.front().generate(folder);
-        auto* bag = new veltro::CommandParameter({PRODUCT, UNDONE_BED_REGISTER, 1});
+        auto* bag = new veltro::CommandParameter({PRODUCT, FILE_REGISTER, 1});
         bag->setParameter("Path", new std::string(file.string()), nullptr);
         bag->setTarget(new unsigned(data->getID()));
         pelna::ScriptedMessageBox answers({IDYES, IDYES});
-        const bool done = veltro::processCommandWithParameter(UNDONE_BED_REGISTER, bag);
+        const bool done = veltro::processCommandWithParameter(FILE_REGISTER, bag);
         settle();
         return done;
     }
@@ -104,11 +102,11 @@ protected:
     bool registerSheet(IPelna* folder, const std::string& name)
     {
         const fs::path file = writeDeliverablePdf(home / "more" / "sheets" / name);
-        auto* bag = new veltro::CommandParameter({PRODUCT, UNDONE_BED_REGISTER, 1});
+        auto* bag = new veltro::CommandParameter({PRODUCT, FILE_REGISTER, 1});
         bag->setParameter("Path", new std::string(file.string()), nullptr);
         bag->setTarget(new unsigned(folder->getID()));
         pelna::ScriptedMessageBox answers({IDYES, IDYES});
-        const bool done = veltro::processCommandWithParameter(UNDONE_BED_REGISTER, bag);
+        const bool done = veltro::processCommandWithParameter(FILE_REGISTER, bag);
         settle();
         return done;
     }
@@ -116,20 +114,20 @@ protected:
     // Moved to the end of the folder, as a drop onto the folder moves it.
     bool moveInto(IPelna* moved, IPelna* folder)
     {
-        auto* bag = new veltro::CommandParameter({PRODUCT, UNDONE_BED_MOVE, 1});
+        auto* bag = new veltro::CommandParameter({PRODUCT, FILE_MOVE, 1});
         bag->setTarget(new unsigned(moved->getID()));
         bag->setParameter("ParentObjectID", new unsigned(folder->getID()), nullptr);
-        const bool done = veltro::processCommandWithParameter(UNDONE_BED_MOVE, bag);
+        const bool done = veltro::processCommandWithParameter(FILE_MOVE, bag);
         settle();
         return done;
     }
 
     bool drag(IPelna* moved, IPelna* before)
     {
-        auto* bag = new veltro::CommandParameter({PRODUCT, UNDONE_BED_MOVE, 1});
+        auto* bag = new veltro::CommandParameter({PRODUCT, FILE_MOVE, 1});
         bag->setTarget(new unsigned(moved->getID()));
         bag->setParameter("ObjectID", new unsigned(before->getID()), nullptr);
-        const bool done = veltro::processCommandWithParameter(UNDONE_BED_MOVE, bag);
+        const bool done = veltro::processCommandWithParameter(FILE_MOVE, bag);
         settle();
         return done;
     }
@@ -151,7 +149,7 @@ protected:
                  return second && second != bed;
              }},
             {"drag it before the first", [&] { return drag(second, bed); }},
-            {"remove one", [&] { return run(UNDONE_BED_REMOVE, dragged ? second : bed); }},
+            {"remove one", [&] { return run(FILE_REMOVE, dragged ? second : bed); }},
         });
     }
 
@@ -193,7 +191,7 @@ TEST_P(UndoBoring, aBoringsRemovalUndoneGivesItsCorePhotoTheRecordItHad)
              settle();
              return recordOf(bed).getData("ボーリング名") == "BH-6";
          }},
-        {"remove the boring", [&] { return run(UNDONE_BED_REMOVE, bed); }},
+        {"remove the boring", [&] { return run(FILE_REMOVE, bed); }},
     });
     EXPECT_EQ(recordOf(photo).getData("ボーリング名"), taken);
 }
@@ -218,8 +216,8 @@ TEST_P(UndoBoring, theRemovalOfABoringWhoseLastNodeIsNotItsLastRelationUndoesAnd
     IPelna* photo = first(UNDONE_PHOTO);
     ASSERT_TRUE(bed && photo);
     expectEachStepUndoneAndRedone({
-        {"remove the core photo", [&] { return run(UNDONE_BED_REMOVE, photo); }},
-        {"remove the boring", [&] { return run(UNDONE_BED_REMOVE, bed); }},
+        {"remove the core photo", [&] { return run(FILE_REMOVE, photo); }},
+        {"remove the boring", [&] { return run(FILE_REMOVE, bed); }},
     });
 }
 
@@ -284,7 +282,7 @@ TEST_P(UndoBoringFiles, aRelatedFileRemovedAfterItsPartnerMovedBehindItComesBack
     IPelna* folder = removed->getTreeMainRef()->getParentNode()->getReference();
     expectEachStepUndoneAndRedone({
         {"move the file related first behind the other", [&] { return moveInto(moved, folder); }},
-        {"remove the other", [&] { return run(UNDONE_BED_REMOVE, removed); }},
+        {"remove the other", [&] { return run(FILE_REMOVE, removed); }},
     });
 }
 
