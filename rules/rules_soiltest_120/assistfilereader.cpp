@@ -30,6 +30,7 @@
 #include "platform/text/cp932.h"
 #include "platform/win/path.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
+#include "rules/rules_soiltest_100/savedorder.h"
 #include "rules/rules_soiltest_120/folderrenumbering.h"
 #include "rules/rules_soiltest_120/namingrule.h"
 #include "rules/rules_soiltest_120/soiltesttree.h"
@@ -352,6 +353,7 @@ bool AssistFileReader::setBoringTestInfo(XcsXmlNode& folderElement, bool flag)
         setImageFile(sheet, test, SKETCH_HOLDER, "sketch_image_virtual", "sketch_image_file");
         setTestPicFile(folder, path, test);
     }
+    rules_soiltest_100::placeAsSaved(getHierarchy(), folder, folderElement.getAttribute(rules_soiltest_100::SAVED_ORDER));
     return true;
 }
 
