@@ -1122,6 +1122,12 @@ const WalkCase WALK_CASES[] = {
       {REMOVE_FILE, DRAG_ENTRY, REMOVE_ENTRY, REGISTER_SEVERAL, MOVE_FILE, WRITE_IMAGE, REGISTER_ONE, EDIT_CELL}},
      "opened again, a drawing related to no boring comes back behind the drawings of the borings, whichever stood "
      "first in DRA"},
+    // The cadastral row: the project file saved and opened again.
+    {"SURVEY_TISEKI_HNB200", 5, {{ADD_RESULT, RENAME}},
+     "a result of DATA renamed 調査図素図 comes back named 地籍図 after the files it holds"},
+    {"SURVEY_TISEKI_HNB200", 1, {{ADD_RESULT, MOVE_FILE, RENAME}},
+     "a result added beside one of its name and renamed 地籍調査票 stands related to no entry, and the project file "
+     "opened again relates it to the entry of its folder"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
