@@ -1097,6 +1097,37 @@ const WalkCase WALK_CASES[] = {
     {"BORING_150", 1, {{REMOVE_ENTRY}},
      "the core photo of the removed boring comes back without its ボーリング連番 1 when the project file is opened "
      "again"},
+    // BORING 1.50: a data sheet's removal undone.
+    {"BORING_150", 104, {{REGISTER_SEVERAL, EDIT_CELL, MOVE_FILE, DRAG_ENTRY, REMOVE_FILE}},
+     "a data sheet moved into another boring's folder stands after its TESTPIC folder, followed by its store folder; "
+     "undoing its removal puts it back before TESTPIC"},
+    // BORING 1.00, 1.20 and 1.30 over more seeds: files outside their kind's folder.
+    {"BORING_100", 2, {{MOVE_FILE, WRITE_IMAGE}},
+     "the image refuses BORING.XML, where the log moved into DATA keeps the project file's \"folder\", which the DTD "
+     "lacks; opened again, the log stands between the BED files it followed"},
+    {"BORING_100", 3, {{MOVE_FILE}},
+     "the BED file moved into LOG comes back in DATA when the project file is opened again, and the image delivers it "
+     "in LOG without its DTD"},
+    {"BORING_120", 2, {{MOVE_FILE}},
+     "the BED file moved into LOG behind its logs comes back in DATA, its logs written with the boring before it"},
+    {"BORING_120", 4, {{WRITE_IMAGE, MOVE_FILE, COMMENT, REMOVE_FILE, REGISTER_SEVERAL, REGISTER_ONE, EDIT_CELL, DRAG_ENTRY}},
+     "BED files registered into DATA renumber the BED file moved into LOG, whose record keeps its old name until "
+     "undoing a later drag renews it"},
+    {"BORING_120", 9, {{REGISTER_SEVERAL, WRITE_IMAGE, MOVE_FILE, REMOVE_ENTRY, COMMENT, REMOVE_FILE, DRAG_ENTRY, EDIT_CELL, REGISTER_ONE}},
+     "removing a BED file renumbers the BED file moved into DRA, whose record keeps its old name until undoing a "
+     "later drag renews it"},
+    {"BORING_100", 8,
+     {{MOVE_FILE, DRAG_ENTRY, WRITE_IMAGE, REGISTER_ONE, REMOVE_FILE, REMOVE_ENTRY, EDIT_CELL, REGISTER_SEVERAL},
+      {DRAG_ENTRY, REGISTER_SEVERAL, EDIT_CELL, WRITE_IMAGE, REMOVE_FILE, REMOVE_ENTRY, REGISTER_ONE, MOVE_FILE},
+      {REMOVE_FILE, DRAG_ENTRY, REMOVE_ENTRY, REGISTER_SEVERAL, MOVE_FILE, WRITE_IMAGE, REGISTER_ONE, EDIT_CELL}},
+     "opened again, a drawing related to no boring comes back behind the drawings of the borings, whichever stood "
+     "first in DRA"},
+    // The cadastral row: the project file saved and opened again.
+    {"SURVEY_TISEKI_HNB200", 5, {{ADD_RESULT, RENAME}},
+     "a result of DATA renamed 調査図素図 comes back named 地籍図 after the files it holds"},
+    {"SURVEY_TISEKI_HNB200", 1, {{ADD_RESULT, MOVE_FILE, RENAME}},
+     "a result added beside one of its name and renamed 地籍調査票 stands related to no entry, and the project file "
+     "opened again relates it to the entry of its folder"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
