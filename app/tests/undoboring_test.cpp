@@ -10,6 +10,7 @@
 #include <iterator>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apptestenvironment.h"
@@ -338,6 +339,31 @@ TEST_P(UndoBoring, aDataSheetMovedBehindAFoldersOtherChildrenStandsThereWhenTheP
     ASSERT_NO_FATAL_FAILURE(saveAndReopen(home / "out" / "dragged.qds"));
     EXPECT_EQ(childrenOf(ownName), dragged);
     EXPECT_EQ(snapshot(), draggedShot);
+}
+
+// A core photo dropped into a soil test's data-sheet folder, or a data sheet into the photo
+// folder: no management file of either guideline would hold it, and the project file saved and
+// opened again lost it. The move is refused with a message naming the file, and changes nothing.
+TEST_P(UndoBoring, aFileDroppedIntoAnotherGuidelinesFolderIsRefusedAndChangesNothing)
+{
+    ASSERT_TRUE(startRoad(acceptanceRoad(GetParam())));
+    IPelna* photo = first(UNDONE_PHOTO);
+    IPelna* sheet = first(UNDONE_SHEET);
+    ASSERT_TRUE(photo && sheet);
+    IPelna* sheetFolder = sheet->getTreeMainRef()->getParentNode()->getReference();
+    IPelna* photoFolder = photo->getTreeMainRef()->getParentNode()->getReference();
+    auto* stack = brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    const std::size_t undoable = stack->getUndoListCount();
+    const BoringState before = state();
+    for (auto [moved, folder] : {std::pair{photo, sheetFolder}, std::pair{sheet, photoFolder}}) {
+        pelna::ScriptedMessageBox answers({IDOK});
+        EXPECT_FALSE(moveInto(moved, folder)) << moved->getName() << " into " << folder->getName();
+        ASSERT_EQ(answers.shown().size(), 1u) << moved->getName();
+        EXPECT_NE(answers.shown().front().text.find("「" + moved->getName() + "」"), std::string::npos)
+            << answers.shown().front().text;
+        EXPECT_EQ(state(), before) << moved->getName() << " into " << folder->getName();
+        EXPECT_EQ(stack->getUndoListCount(), undoable) << "a refused move leaves no undo step";
+    }
 }
 
 // The boring's log and drawing stand in its list in the order they were related; the one related

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/masters/commonfunction.h"
@@ -70,6 +71,27 @@ bool isPlaceFor(TreeNode* moved, TreeNode* parent)
     return true;
 }
 
+// The guideline folder whose management file holds the object's entry, or null for one that no
+// guideline holds (a user folder's, the root's).
+IPelna* guidelineFolderOf(IPelna* object, HierarchyManager* hierarchy)
+{
+    IPelna* folder = object ? CommonFunction::getSpecFolder(object->getType().pelnaID) : nullptr;
+    TreeNode* root = hierarchy->getRoot();
+    return folder && !(root && objectOf(root) == folder) ? folder : nullptr;
+}
+
+// A file of one guideline dropped into a folder of another (a core photo into a soil test's
+// folder): no management file of either would hold it, so the project file and the medium lose it.
+std::string otherGuidelinesPlace(IPelna* moved, TreeNode* parent, HierarchyManager* hierarchy)
+{
+    IPelna* own = guidelineFolderOf(moved, hierarchy);
+    IPelna* there = guidelineFolderOf(objectOf(parent), hierarchy);
+    if (!own || !there || own == there)
+        return std::string();
+    return "「" + moved->getName() + "」は" + own->getName() + "フォルダの要領のファイルです。別の要領のフォルダ「" +
+           objectOf(parent)->getName() + "」へは移動できません。";
+}
+
 // Set while a move is being taken back. A move-back that the guideline refuses
 // fails and would take itself back again, and so on without end: the record of
 // that nested move-back leaves the object where the first undo put it.
@@ -124,6 +146,11 @@ bool FileMoveReceiver::action()
                                                                         : node->getParentNode();
     if (!isPlaceFor(node, newParent)) {
         frameworkMessageBox(BAD_PLACE, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    const std::string otherGuideline = otherGuidelinesPlace(moved, newParent, hierarchy);
+    if (!otherGuideline.empty()) {
+        frameworkMessageBox(otherGuideline, MB_OK | MB_ICONWARNING);
         return false;
     }
 
