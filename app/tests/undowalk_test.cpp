@@ -1094,6 +1094,9 @@ const WalkCase WALK_CASES[] = {
     {"BORING_150", 104, {{REGISTER_SEVERAL, EDIT_CELL, MOVE_FILE, DRAG_ENTRY, REMOVE_FILE}},
      "a data sheet moved into another boring's folder stands after its TESTPIC folder, followed by its store folder; "
      "undoing its removal puts it back before TESTPIC"},
+    {"BORING_150", 6, {{REMOVE_FILE, REMOVE_ENTRY, DRAG_ENTRY}},
+     "undoing a photo's removal after an entry's removal and a drag were undone shows the photo under its BED file "
+     "right behind 柱状図.pdf, not last"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
