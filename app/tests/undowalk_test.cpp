@@ -1128,6 +1128,10 @@ const WalkCase WALK_CASES[] = {
     {"SURVEY_TISEKI_HNB200", 1, {{ADD_RESULT, MOVE_FILE, RENAME}},
      "a result added beside one of its name and renamed 地籍調査票 stands related to no entry, and the project file "
      "opened again relates it to the entry of its folder"},
+    // BORING 1.50: a core photo's removal undone after a drag.
+    {"BORING_150", 6, {{REMOVE_FILE, REMOVE_ENTRY, DRAG_ENTRY}},
+     "undoing a photo's removal after an entry's removal and a drag were undone shows the photo under its BED file "
+     "right behind 柱状図.pdf, not last"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {

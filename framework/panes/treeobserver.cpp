@@ -337,14 +337,9 @@ bool TreeObserver::appendRelateFile(CommandParameter* bag)
         ++entry;
     if (entry == items.end() || !entry->second)
         return true;
-    HTREEITEM before = entry == items.begin() ? nullptr : std::prev(entry)->first;
-    auto next = std::next(entry);
-    HTREEITEM after = TVI_LAST;
-    if (!before || tree->GetParentItem(before) != parent)
-        after = TVI_FIRST;
-    else if (next != items.end() && next->first && tree->GetParentItem(next->first) == parent)
-        after = before;
-    HTREEITEM item = insertNodeItem(entry->second, parent, after);
+    // Behind the item of the node before it under the owner: the list's order around the owner
+    // need not be the tree's once nodes were moved and given back.
+    HTREEITEM item = insertNodeItem(entry->second, parent, afterPreviousSibling(entry->second));
     if (!item)
         return false;
     updateTreeItem(item, entry->second);
