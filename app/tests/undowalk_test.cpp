@@ -1096,6 +1096,17 @@ const WalkCase WALK_CASES[] = {
      "the log moved into DRA comes back in LOG, where the reader puts every log"},
     {"BORING_120", 104, {{DRAG_ENTRY, REMOVE_FILE, REGISTER_SEVERAL, WRITE_IMAGE, REGISTER_ONE, REMOVE_ENTRY, MOVE_FILE}},
      "the log moved into DRA comes back in LOG, where the reader puts every log"},
+    // Control point, levelling, topographic, river, route and land over more seeds.
+    {"SURVEY_CHIKEI_110", 16,
+     {{ADD_ENTRY, ADD_RESULT, DRAG_ENTRY, EDIT_CELL, MOVE_FILE, REMOVE_FILE, REGISTER_SEVERAL, REMOVE_ENTRY, WRITE_IMAGE, REGISTER_ONE,
+       RENAME},
+      {ADD_ENTRY, ADD_RESULT, WRITE_IMAGE, DRAG_ENTRY, MOVE_FILE, EDIT_CELL, REMOVE_FILE, REGISTER_SEVERAL, RENAME, REMOVE_ENTRY,
+       REGISTER_ONE},
+      {ADD_ENTRY, ADD_RESULT, REGISTER_ONE, MOVE_FILE, RENAME, EDIT_CELL, DRAG_ENTRY, REGISTER_SEVERAL, REMOVE_ENTRY, REMOVE_FILE,
+       WRITE_IMAGE}},
+     "after the version change to 2.00 no result has a file, yet the check does not find that no survey information "
+     "can be delivered: the records kept from 1.10 lack その他データフォルダパス名, which the project file opened again "
+     "gives them empty"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
