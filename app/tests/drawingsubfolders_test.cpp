@@ -59,7 +59,7 @@ constexpr UINT ADD = 36875;
 constexpr UINT REMOVE = 36876;
 constexpr UINT MOVE = 36877;
 using apptest::UNDO;
-constexpr unsigned REDO = 24681;
+using apptest::REDO;
 
 // The sub-folder elements of the DRAWING.XML record.
 constexpr const char* PARENT = "サブフォルダ";

@@ -72,6 +72,10 @@ void finishProgress(veltro::ProgressDlg& progress)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_TRUE(progress.isDone());
+    // What the worker posted before it said it was done (the check's end row) arrives before OK
+    // is pressed, as the window's own loop delivers it while the user reads the dialog.
+    pelna::pumpMessages();
+    QCoreApplication::processEvents();
     progress.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
 }
 

@@ -26,7 +26,6 @@ using apptest::LOCATION_RECORD;
 using apptest::VIRTUAL_REGISTER;
 using apptest::UNDO;
 constexpr unsigned AREA_NAME_EDIT = 32771;
-constexpr unsigned AREA_NAME_REDO = 24681;
 
 brisco::PelnaXmlData& recordOf(IPelna* object)
 {
@@ -112,7 +111,7 @@ TEST_F(SurveyProgram, theAreaNameTypedIntoALocationRecordNamesTheRecordAndItsTre
     EXPECT_EQ(recordOf(area).getData("測量区域名"), made);
     EXPECT_EQ(rowsNamed(made), 1u) << "undo gives the tree row its old name back";
     EXPECT_EQ(rowsNamed("本町地区"), 0u);
-    menuCommand(AREA_NAME_REDO);
+    menuCommand(REDO);
     settle();
     EXPECT_EQ(area->getName(), "本町地区");
     EXPECT_EQ(rowsNamed("本町地区"), 1u);

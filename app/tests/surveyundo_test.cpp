@@ -25,6 +25,7 @@
 #include "platform/mfc/cfiledialog.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "roadfixture.h"
+#include "testids.h"
 
 namespace {
 
@@ -32,12 +33,6 @@ namespace fs = std::filesystem;
 using brisco::IPelna;
 using namespace apptest;
 
-constexpr unsigned EDITS_FILE_REGISTER = 24682;
-constexpr unsigned EDITS_FILE_REMOVE = 24684;
-constexpr unsigned EDITS_VIRTUAL_REGISTER = 24707;
-constexpr unsigned EDITS_FILE_MOVE = 32803;
-constexpr unsigned EDITS_UNDO = 24680;
-constexpr unsigned EDITS_REDO = 24681;
 
 // One step of a case, on the entries (subdivision entries), results (the objects that took the
 // row's files) and folders of the results' folder kind, each counted in tree order from 0 (from
@@ -190,7 +185,7 @@ protected:
                 answerDialogs(shown);
             }
         });
-        menuCommand(EDITS_FILE_REGISTER);
+        menuCommand(FILE_REGISTER);
         settle();
     }
 
@@ -202,13 +197,13 @@ protected:
         case EDITS_ADD_ENTRY: {
             std::string name = entries.front()->getName();
             name.back() = static_cast<char>('A' + entries.size());
-            return command(EDITS_VIRTUAL_REGISTER, parentOf(entries.front()), [&](veltro::CommandParameter& bag) {
+            return command(VIRTUAL_REGISTER, parentOf(entries.front()), [&](veltro::CommandParameter& bag) {
                 bag.setParameter("Rename", new std::string(name), nullptr);
             });
         }
         case EDITS_ADD_RESULT: {
             IPelna* folder = at(folders(), step.at);
-            return folder && command(EDITS_VIRTUAL_REGISTER, folder, [&](veltro::CommandParameter& bag) {
+            return folder && command(VIRTUAL_REGISTER, folder, [&](veltro::CommandParameter& bag) {
                 bag.setParameter("Rename", new std::string(first(road().files.front().folder)->getName()), nullptr);
             });
         }
@@ -227,16 +222,16 @@ protected:
                 if (node->getReference() && node->getReference()->hasRole(brisco::ROLE_REALFILE))
                     file = node->getReference();
             }
-            return file && command(EDITS_FILE_REMOVE, file);
+            return file && command(FILE_REMOVE, file);
         }
         case EDITS_REMOVE_ENTRY: {
             IPelna* entry = at(entries, step.at);
-            return entry && command(EDITS_FILE_REMOVE, entry);
+            return entry && command(FILE_REMOVE, entry);
         }
         case EDITS_DRAG_ENTRY: {
             IPelna* moved = at(entries, step.at);
             IPelna* before = at(entries, step.before);
-            return moved && before && command(EDITS_FILE_MOVE, moved, [&](veltro::CommandParameter& bag) {
+            return moved && before && command(FILE_MOVE, moved, [&](veltro::CommandParameter& bag) {
                 bag.setParameter("ObjectID", new unsigned(before->getID()), nullptr);
             });
         }
@@ -250,7 +245,7 @@ protected:
             IPelna* into = at(others, step.before);
             if (!moved || !into)
                 return false;
-            command(EDITS_FILE_MOVE, moved, [&](veltro::CommandParameter& bag) {
+            command(FILE_MOVE, moved, [&](veltro::CommandParameter& bag) {
                 bag.setParameter("ParentObjectID", new unsigned(into->getID()), nullptr);
             });
             return true;
@@ -303,12 +298,12 @@ TEST_P(SurveyEdits, everyStepUndoesAndRedoesToItsSnapshotAndTheImageNamesOnlyFol
         })) << "step " << index + 1 << ": " << ::testing::PrintToString(findings);
     }
     for (std::size_t index = states.size() - 1; index > 0; --index) {
-        menuCommand(EDITS_UNDO);
+        menuCommand(UNDO);
         settle();
         ASSERT_EQ(state(), states[index - 1]) << "undoing step " << index;
     }
     for (std::size_t index = 1; index < states.size(); ++index) {
-        menuCommand(EDITS_REDO);
+        menuCommand(REDO);
         settle();
         ASSERT_EQ(state(), states[index]) << "redoing step " << index;
     }
@@ -425,7 +420,7 @@ TEST_P(RemovedFileGone, undoingItsRemovalAsksAndRefusesOnNo)
     const fs::path path = dynamic_cast<brisco::PelnaRealFile&>(file->getRole(brisco::ROLE_REALFILE)).getPath();
     ASSERT_TRUE(path.string().find("/edits/") != std::string::npos) << path;
     const EditState registered = state();
-    ASSERT_TRUE(command(EDITS_FILE_REMOVE, file));
+    ASSERT_TRUE(command(FILE_REMOVE, file));
     const EditState removed = state();
     ASSERT_NE(removed, registered);
     fs::remove(path);
@@ -433,7 +428,7 @@ TEST_P(RemovedFileGone, undoingItsRemovalAsksAndRefusesOnNo)
 
     for (const int answer : {IDNO, IDYES}) {
         pelna::ScriptedMessageBox boxes({answer});
-        menuCommand(EDITS_UNDO);
+        menuCommand(UNDO);
         settle();
         const std::vector<pelna::MessageBoxRequest> shown = boxes.shown();
         std::string texts;

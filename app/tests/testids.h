@@ -20,7 +20,13 @@ using rules_survey_100::SURVEY_FOLDER;
 inline constexpr unsigned REPORT_CONTROL = rules_report_100::REPORT_XML;
 // The edition the 300 series guidelines name.
 inline constexpr const char* GUIDELINE_300 = "DEF_2008_5";
-inline constexpr unsigned UNDO = 24680;
+// Commands of the menus and of a drag that the tests give as the user does.
+inline constexpr unsigned FILE_REGISTER = 24682;
+inline constexpr unsigned FILE_REMOVE = 24684;
+inline constexpr unsigned FILE_MOVE = 32803;
 inline constexpr unsigned VIRTUAL_REGISTER = 24707;
+inline constexpr unsigned UNDO = 24680;
+inline constexpr unsigned REDO = 24681;
+inline constexpr unsigned VERSION_CHANGE = 24590;
 
 }  // namespace apptest

@@ -1,6 +1,7 @@
 // Fixed compositions of edits in the boring kinds that carry data-sheet folders and core photos
 // (UndoBoring.<row>): each step one undo step, every one undone back to the start and redone to the
-// end, the folder tree, every record and every object's relations in order as each step left them.
+// end, the folder tree, every record and every object's relations in order as each step left them;
+// and a data sheet's place in its folder through the project file saved and opened again.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "framework/kernel/helpers.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "roadfixture.h"
+#include "testids.h"
 
 namespace {
 
@@ -36,9 +38,6 @@ constexpr unsigned UNDONE_DRAWING = 5009;
 constexpr unsigned UNDONE_PHOTO = 5011;
 constexpr unsigned UNDONE_SHEET_FOLDER = 5018;
 constexpr unsigned UNDONE_SHEET = 5019;
-constexpr unsigned UNDONE_BED_REGISTER = 24682;
-constexpr unsigned UNDONE_BED_REMOVE = 24684;
-constexpr unsigned UNDONE_BED_MOVE = 32803;
 
 struct BoringState {
     Snapshot shot;
@@ -91,11 +90,11 @@ protected:
         const fs::path folder = home / "more" / std::to_string(all(UNDONE_BED).size());
         fs::create_directories(folder);
         const fs::path file = row.files.front().generate(folder);
-        auto* bag = new veltro::CommandParameter({PRODUCT, UNDONE_BED_REGISTER, 1});
+        auto* bag = new veltro::CommandParameter({PRODUCT, FILE_REGISTER, 1});
         bag->setParameter("Path", new std::string(file.string()), nullptr);
         bag->setTarget(new unsigned(data->getID()));
         pelna::ScriptedMessageBox answers({IDYES, IDYES});
-        const bool done = veltro::processCommandWithParameter(UNDONE_BED_REGISTER, bag);
+        const bool done = veltro::processCommandWithParameter(FILE_REGISTER, bag);
         settle();
         return done;
     }
@@ -104,11 +103,11 @@ protected:
     bool registerSheet(IPelna* folder, const std::string& name)
     {
         const fs::path file = writeDeliverablePdf(home / "more" / "sheets" / name);
-        auto* bag = new veltro::CommandParameter({PRODUCT, UNDONE_BED_REGISTER, 1});
+        auto* bag = new veltro::CommandParameter({PRODUCT, FILE_REGISTER, 1});
         bag->setParameter("Path", new std::string(file.string()), nullptr);
         bag->setTarget(new unsigned(folder->getID()));
         pelna::ScriptedMessageBox answers({IDYES, IDYES});
-        const bool done = veltro::processCommandWithParameter(UNDONE_BED_REGISTER, bag);
+        const bool done = veltro::processCommandWithParameter(FILE_REGISTER, bag);
         settle();
         return done;
     }
@@ -116,20 +115,20 @@ protected:
     // Moved to the end of the folder, as a drop onto the folder moves it.
     bool moveInto(IPelna* moved, IPelna* folder)
     {
-        auto* bag = new veltro::CommandParameter({PRODUCT, UNDONE_BED_MOVE, 1});
+        auto* bag = new veltro::CommandParameter({PRODUCT, FILE_MOVE, 1});
         bag->setTarget(new unsigned(moved->getID()));
         bag->setParameter("ParentObjectID", new unsigned(folder->getID()), nullptr);
-        const bool done = veltro::processCommandWithParameter(UNDONE_BED_MOVE, bag);
+        const bool done = veltro::processCommandWithParameter(FILE_MOVE, bag);
         settle();
         return done;
     }
 
     bool drag(IPelna* moved, IPelna* before)
     {
-        auto* bag = new veltro::CommandParameter({PRODUCT, UNDONE_BED_MOVE, 1});
+        auto* bag = new veltro::CommandParameter({PRODUCT, FILE_MOVE, 1});
         bag->setTarget(new unsigned(moved->getID()));
         bag->setParameter("ObjectID", new unsigned(before->getID()), nullptr);
-        const bool done = veltro::processCommandWithParameter(UNDONE_BED_MOVE, bag);
+        const bool done = veltro::processCommandWithParameter(FILE_MOVE, bag);
         settle();
         return done;
     }
@@ -151,7 +150,7 @@ protected:
                  return second && second != bed;
              }},
             {"drag it before the first", [&] { return drag(second, bed); }},
-            {"remove one", [&] { return run(UNDONE_BED_REMOVE, dragged ? second : bed); }},
+            {"remove one", [&] { return run(FILE_REMOVE, dragged ? second : bed); }},
         });
     }
 
@@ -193,7 +192,7 @@ TEST_P(UndoBoring, aBoringsRemovalUndoneGivesItsCorePhotoTheRecordItHad)
              settle();
              return recordOf(bed).getData("ボーリング名") == "BH-6";
          }},
-        {"remove the boring", [&] { return run(UNDONE_BED_REMOVE, bed); }},
+        {"remove the boring", [&] { return run(FILE_REMOVE, bed); }},
     });
     EXPECT_EQ(recordOf(photo).getData("ボーリング名"), taken);
 }
@@ -218,8 +217,8 @@ TEST_P(UndoBoring, theRemovalOfABoringWhoseLastNodeIsNotItsLastRelationUndoesAnd
     IPelna* photo = first(UNDONE_PHOTO);
     ASSERT_TRUE(bed && photo);
     expectEachStepUndoneAndRedone({
-        {"remove the core photo", [&] { return run(UNDONE_BED_REMOVE, photo); }},
-        {"remove the boring", [&] { return run(UNDONE_BED_REMOVE, bed); }},
+        {"remove the core photo", [&] { return run(FILE_REMOVE, photo); }},
+        {"remove the boring", [&] { return run(FILE_REMOVE, bed); }},
     });
 }
 
@@ -261,6 +260,86 @@ TEST_P(UndoBoring, aDataSheetMovedOrDraggedLeavesEverySheetsRecordNamedAsItIsDel
     EXPECT_TRUE(namedAsDelivered());
 }
 
+// The project file's reader makes a data-sheet folder's sheets before its other children (ORG, the
+// sample-photo and store folders). A sheet the user moved behind them, into another boring's folder
+// and back into its own, stands there again each time the project file is opened again, and
+// dragged back before them it stands there after the next opening; the image's GRNDTST.XML keeps
+// to its DTD.
+TEST_P(UndoBoring, aDataSheetMovedBehindAFoldersOtherChildrenStandsThereWhenTheProjectFileIsOpenedAgain)
+{
+    const Road& row = acceptanceRoad(GetParam());
+    ASSERT_TRUE(startRoad(row));
+    IPelna* sheet = first(UNDONE_SHEET);
+    ASSERT_NE(sheet, nullptr);
+    const std::string sheetName = sheet->getName();
+    const std::string ownName = sheet->getTreeMainRef()->getParentNode()->getReference()->getName();
+    ASSERT_TRUE(registerBoring(row));
+    std::string otherName;
+    for (IPelna* folder : all(UNDONE_SHEET_FOLDER))
+        if (folder->getName() != ownName && otherName.empty())
+            otherName = folder->getName();
+    ASSERT_FALSE(otherName.empty());
+    const auto folderNamed = [&](const std::string& name) -> IPelna* {
+        for (IPelna* folder : all(UNDONE_SHEET_FOLDER))
+            if (folder->getName() == name)
+                return folder;
+        return nullptr;
+    };
+    const auto childrenOf = [&](const std::string& name) {
+        std::vector<std::string> names;
+        if (IPelna* folder = folderNamed(name))
+            for (brisco::TreeNode* node = folder->getTreeMainRef()->getFirstChild(); node; node = node->getNextSibling())
+                names.push_back(node->getReference()->getName());
+        return names;
+    };
+    const auto theSheet = [&]() -> IPelna* {
+        for (IPelna* each : all(UNDONE_SHEET))
+            if (each->getName() == sheetName)
+                return each;
+        return nullptr;
+    };
+    // Moved into the folder, the sheet stands behind another child; the project file opened again
+    // gives every folder's children back in order.
+    const auto movedBehindAndOpenedAgain = [&](const std::string& into, const char* project) {
+        ASSERT_TRUE(moveInto(theSheet(), folderNamed(into)));
+        const std::vector<std::string> behind = childrenOf(into);
+        const auto at = std::find(behind.begin(), behind.end(), sheetName);
+        ASSERT_TRUE(at != behind.end() && at != behind.begin()) << "the sheet stands behind another child of " << into;
+        const Snapshot moved = snapshot();
+        ASSERT_NO_FATAL_FAILURE(saveAndReopen(home / "out" / project));
+        EXPECT_EQ(childrenOf(into), behind);
+        EXPECT_EQ(snapshot(), moved);
+    };
+    ASSERT_NO_FATAL_FAILURE(movedBehindAndOpenedAgain(otherName, "other.qds"));
+    ASSERT_NO_FATAL_FAILURE(movedBehindAndOpenedAgain(ownName, "own.qds"));
+
+    // The second boring, which the image would refuse without its logs, removed.
+    IPelna* otherBoring = all(UNDONE_BED).back();
+    ASSERT_TRUE(run(FILE_REMOVE, otherBoring));
+    ASSERT_EQ(folderNamed(otherName), nullptr);
+    const Snapshot kept = snapshot();
+    const fs::path image = home / "out" / "image";
+    std::vector<std::string> messages;
+    ASSERT_TRUE(writeImage(row.specIds, image, 0, &messages)) << ::testing::PrintToString(messages);
+    expectDeliverableImage(image);
+    std::vector<fs::path> written;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(image))
+        if (entry.path().filename() == "GRNDTST.XML")
+            written.push_back(entry.path());
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(readFile(written.front()).find("order="), std::string::npos);
+    EXPECT_EQ(snapshot(), kept) << "the image leaves the project as it was";
+
+    // Dragged before the child in front of it.
+    IPelna* sheetNow = theSheet();
+    ASSERT_TRUE(drag(sheetNow, sheetNow->getTreeMainRef()->getPreviousSibling()->getReference()));
+    const std::vector<std::string> dragged = childrenOf(ownName);
+    const Snapshot draggedShot = snapshot();
+    ASSERT_NO_FATAL_FAILURE(saveAndReopen(home / "out" / "dragged.qds"));
+    EXPECT_EQ(childrenOf(ownName), dragged);
+    EXPECT_EQ(snapshot(), draggedShot);
+}
+
 // The boring's log and drawing stand in its list in the order they were related; the one related
 // first moved into the other's folder behind it, the other's removal undone gives it back last in
 // the list, where it stood, not before the file its node now precedes.
@@ -284,7 +363,7 @@ TEST_P(UndoBoringFiles, aRelatedFileRemovedAfterItsPartnerMovedBehindItComesBack
     IPelna* folder = removed->getTreeMainRef()->getParentNode()->getReference();
     expectEachStepUndoneAndRedone({
         {"move the file related first behind the other", [&] { return moveInto(moved, folder); }},
-        {"remove the other", [&] { return run(UNDONE_BED_REMOVE, removed); }},
+        {"remove the other", [&] { return run(FILE_REMOVE, removed); }},
     });
 }
 

@@ -46,6 +46,7 @@
 #include "platform/mfc/cfiledialog.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "roadfixture.h"
+#include "testids.h"
 
 namespace {
 
@@ -53,13 +54,6 @@ namespace fs = std::filesystem;
 using brisco::IPelna;
 using namespace apptest;
 
-constexpr unsigned WALK_FILE_REGISTER = 24682;
-constexpr unsigned WALK_FILE_REMOVE = 24684;
-constexpr unsigned WALK_VIRTUAL_REGISTER = 24707;
-constexpr unsigned WALK_FILE_MOVE = 32803;
-constexpr unsigned WALK_UNDO = 24680;
-constexpr unsigned WALK_REDO = 24681;
-constexpr unsigned WALK_VERSION_CHANGE = 24590;
 // The commands of a walk's steps.
 enum WalkCommand { ADD_ENTRY, ADD_RESULT, REGISTER_ONE, REGISTER_SEVERAL, REMOVE_FILE, REMOVE_ENTRY, DRAG_ENTRY,
                    MOVE_FILE, RENAME, EDIT_CELL, COMMENT, WRITE_IMAGE, WALK_COMMANDS };
@@ -368,7 +362,7 @@ protected:
                     answerDialogs(shown);
                 }
             });
-            menuCommand(WALK_FILE_REGISTER);
+            menuCommand(FILE_REGISTER);
             settle();
         });
         std::vector<std::string> texts = answers.shown();
@@ -413,7 +407,7 @@ protected:
         std::string name = entries.front()->getName();
         name.back() = static_cast<char>('A' + entries.size());
         IPelna* kindFolder = entries.front()->getTreeMainRef()->getParentNode()->getReference();
-        return command(WALK_VIRTUAL_REGISTER, kindFolder, [&](veltro::CommandParameter& bag) {
+        return command(VIRTUAL_REGISTER, kindFolder, [&](veltro::CommandParameter& bag) {
             bag.setParameter("Rename", new std::string(name), nullptr);
         });
     }
@@ -424,7 +418,7 @@ protected:
         if (!model)
             return false;
         IPelna* place = pick(once(model->getTreeMainRef()->getParentNode()->getReference()->getType().pelnaID));
-        return place && command(WALK_VIRTUAL_REGISTER, place, [&](veltro::CommandParameter& bag) {
+        return place && command(VIRTUAL_REGISTER, place, [&](veltro::CommandParameter& bag) {
             bag.setParameter("Rename", new std::string(model->getName()), nullptr);
         });
     }
@@ -502,7 +496,7 @@ protected:
             if (result && !filesBelow(result).empty())
                 continue;
             if (!result) {
-                ASSERT_TRUE(command(WALK_VIRTUAL_REGISTER, place, [&](veltro::CommandParameter& bag) {
+                ASSERT_TRUE(command(VIRTUAL_REGISTER, place, [&](veltro::CommandParameter& bag) {
                     bag.setParameter("Rename", new std::string(model->getName()), nullptr);
                 })) << "a result in " << place->getName();
                 result = within();
@@ -667,7 +661,7 @@ protected:
         });
         const WalkState before = state();
         pelna::ScriptedMessageBox boxes;
-        menuCommand(WALK_VERSION_CHANGE);
+        menuCommand(VERSION_CHANGE);
         settle();
         ASSERT_TRUE(chosen) << "the guideline choice did not open";
         std::string texts;
@@ -712,7 +706,7 @@ protected:
                 return "";
             IPelna* removed = pick(removable);
             const std::string name = removed->getName();
-            return command(WALK_FILE_REMOVE, removed) ? "remove the file " + name : "refused to remove the file " + name;
+            return command(FILE_REMOVE, removed) ? "remove the file " + name : "refused to remove the file " + name;
         }
         case REMOVE_ENTRY: {
             const std::vector<IPelna*> entries = once(survey() ? kind().entry : BORING_EXCHANGE);
@@ -720,7 +714,7 @@ protected:
                 return "";
             IPelna* removed = pick(entries);
             const std::string name = removed->getName();
-            return command(WALK_FILE_REMOVE, removed) ? "remove the entry " + name : "refused to remove the entry " + name;
+            return command(FILE_REMOVE, removed) ? "remove the entry " + name : "refused to remove the entry " + name;
         }
         case DRAG_ENTRY: {
             const std::vector<IPelna*> entries = once(survey() ? kind().entry : BORING_EXCHANGE);
@@ -729,7 +723,7 @@ protected:
             IPelna* moved = entries.back();
             IPelna* before = pick(std::vector<IPelna*>(entries.begin(), entries.end() - 1));
             const std::string names = moved->getName() + " before " + before->getName();
-            return command(WALK_FILE_MOVE, moved, [&](veltro::CommandParameter& bag) {
+            return command(FILE_MOVE, moved, [&](veltro::CommandParameter& bag) {
                 bag.setParameter("ObjectID", new unsigned(before->getID()), nullptr);
             }) ? "drag the entry " + names : "refused to drag the entry " + names;
         }
@@ -761,7 +755,7 @@ protected:
             IPelna* moved = chosenMove.first;
             IPelna* into = chosenMove.second;
             const std::string names = moved->getName() + " into " + into->getName();
-            return command(WALK_FILE_MOVE, moved, [&](veltro::CommandParameter& bag) {
+            return command(FILE_MOVE, moved, [&](veltro::CommandParameter& bag) {
                 bag.setParameter("ParentObjectID", new unsigned(into->getID()), nullptr);
             }) ? "move " + names : "refused to move " + names;
         }
@@ -874,13 +868,13 @@ protected:
         std::cout << std::endl;
 
         for (std::size_t at = undoable.size(); at > 0; --at) {
-            menuCommand(WALK_UNDO);
+            menuCommand(UNDO);
             settle();
             ASSERT_EQ(differences(states[at - 1], state()), "")
                 << "undoing step " << at << " of the undo list: " << undoable[at - 1];
         }
         for (std::size_t at = 1; at <= undoable.size(); ++at) {
-            menuCommand(WALK_REDO);
+            menuCommand(REDO);
             settle();
             ASSERT_EQ(differences(states[at], state()), "")
                 << "redoing step " << at << " of the undo list: " << undoable[at - 1];
@@ -1096,6 +1090,44 @@ const WalkCase WALK_CASES[] = {
      "the log moved into DRA comes back in LOG, where the reader puts every log"},
     {"BORING_120", 104, {{DRAG_ENTRY, REMOVE_FILE, REGISTER_SEVERAL, WRITE_IMAGE, REGISTER_ONE, REMOVE_ENTRY, MOVE_FILE}},
      "the log moved into DRA comes back in LOG, where the reader puts every log"},
+    // BORING 1.40 and 1.50: the soil-test section opened again.
+    {"BORING_150", 9, {{REMOVE_FILE, REGISTER_ONE}},
+     "a second STLIST.XML registered into TEST where STLIST.PDF was, which the check reports, is gone when the "
+     "project file is opened again"},
+    {"BORING_150", 1, {{REMOVE_ENTRY}},
+     "the core photo of the removed boring comes back without its ボーリング連番 1 when the project file is opened "
+     "again"},
+    // BORING 1.50: a data sheet's removal undone.
+    {"BORING_150", 104, {{REGISTER_SEVERAL, EDIT_CELL, MOVE_FILE, DRAG_ENTRY, REMOVE_FILE}},
+     "a data sheet moved into another boring's folder stands after its TESTPIC folder, followed by its store folder; "
+     "undoing its removal puts it back before TESTPIC"},
+    // BORING 1.00, 1.20 and 1.30 over more seeds: files outside their kind's folder.
+    {"BORING_100", 2, {{MOVE_FILE, WRITE_IMAGE}},
+     "the image refuses BORING.XML, where the log moved into DATA keeps the project file's \"folder\", which the DTD "
+     "lacks; opened again, the log stands between the BED files it followed"},
+    {"BORING_100", 3, {{MOVE_FILE}},
+     "the BED file moved into LOG comes back in DATA when the project file is opened again, and the image delivers it "
+     "in LOG without its DTD"},
+    {"BORING_120", 2, {{MOVE_FILE}},
+     "the BED file moved into LOG behind its logs comes back in DATA, its logs written with the boring before it"},
+    {"BORING_120", 4, {{WRITE_IMAGE, MOVE_FILE, COMMENT, REMOVE_FILE, REGISTER_SEVERAL, REGISTER_ONE, EDIT_CELL, DRAG_ENTRY}},
+     "BED files registered into DATA renumber the BED file moved into LOG, whose record keeps its old name until "
+     "undoing a later drag renews it"},
+    {"BORING_120", 9, {{REGISTER_SEVERAL, WRITE_IMAGE, MOVE_FILE, REMOVE_ENTRY, COMMENT, REMOVE_FILE, DRAG_ENTRY, EDIT_CELL, REGISTER_ONE}},
+     "removing a BED file renumbers the BED file moved into DRA, whose record keeps its old name until undoing a "
+     "later drag renews it"},
+    {"BORING_100", 8,
+     {{MOVE_FILE, DRAG_ENTRY, WRITE_IMAGE, REGISTER_ONE, REMOVE_FILE, REMOVE_ENTRY, EDIT_CELL, REGISTER_SEVERAL},
+      {DRAG_ENTRY, REGISTER_SEVERAL, EDIT_CELL, WRITE_IMAGE, REMOVE_FILE, REMOVE_ENTRY, REGISTER_ONE, MOVE_FILE},
+      {REMOVE_FILE, DRAG_ENTRY, REMOVE_ENTRY, REGISTER_SEVERAL, MOVE_FILE, WRITE_IMAGE, REGISTER_ONE, EDIT_CELL}},
+     "opened again, a drawing related to no boring comes back behind the drawings of the borings, whichever stood "
+     "first in DRA"},
+    // The cadastral row: the project file saved and opened again.
+    {"SURVEY_TISEKI_HNB200", 5, {{ADD_RESULT, RENAME}},
+     "a result of DATA renamed 調査図素図 comes back named 地籍図 after the files it holds"},
+    {"SURVEY_TISEKI_HNB200", 1, {{ADD_RESULT, MOVE_FILE, RENAME}},
+     "a result added beside one of its name and renamed 地籍調査票 stands related to no entry, and the project file "
+     "opened again relates it to the entry of its folder"},
     // Control point, levelling, topographic, river, route and land over more seeds.
     {"SURVEY_CHIKEI_110", 16,
      {{ADD_ENTRY, ADD_RESULT, DRAG_ENTRY, EDIT_CELL, MOVE_FILE, REMOVE_FILE, REGISTER_SEVERAL, REMOVE_ENTRY, WRITE_IMAGE, REGISTER_ONE,

@@ -139,7 +139,9 @@ bool FileRegisterReciver::appendFile(const std::string& path)
         return false;
     }
     TreeNode* folderNode = folder->getTreeMainRef();
-    if (!insertIntoFolder(object, folderNode, getFirstParameter<unsigned>(bag, "insertID"), getInsertNode(folderNode))) {
+    const bool* last = restoring ? getFirstParameter<bool>(bag, "insertLast") : nullptr;
+    if (!insertIntoFolder(object, folderNode, getFirstParameter<unsigned>(bag, "insertID"), getInsertNode(folderNode),
+                          last && *last)) {
         objects->remove(object);
         return false;
     }

@@ -37,11 +37,20 @@ void FileRegistMement::initSetting(IPelna* object)
     if (!object)
         return;
     m_objectId = object->getID();
-    const PlaceOfObject place = placeOf(object);
-    m_parentId = place.parentId;
-    m_nextId = place.nextId;
+    m_parentId = placeOf(object).parentId;
+    keepPlace(object);
     if (object->hasRole(ROLE_REALFILE))
         m_path = dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath();
+}
+
+void FileRegistMement::keepPlace(IPelna* object)
+{
+    m_nextId = placeOf(object).nextId;
+    m_afterFolder = false;
+    TreeNode* node = object->getTreeMainRef();
+    for (TreeNode* before = node ? node->getPreviousSibling() : nullptr; before && !m_afterFolder;
+         before = before->getPreviousSibling())
+        m_afterFolder = before->getReference() && before->getReference()->hasRole(ROLE_FOLDER);
 }
 
 unsigned FileRegistMement::setNextID(unsigned id)
@@ -64,6 +73,7 @@ bool FileRegistMement::action()
         setForTry("Path", new std::string(m_path));
         setForTry("ObjectID", new unsigned(m_objectId));
         setForTry("insertID", new unsigned(m_nextId));
+        setForTry("insertLast", new bool(m_nextId == 0 && m_afterFolder));
         setForTry("Restore", new bool(true));
         const bool back = tryWithParameter(*command, [&] {
             utils->inProcessCommand(command.get());

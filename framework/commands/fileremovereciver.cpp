@@ -17,6 +17,7 @@
 #include "framework/commands/deliverynameelement.h"
 #include "framework/commands/fileregistmement.h"
 #include "framework/commands/guidelinelookup.h"
+#include "framework/commands/placeofobject.h"
 #include "framework/commands/relationremoval.h"
 #include "framework/commands/targetcommand.h"
 #include "framework/commands/virtualfileregistermement.h"
@@ -83,6 +84,7 @@ bool FileRemoveReciver::action()
     }
     if (!beforeAction_ruleVisitor())
         return false;
+    keepPlaceAfterHooks(object);
 
     std::list<IPelna*> related;
     getSenderRelateList(object, related);
@@ -135,6 +137,17 @@ bool FileRemoveReciver::createVirtualFileRegisterMement(IPelna* target, TreeNode
         return false;
     getParameter()->setParameter("UndoUseParameter", m_register->getParameter(), &keepLinked);
     return true;
+}
+
+// The guideline's hooks may have taken along what followed the object (a data sheet's store
+// folder). Their records are undone after the object's own one, so the object goes back before
+// what follows it now, or last when nothing does.
+void FileRemoveReciver::keepPlaceAfterHooks(IPelna* object)
+{
+    if (auto* file = dynamic_cast<FileRegistMement*>(m_register.get()))
+        file->keepPlace(object);
+    else if (auto* holder = dynamic_cast<VirtualFileRegisterMement*>(m_register.get()))
+        holder->setNextID(placeOf(object).nextId);
 }
 
 bool FileRemoveReciver::beforeAction_ruleVisitor()

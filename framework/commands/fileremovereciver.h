@@ -43,6 +43,7 @@ private:
     brisco::IPelna* target();
     std::unique_ptr<brisco::IFileRemover> removerOf(brisco::IPelna* object);
     bool runNameUpdate(brisco::IPelna* object, bool takeOver);
+    void keepPlaceAfterHooks(brisco::IPelna* object);
 
     std::unique_ptr<MementoEx> m_register;
     bool m_takeOver = false;

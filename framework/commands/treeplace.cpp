@@ -15,7 +15,7 @@ TreeNode* firstSubFolder(TreeNode* folder)
     return folder ? getManagerAs<HierarchyManager>()->getFirstSubFolder(folder) : nullptr;
 }
 
-bool insertIntoFolder(IPelna* object, TreeNode* folder, const unsigned* insertId, TreeNode* defaultPlace)
+bool insertIntoFolder(IPelna* object, TreeNode* folder, const unsigned* insertId, TreeNode* defaultPlace, bool last)
 {
     auto* hierarchy = getManagerAs<HierarchyManager>();
     if (!folder)
@@ -26,7 +26,7 @@ bool insertIntoFolder(IPelna* object, TreeNode* folder, const unsigned* insertId
         if (IPelna* sibling = getManagerAs<ObjectManager>()->getIPelna(*insertId))
             before = sibling->getTreeMainRef();
     }
-    if (!before)
+    if (!before && !last)
         before = defaultPlace;
     return (before ? hierarchy->insertBefore(object, before) : hierarchy->appendChild(object, folder)) != nullptr;
 }

@@ -12,8 +12,9 @@ brisco::TreeNode* firstSubFolder(brisco::TreeNode* folder);
 
 // Puts a new object into the tree: before the node of the object `insertId`
 // names (when not null or 0 and the object is in the tree), else before
-// `defaultPlace`, else as the folder's last child.
+// `defaultPlace`, else as the folder's last child. An object that undo gives
+// back to where it stood last (`last`) skips `defaultPlace`.
 bool insertIntoFolder(brisco::IPelna* object, brisco::TreeNode* folder, const unsigned* insertId,
-                      brisco::TreeNode* defaultPlace);
+                      brisco::TreeNode* defaultPlace, bool last = false);
 
 }  // namespace veltro

@@ -1,5 +1,6 @@
 #include "rules/rules_boring_100/assistfilecreater.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -73,16 +74,27 @@ XcsXmlNode AssistFileCreater::copyOf(brisco::PelnaXmlData& record, XcsXmlDocumen
     return record.getXmlDocument()->importDocumentElement(document);
 }
 
+void AssistFileCreater::markSavedFolder(IPelna* object, XcsXmlNode& copy)
+{
+    const unsigned type = object->getType().pelnaID;
+    const unsigned home = type == BED_FILE ? DATA_FOLDER : type == LOG_FILE ? LOG_FOLDER : type == DRA_FILE ? DRA_FOLDER : 0;
+    brisco::TreeNode* node = object->getTreeMainRef();
+    IPelna* folder = node && node->getParentNode() ? node->getParentNode()->getReference() : nullptr;
+    if (!home || !folder)
+        return;
+    const unsigned place = folder->getType().pelnaID;
+    if (place != home && isBoringFolderType(place))
+        copy.setAttribute(SAVED_FOLDER, std::to_string(place));
+    unsigned long at = 0;
+    for (brisco::TreeNode* before = node->getParentNode()->getFirstChild(); before && before != node; before = before->getNextSibling())
+        ++at;
+    copy.setAttribute(SAVED_PLACE, std::to_string(at));
+}
+
 XcsXmlNode AssistFileCreater::fileCopyOf(IPelna* object, XcsXmlDocument& document)
 {
     XcsXmlNode copy = copyOf(boringRecordOf(object), document);
-    const unsigned type = object->getType().pelnaID;
-    const unsigned home = type == LOG_FILE ? LOG_FOLDER : type == DRA_FILE ? DRA_FOLDER : 0;
-    brisco::TreeNode* node = object->getTreeMainRef();
-    IPelna* folder = node && node->getParentNode() ? node->getParentNode()->getReference() : nullptr;
-    const unsigned place = folder ? folder->getType().pelnaID : 0;
-    if (home && place != home && isBoringFolderType(place))
-        copy.setAttribute(SAVED_FOLDER, std::to_string(place));
+    markSavedFolder(object, copy);
     return copy;
 }
 
@@ -98,23 +110,47 @@ XcsXmlNode AssistFileCreater::action(std::list<IPelna*> objects, unsigned)
     XcsXmlDocument document = holder->createDocument("BORING");
     Places places;
     places.root = document.getDocumentElement();
+    // The management record and the borings first, then the files: a boring moved behind the
+    // logs related to it (a BED file dropped into LOG) still takes them in.
+    std::map<unsigned, XcsXmlNode> borings;
     for (IPelna* object : objects) {
         if (!object || !object->hasRole(brisco::ROLE_XMLDATA))
             continue;
-        switch (object->getType().pelnaID) {
-        case BORING_XML:
+        const unsigned type = object->getType().pelnaID;
+        if (type == BORING_XML) {
             writeManagement(boringRecordOf(object), document, places);
-            break;
-        case BED_FILE:
+        } else if (type == BED_FILE) {
+            const XcsXmlNode before = places.boring;
             writeBoring(boringRecordOf(object), document, places);
-            break;
-        default:
-            writeFile(object, document, places);
-            break;
+            if (!places.boring.isNull() && places.boring != before) {
+                markSavedFolder(object, places.boring);
+                borings[object->getID()] = places.boring;
+            }
         }
+    }
+    for (IPelna* object : objects) {
+        if (!object || !object->hasRole(brisco::ROLE_XMLDATA))
+            continue;
+        const unsigned type = object->getType().pelnaID;
+        if (type == BORING_XML || type == BED_FILE)
+            continue;
+        if (const auto boring = borings.find(boringOf(object)); boring != borings.end())
+            places.boring = boring->second;
+        writeFile(object, document, places);
     }
     writeFolderRecords(document);
     return places.root;
+}
+
+unsigned AssistFileCreater::boringOf(IPelna* object)
+{
+    if (!object->hasRole(brisco::ROLE_RELATE))
+        return 0;
+    for (IPelna* other : dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE)).getRelateList()) {
+        if (other && other->getType().pelnaID == BED_FILE)
+            return other->getID();
+    }
+    return 0;
 }
 
 void AssistFileCreater::writeManagement(brisco::PelnaXmlData& record, XcsXmlDocument& document, Places& places)

@@ -43,12 +43,17 @@ protected:
 
     // The record's section copied into the document, not yet placed.
     static XcsXmlNode copyOf(brisco::PelnaXmlData& record, XcsXmlDocument& document);
-    // The copy of a log's or drawing's record; one that stands in another of the BORING folder's
-    // own folders than its kind's (a log moved into DRA) names that folder's type in "folder", so
-    // that the reader puts it back there.
+    // A BED file's, log's or drawing's copy names its place among its folder's children in
+    // "place" and, when it stands in another of the BORING folder's own folders than its kind's (a
+    // log moved into DRA, a BED file into LOG), that folder's type in "folder", so that the reader
+    // puts it back there: the reader meets the logs boring by boring, not in their folder's order.
+    static void markSavedFolder(brisco::IPelna* object, XcsXmlNode& copy);
+    // The copy of a log's or drawing's record, its folder marked.
     static XcsXmlNode fileCopyOf(brisco::IPelna* object, XcsXmlDocument& document);
     static XcsXmlNode sectionOf(brisco::PelnaXmlData& record);
     static bool isRelated(brisco::IPelna* object);
+    // The id of the BED file the object is related to; 0 for none.
+    static unsigned boringOf(brisco::IPelna* object);
 };
 
 }  // namespace rules_boring_100

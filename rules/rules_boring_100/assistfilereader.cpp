@@ -1,6 +1,5 @@
 #include "rules/rules_boring_100/assistfilereader.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "core/masters/masterdata.h"
@@ -8,8 +7,6 @@
 #include "core/masters/schemaversions.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/managerfetch.h"
-#include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
@@ -143,6 +140,7 @@ bool AssistFileReader::setBoringInfo(XcsXmlNode& node, unsigned folderType)
     unsigned objectId = 0;
     if (!doBoringFileRegister(folder, path.getFirstChild().getValue(), objectId))
         return false;
+    placeAsSaved(node, objectId);
     return setBoringFileData(objectId, node);
 }
 
@@ -251,15 +249,13 @@ bool AssistFileReader::setUnregData(XcsXmlNode& node)
 
 void AssistFileReader::placeAsSaved(const XcsXmlNode& entry, unsigned fileId)
 {
-    const std::string saved = entry.getAttribute(SAVED_FOLDER);
-    const unsigned type = saved.empty() ? 0 : static_cast<unsigned>(std::strtoul(saved.c_str(), nullptr, 10));
-    if (!isBoringFolderType(type))
-        return;
-    auto* objects = brisco::fetchActiveManager<brisco::ObjectManager>(brisco::ObjectManager::MANAGER_ID);
-    IPelna* file = objects ? objects->getIPelna(fileId) : nullptr;
-    IPelna* folder = getIPelna(type);
-    if (file && file->getTreeMainRef() && folder && folder->getTreeMainRef())
-        getHierarchy()->appendChild(folder->getTreeMainRef(), file->getTreeMainRef());
+    m_savedPlaces.keep(entry, fileId);
+}
+
+bool AssistFileReader::afterAction()
+{
+    m_savedPlaces.placeAll(getHierarchy(), [this](unsigned type) { return getIPelna(type); });
+    return IAssistFileReader::afterAction();
 }
 
 bool AssistFileReader::setPicTestData(XcsXmlNode& node)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/rules/iassistfilereader.h"
+#include "rules/rules_boring_100/savedplaces.h"
 
 namespace brisco {
 class IPelna;
@@ -21,6 +22,8 @@ public:
     ~AssistFileReader() override;
 
     bool action(XcsXmlNode& section, bool overwrite) override;
+    // The files that stood outside their kind's folder go back to their places.
+    bool afterAction() override;
 
 protected:
     virtual bool checkEnd(XcsXmlNode& node);
@@ -40,9 +43,8 @@ protected:
     virtual brisco::IPelna* getLogFolder();
     virtual brisco::IPelna* getDraFolder();
 
-    // The file registered from the entry goes into the folder its "folder" names, when that is
-    // one of the BORING folder's own; an entry without it (every older file's) leaves it where
-    // the registration put it.
+    // The file registered from the entry goes, after the read, into the folder its "folder"
+    // names, when that is one of the BORING folder's own.
     void placeAsSaved(const XcsXmlNode& entry, unsigned fileId);
     // The entries of "boring_pic" (into PIC) or "boring_test" (into TEST).
     bool setPicTestData(XcsXmlNode& node);
@@ -52,6 +54,7 @@ protected:
 
     brisco::IPelna* m_logFolder = nullptr;
     brisco::IPelna* m_draFolder = nullptr;
+    SavedPlaces m_savedPlaces;
 };
 
 }  // namespace rules_boring_100

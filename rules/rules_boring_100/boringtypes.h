@@ -34,9 +34,12 @@ inline constexpr unsigned ALTITUDE = 1012;
 
 inline constexpr unsigned CHECK_RESULT_COMMAND = 32793;
 
-// The attribute of a log's or drawing's entry in the project file that names the type of the
-// folder it stands in, when that is not its kind's: one of the BORING folder's own folders.
+// The attributes of a BED file's, log's or drawing's entry in the project file that name its
+// place among its folder's children and the type of that folder, when that is not its kind's but
+// one of the BORING folder's own. The image drops them: BORING.XML's DTD knows no such
+// attributes.
 inline constexpr const char* SAVED_FOLDER = "folder";
+inline constexpr const char* SAVED_PLACE = "place";
 inline constexpr bool isBoringFolderType(unsigned type)
 {
     return type == DATA_FOLDER || type == LOG_FOLDER || type == DRA_FOLDER;

@@ -38,6 +38,22 @@ std::vector<IPelna*> bedFilesInOrder()
 
 }  // namespace
 
+bool renewBedDeliveryNames()
+{
+    std::vector<IPelna*> renewed;
+    for (IPelna* file : bedFilesInOrder()) {
+        if (!file->isLock())
+            renewed.push_back(file);
+        if (!file->hasRole(brisco::ROLE_RELATE))
+            continue;
+        for (IPelna* related : dynamic_cast<brisco::PelnaRelate&>(file->getRole(brisco::ROLE_RELATE)).getRelateList()) {
+            if (related->hasRole(brisco::ROLE_XMLDATA) && !related->isLock())
+                renewed.push_back(related);
+        }
+    }
+    return renewDeliveryNamesOf(renewed);
+}
+
 bool renewDeliveryNamesOf(const std::vector<IPelna*>& objects)
 {
     auto* utils = brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
@@ -63,18 +79,7 @@ bool FileMover::afterAction(IPelna* moved, IPelna*)
 
 bool FileMover::renewDeliveryNames()
 {
-    std::vector<IPelna*> renewed;
-    for (IPelna* file : bedFilesInOrder()) {
-        if (!file->isLock())
-            renewed.push_back(file);
-        if (!file->hasRole(brisco::ROLE_RELATE))
-            continue;
-        for (IPelna* related : dynamic_cast<brisco::PelnaRelate&>(file->getRole(brisco::ROLE_RELATE)).getRelateList()) {
-            if (related->hasRole(brisco::ROLE_XMLDATA) && !related->isLock())
-                renewed.push_back(related);
-        }
-    }
-    return renewDeliveryNamesOf(renewed);
+    return renewBedDeliveryNames();
 }
 
 }  // namespace rules_boring_100

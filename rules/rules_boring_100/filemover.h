@@ -14,6 +14,12 @@ namespace rules_boring_100 {
 // nested in the command executing now, which takes its undo records; false without the command.
 bool renewDeliveryNamesOf(const std::vector<brisco::IPelna*>& objects);
 
+// The delivery-name elements of every BED file and of the files related to it follow the tree
+// order; locked files keep theirs. The numbers count the BED files in every folder, so a
+// registration, removal or move shifts those of BED files the core's renewal of the files
+// following it in its folder does not reach (one outside DATA, one behind a log dropped into DATA).
+bool renewBedDeliveryNames();
+
 class FileMover : public brisco::IFileMover {
 public:
     explicit FileMover(brisco::IRule* rule);
@@ -22,8 +28,7 @@ public:
     bool afterAction(brisco::IPelna* moved, brisco::IPelna* reference) override;
 
 protected:
-    // The delivery-name elements of every BED file and of the files related to it follow the tree
-    // order, as a registration's do; locked files keep theirs.
+    // renewBedDeliveryNames for every BED file.
     bool renewDeliveryNames();
 };
 

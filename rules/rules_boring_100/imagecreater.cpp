@@ -16,12 +16,33 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/sxf/stepfilereader.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlnode.h"
 #include "platform/win/path.h"
 #include "rules/rules_boring_100/boringtypes.h"
 
 namespace rules_boring_100 {
 
 using brisco::IPelna;
+
+namespace {
+
+// The folder and place of a file that stands outside its kind's folder are the project's own.
+void dropSavedFolders(XcsXmlNode node)
+{
+    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() != XcsXmlNode::ELEMENT_NODE)
+            continue;
+        for (const char* name : {SAVED_FOLDER, SAVED_PLACE}) {
+            if (child.hasAttribute(name))
+                child.removeAttribute(name);
+        }
+        dropSavedFolders(child);
+    }
+}
+
+}  // namespace
 
 ImageCreater::ImageCreater(brisco::IRule* rule) : IImageCreater(rule) {}
 
@@ -44,6 +65,7 @@ bool ImageCreater::createXMLData(XcsXmlDOMDocument* document)
             if (!deleteNode(document, name))
                 return false;
         }
+        dropSavedFolders(document->getDocument().getDocumentElement());
         deleteElement(document, BORING_XML);
         return true;
     } catch (...) {
@@ -206,12 +228,31 @@ ImageCreater::Delivery ImageCreater::deliverFile(brisco::ImageList& list, IPelna
     return Delivery::DELIVERED;
 }
 
+IPelna* ImageCreater::folderOf(IPelna* file)
+{
+    brisco::TreeNode* node = file->getTreeMainRef();
+    return node && node->getParentNode() ? node->getParentNode()->getReference() : nullptr;
+}
+
+void ImageCreater::deliverBedDtdBeside(brisco::ImageList& list, IPelna* bed, std::int64_t mediaSize, std::int64_t& rest,
+                                       std::int64_t size, const std::function<void()>& newMedium)
+{
+    IPelna* folder = folderOf(bed);
+    if (!m_bedDtd || !folder || folder == m_dataFolder ||
+        std::find(m_bedDtdFolders.begin(), m_bedDtdFolders.end(), folder) != m_bedDtdFolders.end())
+        return;
+    m_bedDtdFolders.push_back(folder);
+    charge(mediaSize, rest, size, newMedium);
+    list.emplace_back(m_bedDtd, OBJECT);
+}
+
 bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
                                 brisco::IMAGE_INFO* info)
 {
     std::list<IPelna*> objects;
     if (!createImageList(objects))
         return false;
+    m_bedDtdFolders.clear();
     const bool withDtd = checkImageOption(info->optionIDs, OPTION_DTD);
     const bool withStyleSheet = checkImageOption(info->optionIDs, OPTION_STYLESHEET);
     for (IPelna* object : objects) {
@@ -237,6 +278,10 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize,
             list.emplace_back(object, OBJECT);
             break;
         case BED_FILE:
+            deliverBedDtdBeside(list, object, mediaSize, rest, getBEDSchemaFileSize(m_bedDtd), newMedium);
+            if (deliverFile(list, object, mediaSize, rest, info, true, newMedium) == Delivery::FAILED)
+                return false;
+            break;
         case LOG_FILE:
         case DRA_FILE:
         case PIC_FILE:
@@ -267,8 +312,10 @@ bool ImageCreater::checkMediaSizeForSub(brisco::ImageList& list, IPelna* object)
     IPelna* folder = nullptr;
     switch (object->getType().pelnaID) {
     case BED_DTD:
-    case BED_FILE:
         folder = m_dataFolder;
+        break;
+    case BED_FILE:
+        folder = folderOf(object);
         break;
     case LOG_FILE:
         folder = m_logFolder;

@@ -69,6 +69,13 @@ protected:
     static void charge(std::int64_t mediaSize, std::int64_t& rest, std::int64_t size,
                        const std::function<void()>& newMedium);
 
+    // A BED file that stands outside DATA is read against a DTD beside it: the BED DTD, charged
+    // with `size`, is listed before the first such file of each folder.
+    void deliverBedDtdBeside(brisco::ImageList& list, brisco::IPelna* bed, std::int64_t mediaSize, std::int64_t& rest,
+                             std::int64_t size, const std::function<void()>& newMedium);
+    // The folder a file stands in.
+    static brisco::IPelna* folderOf(brisco::IPelna* file);
+
     // The last object of each type met by createImageList.
     brisco::IPelna* m_boringFolder = nullptr;
     brisco::IPelna* m_boringXml = nullptr;
@@ -79,6 +86,8 @@ protected:
     brisco::IPelna* m_draFolder = nullptr;
     brisco::IPelna* m_picFolder = nullptr;
     brisco::IPelna* m_testFolder = nullptr;
+    // The folders besides DATA that were given the BED DTD.
+    std::vector<brisco::IPelna*> m_bedDtdFolders;
 
 private:
     std::int64_t masterFileSize(bool styleSheet);

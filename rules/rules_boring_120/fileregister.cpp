@@ -52,7 +52,7 @@ std::string pathOf(IPelna* object)
 
 }  // namespace
 
-FileRegister::FileRegister(brisco::IRule* rule) : IFileRegister(rule) {}
+FileRegister::FileRegister(brisco::IRule* rule) : rules_boring_100::FileRegister(rule) {}
 
 FileRegister::~FileRegister() = default;
 
@@ -73,7 +73,7 @@ bool FileRegister::afterAction(IPelna* object, veltro::CommandParameter* paramet
 {
     if (object->getType().pelnaID != rules_boring_100::BED_FILE || isReadState(parameter))
         return true;
-    return takeBoringData(object, parameter);
+    return takeBoringData(object, parameter) && rules_boring_100::FileRegister::afterAction(object, parameter);
 }
 
 bool FileRegister::takeBoringData(IPelna* object, veltro::CommandParameter* parameter)

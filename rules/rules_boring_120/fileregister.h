@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "core/rules/ifileregister.h"
+#include "rules/rules_boring_100/fileregister.h"
 #include "core/runtime/msgloader.h"
 
 namespace rules_boring_120 {
 
-class FileRegister : public brisco::IFileRegister {
+class FileRegister : public rules_boring_100::FileRegister {
 public:
     explicit FileRegister(brisco::IRule* rule);
     ~FileRegister() override;

@@ -77,6 +77,17 @@ IPelna* AssistFileReader::getIPelna(unsigned typeId)
     return sectionread::firstOfType(getHierarchy(), typeId);
 }
 
+void AssistFileReader::placeAsSaved(const XcsXmlNode& entry, unsigned fileId)
+{
+    m_savedPlaces.keep(entry, fileId);
+}
+
+bool AssistFileReader::afterAction()
+{
+    m_savedPlaces.placeAll(getHierarchy(), [this](unsigned type) { return getIPelna(type); });
+    return IAssistFileReader::afterAction();
+}
+
 IPelna* AssistFileReader::getIPelnabyObjID(unsigned objectId)
 {
     brisco::NodeIterator walk(getHierarchy()->getRoot(), true, nullptr);
@@ -111,6 +122,7 @@ bool AssistFileReader::setBoringInfo(XcsXmlNode& node, unsigned folderType)
     unsigned objectId = 0;
     if (!doBoringFileRegister(folder, path.getFirstChild().getValue(), objectId))
         return false;
+    placeAsSaved(node, objectId);
     return setBoringFileData(objectId, node);
 }
 
@@ -173,6 +185,7 @@ bool AssistFileReader::setRegData(IPelna* folder, XcsXmlNode& node, unsigned bor
     if (!doRegFileRegister(folder, first.getFirstChild().getValue(), fileId) || !doRegFileRelater(boringId, fileId)
         || !setRegFileData(fileId, copy))
         return false;
+    placeAsSaved(node, fileId);
     node = node.getNextSibling();
     return true;
 }
@@ -247,6 +260,7 @@ bool AssistFileReader::setBoringUnregData(XcsXmlNode& node)
         if (!folder || !doUnregFileRegister(folder, cursor.getFirstChild().getValue(), fileId)
             || !setUnregFileData(fileId, cursor, name))
             break;
+        placeAsSaved(entry, fileId);
         entry = entry.getNextSibling();
         cursor = entry.getFirstChild();
     }

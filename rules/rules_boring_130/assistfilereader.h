@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/rules/iassistfilereader.h"
+#include "rules/rules_boring_100/savedplaces.h"
 
 namespace brisco {
 class IPelna;
@@ -23,6 +24,8 @@ public:
     ~AssistFileReader() override;
 
     bool action(XcsXmlNode& section, bool overwrite) override;
+    // The files that stood outside their kind's folder go back to their places.
+    bool afterAction() override;
 
 protected:
     virtual bool checkEnd(XcsXmlNode& node);
@@ -42,12 +45,17 @@ protected:
     // The first object of the type in tree order; null when none.
     virtual brisco::IPelna* getIPelna(unsigned typeId);
     virtual brisco::IPelna* getIPelnabyObjID(unsigned objectId);
+    // The file registered from the entry goes, after the read, back into the BORING folder's own
+    // folder that its "folder" names, when it stood outside its kind's.
+    void placeAsSaved(const XcsXmlNode& entry, unsigned fileId);
 
 private:
     // The unrelated files of "unreg", then on with what follows it.
     bool readUnregistered(XcsXmlNode& node);
     // Stores every element with a first child from `node` on; the node ends null.
     bool storeFollowing(unsigned objectId, XcsXmlNode& node);
+
+    rules_boring_100::SavedPlaces m_savedPlaces;
 };
 
 }  // namespace rules_boring_130

@@ -30,12 +30,6 @@ void ImageCreater::newMediumWith(brisco::ImageList& list, IPelna* folder)
     list.emplace_back(folder, OBJECT);
 }
 
-bool ImageCreater::checkMediaSizeForData(brisco::ImageList& list)
-{
-    newMediumWith(list, m_dataFolder);
-    return true;
-}
-
 bool ImageCreater::checkMediaSizeForLog(brisco::ImageList& list)
 {
     newMediumWith(list, m_logFolder);
@@ -54,6 +48,7 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize,
     std::list<IPelna*> objects;
     if (!createImageList(objects))
         return false;
+    m_bedDtdFolders.clear();
     const bool withDtd = checkImageOption(info->optionIDs, OPTION_DTD);
     const bool withStyleSheet = checkImageOption(info->optionIDs, OPTION_STYLESHEET);
     for (IPelna* object : objects) {
@@ -75,9 +70,15 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize,
             checkRestSize(list, mediaSize, rest, getXMLFileSize());
             list.emplace_back(object, OBJECT);
             break;
-        case BED_FILE:
-            delivered = deliverFile(list, object, mediaSize, rest, info, false, [&] { checkMediaSizeForData(list); });
+        case BED_FILE: {
+            // On a new medium the BED file stands in the folder it stands in here.
+            IPelna* folder = folderOf(object) ? folderOf(object) : m_dataFolder;
+            const auto newMedium = [&] { newMediumWith(list, folder); };
+            if (withDtd)
+                deliverBedDtdBeside(list, object, mediaSize, rest, getSchemaFileSize(), newMedium);
+            delivered = deliverFile(list, object, mediaSize, rest, info, false, newMedium);
             break;
+        }
         case LOG_FILE:
             delivered = deliverFile(list, object, mediaSize, rest, info, false, [&] { checkMediaSizeForLog(list); });
             break;

@@ -19,7 +19,6 @@ protected:
     std::vector<unsigned> listedTypes() override;
     std::vector<unsigned> folderTypes() override;
 
-    bool checkMediaSizeForData(brisco::ImageList& list);
     bool checkMediaSizeForLog(brisco::ImageList& list);
     bool checkMediaSizeForDra(brisco::ImageList& list);
 

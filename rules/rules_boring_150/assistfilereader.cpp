@@ -281,6 +281,8 @@ bool AssistFileReader::setBoringInfo(XcsXmlNode& record, bool overwrite)
     if (id == 0) {
         if (!doFileRegister(folder, path, id))
             return false;
+        if (!m_taking)
+            placeAsSaved(record, id);
         if (IPelna* made = objectOf(id))
             rememberNewName(made);
     } else if (m_taking) {
@@ -341,6 +343,8 @@ bool AssistFileReader::setRegData(IPelna* folder, XcsXmlNode& record, unsigned b
     if (id == 0) {
         if (!doFileRegister(folder, path, id) || !doRegFileRelater(boringId, id))
             return false;
+        if (!m_taking)
+            placeAsSaved(record, id);
     } else if (m_taking) {
         logAlreadyRegistered(path);
         if (m_takingMode == 1)
@@ -401,8 +405,12 @@ bool AssistFileReader::setBoringUnregData(XcsXmlNode& node)
             if (!folder)
                 return false;
             unsigned id = IsExistFile(folder, path, fileType);
-            if (id == 0 && !doFileRegister(folder, path, id))
-                return false;
+            if (id == 0) {
+                if (!doFileRegister(folder, path, id))
+                    return false;
+                if (!m_taking)
+                    placeAsSaved(rec, id);
+            }
             if (!setUnregFileData(id, item, item.getValue()))
                 return false;
         }

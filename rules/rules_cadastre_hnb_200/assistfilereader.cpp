@@ -217,8 +217,9 @@ bool AssistFileReader::setSeikaInfo(XcsXmlNode& entry, bool overwrite)
             }
         }
     }
+    const std::string given = getElementTextByTagName(entry, section::RESULT_NAME, false);
     if (name.empty())
-        name = getElementTextByTagName(entry, section::RESULT_NAME, false);
+        name = given;
 
     // Without a folder or a record the rest of the entry has nowhere to go.
     if (!folder)
@@ -226,7 +227,11 @@ bool AssistFileReader::setSeikaInfo(XcsXmlNode& entry, bool overwrite)
     bool created = false;
     PelnaXmlData* data = findOtherVirtualFile(folder, name);
     if (!data) {
-        data = doVirtualFileRegister(folder, name);
+        // A result renamed to another class's name keeps it, and one the user left related to no
+        // subdivision entry comes back so.
+        const std::string entryName = surveykind::readEntryName(folder, name, given);
+        data = namesNoSubdivision(entry, section::SUBDIVISION_INFO) ? doUnrelatedRegister(folder, entryName)
+                                                                    : doVirtualFileRegister(folder, entryName);
         created = data != nullptr;
     }
     IPelna* record = objectOf(data);

@@ -11,6 +11,7 @@
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
@@ -173,8 +174,11 @@ bool AssistFileReader::setBoringPicInfo(XcsXmlNode& record, unsigned folderType,
     XcsXmlNode values = copy.getFirstChild();
     setNodeValues(values, xml, overwrite, true);
     const std::string read = xml->getData(nameItem);
+    // A photo related to no boring (its boring removed) keeps the number it was saved with.
+    const bool related = photo->hasRole(brisco::ROLE_RELATE)
+                         && dynamic_cast<brisco::PelnaRelate&>(photo->getRole(brisco::ROLE_RELATE)).getRelateCount() != 0;
     // The file's own writing of the same number ("0001" for the boring's "1") is kept.
-    if (!read.empty() && read != old && !rules_soiltest_100::BoringDataChecker::sameSerial(read, old)) {
+    if (related && !read.empty() && read != old && !rules_soiltest_100::BoringDataChecker::sameSerial(read, old)) {
         // The serial number stays the one of the boring it is related to here.
         xml->setData(nameItem, old);
         xml->setData(PHOTO_NAME_ITEM, photo->getImageName());

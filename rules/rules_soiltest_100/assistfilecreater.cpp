@@ -15,6 +15,7 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "rules/rules_soiltest_100/savedorder.h"
 #include "rules/rules_soiltest_100/soiltesttypes.h"
 
 namespace rules_soiltest_100 {
@@ -97,6 +98,9 @@ XcsXmlNode AssistFileCreater::action(std::list<IPelna*> objects, unsigned)
         case DATASHEET_FOLDER:
             if (!parent.isNull()) {
                 folderEntry = document.importNode(soilRecordRoot(object), true);
+                const std::string order = savedOrderOf(object);
+                if (!order.empty())
+                    folderEntry.setAttribute(SAVED_ORDER, order);
                 insertOrAppend(parent, folderEntry, firstBelow(parent, "コメント"));
                 lastRecord = folderEntry;
             }

@@ -13,6 +13,7 @@
 #include "rules/rules_boring_100/sectionreadsteps.h"
 #include "rules/rules_soiltest_100/basedatagroup.h"
 #include "rules/rules_soiltest_100/folderrequest.h"
+#include "rules/rules_soiltest_100/savedorder.h"
 #include "rules/rules_soiltest_100/soiltesttypes.h"
 
 namespace rules_soiltest_100 {
@@ -214,6 +215,7 @@ bool AssistFileReader::setBoringTestInfo(XcsXmlNode& node, bool overwrite)
             walk = firstChildElement(walk);
         }
     }
+    placeAsSaved(getHierarchy(), folder, node.getAttribute(SAVED_ORDER));
     node = node.getNextSibling();
     return true;
 }

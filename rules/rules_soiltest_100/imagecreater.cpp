@@ -18,6 +18,7 @@
 #include "platform/text/cp932.h"
 #include "platform/win/path.h"
 #include "rules/rules_soiltest_100/namingrule.h"
+#include "rules/rules_soiltest_100/savedorder.h"
 #include "rules/rules_soiltest_100/soiltesttypes.h"
 
 namespace rules_soiltest_100 {
@@ -109,6 +110,7 @@ bool ImageCreater::action(std::string&)
 bool ImageCreater::createXMLData(XcsXmlDOMDocument* document)
 {
     try {
+        dropSavedOrder(document);
         for (const char* name : {"unreg", "電子データシートフォルダ種類", "filepath", "電子データシートフォルダ名称",
                                  "orgfilepath", "test_stlist", "test_stlist_file", "test_stlist_filepath",
                                  "test_stlist_imagename"}) {

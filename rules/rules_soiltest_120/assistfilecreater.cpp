@@ -11,6 +11,7 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "rules/rules_soiltest_100/savedorder.h"
 #include "rules/rules_soiltest_120/soiltesttree.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 
@@ -96,6 +97,8 @@ XcsXmlNode AssistFileCreater::action(std::list<IPelna*> objects, unsigned)
         }
         case DATASHEET_FOLDER:
             folderEntry = document.importNode(recordRoot(object), true);
+            if (const std::string order = rules_soiltest_100::savedOrderOf(object); !order.empty())
+                folderEntry.setAttribute(rules_soiltest_100::SAVED_ORDER, order);
             placeBefore(root, folderEntry, insertionPoint);
             testEntry = XcsXmlNode();
             break;

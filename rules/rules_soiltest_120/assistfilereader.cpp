@@ -30,6 +30,7 @@
 #include "platform/text/cp932.h"
 #include "platform/win/path.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
+#include "rules/rules_soiltest_100/savedorder.h"
 #include "rules/rules_soiltest_120/folderrenumbering.h"
 #include "rules/rules_soiltest_120/namingrule.h"
 #include "rules/rules_soiltest_120/soiltesttree.h"
@@ -222,7 +223,10 @@ bool AssistFileReader::setBoringTestStListData(XcsXmlNode& node, bool)
         const std::string path = textIn(paths.item(i));
         if (path.empty() || !folder)
             return false;
-        if (!IsExistSTListFile(folder, path, STLIST_FILE)) {
+        // Opened, the project holds only what this section registered: a second list of a kind,
+        // which the check reports, comes back with the first. Imported, a list of a kind the
+        // project holds is not taken.
+        if (!m_taking || !IsExistSTListFile(folder, path, STLIST_FILE)) {
             unsigned id = 0;
             if (!doFileRegister(folder, path, id))
                 return false;
@@ -352,6 +356,7 @@ bool AssistFileReader::setBoringTestInfo(XcsXmlNode& folderElement, bool flag)
         setImageFile(sheet, test, SKETCH_HOLDER, "sketch_image_virtual", "sketch_image_file");
         setTestPicFile(folder, path, test);
     }
+    rules_soiltest_100::placeAsSaved(getHierarchy(), folder, folderElement.getAttribute(rules_soiltest_100::SAVED_ORDER));
     return true;
 }
 

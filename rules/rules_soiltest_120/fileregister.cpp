@@ -171,7 +171,8 @@ bool FileRegister::afterAction(IPelna* object, CommandParameter* parameter)
         }
         return true;
     case STORE_FOLDER:
-        keepBeforePhotoFolder(object);
+        if (!isRestored(parameter))
+            keepBeforePhotoFolder(object);
         return true;
     case EXCHANGE_FILE:
         // A reader of an image or a project file brings the management data along itself; an
@@ -201,6 +202,11 @@ void FileRegister::keepBeforePhotoFolder(IPelna* store)
 {
     brisco::TreeNode* node = store->getTreeMainRef();
     brisco::TreeNode* parent = node ? node->getParentNode() : nullptr;
+    // Right behind a data sheet it follows the sheet it belongs to, which was moved behind the
+    // photo folder.
+    brisco::TreeNode* previous = node ? node->getPreviousSibling() : nullptr;
+    if (previous && previous->getReference() && previous->getReference()->getType().pelnaID == DATASHEET_FILE)
+        return;
     brisco::TreeNode* photos = nullptr;
     for (brisco::TreeNode* child = parent ? parent->getFirstChild() : nullptr; child && child != node && !photos;
          child = child->getNextSibling())
@@ -250,8 +256,12 @@ bool FileRegister::registStoreFolder(IPelna* dataSheetFile, CommandParameter* pa
     const unsigned kept = firstUnsigned(parameter, "STORE_FOLDER");
     if (kept)
         bag->setParameter("ObjectID", new unsigned(kept), nullptr);
-    if (const unsigned before = firstUnsigned(parameter, "STORE_INSERT_FOLDER"))
-        bag->setParameter("insertID", new unsigned(before), nullptr);
+    // Given back by undo, it goes where it stood, which need not be before the photo folder where
+    // a new one goes.
+    if (isRestored(parameter)) {
+        bag->setParameter("insertID", new unsigned(firstUnsigned(parameter, "STORE_INSERT_FOLDER")), nullptr);
+        bag->setParameter("Restore", new bool(true), nullptr);
+    }
     const std::string* given = parameter ? veltro::getFirstParameter<std::string>(parameter, "name") : nullptr;
     std::string name = given ? *given : vanto::DesignCommonFunction::getXMLSpecialData(dataSheetFile, DATASHEET_NAME);
     if (!given)

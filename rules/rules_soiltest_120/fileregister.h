@@ -37,7 +37,7 @@ protected:
     static bool isReadState(veltro::CommandParameter* parameter);
     // A store folder made again after the sample-photo folder (undo of a data-sheet folder's
     // removal brings its folders back at its end) goes back before it, where the store folders
-    // stand.
+    // stand; one right behind a data sheet stays there, behind the sheet moved after that folder.
     static void keepBeforePhotoFolder(brisco::IPelna* store);
     // Whether undo registers a removed file again ("Restore").
     static bool isRestored(veltro::CommandParameter* parameter);

@@ -154,11 +154,10 @@ bool FileRemover::executeRemoveRelatedFolder(IPelna* dataSheetFile, CommandParam
         bag->setTarget(new unsigned(store->getID()));
         if (CommandParameter* undo = undoBagOf(parameter)) {
             undo->setParameter("STORE_FOLDER", new unsigned(store->getID()), nullptr);
-            // Undo puts the store folder back before the folder that followed it.
+            // Undo puts the store folder back before what followed it, or last when nothing did.
             TreeNode* next = store->getTreeMainRef() ? store->getTreeMainRef()->getNextSibling() : nullptr;
             IPelna* following = next ? next->getReference() : nullptr;
-            if (following && following->hasRole(brisco::ROLE_FOLDER))
-                undo->setParameter("STORE_INSERT_FOLDER", new unsigned(following->getID()), nullptr);
+            undo->setParameter("STORE_INSERT_FOLDER", new unsigned(following ? following->getID() : 0), nullptr);
         }
     } catch (...) {
         return false;

@@ -14,6 +14,7 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/win/path.h"
+#include "rules/rules_soiltest_100/savedorder.h"
 #include "rules/rules_soiltest_120/rule.h"
 #include "rules/rules_soiltest_120/soiltesttree.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
@@ -76,6 +77,7 @@ bool ImageCreater::createXMLData(XcsXmlDOMDocument* document)
     try {
         // Read while the document still names each exchange file's DTD.
         dynamic_cast<Rule&>(*getIRule()).setDTDlist(*document);
+        rules_soiltest_100::dropSavedOrder(document);
         for (const char* name : WORKING_ELEMENTS) {
             if (!deleteNode(document, name))
                 return false;

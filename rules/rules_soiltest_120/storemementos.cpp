@@ -30,6 +30,8 @@ bool StoreFolderRegistMement::action()
     bag->setParameter("ObjectID", new unsigned(m_folderId), nullptr);
     bag->setParameter("insertID", new unsigned(m_nextId), nullptr);
     bag->setParameter("name", new std::string(m_name), nullptr);
+    // Back where it stood, which need not be before the photo folder where a new one goes.
+    bag->setParameter("Restore", new bool(true), nullptr);
     rules_soiltest_100::runSoilCommand(m_commandId, bag);
     return true;
 }

@@ -135,6 +135,8 @@ bool StoreRegistReciver::action()
     bag->setParameter("insertID", new unsigned(getInsertObjID()), nullptr);
     if (given)
         bag->setParameter("ObjectID", new unsigned(given), nullptr);
+    if (const bool* restore = veltro::getFirstParameter<bool>(getParameter(), "Restore"))
+        bag->setParameter("Restore", new bool(*restore), nullptr);
     bool made = false;
     IPelna* folder = objectOf(runNested(REGULATION_FOLDER_REGIST, bag, made));
     if (!folder)

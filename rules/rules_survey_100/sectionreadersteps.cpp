@@ -89,10 +89,15 @@ bool SectionReaderSteps::isFileName(const std::string& path)
 
 bool SectionReaderSteps::namesNoSubdivision(const XcsXmlNode& entry) const
 {
+    return namesNoSubdivision(entry, SUBDIVISION_INFO_ELEMENT);
+}
+
+bool SectionReaderSteps::namesNoSubdivision(const XcsXmlNode& entry, const std::string& infoElement) const
+{
     if (!m_projectFile)
         return false;
     for (XcsXmlNode child = entry.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-        if (child.getNodeType() == XcsXmlNode::ELEMENT_NODE && child.getValue() == SUBDIVISION_INFO_ELEMENT)
+        if (child.getNodeType() == XcsXmlNode::ELEMENT_NODE && child.getValue() == infoElement)
             return child.getFirstChild().isNull() || child.getFirstChild().getValue().empty();
     }
     return false;

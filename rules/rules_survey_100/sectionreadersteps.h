@@ -28,8 +28,10 @@ protected:
     virtual unsigned baseFolderType() = 0;
     // Whether the project file's result entry holds its subdivision information, and that empty:
     // the user left the result related to no subdivision entry (a medium's entry without one
-    // stands related to the subdivision of its folder).
+    // stands related to the subdivision of its folder). `infoElement` is the element of the kind
+    // that names the subdivision entry.
     bool namesNoSubdivision(const XcsXmlNode& entry) const;
+    bool namesNoSubdivision(const XcsXmlNode& entry, const std::string& infoElement) const;
     // That folder's node, looked up once; null when the tree has none.
     brisco::TreeNode* getBaseNode();
     // The n-th (from 0) object of the type in pre-order from `start` on, main nodes only.

@@ -13,6 +13,7 @@
 #include "framework/panes/treeobserver.h"
 #include "framework/panes/treesubject.h"
 #include "platform/mfc/widgetpeer.h"
+#include "handsfinished.h"
 
 namespace handroad {
 
@@ -97,9 +98,7 @@ void HandRoad::clickInTree(brisco::IPelna* object, bool twice)
 
 void HandRoad::finished()
 {
-    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
-    EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    expectFinished(hands);
 }
 
 QAbstractButton* HandRoad::button(QWidget* dialog, const QString& text)

@@ -35,6 +35,7 @@
 #include "platform/mfc/controlstyles.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/window.h"
+#include "handsfinished.h"
 
 namespace importroad {
 
@@ -265,8 +266,7 @@ protected:
     void finishRoad()
     {
         settle();
-        EXPECT_TRUE(hands.done()) << hands.pending();
-        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+        expectFinished(hands);
     }
 
     QWidget* mainWidget = nullptr;

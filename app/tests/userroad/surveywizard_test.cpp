@@ -52,6 +52,7 @@
 #include "platform/mfc/cgrid.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/window.h"
+#include "handsfinished.h"
 
 namespace wizardroad {
 
@@ -261,8 +262,7 @@ TEST_F(SurveyWizardRoad, backAndCancelUndoTheWizardsEditsAndLeaveTheProjectAsItW
     answer(QStringLiteral("この画面でのすべての処理が戻されます"), QStringLiteral("はい"), "wizard-back-question");
     openWizard();
     settle();
-    EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    expectFinished(hands);
     EXPECT_TRUE(all(AREA_RECORD_ID).empty());
     EXPECT_EQ(surveyValue("適用要領基準"), specBefore);
     EXPECT_EQ(applicationUndoCount(), before) << "the application's undo list is as before the wizard";
@@ -302,8 +302,7 @@ TEST_F(SurveyWizardRoad, cancelAnsweredYesKeepsTheWizardsRecords)
     answer(QStringLiteral("データを更新して測量オプションを終了しますか"), QStringLiteral("はい"));
     openWizard();
     settle();
-    EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    expectFinished(hands);
     ASSERT_EQ(all(AREA_RECORD_ID).size(), 1u) << "the area stays in the project";
     EXPECT_EQ(recordOf(first(AREA_RECORD_ID)).getData("測量区域名"), "北地区");
     EXPECT_EQ(applicationUndoCount(), 0u) << "the wizard's work is kept, the older undo history dropped";
@@ -325,8 +324,7 @@ TEST_F(SurveyWizardRoad, helpSaysThatTheMasterSetHasNoHelpFiles)
     answer(QStringLiteral("ヘルプファイルはマスタセットに含まれていません"), QStringLiteral("OK"), "wizard-help");
     openWizard();
     settle();
-    EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    expectFinished(hands);
 }
 
 // Files dragged from the desktop's file manager and dropped at a point of the widget: the drag
@@ -498,8 +496,7 @@ protected:
     {
         openWizard();
         settle();
-        EXPECT_TRUE(hands.done()) << hands.pending();
-        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+        expectFinished(hands);
     }
 
     // The first record's value of an element.
@@ -581,8 +578,7 @@ TEST_F(SurveyWizardFilesRoad, informationRecordsTheirInputAndResultFilesOfASubCl
     answer(QStringLiteral("データを更新して測量オプションを終了しますか"), QStringLiteral("はい"));
     openWizard();
     settle();
-    EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    expectFinished(hands);
     EXPECT_EQ(records(), 2u) << "Cancel answered Yes keeps the wizard's records";
     EXPECT_EQ(registeredFiles(), 1u);
     EXPECT_EQ(firstRecordValue("等級"), "12");
@@ -652,8 +648,7 @@ TEST_F(SurveyWizardFilesRoad, cancelAnsweredNoTakesBackTheRecordsAndTheRegistere
     answer(QStringLiteral("データを更新して測量オプションを終了しますか"), QStringLiteral("いいえ"));
     openWizard();
     settle();
-    EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    expectFinished(hands);
     EXPECT_EQ(records(), 0u);
     EXPECT_EQ(registeredFiles(), 0u);
     EXPECT_EQ(surveyTree(first(SURVEY_FOLDER_ID)), before) << "the survey tree and its records as before the wizard";
@@ -697,8 +692,7 @@ TEST_F(SurveyWizardHelpRoad, theHelpButtonRaisesItsFrameWhileThePointerIsOverIt)
     });
     openWizard();
     settle();
-    EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    expectFinished(hands);
     EXPECT_TRUE(flatBefore) << "flat before the pointer comes";
     EXPECT_TRUE(raisedOver) << "raised under the pointer";
     EXPECT_TRUE(flatAfter) << "flat again once it has left";
@@ -868,8 +862,7 @@ TEST_F(TreeDropOtherProgramRoad, aFileDraggedFromAnotherProgramOntoTheTreesOther
     }
     settle();
     EXPECT_EQ(registeredFiles(), 0u);
-    EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    expectFinished(hands);
 }
 
 }  // namespace wizardroad

@@ -77,6 +77,7 @@
 #include "platform/mfc/clistview.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/text/cp932.h"
+#include "handsfinished.h"
 
 namespace {
 
@@ -201,8 +202,7 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
     hands.inModal(QStringLiteral("PDFチェックの設定"), [&](QWidget* dialog) { clickButton(dialog, QStringLiteral("OK")); });
     UserHands::key(Qt::Key_D, Qt::ControlModifier);
     settle();
-    EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    expectFinished(hands);
     screenshot("15-check-results");
     EXPECT_GT(checkRows(), before) << "the findings show in the result bar";
     EXPECT_EQ(cutCheckCells(), std::vector<std::string>{}) << "every finding's text shows whole";
@@ -234,8 +234,7 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
         UserHands::key(Qt::Key_Return);
     });
     clickToolButton(QStringLiteral("イメージ作成"));
-    EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    expectFinished(hands);
     const fs::path medium = outputFolder() / "DISK01";
     EXPECT_TRUE(fs::is_regular_file(medium / "INDEX_D.XML"));
     EXPECT_TRUE(fs::is_regular_file(medium / "REPORT" / "REPORT.XML"));
@@ -276,8 +275,7 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
         clickButton(dialog, QStringLiteral("OK"));
     });
     menu(Qt::Key_F, Qt::Key_R);
-    EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    expectFinished(hands);
     ASSERT_NE(first(REPORT_FILE), nullptr) << "the medium is read into a project";
     EXPECT_EQ(all(REPORT_FILE).size(), 2u);
     EXPECT_EQ(recordOf(first(INDEX_FOLDER)).getData("業務名称"), "○○川流域治水計画業務");
@@ -292,9 +290,7 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
         typePath(dialog, readProject);
     });
     clickToolButton(QStringLiteral("保存"));
-    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
-    EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    expectFinished(hands);
     EXPECT_TRUE(fs::is_regular_file(readProject)) << "the read project is saved";
 }
 
@@ -310,8 +306,7 @@ TEST_F(UserRoad, theProjectAfterAClosedOneShowsItsFindingsInItsResultBar)
     hands.inModal(QStringLiteral("データチェック中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr); });
     UserHands::key(Qt::Key_D, Qt::ControlModifier);
     settle();
-    EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    expectFinished(hands);
     screenshot("second-project-results");
     EXPECT_GT(checkRows(), 0u) << "the second project's findings show";
     EXPECT_TRUE(resultsOnScreen()) << "the check tab is drawn where the user sees it";
@@ -365,9 +360,7 @@ TEST_F(UserRoad, aTemplateIsMadeInTheTemplateDialogByKeyboardAndMouse)
     UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
     UserHands::key(Qt::Key_T);
     settle();
-    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 30000);
-    EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    expectFinished(hands, 30000);
     const fs::path made = home / "data" / "PELNA" / "1009" / "template" / ("1009_" + std::to_string(REPORT_FILE) + "_標準.DTP");
     EXPECT_TRUE(fs::exists(made));
 }
@@ -446,9 +439,7 @@ protected:
 
     void finished()
     {
-        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
-        EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
-        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+        expectFinished(hands);
     }
 
     bool inTree(brisco::IPelna* object)
@@ -867,9 +858,7 @@ TEST_F(UserRoad, theTreeShowsTheNewDtdNamesOnceTheGuidelineVersionsAreChanged)
         clickButton(done, QStringLiteral("OK"));
     });
     menu(Qt::Key_F, Qt::Key_T);
-    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 30000);
-    EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    expectFinished(hands, 30000);
     screenshot("versions-changed");
     EXPECT_TRUE(shows("INDE_D03.DTD")) << ::testing::PrintToString(treeRows());
     EXPECT_TRUE(shows("PHOTO03.DTD")) << ::testing::PrintToString(treeRows());
@@ -914,9 +903,7 @@ TEST_F(UserRoad, openingAFileThatIsNoProjectOrIsCutShortNamesTheFileAndWhatIsWro
             clickButton(box, QStringLiteral("OK"));
         });
         UserHands::key(Qt::Key_O, Qt::ControlModifier);
-        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 30000);
-        EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
-        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+        expectFinished(hands, 30000);
         EXPECT_TRUE(shown.contains(QString::fromStdString(file.string()))) << shown.toStdString();
         EXPECT_TRUE(shown.contains(c.cause)) << shown.toStdString();
         EXPECT_EQ(treeObserver(), nullptr) << "no project is opened";
@@ -940,9 +927,7 @@ TEST_F(UserRoad, escOnTheSaveQuestionKeepsTheChangedProjectOpen)
         UserHands::key(Qt::Key_Escape);
     });
     menu(Qt::Key_F, Qt::Key_C);
-    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
-    EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    expectFinished(hands);
     EXPECT_TRUE(question.contains(QStringLiteral("保存"))) << question.toStdString();
     ASSERT_NE(treeObserver(), nullptr) << "the project stays open";
     EXPECT_EQ(recordOf(first(INDEX_FOLDER)).getData(name.toStdString()), value.toStdString());
@@ -1021,9 +1006,7 @@ TEST_F(UserRoad, theImageDialogsOutputFolderIsTypedIntoItsPathField)
         clickButton(dialog, QStringLiteral("キャンセル"));
     });
     clickToolButton(QStringLiteral("イメージ作成"));
-    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
-    EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    expectFinished(hands);
     EXPECT_FALSE(before.isEmpty());
     EXPECT_EQ(chosen, QStringLiteral("2026年度")) << "Enter chose the typed folder in the tree";
     EXPECT_EQ(field, QString::fromStdString(typed.string()));
@@ -1063,9 +1046,7 @@ TEST_F(UserRoad, aTypedImageFolderThatIsNotThereIsOfferedToBeMade)
         });
     }
     clickToolButton(QStringLiteral("イメージ作成"));
-    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
-    EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    expectFinished(hands);
     ASSERT_EQ(questions.size(), 2u);
     for (const QString& question : questions)
         EXPECT_TRUE(question.contains(QStringLiteral("作成しますか"))) << question.toStdString();
@@ -1303,9 +1284,7 @@ TEST_F(SeveralNames, everyFileTypedIntoTheRegistrationDialogIsRegistered)
         UserHands::key(Qt::Key_Return);
     });
     menu(Qt::Key_E, Qt::Key_I);
-    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
-    EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    expectFinished(hands);
     settle();
     screenshot("several-names-registered");
     std::vector<std::string> names;
@@ -1354,9 +1333,7 @@ TEST_F(SeveralNames, aTypedNameOfNoFileIsNamedAndTheDialogStaysOpen)
         UserHands::key(Qt::Key_Return);
     });
     menu(Qt::Key_E, Qt::Key_I);
-    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
-    EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    expectFinished(hands);
     EXPECT_TRUE(said.contains(QStringLiteral("無い報告書.pdf"))) << said.toStdString();
     EXPECT_FALSE(said.contains(QStringLiteral("設計報告書.pdf"))) << said.toStdString();
     EXPECT_TRUE(stillOpen) << "the dialog stays open after the message";
@@ -1907,9 +1884,7 @@ protected:
         UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
         ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the Tools menu opens";
         UserHands::key(Qt::Key_S);
-        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 20000);
-        EXPECT_TRUE(hands.done()) << hands.pending();
-        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+        expectFinished(hands, 20000);
     }
 
     static inline const std::vector<std::pair<QString, QString>> AREA = {

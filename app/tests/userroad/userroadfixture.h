@@ -70,6 +70,7 @@
 #include "platform/mfc/cmdichildwnd.h"
 #include "platform/mfc/clistview.h"
 #include "platform/mfc/widgetpeer.h"
+#include "handsfinished.h"
 
 namespace userroad {
 
@@ -131,8 +132,7 @@ protected:
         });
         UserHands::key(Qt::Key_N, Qt::ControlModifier);
         settle();
-        EXPECT_TRUE(hands.done()) << hands.pending();
-        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+        expectFinished(hands);
         ASSERT_NE(first(INDEX_FOLDER), nullptr);
         EXPECT_TRUE(UserHands::waitUntil([&] { return mainWidget->isActiveWindow(); }, 3000))
             << "the main window has the focus back once the dialog is closed";
@@ -554,8 +554,7 @@ protected:
         hands.inModal(QStringLiteral("要領"), [=](QWidget* dialog) { tickGuidelines(dialog, kinds, tag, shots); });
         UserHands::key(Qt::Key_N, Qt::ControlModifier);
         settle();
-        EXPECT_TRUE(hands.done()) << hands.pending();
-        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+        expectFinished(hands);
     }
 
     // The folder's row clicked, 編集 > ファイル登録, the file's path typed into the file dialog.
@@ -704,9 +703,7 @@ protected:
         hands.inModal(QStringLiteral("データチェック"), [&](QWidget*) { UserHands::key(Qt::Key_Return); });
         hands.inModal(QStringLiteral("データチェック中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr); });
         UserHands::key(Qt::Key_D, Qt::ControlModifier);
-        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 60000);
-        EXPECT_TRUE(hands.done()) << hands.pending();
-        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+        expectFinished(hands, 60000);
         screenshot(shot);
     }
 
@@ -776,9 +773,7 @@ protected:
                 UserHands::key(Qt::Key_Return);
             });
         clickToolButton(QStringLiteral("イメージ作成"));
-        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 60000);
-        EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
-        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+        expectFinished(hands, 60000);
         return closing;
     }
 
@@ -894,9 +889,7 @@ protected:
     void readByMenu()
     {
         menu(Qt::Key_F, Qt::Key_R);
-        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 60000);
-        EXPECT_TRUE(hands.done()) << hands.pending();
-        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+        expectFinished(hands, 60000);
     }
 
     // The steps for the boxes in which a read says which guideline each file was written to, each

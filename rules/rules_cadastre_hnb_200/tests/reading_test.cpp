@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <list>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "cadastrefixture.h"
 #include "core/masters/commonmastermanager.h"
@@ -19,6 +22,8 @@
 #include "core/rules/readfileinfo.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnatype.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
@@ -111,6 +116,55 @@ TEST_F(CadastreReading, aPathThatIsNoFileIsLoggedAndATwiceRegisteredFileReadOnce
     ASSERT_EQ(all(resultFileOf(0)).size(), 1u);
     EXPECT_EQ(value(all(resultFileOf(0)).front(), "filepath"), file.string());
 }
+
+// A result entry read back: the name it bears and whether it is related to the subdivision entry.
+struct ReadResultCase {
+    const char* given;
+    // The element naming its subdivision entry; null for an entry without it.
+    const char* info;
+    bool projectFile;
+    const char* name;
+    bool related;
+};
+
+const ReadResultCase READ_RESULT_CASES[] = {
+    // renamed to another class's name: the name wins over the class of its files
+    {"地籍調査票", "一筆地調査A", true, "地籍調査票", true},
+    {"地籍図", "一筆地調査A", false, "地籍図", true},
+    // a name of no class gives way to the class its files follow
+    {"素図の写し", "一筆地調査A", true, "調査図素図", true},
+    // the project file names no subdivision entry: the user left the result related to none
+    {"調査図素図", "", true, "調査図素図", false},
+    // a medium's entry without its subdivision stands related to the subdivision of its folder
+    {"調査図素図", "", false, "調査図素図", true},
+    {"調査図素図", nullptr, true, "調査図素図", true},
+};
+
+class CadastreResultRead : public CadastreReading, public ::testing::WithParamInterface<ReadResultCase> {};
+
+TEST_P(CadastreResultRead, namesTheResultAndRelatesItAsTheEntrySays)
+{
+    const ReadResultCase& read = GetParam();
+    const std::string infoElement =
+        read.info ? std::string("<地籍調査細区分情報>") + read.info + "</地籍調査細区分情報>" : std::string();
+    XcsXmlNode section = load("<SURV_DATA DTD_version=\"2.0\">" +
+                              entry("WORK", "ITPITU_A", read.given,
+                                    infoElement + fileEntry("ITAZU01.PDF", sourceFile("sozu.pdf").string())) +
+                              "</SURV_DATA>");
+    AssistFileReader reader(cadastral());
+    if (read.projectFile)
+        reader.readProjectFile();
+    EXPECT_TRUE(reader.action(section, true));
+    const std::vector<IPelna*> results = all(resultRecordOf(0));
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results.front()->getName(), read.name);
+    EXPECT_EQ(value(results.front(), "地籍調査細区分情報"), read.related ? "一筆地調査A" : "");
+    const PelnaRelate::RelateList related = dynamic_cast<PelnaRelate&>(results.front()->getRole(ROLE_RELATE)).getRelateList();
+    EXPECT_EQ(std::find(related.begin(), related.end(), info) != related.end(), read.related);
+    ASSERT_EQ(all(resultFileOf(0)).size(), 1u) << "its file is read in either case";
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, CadastreResultRead, ::testing::ValuesIn(READ_RESULT_CASES));
 
 TEST_F(CadastreReading, olderEntriesTakeTheNewSubdivisionOfTheSurveyReadersRowsOnce)
 {

@@ -106,6 +106,11 @@ TEST_F(SoilTest120EveryCommand, EveryCommandIsOneStepThatUndoAndRedoRestoreExact
         {"move a sheet to the end", {}, [&] { return move(a, nullptr); }, {}},
         {"drop a sheet on another folder", {}, [&] { return moveInto(a, hole); }, {}},
         {"remove a folder a sheet was dropped on", [&] { return moveInto(a, hole); }, [&] { return onTarget(36866, hole); }, {}},
+        {"remove a sheet dropped on another folder", [&] { return moveInto(a, hole); }, [&] { return removeFile(a); }, {}},
+        {"remove a dropped sheet another dropped one follows", [&] { return moveInto(a, hole) && moveInto(b, hole); },
+         [&] { return removeFile(a); }, {}},
+        {"remove the last of two dropped sheets", [&] { return moveInto(a, hole) && moveInto(b, hole); },
+         [&] { return removeFile(b); }, {}},
         {"move a sample photo", [&] { return registerFile(photoFolder(site), "y.jpg", "photo y") != nullptr; },
          [&] { return move(all(PHOTO_FILE).back(), all(PHOTO_FILE).front()); }, {}},
     };

@@ -1,0 +1,25 @@
+#include "rules/rules_boring_100/fileregister.h"
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnatype.h"
+#include "framework/commands/restoredfile.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "rules/rules_boring_100/boringtypes.h"
+#include "rules/rules_boring_100/filemover.h"
+
+namespace rules_boring_100 {
+
+bool FileRegister::afterAction(brisco::IPelna* object, veltro::CommandParameter* parameter)
+{
+    if (!object || object->getType().pelnaID != BED_FILE)
+        return true;
+    // A read names every file as it stood.
+    const bool* reading = parameter && parameter->getParameter("ReadImage") ? veltro::getFirstParameter<bool>(parameter, "ReadImage")
+                                                                              : nullptr;
+    if (reading && *reading)
+        return true;
+    return renewBedDeliveryNames();
+}
+
+}  // namespace rules_boring_100
