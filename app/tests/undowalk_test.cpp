@@ -1132,6 +1132,17 @@ const WalkCase WALK_CASES[] = {
     {"BORING_150", 6, {{REMOVE_FILE, REMOVE_ENTRY, DRAG_ENTRY}},
      "undoing a photo's removal after an entry's removal and a drag were undone shows the photo under its BED file "
      "right behind 柱状図.pdf, not last"},
+    // Control point, levelling, topographic, river, route and land over more seeds.
+    {"SURVEY_CHIKEI_110", 16,
+     {{ADD_ENTRY, ADD_RESULT, DRAG_ENTRY, EDIT_CELL, MOVE_FILE, REMOVE_FILE, REGISTER_SEVERAL, REMOVE_ENTRY, WRITE_IMAGE, REGISTER_ONE,
+       RENAME},
+      {ADD_ENTRY, ADD_RESULT, WRITE_IMAGE, DRAG_ENTRY, MOVE_FILE, EDIT_CELL, REMOVE_FILE, REGISTER_SEVERAL, RENAME, REMOVE_ENTRY,
+       REGISTER_ONE},
+      {ADD_ENTRY, ADD_RESULT, REGISTER_ONE, MOVE_FILE, RENAME, EDIT_CELL, DRAG_ENTRY, REGISTER_SEVERAL, REMOVE_ENTRY, REMOVE_FILE,
+       WRITE_IMAGE}},
+     "after the version change to 2.00 no result has a file, yet the check does not find that no survey information "
+     "can be delivered: the records kept from 1.10 lack その他データフォルダパス名, which the project file opened again "
+     "gives them empty"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {

@@ -258,9 +258,16 @@ bool ImageCreater::delivers(XcsXmlNode& record, std::string& subdivision)
 {
     const SurveyEdition& ed = edition();
     const bool full = ed.twoHundredScheme;
-    bool recordOk = true, resultOk = true, otherOk = true, entered = true;
+    bool recordOk = true, resultOk = true, otherOk = true, entered = true, otherSeen = false;
     IPelna* recordParent = nullptr;
     IPelna* resultParent = nullptr;
+    // The OTHRS folder of the survey kind holding the record's folders, for a record that names none.
+    const auto kindOthers = [&]() -> std::string {
+        IPelna* base = recordParent ? recordParent : ed.resultParentAsBase ? resultParent : nullptr;
+        IPelna* kind = parentObjectOf(base);
+        IPelna* top = parentObjectOf(kind);
+        return base && kind && top ? top->getName() + "/" + kind->getName() + "/OTHRS" : std::string();
+    };
     for (XcsXmlNode child = record.getFirstChild(); !child.isNull();) {
         XcsXmlNode next = child.getNextSibling();
         const std::string name = child.getNodeType() == XcsXmlNode::ELEMENT_NODE ? child.getValue() : "";
@@ -298,14 +305,11 @@ bool ImageCreater::delivers(XcsXmlNode& record, std::string& subdivision)
             if (!full)
                 break;
         } else if (full && name == OTHER_DATA_PATH) {
+            otherSeen = true;
             std::string path = text;
             if (path.empty()) {
                 entered = false;
-                IPelna* base = recordParent ? recordParent : ed.resultParentAsBase ? resultParent : nullptr;
-                IPelna* kind = parentObjectOf(base);
-                IPelna* top = parentObjectOf(kind);
-                if (base && kind && top)
-                    path = top->getName() + "/" + kind->getName() + "/OTHRS";
+                path = kindOthers();
             }
             IPelna* folder = path.empty() ? nullptr : getDataNode(path);
             if (!folder) {
@@ -320,6 +324,13 @@ bool ImageCreater::delivers(XcsXmlNode& record, std::string& subdivision)
             break;
         }
         child = next;
+    }
+    // A record made by an edition without the element (the version change keeps it as it was)
+    // is judged as one that leaves it empty, as the project file opened again gives it.
+    if (full && !otherSeen) {
+        const std::string path = kindOthers();
+        IPelna* folder = path.empty() ? nullptr : getDataNode(path);
+        otherOk = folder && hasOtherFile(folder->getTreeMainRef(), subdivision);
     }
     return recordOk || resultOk || otherOk;
 }
