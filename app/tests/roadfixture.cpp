@@ -232,6 +232,9 @@ std::vector<brisco::CheckResult> RoadTest::findingsOf(const std::function<void()
         return {};
     }
     run();
+    // The check's worker posts its end row before it closes the progress dialog: the row waits in
+    // the queue when the command returns, and would reach the next check's subject instead.
+    settle();
     std::vector<brisco::CheckResult> findings = results->getObjects();
     changes->removeSubject(results);
     return findings;
