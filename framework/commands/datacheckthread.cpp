@@ -77,7 +77,7 @@ unsigned DataCheckThread::ThreadFunc()
         mark.clear();
     } catch (...) {
     }
-    sendEndRow(message, mark);
+    postEndRow(message, mark);
     // The check reports its end also after a cancel: its dialog then offers OK.
     if (ProgressWindow* window = getProgressWnd())
         window->endDialog();
@@ -148,10 +148,10 @@ void DataCheckThread::sendFinding(unsigned targetId, const brisco::CheckResult& 
 
 void DataCheckThread::sendCheckEndMessage(std::string message)
 {
-    sendEndRow(message, "");
+    postEndRow(message, "");
 }
 
-void DataCheckThread::sendEndRow(const std::string& message, const std::string& mark)
+void DataCheckThread::postEndRow(const std::string& message, const std::string& mark)
 {
     auto* end = new brisco::CheckResult();
     end->kind = "データチェックの終了";
@@ -159,12 +159,8 @@ void DataCheckThread::sendEndRow(const std::string& message, const std::string& 
     end->mark = mark;
     auto* parameter = new CommandParameter({brisco::CoreMain::getActiveProductID(), CHECK_RESULT, 0});
     parameter->setParameter("CheckResult", end, CommandParameter::defaultDeleteFunc);
-    // Handed over as the findings are, before the dialog ends: a posted row could reach the list
-    // after the check has returned to its caller, or within the next check's rows.
-    if (mainwindow::handle()) {
-        mainwindow::sendRequest(CHECK_RESULT, parameter);
-        return;
-    }
+    // Posted, as the module's notices are: the end row comes after every one of them. Sent, it
+    // would overtake notices still in the queue, and the list would end with one.
     if (!PostMessage(mainwindow::handle(), WM_USER, CHECK_RESULT, reinterpret_cast<LPARAM>(parameter)))
         delete parameter;
 }

@@ -38,7 +38,7 @@ private:
     // The run over the listed objects; answers the end message.
     std::string checkAll();
     void sendFinding(unsigned targetId, const brisco::CheckResult& finding);
-    void sendEndRow(const std::string& message, const std::string& mark);
+    void postEndRow(const std::string& message, const std::string& mark);
 
     std::list<unsigned> m_ids;
     std::atomic<unsigned> m_errors{0};
