@@ -1143,6 +1143,10 @@ const WalkCase WALK_CASES[] = {
      "after the version change to 2.00 no result has a file, yet the check does not find that no survey information "
      "can be delivered: the records kept from 1.10 lack その他データフォルダパス名, which the project file opened again "
      "gives them empty"},
+    // BORING 1.00 and 1.20 over more seeds: a drawing's removal undone after later steps were undone.
+    {"BORING_100", 22, {{REMOVE_ENTRY, REMOVE_FILE, REGISTER_SEVERAL, MOVE_FILE, DRAG_ENTRY, WRITE_IMAGE, EDIT_CELL, REGISTER_ONE}},
+     "undoing the removal of 簡略柱状図.P21 after the later drag and registrations were undone shows its row under its "
+     "BED file in front of 柱状図.pdf"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
