@@ -1143,6 +1143,10 @@ const WalkCase WALK_CASES[] = {
      "after the version change to 2.00 no result has a file, yet the check does not find that no survey information "
      "can be delivered: the records kept from 1.10 lack その他データフォルダパス名, which the project file opened again "
      "gives them empty"},
+    // BORING 1.40 and 1.50: a core photo's own removal undone.
+    {"BORING_150", 11, {{MOVE_FILE, EDIT_CELL, REGISTER_SEVERAL, REMOVE_FILE}},
+     "undoing the removal of a core photo whose ボーリング名 was left apart from its boring's edited name gives it "
+     "the boring's name"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
