@@ -1147,6 +1147,10 @@ const WalkCase WALK_CASES[] = {
     {"BORING_100", 22, {{REMOVE_ENTRY, REMOVE_FILE, REGISTER_SEVERAL, MOVE_FILE, DRAG_ENTRY, WRITE_IMAGE, EDIT_CELL, REGISTER_ONE}},
      "undoing the removal of 簡略柱状図.P21 after the later drag and registrations were undone shows its row under its "
      "BED file in front of 柱状図.pdf"},
+    // BORING 1.40 and 1.50: a core photo's own removal undone.
+    {"BORING_150", 11, {{MOVE_FILE, EDIT_CELL, REGISTER_SEVERAL, REMOVE_FILE}},
+     "undoing the removal of a core photo whose ボーリング名 was left apart from its boring's edited name gives it "
+     "the boring's name"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {

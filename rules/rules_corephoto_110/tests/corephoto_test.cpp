@@ -12,6 +12,7 @@
 #include "design/tests/recordingmainwindow.h"
 #include "rules/rules_boring_130/tests/boringfixture.h"
 #include "rules/rules_corephoto_100/fileregister.h"
+#include "rules/rules_corephoto_100/fileremover.h"
 #include "rules/rules_corephoto_100/rule.h"
 #include "rules/rules_corephoto_110/fileregister.h"
 #include "rules/rules_corephoto_110/rule.h"
@@ -127,7 +128,7 @@ TEST_P(CorePhoto, ModuleHandsOutItsOperatorsAndTheCoresDefaults)
     EXPECT_TRUE(is<rules_corephoto_100::SequenceOperator>(rules->createPelnaSequenceOperator(PIC_FOLDER)));
     EXPECT_TRUE(is<brisco::IComboSelectDataCreater>(rules->createComboSelectDataCreater(PIC_FOLDER)));
     EXPECT_TRUE(is<brisco::IFileRegister>(rules->createFileRegister(PIC_FOLDER)));
-    EXPECT_TRUE(is<brisco::IFileRemover>(rules->createFileRemover(PIC_FOLDER)));
+    EXPECT_TRUE(is<rules_corephoto_100::FileRemover>(rules->createFileRemover(PIC_FOLDER)));
     EXPECT_TRUE(is<brisco::IFileMover>(rules->createFileMover(PIC_FOLDER)));
     EXPECT_EQ(rules->createDataEditValidation(PIC_FOLDER), nullptr);
     // Each edition's check stands on the boring checks of its generation's soil-test module.
