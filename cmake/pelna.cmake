@@ -247,6 +247,15 @@ set(PELNA_SEPARATE_SUITES
   test_app:Faults/UndoWalkCase
 )
 
+# Suites of those whose every case keeps a core busy from start to end, where most cases wait on
+# timers about half of their time: CTest counts each of their cases as two of its slots, so that
+# the walks, which CTest starts first, do not all run at once and starve each other past their
+# time limit.
+set(PELNA_BUSY_SUITES
+  test_app:Kinds/UndoWalk
+  test_app:Faults/UndoWalkCase
+)
+
 # In an optimised tree the tests' own code (test executables, fixture modules,
 # fuzz replays and the helpers they link) may be compiled without optimisation: it takes most of the
 # tree's compile time, and what it tests, the libraries and the program, keeps
@@ -298,7 +307,8 @@ if(EXISTS \"\${executable}\")
      NOT \"\${suites}\" IS_NEWER_THAN [==[${PELNA_CMAKE_DIR}/pelnasuites.cmake]==])
     include([==[${PELNA_CMAKE_DIR}/pelnasuites.cmake]==])
     pelna_write_suites(\"\${executable}\" \"\${suites}\" [==[${CMAKE_CURRENT_BINARY_DIR}]==]
-      [==[${runner}]==] [==[${PELNA_SEPARATE_SUITES}]==] [==[${PELNA_SUITES_APART}]==])
+      [==[${runner}]==] [==[${PELNA_SEPARATE_SUITES}]==] [==[${PELNA_SUITES_APART}]==]
+      [==[${PELNA_BUSY_SUITES}]==])
   endif()
   include(\"\${suites}\")
 else()

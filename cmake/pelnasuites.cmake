@@ -23,10 +23,10 @@ function(pelna_quote value out)
 endfunction()
 
 # pelna_write_suites(<executable> <output file> <working folder> <runner> <separate suites>
-#                    <executables apart>)
+#                    <executables apart> <busy suites>)
 # The runner (may be empty) is put before the executable of each case; the
 # listing needs none.
-function(pelna_write_suites executable output workdir runner separate apart)
+function(pelna_write_suites executable output workdir runner separate apart busy)
   execute_process(
     COMMAND "${executable}" --gtest_list_tests
     WORKING_DIRECTORY "${workdir}"
@@ -79,13 +79,18 @@ function(pelna_write_suites executable output workdir runner separate apart)
     list(FILTER cases EXCLUDE REGEX "^DISABLED_")
     list(LENGTH cases count)
     if("${target}:${suite}" IN_LIST separate)
+      set(slots 1)
+      if("${target}:${suite}" IN_LIST busy)
+        set(slots 2)
+      endif()
       foreach(case IN LISTS cases)
         pelna_quote("${target}:${suite}.${case}" name)
         pelna_quote("--gtest_filter=${suite}.${case}" filter)
         string(APPEND script
           "add_test(${name} ${exe} ${filter})\n"
           "set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${dir}"
-          " ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS ${label} TIMEOUT ${PELNA_SUITE_TIMEOUT_BASE})\n")
+          " ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS ${label} TIMEOUT ${PELNA_SUITE_TIMEOUT_BASE}"
+          " PROCESSORS ${slots})\n")
       endforeach()
       continue()
     endif()
