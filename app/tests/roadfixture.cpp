@@ -409,4 +409,19 @@ void RoadTest::answerDialogs(CDialog& shown)
     }
 }
 
+void RoadTest::registerThroughFileDialog(IPelna* target, const std::vector<std::string>& paths)
+{
+    selectInTree(target);
+    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+        if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
+            files->selectPaths(paths);
+            shown.EndDialog(IDOK);
+        } else {
+            answerDialogs(shown);
+        }
+    });
+    menuCommand(FILE_REGISTER);
+    settle();
+}
+
 }  // namespace apptest
