@@ -34,7 +34,6 @@
 #include "platform/win/message.h"
 #include "platform/win/resource.h"
 #include "registrationfixture.h"
-#include "testreset/testshared.h"
 
 using namespace regtest;
 
@@ -350,8 +349,10 @@ std::string DataCheckResultTest::checkFromTheMenu(int& dialogs)
     });
     EXPECT_TRUE(controllers()->OnCmdMsg(24877, CODE_COMMAND, nullptr, nullptr));
     // The end row is posted by the worker.
-    pelnatest::awaitUntil([&] { return rows() != 0 && row(rows() - 1).find("データチェックの終了") != std::string::npos; },
-                          [] { pelna::pumpMessages(); });
+    MSG queued;
+    while (!(rows() != 0 && row(rows() - 1).find("データチェックの終了") != std::string::npos) &&
+           ::GetMessage(&queued, nullptr, 0, 0))
+        ::DispatchMessage(&queued);
     return caption;
 }
 

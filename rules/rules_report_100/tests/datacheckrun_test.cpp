@@ -35,7 +35,6 @@
 #include "platform/win/message.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "reportfixture.h"
-#include "testreset/testshared.h"
 
 using namespace brisco;
 using namespace reporttest;
@@ -476,7 +475,9 @@ TEST_F(DataCheckRunTest, stoppingARunningCheckEndsItAfterTheFindingBeingSent)
                    last.find("データチェックが完了しました。") != std::string::npos ||
                    last.find("エラーは検出されませんでした。") != std::string::npos;
         };
-        pelnatest::awaitUntil(ended, [] { pelna::pumpMessages(); });
+        MSG queued;
+        while (!ended() && ::GetMessage(&queued, nullptr, 0, 0))
+            ::DispatchMessage(&queued);
         EXPECT_TRUE(ended());
         EXPECT_FALSE(stopEnabled()) << "the ended check is released";
         return frame.received;
