@@ -93,29 +93,9 @@ TEST(ProgressDlg, cancelWaitsForTheWorkerAndTheDialogClosesOnceItHasStopped)
     EXPECT_EQ(button, "キャンセル");
 }
 
-TEST(ProgressDlg, theWorkersEndTurnsCancelIntoOk)
-{
-    TwoStepWorker worker;
-    worker.release = true;
-    pelna::ResourceModuleScope resources(veltro::frameworkModule());
-    veltro::ProgressDlg dialog(nullptr);
-    dialog.setThread(&worker);
-    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
-        ASSERT_TRUE(pumpUntil([&] { return dialog.isDone(); }));
-        EXPECT_EQ(itemText(shown, IDCANCEL), "OK");
-        EXPECT_EQ(itemText(shown, 1064), "処理が完了しました。");
-        // Two steps of the bar's hundred, and the bar stands at its end.
-        HWND bar = ::GetDlgItem(shown.GetSafeHwnd(), 1057);
-        ASSERT_NE(bar, nullptr);
-        EXPECT_EQ(::SendMessage(bar, PBM_GETPOS, 0, 0), 100);
-        shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
-    });
-    EXPECT_EQ(dialog.DoModal(), IDOK);
-}
-
-// The end is a message on the dialog's queue too: a loop that waits on the queue for the
-// worker's end (rather than polling the flag) wakes when the worker is done.
-TEST(ProgressDlg, theWorkersEndWakesALoopWaitingOnTheDialogsQueue)
+// The worker's end turns Cancel into OK, and is a message on the dialog's queue too: a loop that
+// waits on the queue for the end (rather than polling the flag) wakes when the worker is done.
+TEST(ProgressDlg, theWorkersEndTurnsCancelIntoOkAndWakesTheDialogsQueue)
 {
     TwoStepWorker worker;
     worker.release = true;
@@ -132,6 +112,12 @@ TEST(ProgressDlg, theWorkersEndWakesALoopWaitingOnTheDialogsQueue)
         ASSERT_TRUE(dialog.isDone());
         MSG waiting;
         woken = ::PeekMessage(&waiting, shown.GetSafeHwnd(), 0, 0, PM_REMOVE) != FALSE;
+        EXPECT_EQ(itemText(shown, IDCANCEL), "OK");
+        EXPECT_EQ(itemText(shown, 1064), "処理が完了しました。");
+        // Two steps of the bar's hundred, and the bar stands at its end.
+        HWND bar = ::GetDlgItem(shown.GetSafeHwnd(), 1057);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(::SendMessage(bar, PBM_GETPOS, 0, 0), 100);
         shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
