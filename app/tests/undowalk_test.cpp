@@ -1139,6 +1139,16 @@ const WalkCase WALK_CASES[] = {
     {"BORING_150", 11, {{MOVE_FILE, EDIT_CELL, REGISTER_SEVERAL, REMOVE_FILE}},
      "undoing the removal of a core photo whose ボーリング名 was left apart from its boring's edited name gives it "
      "the boring's name"},
+    // Control point, levelling, topographic, river, route and land: an entry's removal among renamed results.
+    {"SURVEY_SUIJUN_110", 57,
+     {{ADD_ENTRY, ADD_RESULT, DRAG_ENTRY, REMOVE_ENTRY, REGISTER_SEVERAL, WRITE_IMAGE, EDIT_CELL, REMOVE_FILE, RENAME, REGISTER_ONE,
+       MOVE_FILE},
+      {ADD_ENTRY, ADD_RESULT, REGISTER_SEVERAL, WRITE_IMAGE, EDIT_CELL, REGISTER_ONE, REMOVE_ENTRY, DRAG_ENTRY, MOVE_FILE, REMOVE_FILE,
+       RENAME},
+      {ADD_ENTRY, ADD_RESULT, REMOVE_FILE, EDIT_CELL, RENAME, REMOVE_ENTRY}},
+     "removing 水準測量A re-relates the results of the entry lettered anew in the other order than their folder "
+     "holds them, which the project file read again gives; undoing the removal shows them below the entry in that "
+     "other order"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <list>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -188,7 +189,16 @@ bool FileRemover::followUp(IPelna* next, unsigned type, veltro::CommandParameter
     if (type == kind.subdivisionEntry) {
         updateSaikubunInfo(next, kind.subdivisionEntry);
         // The undo of a registration leaves the names to the registration's records.
-        return veltro::isRestoring(parameter) || renameResultFiles(getIRule(), surveyObjectsOf(kind.subdivisionEntry));
+        if (veltro::isRestoring(parameter))
+            return true;
+        // The re-lettered entries relate their results anew: each lists them as their folders hold
+        // them, as the project file read again does.
+        bool moved = false;
+        for (unsigned result : kind.resultEntries())
+            moved = followTreeOrder(surveyObjectsOf(result)) || moved;
+        if (moved)
+            showTreeAnew();
+        return renameResultFiles(getIRule(), surveyObjectsOf(kind.subdivisionEntry));
     }
     return true;
 }

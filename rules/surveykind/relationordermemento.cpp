@@ -1,16 +1,21 @@
 #include "rules/surveykind/relationordermemento.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <new>
 
+#include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/treenode.h"
+#include "framework/kernel/changemanager.h"
+#include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
+#include "framework/kernel/frameworkids.h"
 #include "rules/surveykind/kindobjects.h"
 
 namespace surveykind {
@@ -27,6 +32,46 @@ PelnaRelate::RelateList* relateListOf(IPelna* object)
     return &dynamic_cast<PelnaRelate&>(object->getRole(brisco::ROLE_RELATE)).getRelateList();
 }
 
+// The children of `main` that show an object related to its owner rather than hold it.
+std::vector<brisco::TreeNode*> shownNodesOf(brisco::TreeNode* main)
+{
+    std::vector<brisco::TreeNode*> nodes;
+    for (brisco::TreeNode* child = main ? main->getFirstChild() : nullptr; child; child = child->getNextSibling()) {
+        IPelna* shown = child->getReference();
+        if (shown && shown->getTreeMainRef() != child)
+            nodes.push_back(child);
+    }
+    return nodes;
+}
+
+// Puts the shown children of `main` whose object ranks below `count` in the order of their ranks,
+// at the end of the places they take; the others stay where they are. True when a node moved.
+template <typename Rank>
+bool orderShownNodes(brisco::TreeNode* main, const Rank& rank, std::size_t count)
+{
+    auto* hierarchy = managerOf<brisco::HierarchyManager>();
+    if (!hierarchy)
+        return false;
+    std::vector<brisco::TreeNode*> nodes = shownNodesOf(main);
+    nodes.erase(std::remove_if(nodes.begin(), nodes.end(),
+                               [&](brisco::TreeNode* node) { return rank(node->getReference()) >= count; }),
+                nodes.end());
+    const auto before = [&](brisco::TreeNode* a, brisco::TreeNode* b) {
+        return rank(a->getReference()) < rank(b->getReference());
+    };
+    if (nodes.size() < 2 || std::is_sorted(nodes.begin(), nodes.end(), before))
+        return false;
+    brisco::TreeNode* after = nodes.back()->getNextSibling();
+    std::stable_sort(nodes.begin(), nodes.end(), before);
+    for (brisco::TreeNode* node : nodes) {
+        if (after)
+            hierarchy->insertBefore(node, after);
+        else
+            hierarchy->appendChild(main, node);
+    }
+    return true;
+}
+
 }  // namespace
 
 RelationOrderMemento::RelationOrderMemento(const std::vector<IPelna*>& owners)
@@ -37,25 +82,50 @@ RelationOrderMemento::RelationOrderMemento(const std::vector<IPelna*>& owners)
             for (IPelna* related : *list)
                 order.push_back(related->getID());
         }
-        m_orders.emplace_back(owner->getID(), std::move(order));
+        std::vector<unsigned> shown;
+        for (brisco::TreeNode* node : shownNodesOf(owner->getTreeMainRef()))
+            shown.push_back(node->getReference()->getID());
+        m_orders.push_back({owner->getID(), std::move(order), std::move(shown)});
     }
 }
 
 bool RelationOrderMemento::action()
 {
     auto* objects = managerOf<brisco::ObjectManager>();
-    for (const auto& noted : m_orders) {
-        PelnaRelate::RelateList* list = relateListOf(objects->getIPelna(noted.first));
-        const std::vector<unsigned>& order = noted.second;
+    bool moved = false;
+    for (const Noted& noted : m_orders) {
+        IPelna* owner = objects->getIPelna(noted.owner);
+        PelnaRelate::RelateList* list = relateListOf(owner);
         if (!list)
             continue;
+        const std::vector<unsigned>& order = noted.related;
         const auto rank = [&order](const IPelna* object) {
             return std::find(order.begin(), order.end(), object->getID()) - order.begin();
         };
         // Stable: relations that were not noted keep their order after the noted ones.
         list->sort([&rank](const IPelna* a, const IPelna* b) { return rank(a) < rank(b); });
+        // The nodes an undone removal shows again below the owner stand where they stood.
+        const std::vector<unsigned>& shown = noted.shown;
+        const auto place = [&shown](const IPelna* object) {
+            return static_cast<std::size_t>(std::find(shown.begin(), shown.end(), object->getID()) - shown.begin());
+        };
+        moved = orderShownNodes(owner->getTreeMainRef(), place, shown.size()) || moved;
     }
+    // The views placed those rows as the relations came back, before this record ran: they show
+    // the tree anew.
+    if (moved)
+        showTreeAnew();
     return true;
+}
+
+void showTreeAnew()
+{
+    const unsigned product = brisco::CoreMain::getActiveProductID();
+    if (auto* changes =
+            dynamic_cast<veltro::ChangeManager*>(brisco::CoreMain::getManager({product, veltro::ChangeManager::MANAGER_ID}))) {
+        veltro::CommandParameter refresh({product, frameworkids::REFRESH, 0});
+        changes->change(&refresh);
+    }
 }
 
 bool keepRelationOrder(brisco::TreeNode* survey)
@@ -76,8 +146,9 @@ bool keepRelationOrder(brisco::TreeNode* survey)
     return veltro::CommandUtils::keepOldest(new (std::nothrow) RelationOrderMemento(owners));
 }
 
-void followTreeOrder(const std::vector<IPelna*>& entries)
+bool followTreeOrder(const std::vector<IPelna*>& entries)
 {
+    bool moved = false;
     const auto rank = [&entries](const IPelna* object) {
         return static_cast<std::size_t>(std::find(entries.begin(), entries.end(), object) - entries.begin());
     };
@@ -90,7 +161,6 @@ void followTreeOrder(const std::vector<IPelna*>& entries)
             }
         }
     }
-    auto* hierarchy = managerOf<brisco::HierarchyManager>();
     for (IPelna* owner : owners) {
         PelnaRelate::RelateList* list = relateListOf(owner);
         if (!list)
@@ -107,28 +177,9 @@ void followTreeOrder(const std::vector<IPelna*>& entries)
             if (rank(related) < entries.size())
                 related = *next++;
         }
-        brisco::TreeNode* main = owner->getTreeMainRef();
-        if (!main || !hierarchy)
-            continue;
-        std::vector<brisco::TreeNode*> nodes;
-        for (brisco::TreeNode* child = main->getFirstChild(); child; child = child->getNextSibling()) {
-            IPelna* shown = child->getReference();
-            if (shown && rank(shown) < entries.size() && shown->getTreeMainRef() != child)
-                nodes.push_back(child);
-        }
-        if (nodes.size() < 2)
-            continue;
-        brisco::TreeNode* after = nodes.back()->getNextSibling();
-        std::stable_sort(nodes.begin(), nodes.end(), [&](brisco::TreeNode* a, brisco::TreeNode* b) {
-            return rank(a->getReference()) < rank(b->getReference());
-        });
-        for (brisco::TreeNode* node : nodes) {
-            if (after)
-                hierarchy->insertBefore(node, after);
-            else
-                hierarchy->appendChild(main, node);
-        }
+        moved = orderShownNodes(owner->getTreeMainRef(), rank, entries.size()) || moved;
     }
+    return moved;
 }
 
 }  // namespace surveykind

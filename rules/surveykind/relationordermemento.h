@@ -2,9 +2,9 @@
 // The undo record that puts relation lists back in their order: an undone removal brings each
 // relation back at the end of its list (the removed object's own, those of the objects it was
 // related to and of those its follow-ups re-lettered), and the order reaches the written
-// management files.
+// management files. The tree rows that show an owner's related objects below it come back in
+// their order too.
 
-#include <utility>
 #include <vector>
 
 #include "framework/kernel/mement.h"
@@ -18,16 +18,22 @@ namespace surveykind {
 
 class RelationOrderMemento : public veltro::Mement {
 public:
-    // Notes the objects' related objects in their order now.
+    // Notes the objects' related objects, and the rows showing them, in their order now.
     explicit RelationOrderMemento(const std::vector<brisco::IPelna*>& owners);
 
-    // Orders the relations noted as they were; any relation made since follows them. Always true:
-    // an object that is gone leaves nothing to order.
+    // Orders the relations noted, and the rows showing them, as they were; any relation made since
+    // follows them. Always true: an object that is gone leaves nothing to order.
     bool action() override;
 
 private:
-    // Each owner's id with the ids of its related objects.
-    std::vector<std::pair<unsigned, std::vector<unsigned>>> m_orders;
+    // An owner's id with the ids of its related objects, and of those its node's children show,
+    // each in its order.
+    struct Noted {
+        unsigned owner;
+        std::vector<unsigned> related;
+        std::vector<unsigned> shown;
+    };
+    std::vector<Noted> m_orders;
 };
 
 // Keeps the record of every object below `survey` that is related to something for the command
@@ -40,7 +46,10 @@ bool keepRelationOrder(brisco::TreeNode* survey);
 // Puts the entries, given in their tree order, in that order in the relation list of every object
 // related to two or more of them, and their nodes below that object's node likewise, as a new
 // relation would stand (a moved entry's area lists its entries as the kind folder holds them, and
-// so does the project file that is read again).
-void followTreeOrder(const std::vector<brisco::IPelna*>& entries);
+// so does the project file that is read again). True when a node moved.
+bool followTreeOrder(const std::vector<brisco::IPelna*>& entries);
+
+// Has the views show the tree anew, for rows moved after they were told of a command's changes.
+void showTreeAnew();
 
 }  // namespace surveykind
