@@ -252,12 +252,15 @@ public:
     ~RowPaints() override { m_rows->removeEventFilter(this); }
 
     std::set<int> painted;
+    int count = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             painted.insert(m_list.GetItemCount());
+            ++count;
+        }
         return false;
     }
 
@@ -305,6 +308,7 @@ TEST_F(DataCheckResultTest, pastItsPageTheListIsPaintedOnceAPageOfFindingsAndAtT
         const int total = c.findings + (c.ended ? 1 : 0);
         ASSERT_EQ(rows(), total) << c.what << ": every finding is a row at once";
         EXPECT_EQ(paints.painted, c.painted) << c.what;
+        EXPECT_EQ(paints.count, static_cast<int>(c.painted.size())) << c.what << ": each paint at once paints the rows once";
         if (total > p) {
             EXPECT_EQ(list.GetTopIndex(), total - p) << c.what << ": the page follows the last row";
         }
