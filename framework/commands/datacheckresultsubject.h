@@ -13,6 +13,9 @@ namespace veltro {
 
 class DataCheckResultSubject : public Subject {
 public:
+    // The kind of the row a full check ends with.
+    static constexpr const char* END_KIND = "データチェックの終了";
+
     explicit DataCheckResultSubject(unsigned productId);
     ~DataCheckResultSubject() override;
 

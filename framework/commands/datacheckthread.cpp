@@ -9,6 +9,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/objectmanager.h"
+#include "framework/commands/datacheckresultsubject.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/defaultcommand.h"
@@ -154,7 +155,7 @@ void DataCheckThread::sendCheckEndMessage(std::string message)
 void DataCheckThread::postEndRow(const std::string& message, const std::string& mark)
 {
     auto* end = new brisco::CheckResult();
-    end->kind = "データチェックの終了";
+    end->kind = DataCheckResultSubject::END_KIND;
     end->message = message;
     end->mark = mark;
     auto* parameter = new CommandParameter({brisco::CoreMain::getActiveProductID(), CHECK_RESULT, 0});

@@ -159,9 +159,14 @@ bool DataCheckResultObserver::addResult(CommandParameter* bag)
     rows.SetItemText(row, 5, finding.mark.c_str());
     // The columns keep their widths where the texts fit and make room where they do not.
     pelna::mfc::widenColumnsForRow(rows, row);
-    if (row >= rows.GetTopIndex() + rows.GetCountPerPage()) {
+    // Past the page the list follows the findings and is painted at once when a page of them has
+    // come in and at the check's end: a check adds them far faster than they can be read, and
+    // painting the page after each one took most of a long check's time.
+    const int perPage = rows.GetCountPerPage();
+    if (row >= rows.GetTopIndex() + perPage) {
         rows.EnsureVisible(row, FALSE);
-        rows.UpdateWindow();
+        if (perPage <= 1 || (row + 1) % perPage == 0 || finding.kind == DataCheckResultSubject::END_KIND)
+            rows.UpdateWindow();
     }
     auto* windows = getManagerAs<WindowManager>();
     if (auto* bar = dynamic_cast<ResultObserver*>(windows->getResultBarObserver()))

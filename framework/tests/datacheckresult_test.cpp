@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QObject>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -12,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -236,6 +240,79 @@ TEST_F(DataCheckResultTest, findingsBecomeRowsAndTheCsvLeavesOutEveryEmptyCell)
                                          ",発注.XML,形式,違います。,△\n,見出し\n");
     EXPECT_EQ(tab->makeCSVData("\t"), type + "\t発注.XML\t入力必須\t発注者名\t値がありません。\t×\n" + type +
                                           "\t発注.XML\t形式\t違います。\t△\n\t見出し\n");
+}
+
+// The numbers of rows the list held when its rows were painted.
+class RowPaints : public QObject {
+public:
+    RowPaints(QWidget* rows, CListCtrl& list) : m_rows(rows), m_list(list) { rows->installEventFilter(this); }
+    ~RowPaints() override { m_rows->removeEventFilter(this); }
+
+    std::set<int> painted;
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted.insert(m_list.GetItemCount());
+            ++count;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_rows;
+    CListCtrl& m_list;
+};
+
+TEST_F(DataCheckResultTest, pastItsPageTheListIsPaintedOnceAPageOfFindingsAndAtTheChecksEnd)
+{
+    frame->ShowWindow(SW_SHOW);
+    CListCtrl& list = page->GetListCtrl();
+    auto* view = qobject_cast<QTreeWidget*>(pelna::mfc::widgetOf(list.m_hWnd));
+    ASSERT_NE(view, nullptr);
+    send({0, "見出し", "", "", ""});
+    QCoreApplication::processEvents();
+    const int perPage = list.GetCountPerPage();
+    ASSERT_GT(perPage, 1) << "the list shows a page of rows";
+    clear(true, 0);
+    QCoreApplication::processEvents();
+    struct Case {
+        const char* what;
+        int findings;
+        bool ended;
+        // The numbers of rows at which the list is painted while the findings come in.
+        std::set<int> painted;
+    };
+    const int p = perPage;
+    const Case cases[] = {
+        {"the end row on the page", p - 1, true, {}},
+        {"the end row past the page", p, true, {p + 1}},
+        {"three pages and the end row", 3 * p, true, {2 * p, 3 * p, 3 * p + 1}},
+        {"two pages and a half, the end row last", 2 * p + p / 2, true, {2 * p, 2 * p + p / 2 + 1}},
+        {"two pages and a half without an end", 2 * p + p / 2, false, {2 * p}},
+    };
+    for (const Case& c : cases) {
+        clear(true, 0);
+        QCoreApplication::processEvents();
+        // The event loop does not turn while the findings come in: each paint is one at once.
+        RowPaints paints(view->viewport(), list);
+        for (int index = 0; index < c.findings; ++index)
+            send({0, "形式", "違います。", "", "△"});
+        if (c.ended)
+            send({0, veltro::DataCheckResultSubject::END_KIND, "エラーは検出されませんでした。", "", ""});
+        const int total = c.findings + (c.ended ? 1 : 0);
+        ASSERT_EQ(rows(), total) << c.what << ": every finding is a row at once";
+        EXPECT_EQ(paints.painted, c.painted) << c.what;
+        EXPECT_EQ(paints.count, static_cast<int>(c.painted.size())) << c.what << ": each paint at once paints the rows once";
+        if (total > p) {
+            EXPECT_EQ(list.GetTopIndex(), total - p) << c.what << ": the page follows the last row";
+        }
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(paints.painted.empty()) << c.what;
+        EXPECT_EQ(*paints.painted.rbegin(), total) << c.what << ": the event loop paints the last rows";
+    }
 }
 
 TEST_F(DataCheckResultTest, theEndOfAnElementCheckAddsNoRow)

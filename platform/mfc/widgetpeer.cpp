@@ -352,18 +352,17 @@ class QtWindowPeer : public WindowPeer {
   }
 
   // A list or tree draws its rows in its viewport, which an update of the control alone leaves
-  // as it was.
+  // as it was. Painted at once, the rows are marked first and painted with the control: a
+  // repaint of each would paint the rows twice.
   void invalidate(HWND, bool updateNow) override {
     if (!widget) return;
     auto* area = qobject_cast<QAbstractScrollArea*>(widget.data());
     QWidget* rows = area ? area->viewport() : nullptr;
-    if (updateNow) {
+    if (rows) rows->update();
+    if (updateNow)
       widget->repaint();
-      if (rows) rows->repaint();
-    } else {
+    else
       widget->update();
-      if (rows) rows->update();
-    }
   }
 
   void detach(HWND window) override {
