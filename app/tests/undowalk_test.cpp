@@ -1151,6 +1151,12 @@ const WalkCase WALK_CASES[] = {
     {"BORING_150", 11, {{MOVE_FILE, EDIT_CELL, REGISTER_SEVERAL, REMOVE_FILE}},
      "undoing the removal of a core photo whose ボーリング名 was left apart from its boring's edited name gives it "
      "the boring's name"},
+    // BORING 1.40 and 1.50: a boring's name undone.
+    {"BORING_150", 1,
+     {{REMOVE_ENTRY, REMOVE_FILE, REGISTER_SEVERAL, COMMENT, REGISTER_ONE, DRAG_ENTRY, EDIT_CELL, MOVE_FILE, WRITE_IMAGE},
+      {REGISTER_ONE, REGISTER_SEVERAL, MOVE_FILE, DRAG_ENTRY, COMMENT, REMOVE_FILE, REMOVE_ENTRY, EDIT_CELL, WRITE_IMAGE}},
+     "undoing an edit of ボーリング名 gives the boring's data-sheet folder the boring's old name as its 地点名, where "
+     "the folder's own 地点名 had differed from it"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
