@@ -1149,6 +1149,12 @@ const WalkCase WALK_CASES[] = {
      "removing 水準測量A re-relates the results of the entry lettered anew in the other order than their folder "
      "holds them, which the project file read again gives; undoing the removal shows them below the entry in that "
      "other order"},
+    // BORING 1.40 and 1.50: a boring's name undone.
+    {"BORING_150", 1,
+     {{REMOVE_ENTRY, REMOVE_FILE, REGISTER_SEVERAL, COMMENT, REGISTER_ONE, DRAG_ENTRY, EDIT_CELL, MOVE_FILE, WRITE_IMAGE},
+      {REGISTER_ONE, REGISTER_SEVERAL, MOVE_FILE, DRAG_ENTRY, COMMENT, REMOVE_FILE, REMOVE_ENTRY, EDIT_CELL, WRITE_IMAGE}},
+     "undoing an edit of ボーリング名 gives the boring's data-sheet folder the boring's old name as its 地点名, where "
+     "the folder's own 地点名 had differed from it"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {

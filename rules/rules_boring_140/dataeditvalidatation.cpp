@@ -1,9 +1,17 @@
 #include "rules/rules_boring_140/dataeditvalidatation.h"
 
+#include <memory>
+
 #include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/frameworkids.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_boring_140/commondata.h"
@@ -34,9 +42,13 @@ DataEditValidatation::DataEditValidatation(brisco::IRule* rule) : IDataEditValid
 DataEditValidatation::~DataEditValidatation() = default;
 
 bool DataEditValidatation::action(IPelna* object, const std::string& elementName, const std::string& elementData,
-                                  veltro::CommandParameter*)
+                                  veltro::CommandParameter* parameter)
 {
     if (!object || object->getType().pelnaID != rules_boring_100::BED_FILE)
+        return true;
+    // An undo replays the boring's old value: the folder's own record of the edit below gives the
+    // folder back the value it held, which may have differed from the boring's.
+    if (const bool* replay = veltro::getFirstParameter<bool>(parameter, "GeneralBool"); replay && *replay)
         return true;
     for (unsigned id : COMMON_DATA) {
         if (DesignCommonFunction::getXMLSpecialElement(object, id) != elementName)
@@ -45,11 +57,18 @@ bool DataEditValidatation::action(IPelna* object, const std::string& elementName
         if (!folder)
             return true;
         const std::string element = DesignCommonFunction::getXMLSpecialElement(folder, id);
-        // Written as the registration wrote it: the edit's undo runs the edit again with the old
-        // value, which comes here and takes the folder back too.
-        if (!element.empty() && folder->hasRole(brisco::ROLE_XMLDATA))
-            dynamic_cast<brisco::PelnaXmlData&>(folder->getRole(brisco::ROLE_XMLDATA)).setData(element, elementData);
-        return true;
+        if (element.empty() || !folder->hasRole(brisco::ROLE_XMLDATA))
+            return true;
+        // The folder follows as an edit of its own inside the boring's, whose undo takes both back.
+        auto* utils = brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
+        std::unique_ptr<veltro::ICommand> follow(utils->createCommand(frameworkids::XML_UPDATE));
+        if (!follow)
+            return false;
+        follow->setParameter(new veltro::CommandParameter(follow->getType()));
+        follow->getParameter()->setTarget(new unsigned(folder->getID()));
+        follow->getParameter()->setParameter("ElementName", new std::string(element), nullptr);
+        follow->getParameter()->setParameter("ElementData", new std::string(elementData), nullptr);
+        return utils->runNested(follow.get());
     }
     return true;
 }

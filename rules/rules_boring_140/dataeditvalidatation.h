@@ -1,8 +1,9 @@
 #pragma once
 // Follow-up of an edit of a boring data file's record: an item its data-sheet folder took from it
 // at registration (name, position, datum, altitude) takes the new value in the folder too, whose
-// record has no input of its own, so that a mended boring and its folder stay in line. Undo and
-// redo of the edit run it again, and the folder follows them too.
+// record has no input of its own, so that a mended boring and its folder stay in line. The folder's
+// change is an edit of its own inside the boring's: undo gives the folder back what it held, even
+// where that differed from the boring's old value, and redo runs the follow-up again.
 
 #include <string>
 
