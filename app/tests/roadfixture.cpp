@@ -2,14 +2,13 @@
 #include "roadfixture.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <thread>
 
 #include "apptestenvironment.h"
 #include "core/rules/imageinfo.h"
@@ -62,16 +61,12 @@ std::string logWithoutOriginalNames(const fs::path& file)
     return kept;
 }
 
-// Waits for the worker, then closes its progress dialog as the user does.
+// Waits for the worker, then closes its progress dialog as the user does. The event loop sleeps
+// until something arrives: each message for this thread wakes it, the worker's end among them.
 void finishProgress(veltro::ProgressDlg& progress)
 {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (!progress.isDone() && std::chrono::steady_clock::now() < limit) {
-        pelna::pumpMessages();
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_TRUE(progress.isDone());
+    while (!progress.isDone())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     // What the worker posted before it said it was done (the check's end row) arrives before OK
     // is pressed, as the window's own loop delivers it while the user reads the dialog.
     pelna::pumpMessages();
@@ -407,6 +402,21 @@ void RoadTest::answerDialogs(CDialog& shown)
         otherDialogs.push_back(static_cast<const char*>(caption));
         shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     }
+}
+
+void RoadTest::registerThroughFileDialog(IPelna* target, const std::vector<std::string>& paths)
+{
+    selectInTree(target);
+    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+        if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
+            files->selectPaths(paths);
+            shown.EndDialog(IDOK);
+        } else {
+            answerDialogs(shown);
+        }
+    });
+    menuCommand(FILE_REGISTER);
+    settle();
 }
 
 }  // namespace apptest

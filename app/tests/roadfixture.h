@@ -139,6 +139,9 @@ protected:
     // The user's answers: a worker's progress dialog is closed when the worker is done, a file
     // dialog takes `chosenFile`, any other dialog is confirmed with OK and its caption noted.
     void answerDialogs(CDialog& shown);
+    // 編集 > ファイル登録 on `target`, selected in the tree first: the file dialog chooses `paths`,
+    // any other dialog is answered as answerDialogs does. Message boxes go to whoever answers them.
+    void registerThroughFileDialog(brisco::IPelna* target, const std::vector<std::string>& paths);
 
     std::vector<std::string> progressTitles;
     std::vector<std::string> otherDialogs;

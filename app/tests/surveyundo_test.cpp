@@ -22,7 +22,7 @@
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
-#include "platform/mfc/cfiledialog.h"
+#include "platform/mfc/cdialog.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "roadfixture.h"
 #include "testids.h"
@@ -175,18 +175,8 @@ protected:
             }
         }
         ASSERT_EQ(paths.size(), 1u) << "no file of the row for " << target->getName();
-        selectInTree(target);
         pelna::ScriptedMessageBox answers({IDOK, IDOK, IDOK});
-        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
-            if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
-                files->selectPaths(paths);
-                shown.EndDialog(IDOK);
-            } else {
-                answerDialogs(shown);
-            }
-        });
-        menuCommand(FILE_REGISTER);
-        settle();
+        registerThroughFileDialog(target, paths);
     }
 
     // Takes the step; false when its objects are not there.

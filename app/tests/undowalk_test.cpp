@@ -43,7 +43,7 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "framework/dialogs/selectspecdlg.h"
-#include "platform/mfc/cfiledialog.h"
+#include "platform/mfc/cdialog.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "roadfixture.h"
 #include "testids.h"
@@ -351,20 +351,8 @@ protected:
         std::vector<std::string> paths;
         for (std::size_t i = 0; i < count; ++i)
             paths.push_back(newFileFor(target).string());
-        selectInTree(target);
         const Consenting answers;
-        const std::vector<std::string> logged = loggedDuring([&] {
-            pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
-                if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
-                    files->selectPaths(paths);
-                    shown.EndDialog(IDOK);
-                } else {
-                    answerDialogs(shown);
-                }
-            });
-            menuCommand(FILE_REGISTER);
-            settle();
-        });
+        const std::vector<std::string> logged = loggedDuring([&] { registerThroughFileDialog(target, paths); });
         std::vector<std::string> texts = answers.shown();
         texts.insert(texts.end(), logged.begin(), logged.end());
         return texts;

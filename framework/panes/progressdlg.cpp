@@ -105,9 +105,11 @@ unsigned ProgressDlg::stepIt(const std::string& message)
 }
 
 // The done flag comes last: once it is seen the dialog may close, and the worker
-// must not be waiting on its controls then.
+// must not be waiting on its controls then. A message after it wakes a loop that waits
+// on the dialog's queue for the end (the handle is taken first, as for a cancel).
 void ProgressDlg::endDialog()
 {
+    const HWND dialog = m_hWnd;
     setMessage("処理が完了しました。");
     // Work of fewer steps than the bar's range is done all the same: the bar says so.
     if (HWND bar = item(PROGRESS_BAR))
@@ -115,6 +117,8 @@ void ProgressDlg::endDialog()
     if (HWND button = item(CANCEL_BUTTON))
         ::SendMessage(button, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("OK"));
     m_done = true;
+    if (dialog)
+        ::PostMessage(dialog, WM_NULL, 0, 0);
 }
 
 bool ProgressDlg::isCancelling()

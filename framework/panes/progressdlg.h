@@ -32,7 +32,8 @@ public:
     void endDialog() override;
     bool isCancelling() override;
     void endCancelled() override;
-    // The worker has reported its end.
+    // The worker has reported its end; a message to the dialog follows the flag, so that a loop
+    // waiting on the dialog's queue sees it.
     bool isDone() const { return m_done; }
 
     BOOL OnInitDialog() override;

@@ -8,13 +8,11 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/rules/checkresult.h"
@@ -36,7 +34,6 @@
 #include "platform/win/message.h"
 #include "platform/win/resource.h"
 #include "registrationfixture.h"
-#include "testreset/testshared.h"
 
 using namespace regtest;
 
@@ -344,17 +341,18 @@ std::string DataCheckResultTest::checkFromTheMenu(int& dialogs)
         }
         auto* progress = dynamic_cast<veltro::ProgressDlg*>(&dialog);
         ASSERT_NE(progress, nullptr);
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!progress->isDone() && std::chrono::steady_clock::now() < limit) {
-            pelna::pumpMessages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        // The worker's end is a message on this thread's queue as well.
+        MSG queued;
+        while (!progress->isDone() && ::GetMessage(&queued, nullptr, 0, 0))
+            ::DispatchMessage(&queued);
         dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
     });
     EXPECT_TRUE(controllers()->OnCmdMsg(24877, CODE_COMMAND, nullptr, nullptr));
     // The end row is posted by the worker.
-    pelnatest::awaitUntil([&] { return rows() != 0 && row(rows() - 1).find("データチェックの終了") != std::string::npos; },
-                          [] { pelna::pumpMessages(); });
+    MSG queued;
+    while (!(rows() != 0 && row(rows() - 1).find("データチェックの終了") != std::string::npos) &&
+           ::GetMessage(&queued, nullptr, 0, 0))
+        ::DispatchMessage(&queued);
     return caption;
 }
 

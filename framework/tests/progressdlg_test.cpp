@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include <QTimer>
 
@@ -18,6 +16,7 @@
 #include "framework/panes/progressdlg.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cstring.h"
+#include "platform/win/kernel.h"
 #include "platform/win/message.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/resource.h"
@@ -25,7 +24,7 @@
 
 namespace {
 
-// Two steps, then waits until the test lets it end; cancel ends it at once.
+// Two steps, then ends at once when the test lets it, else when it is cancelled.
 class TwoStepWorker : public veltro::ThreadBase {
 public:
     ~TwoStepWorker() override { stopAndWait(); }
@@ -35,8 +34,8 @@ public:
         stepIt("first");
         stepIt("second");
         steps = 2;
-        while (!release && !isCancelled())
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (!release)
+            WaitForSingleObject(getCancelEvent(), INFINITE);
         procEnd();
         ended = true;
         return 0;
@@ -94,15 +93,25 @@ TEST(ProgressDlg, cancelWaitsForTheWorkerAndTheDialogClosesOnceItHasStopped)
     EXPECT_EQ(button, "キャンセル");
 }
 
-TEST(ProgressDlg, theWorkersEndTurnsCancelIntoOk)
+// The worker's end turns Cancel into OK, and is a message on the dialog's queue too: a loop that
+// waits on the queue for the end (rather than polling the flag) wakes when the worker is done.
+TEST(ProgressDlg, theWorkersEndTurnsCancelIntoOkAndWakesTheDialogsQueue)
 {
     TwoStepWorker worker;
     worker.release = true;
     pelna::ResourceModuleScope resources(veltro::frameworkModule());
     veltro::ProgressDlg dialog(nullptr);
     dialog.setThread(&worker);
+    bool woken = false;
     pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
-        ASSERT_TRUE(pumpUntil([&] { return dialog.isDone(); }));
+        // The worker's calls served, its posted messages left queued, until it has ended.
+        ASSERT_TRUE(pelnatest::awaitUntil([&] { return worker.ended.load(); }, [] {
+            MSG peeked;
+            ::PeekMessage(&peeked, nullptr, 0, 0, PM_NOREMOVE);
+        }));
+        ASSERT_TRUE(dialog.isDone());
+        MSG waiting;
+        woken = ::PeekMessage(&waiting, shown.GetSafeHwnd(), 0, 0, PM_REMOVE) != FALSE;
         EXPECT_EQ(itemText(shown, IDCANCEL), "OK");
         EXPECT_EQ(itemText(shown, 1064), "処理が完了しました。");
         // Two steps of the bar's hundred, and the bar stands at its end.
@@ -112,6 +121,7 @@ TEST(ProgressDlg, theWorkersEndTurnsCancelIntoOk)
         shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(woken) << "the dialog's queue holds a message once the worker has said it is done";
 }
 
 // Ends its dialog also after a cancel, as the data check does, once the test lets it.
@@ -121,8 +131,7 @@ public:
     unsigned ThreadFunc() override
     {
         waitStart();
-        while (!isCancelled())
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        WaitForSingleObject(getCancelEvent(), INFINITE);
         if (veltro::ProgressWindow* window = getProgressWnd())
             window->endDialog();
         return 0;
@@ -168,8 +177,7 @@ public:
         waitStart();
         if (auto* dialog = dynamic_cast<veltro::ProgressDlg*>(getProgressWnd()))
             ::SendMessage(dialog->GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
-        while (!isCancelled())
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        WaitForSingleObject(getCancelEvent(), INFINITE);
         procEnd();
         return 0;
     }

@@ -1887,6 +1887,17 @@ protected:
         expectFinished(hands, 20000);
     }
 
+    // The title of the input view in front, empty when none is open.
+    std::string frontTitle() const
+    {
+        auto* mdi = dynamic_cast<CMDIFrameWnd*>(frame);
+        CMDIChildWnd* child = mdi ? mdi->MDIGetActive() : nullptr;
+        CString title;
+        if (child)
+            child->GetWindowText(title);
+        return std::string(title.GetString());
+    }
+
     static inline const std::vector<std::pair<QString, QString>> AREA = {
         {QStringLiteral("測量区域名"), QStringLiteral("本町地区")},
         {QStringLiteral("西側境界座標経度"), QStringLiteral("1393000")},
@@ -2078,14 +2089,6 @@ TEST_F(SurveyDeliveryByHand, xmlInputShowsTheFileOfTheSelectedRecordWhicheverVie
     ASSERT_NO_FATAL_FAILURE(registerRecordByHand(first(SURVEY_FOLDER_ID), QStringLiteral("場所情報の登録")));
     brisco::IPelna* area = first(AREA_RECORD);
     ASSERT_NE(area, nullptr);
-    const auto frontTitle = [this] {
-        auto* mdi = dynamic_cast<CMDIFrameWnd*>(frame);
-        CMDIChildWnd* child = mdi ? mdi->MDIGetActive() : nullptr;
-        CString title;
-        if (child)
-            child->GetWindowText(title);
-        return std::string(title.GetString());
-    };
     brisco::IPelna* kitenFile = nullptr;
     for (brisco::IPelna* object : objects())
         if (object->getName() == "KITEN.XML")
@@ -2140,14 +2143,6 @@ TEST_F(SurveyDeliveryByHand, xmlInputShowsTheSelectedRecordsOwnFileEveryWayItIsR
     ASSERT_NE(kitenFile, nullptr);
     ASSERT_NE(surveyFile, nullptr);
     ASSERT_EQ(recordOf(info).getSchemaType(), recordOf(kitenFile).getSchemaType()) << "the information record is KITEN.XML's";
-    const auto frontTitle = [this] {
-        auto* mdi = dynamic_cast<CMDIFrameWnd*>(frame);
-        CMDIChildWnd* child = mdi ? mdi->MDIGetActive() : nullptr;
-        CString title;
-        if (child)
-            child->GetWindowText(title);
-        return std::string(title.GetString());
-    };
     // The grid of the view in front clicked: the keys go to that view.
     const auto focusFrontView = [this] {
         for (QMdiArea* area : mainWidget->findChildren<QMdiArea*>()) {

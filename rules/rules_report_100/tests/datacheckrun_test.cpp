@@ -2,11 +2,9 @@
 // dialog, with the index and report modules' checkers.
 
 #include <algorithm>
-#include <chrono>
 #include <list>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include <QCoreApplication>
@@ -37,7 +35,6 @@
 #include "platform/win/message.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "reportfixture.h"
-#include "testreset/testshared.h"
 
 using namespace brisco;
 using namespace reporttest;
@@ -111,11 +108,10 @@ TEST_F(DataCheckRunTest, theWorkerDeliversTheIndexAndReportFindingsUnderTheProgr
         CString text;
         dialog.GetWindowText(text);
         title = static_cast<const char*>(text);
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!progress->isDone() && std::chrono::steady_clock::now() < limit) {
-            pelna::pumpMessages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        // The worker's end is a message on this thread's queue as well.
+        MSG queued;
+        while (!progress->isDone() && ::GetMessage(&queued, nullptr, 0, 0))
+            ::DispatchMessage(&queued);
         dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
     });
     EXPECT_TRUE(check({first(1001)->getID(), first(2000)->getID()}));
@@ -152,11 +148,9 @@ TEST_F(DataCheckRunTest, aCancelledCheckEndsWithTheOkButtonThatClosesItsDialog)
             return;
         }
         shownProgress = progress;
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!progress->isDone() && std::chrono::steady_clock::now() < limit) {
-            pelna::pumpMessages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        MSG queued;
+        while (!progress->isDone() && ::GetMessage(&queued, nullptr, 0, 0))
+            ::DispatchMessage(&queued);
         done = progress->isDone();
         CString text;
         dialog.GetDlgItemText(1064, text);
@@ -180,9 +174,9 @@ TEST_F(DataCheckRunTest, withoutObjectsTheRunEndsAtOnce)
         ++progressShown;
         auto* progress = dynamic_cast<veltro::ProgressDlg*>(&dialog);
         ASSERT_NE(progress, nullptr);
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!progress->isDone() && std::chrono::steady_clock::now() < limit)
-            pelna::pumpMessages();
+        MSG queued;
+        while (!progress->isDone() && ::GetMessage(&queued, nullptr, 0, 0))
+            ::DispatchMessage(&queued);
         EXPECT_TRUE(progress->isDone());
         dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
     });
@@ -196,9 +190,9 @@ void finishProgress(CDialog& dialog)
 {
     auto* progress = dynamic_cast<veltro::ProgressDlg*>(&dialog);
     ASSERT_NE(progress, nullptr);
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!progress->isDone() && std::chrono::steady_clock::now() < limit)
-        pelna::pumpMessages();
+    MSG queued;
+    while (!progress->isDone() && ::GetMessage(&queued, nullptr, 0, 0))
+        ::DispatchMessage(&queued);
     dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
 }
 
@@ -481,7 +475,9 @@ TEST_F(DataCheckRunTest, stoppingARunningCheckEndsItAfterTheFindingBeingSent)
                    last.find("データチェックが完了しました。") != std::string::npos ||
                    last.find("エラーは検出されませんでした。") != std::string::npos;
         };
-        pelnatest::awaitUntil(ended, [] { pelna::pumpMessages(); });
+        MSG queued;
+        while (!ended() && ::GetMessage(&queued, nullptr, 0, 0))
+            ::DispatchMessage(&queued);
         EXPECT_TRUE(ended());
         EXPECT_FALSE(stopEnabled()) << "the ended check is released";
         return frame.received;

@@ -10,7 +10,6 @@
 #include <map>
 #include <mutex>
 #include <set>
-#include <thread>
 
 #include "core/rules/commitjournal.h"
 #include "core/rules/imageoperator.h"
@@ -80,14 +79,13 @@ std::string selectedText(CDialog& dialog, int id)
     return static_cast<const char*>(text);
 }
 
-// Waits until the worker is done, then closes the dialog as the user does.
+// Waits until the worker is done, then closes the dialog as the user does: the worker's end is a
+// message on this thread's queue as well.
 void finishProgress(veltro::ProgressDlg& progress)
 {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!progress.isDone() && std::chrono::steady_clock::now() < limit) {
-        pelna::pumpMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    MSG queued;
+    while (!progress.isDone() && ::GetMessage(&queued, nullptr, 0, 0))
+        ::DispatchMessage(&queued);
     EXPECT_TRUE(progress.isDone());
     progress.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
 }
@@ -518,11 +516,9 @@ TEST_F(ImageCommandTest, aCancelClosesTheProgressDialogOnceTheWorkerHasStopped)
             cancelled = true;
         }
         changed.notify_all();
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!progress->isDone() && std::chrono::steady_clock::now() < limit) {
-            pelna::pumpMessages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        MSG queued;
+        while (!progress->isDone() && ::GetMessage(&queued, nullptr, 0, 0))
+            ::DispatchMessage(&queued);
         pelna::pumpMessages();
         closedByItself = progress->isDone();
     });
