@@ -1165,6 +1165,11 @@ const WalkCase WALK_CASES[] = {
      {{EDIT_CELL, DRAG_ENTRY, COMMENT, REGISTER_ONE, REMOVE_FILE, MOVE_FILE, REMOVE_ENTRY, REGISTER_SEVERAL, WRITE_IMAGE}},
      "two data sheets registered into BRG0002 go before its TESTPIC folder, behind which the sheet moved there "
      "stands: its delivery name becomes TS000003.PDF, its record keeps TS000001.PDF, and the image renews it"},
+    {"BORING_150", 16,
+     {{REGISTER_SEVERAL, REMOVE_ENTRY, REMOVE_FILE, EDIT_CELL, COMMENT, WRITE_IMAGE, DRAG_ENTRY, REGISTER_ONE, MOVE_FILE},
+      {REGISTER_SEVERAL, REMOVE_FILE, MOVE_FILE, REMOVE_ENTRY, COMMENT, WRITE_IMAGE}},
+     "removing the BED file before the one moved into LOG makes that one BED0002.XML, whose record keeps "
+     "BED0003.XML, and the image renews it"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
