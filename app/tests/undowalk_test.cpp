@@ -1155,6 +1155,25 @@ const WalkCase WALK_CASES[] = {
       {REGISTER_ONE, REGISTER_SEVERAL, MOVE_FILE, DRAG_ENTRY, COMMENT, REMOVE_FILE, REMOVE_ENTRY, EDIT_CELL, WRITE_IMAGE}},
      "undoing an edit of ボーリング名 gives the boring's data-sheet folder the boring's old name as its 地点名, where "
      "the folder's own 地点名 had differed from it"},
+    // BORING 1.30-1.50: data sheets behind the sample folder of a boring's data-sheet folder.
+    {"BORING_130", 5, {{MOVE_FILE, REGISTER_SEVERAL, WRITE_IMAGE}},
+     "two data sheets registered into BRG0003 go before its ORG folder, behind which the sheet moved there stands: "
+     "its delivery name becomes TS000003.PDF, its record keeps TS000001.PDF, and the image renews it"},
+    {"BORING_140", 3, {{MOVE_FILE, REGISTER_ONE, WRITE_IMAGE}},
+     "a data sheet registered into BRG0002 goes before its ORG folder, behind which the sheet moved there stands: its "
+     "delivery name becomes TS000002.PDF, its record keeps TS000001.PDF, and the image renews it"},
+    {"BORING_140", 9, {{REGISTER_ONE, MOVE_FILE, REMOVE_FILE, WRITE_IMAGE}},
+     "removing the data sheet before BRG0002's ORG folder makes the sheet moved behind it TS000001.PDF, whose record "
+     "keeps TS000002.PDF, and the image renews it"},
+    {"BORING_150", 17,
+     {{EDIT_CELL, DRAG_ENTRY, COMMENT, REGISTER_ONE, REMOVE_FILE, MOVE_FILE, REMOVE_ENTRY, REGISTER_SEVERAL, WRITE_IMAGE}},
+     "two data sheets registered into BRG0002 go before its TESTPIC folder, behind which the sheet moved there "
+     "stands: its delivery name becomes TS000003.PDF, its record keeps TS000001.PDF, and the image renews it"},
+    {"BORING_150", 16,
+     {{REGISTER_SEVERAL, REMOVE_ENTRY, REMOVE_FILE, EDIT_CELL, COMMENT, WRITE_IMAGE, DRAG_ENTRY, REGISTER_ONE, MOVE_FILE},
+      {REGISTER_SEVERAL, REMOVE_FILE, MOVE_FILE, REMOVE_ENTRY, COMMENT, WRITE_IMAGE}},
+     "removing the BED file before the one moved into LOG makes that one BED0002.XML, whose record keeps "
+     "BED0003.XML, and the image renews it"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {

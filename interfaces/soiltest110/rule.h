@@ -1,13 +1,13 @@
 #pragma once
 // The rule object of the soil-test folder, guideline 1.10: the operators of soil tests 1.00 with
-// this module's naming rule and image reader, and the data-sheet folder commands, their
+// this module's naming rule and image reader (the 1.00 register, remover and mover renew the data
+// sheets' delivery names), and the data-sheet folder commands, their
 // controllers, the tree menu and the relate dialog's data of the 1.00 module, which this object
 // loads for its product.
 
 #include <memory>
 #include <type_traits>
 
-#include "core/rules/ifileregister.h"
 #include "interfaces/soiltest110/imagereader.h"
 #include "interfaces/soiltest110/namingrule.h"
 #include "rules/rules_soiltest_100/rule.h"
@@ -18,7 +18,8 @@ using Operators = rules_skeleton::Creates<NamingRule, rules_soiltest_100::Relate
                                           rules_soiltest_100::DataChecker, rules_soiltest_100::ComboSelectDataCreater,
                                           rules_soiltest_100::ImageCreater, ImageReader,
                                           rules_soiltest_100::AssistFileCreater, rules_soiltest_100::AssistFileReader,
-                                          brisco::IFileRegister, rules_soiltest_100::FileMover>;
+                                          rules_soiltest_100::FileRegister, rules_soiltest_100::FileRemover,
+                                          rules_soiltest_100::FileMover>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

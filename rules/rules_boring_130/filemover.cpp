@@ -159,7 +159,7 @@ bool BoringFolderFollower::updateFolderRecord(IPelna* bedFile)
 
 // The remover.
 
-FileRemover::FileRemover(brisco::IRule* rule) : IFileRemover(rule) {}
+FileRemover::FileRemover(brisco::IRule* rule) : rules_boring_100::FileRemover(rule) {}
 
 FileRemover::~FileRemover() = default;
 
@@ -247,12 +247,15 @@ bool FileRemover::ActionEx(std::list<IPelna*>&, unsigned, veltro::CommandParamet
     return true;
 }
 
-bool FileRemover::afterAction(IPelna* next, unsigned typeId, veltro::CommandParameter*)
+bool FileRemover::afterAction(IPelna* next, unsigned typeId, veltro::CommandParameter* parameter)
 {
-    if (typeId != BED_FILE || !next)
+    if (typeId != BED_FILE)
         return true;
     // Undoing the removal puts the names and records of the following folders back too.
-    return executeFolderNameUpdateCmd(next) && executeXmlUpdateCmd(next);
+    if (next && !(executeFolderNameUpdateCmd(next) && executeXmlUpdateCmd(next)))
+        return false;
+    // A BED file moved out of DATA, behind the removed one, is numbered anew too.
+    return rules_boring_100::FileRemover::afterAction(next, typeId, parameter);
 }
 
 bool FileRemover::executeFolderNameUpdateCmd(IPelna* object)

@@ -1,7 +1,8 @@
 #pragma once
 // Moving and removing boring exchange data files in guideline 1.30: each BED file has a data-sheet
 // folder in the soil-test folder named after the file's position, so the folders follow. Removing
-// a file removes its folder (undone with the file) and renames the folders of the files after it;
+// a file removes its folder (undone with the file), renames the folders of the files after it and
+// renews the delivery names of the files left, as 1.00 does;
 // moving a file moves its folder along, renames every folder and renews the delivery names of the
 // files. Both write each folder's name and its file's delivery name into the folder's record.
 // Everything runs as nested commands.
@@ -11,6 +12,7 @@
 #include "core/rules/ifilemover.h"
 #include "core/rules/ifileremover.h"
 #include "rules/rules_boring_100/filemover.h"
+#include "rules/rules_boring_100/fileremover.h"
 
 namespace brisco {
 class TreeNode;
@@ -46,7 +48,7 @@ protected:
     bool runNested(veltro::ICommand* command);
 };
 
-class FileRemover : public brisco::IFileRemover, protected BoringFolderFollower {
+class FileRemover : public rules_boring_100::FileRemover, protected BoringFolderFollower {
 public:
     explicit FileRemover(brisco::IRule* rule);
     ~FileRemover() override;

@@ -13,6 +13,7 @@
 #include "framework/kernel/icommand.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_boring_100/boringtypes.h"
+#include "rules/rules_boring_100/filemover.h"
 #include "rules/rules_boring_130/boringfilereaderex.h"
 #include "rules/rules_boring_130/relate.h"
 
@@ -74,9 +75,11 @@ bool FileRegister::afterAction(IPelna* object, veltro::CommandParameter* paramet
         return true;
     if (!isReadState(parameter) && !takeBoringData(object, parameter))
         return false;
-    if (!registBoringFolder(object, parameter) || isReadState(parameter) || existTestFolder(parameter))
-        return true;
-    return refrectCommonData(object);
+    const bool related = !registBoringFolder(object, parameter) || isReadState(parameter) ||
+                         existTestFolder(parameter) || refrectCommonData(object);
+    // A BED file moved out of DATA, behind the new or restored one, is numbered anew too; a read
+    // names every file as it stood.
+    return (isReadState(parameter) || rules_boring_100::renewBedDeliveryNames()) && related;
 }
 
 bool FileRegister::registBoringFolder(IPelna* object, veltro::CommandParameter* parameter)

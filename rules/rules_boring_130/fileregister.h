@@ -2,7 +2,8 @@
 // Registering a boring exchange data file (guideline 1.30): its BED 2.00 items are read into its
 // record as in 1.20; then the soil-test module creates the boring's data-sheet folder (command
 // 36869), which is related to the file and takes the boring's name, position and altitude.
-// Without the soil-test module the folder is not made and the registration stands.
+// Without the soil-test module the folder is not made and the registration stands. Every BED
+// file's delivery name is renewed as in 1.00 (a read names every file as it stood).
 
 #include <list>
 

@@ -16,14 +16,8 @@ namespace rules_soiltest_100 {
 
 using brisco::IPelna;
 
-FileMover::FileMover(brisco::IRule* rule) : IFileMover(rule) {}
-
-FileMover::~FileMover() = default;
-
-bool FileMover::afterAction(IPelna* moved, IPelna*)
+bool renewSheetDeliveryNames()
 {
-    if (!moved || moved->getType().pelnaID != DATASHEET_FILE)
-        return true;
     auto* hierarchy = brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
     std::vector<IPelna*> renewed;
     brisco::PelnaIDFilter filter(DATASHEET_FILE, true);
@@ -44,6 +38,15 @@ bool FileMover::afterAction(IPelna* moved, IPelna*)
         }
     }
     return rules_boring_100::renewDeliveryNamesOf(renewed);
+}
+
+FileMover::FileMover(brisco::IRule* rule) : IFileMover(rule) {}
+
+FileMover::~FileMover() = default;
+
+bool FileMover::afterAction(IPelna* moved, IPelna*)
+{
+    return !moved || moved->getType().pelnaID != DATASHEET_FILE || renewSheetDeliveryNames();
 }
 
 }  // namespace rules_soiltest_100

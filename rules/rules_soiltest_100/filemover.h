@@ -8,6 +8,12 @@
 
 namespace rules_soiltest_100 {
 
+// The delivery-name elements of every data sheet and of the originals related to it follow the
+// tree order; locked ones keep theirs. Run nested in the command executing now (a move,
+// registration or removal, and their undo and redo): a sheet dropped on a folder stands behind
+// its sub-folder, where the core's renewal of the files right after the changed one misses it.
+bool renewSheetDeliveryNames();
+
 class FileMover : public brisco::IFileMover {
 public:
     explicit FileMover(brisco::IRule* rule);

@@ -34,6 +34,32 @@ constexpr unsigned RECORDED_SHEET_NAME = 1110;
 
 }  // namespace
 
+bool renewSheetNames(brisco::IRule* rule)
+{
+    std::unique_ptr<brisco::IDataEditValidatation> made(rule ? rule->createDataEditValidation() : nullptr);
+    auto* validation = dynamic_cast<DataEditValidatation*>(made.get());
+    auto* hierarchy = brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
+    std::vector<IPelna*> sheets;
+    brisco::PelnaIDFilter filter(DATASHEET_FILE, true);
+    brisco::NodeIterator walk(hierarchy->getRoot(), true, &filter);
+    for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+        IPelna* sheet = node->getReference();
+        if (sheet && !sheet->isLock() && sheet->hasRole(brisco::ROLE_XMLDATA))
+            sheets.push_back(sheet);
+    }
+    // The store folders and exchange files first: they are told apart by the name still recorded.
+    for (IPelna* sheet : sheets) {
+        const std::string element = vanto::DesignCommonFunction::getXMLSpecialElement(sheet, RECORDED_SHEET_NAME);
+        const std::string recorded = vanto::DesignCommonFunction::getXMLSpecialData(sheet, RECORDED_SHEET_NAME);
+        const std::string delivery = sheet->getImageName();
+        if (validation && recorded != delivery) {
+            validation->modiFolderName(sheet, element, delivery, nullptr);
+            validation->modiDataSheetExFileName(sheet, element, delivery, nullptr);
+        }
+    }
+    return rules_boring_100::renewDeliveryNamesOf(sheets);
+}
+
 FileMover::FileMover(brisco::IRule* rule) : IFileMover(rule) {}
 
 FileMover::~FileMover() = default;
@@ -53,40 +79,13 @@ bool FileMover::afterAction(IPelna* moved, IPelna* target)
 {
     if (!moved || moved->getType().pelnaID != DATASHEET_FILE)
         return true;
-    // A sheet's delivery name follows its place among the sheets of its folder, so a move over
-    // several sheets renames each one in between, not only the moved one and its new neighbours,
-    // and a move out of a folder renames the sheets it left; each record's own name item follows.
-    auto* hierarchy = brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
-    std::vector<IPelna*> sheets;
-    brisco::PelnaIDFilter filter(DATASHEET_FILE, true);
-    brisco::NodeIterator walk(hierarchy->getRoot(), true, &filter);
-    for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-        IPelna* sheet = node->getReference();
-        if (sheet && !sheet->isLock() && sheet->hasRole(brisco::ROLE_XMLDATA))
-            sheets.push_back(sheet);
-    }
-    for (IPelna* sheet : sheets)
-        renameTSFolder(sheet);
+    // A move over several sheets renames each one in between, not only the moved one and its new
+    // neighbours, and a move out of a folder renames the sheets it left.
+    const bool renewed = renewSheetNames(getIRule());
     // The move back of an undo finds the store folder where the move's records put it back.
     if (!m_restoring)
         moveTSFolder(moved, target);
-    return rules_boring_100::renewDeliveryNamesOf(sheets);
-}
-
-bool FileMover::renameTSFolder(IPelna* dataSheetFile)
-{
-    std::unique_ptr<brisco::IDataEditValidatation> made(getIRule()->createDataEditValidation());
-    auto* validation = dynamic_cast<DataEditValidatation*>(made.get());
-    if (!validation)
-        return false;
-    const std::string element = vanto::DesignCommonFunction::getXMLSpecialElement(dataSheetFile, RECORDED_SHEET_NAME);
-    const std::string recorded = vanto::DesignCommonFunction::getXMLSpecialData(dataSheetFile, RECORDED_SHEET_NAME);
-    const std::string delivery = dataSheetFile->getImageName();
-    if (recorded != delivery) {
-        validation->modiFolderName(dataSheetFile, element, delivery, nullptr);
-        validation->modiDataSheetExFileName(dataSheetFile, element, delivery, nullptr);
-    }
-    return true;
+    return renewed;
 }
 
 IPelna* FileMover::getRelateFolder(IPelna* object)

@@ -11,6 +11,12 @@
 
 namespace rules_soiltest_120 {
 
+// A sheet's delivery name follows its place among the sheets of its folder: every data sheet
+// whose record holds another name gives its store folder and its exchange file's name item the
+// new stem, and every sheet's record takes its delivery name. Run nested in the command executing
+// now (a move, a registration or a removal); false when a record's renewal cannot be made.
+bool renewSheetNames(brisco::IRule* rule);
+
 class FileMover : public brisco::IFileMover {
 public:
     explicit FileMover(brisco::IRule* rule);
@@ -22,9 +28,6 @@ public:
     bool afterAction(brisco::IPelna* moved, brisco::IPelna* target) override;
 
 protected:
-    // The sheet's store folder and its exchange file's name item take the stem of the sheet's
-    // delivery name when its recorded name differs; false without the module's edit follow-up.
-    bool renameTSFolder(brisco::IPelna* dataSheetFile);
     // The store folder related to the object; null without one.
     static brisco::IPelna* getRelateFolder(brisco::IPelna* object);
     // False when the moved sheet has no store folder.

@@ -23,6 +23,7 @@
 #include "framework/kernel/mement.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
+#include "rules/rules_soiltest_120/filemover.h"
 #include "rules/rules_soiltest_120/idatasheetfilereader.h"
 #include "rules/rules_soiltest_120/soiltesttree.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
@@ -165,6 +166,10 @@ bool FileRegister::afterAction(IPelna* object, CommandParameter* parameter)
             if ((!holder || registDataSheetVirtualFile(object, parameter)) && (!store || registStoreFolder(object, parameter))) {
                 if (const unsigned before = firstUnsigned(parameter, "insertID"))
                     updateDataSheetFile(DATASHEET_FILE, before);
+                // A new sheet goes before the folder's sample-photo folder, ahead of a sheet
+                // dropped on the folder behind it, whose number it shifts.
+                if (!restored && !isReadState(parameter))
+                    renewSheetNames(getIRule());
             }
         } catch (...) {
             // A sheet without its place-holder or store folder still stands registered.

@@ -1,7 +1,7 @@
 #pragma once
 // Registering into the soil-test folder of guideline 1.20: a result list only as STLIST.XML or
 // STLIST.PDF; an exchange file once per data-sheet folder; a new data sheet gets its exchange-file
-// place-holder and its store folder, and the sheets from it on their delivery names again; a new
+// place-holder and its store folder, and every sheet its delivery name again; a new
 // exchange file fills the management data of its sheet and folder; a new image place-holder is
 // named and sets its sheet's image flag. Every change runs as a command
 // inside the registration, so that its undo takes it back.

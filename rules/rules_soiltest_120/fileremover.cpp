@@ -12,6 +12,7 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/mement.h"
+#include "rules/rules_soiltest_120/filemover.h"
 #include "rules/rules_soiltest_120/fileregister.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 
@@ -201,7 +202,12 @@ bool FileRemover::ActionEx(std::list<IPelna*>&, unsigned, CommandParameter*)
 
 bool FileRemover::afterAction(IPelna* next, unsigned typeId, CommandParameter*)
 {
-    if (typeId == DATASHEET_FILE && next)
+    if (typeId != DATASHEET_FILE)
+        return true;
+    // The core renews the record of the file right after the removed one only: a sheet behind
+    // the sample-photo folder keeps its old name.
+    renewSheetNames(getIRule());
+    if (next)
         FileRegister::updateDataSheetFile(DATASHEET_FILE, next->getID());
     return true;
 }
