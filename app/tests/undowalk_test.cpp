@@ -1151,6 +1151,13 @@ const WalkCase WALK_CASES[] = {
     {"BORING_150", 11, {{MOVE_FILE, EDIT_CELL, REGISTER_SEVERAL, REMOVE_FILE}},
      "undoing the removal of a core photo whose ボーリング名 was left apart from its boring's edited name gives it "
      "the boring's name"},
+    // BORING 1.30 and 1.40: a data sheet registered in front of a sheet moved into its folder.
+    {"BORING_130", 5, {{MOVE_FILE, REGISTER_ONE}, {COMMENT}},
+     "a sheet registered into the BRG folder a sheet was moved into goes in front of it, which is delivered as "
+     "TS000002.PDF while its record keeps TS000001.PDF until the project file is opened again"},
+    {"BORING_140", 3, {{MOVE_FILE, REGISTER_ONE}, {COMMENT}},
+     "a sheet registered into the BRG folder a sheet was moved into goes in front of it, which is delivered as "
+     "TS000002.PDF while its record keeps TS000001.PDF until the project file is opened again"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {

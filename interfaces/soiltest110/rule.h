@@ -7,7 +7,6 @@
 #include <memory>
 #include <type_traits>
 
-#include "core/rules/ifileregister.h"
 #include "interfaces/soiltest110/imagereader.h"
 #include "interfaces/soiltest110/namingrule.h"
 #include "rules/rules_soiltest_100/rule.h"
@@ -18,7 +17,7 @@ using Operators = rules_skeleton::Creates<NamingRule, rules_soiltest_100::Relate
                                           rules_soiltest_100::DataChecker, rules_soiltest_100::ComboSelectDataCreater,
                                           rules_soiltest_100::ImageCreater, ImageReader,
                                           rules_soiltest_100::AssistFileCreater, rules_soiltest_100::AssistFileReader,
-                                          brisco::IFileRegister, rules_soiltest_100::FileMover>;
+                                          rules_soiltest_100::FileRegister, rules_soiltest_100::FileMover>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

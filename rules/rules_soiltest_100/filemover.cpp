@@ -1,15 +1,9 @@
 #include "rules/rules_soiltest_100/filemover.h"
 
-#include <vector>
-
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
-#include "core/runtime/nodeiterator.h"
-#include "core/runtime/pelnarelate.h"
-#include "core/runtime/treefilters.h"
-#include "core/runtime/treenode.h"
-#include "rules/rules_boring_100/filemover.h"
+#include "rules/rules_soiltest_100/sheetnames.h"
 #include "rules/rules_soiltest_100/soiltesttypes.h"
 
 namespace rules_soiltest_100 {
@@ -25,25 +19,7 @@ bool FileMover::afterAction(IPelna* moved, IPelna*)
     if (!moved || moved->getType().pelnaID != DATASHEET_FILE)
         return true;
     auto* hierarchy = brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
-    std::vector<IPelna*> renewed;
-    brisco::PelnaIDFilter filter(DATASHEET_FILE, true);
-    brisco::NodeIterator walk(hierarchy->getRoot(), true, &filter);
-    for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-        IPelna* sheet = node->getReference();
-        if (!sheet || sheet->isLock())
-            continue;
-        if (sheet->hasRole(brisco::ROLE_XMLDATA))
-            renewed.push_back(sheet);
-        if (!sheet->hasRole(brisco::ROLE_RELATE))
-            continue;
-        brisco::PelnaRelate::RelateList originals;
-        dynamic_cast<brisco::PelnaRelate&>(sheet->getRole(brisco::ROLE_RELATE)).getRelateByPelnaID(ORG_FILE, originals);
-        for (IPelna* original : originals) {
-            if (original->hasRole(brisco::ROLE_XMLDATA) && !original->isLock())
-                renewed.push_back(original);
-        }
-    }
-    return rules_boring_100::renewDeliveryNamesOf(renewed);
+    return renewSheetNamesBelow(hierarchy->getRoot());
 }
 
 }  // namespace rules_soiltest_100

@@ -3,18 +3,18 @@
 // naming rule, relater, delivery order and choice lists, the data-sheet folder commands
 // 36865-36870 (which the boring-log module 1.30 runs for the folder of each boring), their
 // controllers and the folder tree's context menu, and the relate dialog's data inside the folder.
-// Registering files into the folder is the core's, moving them too but for the data sheets'
-// delivery names a move renews.
+// Registering files into the folder is the core's, moving them too, but for the data sheets'
+// delivery names a registration or a move renews.
 
 #include <vector>
 
-#include "core/rules/ifileregister.h"
 #include "core/rules/ifileremover.h"
 #include "rules/rules_soiltest_100/assistfilecreater.h"
 #include "rules/rules_soiltest_100/assistfilereader.h"
 #include "rules/rules_soiltest_100/comboselectdatacreater.h"
 #include "rules/rules_soiltest_100/datachecker.h"
 #include "rules/rules_soiltest_100/filemover.h"
+#include "rules/rules_soiltest_100/fileregister.h"
 #include "rules/rules_soiltest_100/imagecreater.h"
 #include "rules/rules_soiltest_100/imagereader.h"
 #include "rules/rules_soiltest_100/namingrule.h"
@@ -30,7 +30,7 @@ namespace rules_soiltest_100 {
 
 using Operators =
     rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, DataChecker, ComboSelectDataCreater, ImageCreater,
-                            ImageReader, AssistFileCreater, AssistFileReader, brisco::IFileRegister,
+                            ImageReader, AssistFileCreater, AssistFileReader, FileRegister,
                             brisco::IFileRemover, FileMover>;
 
 // The extension object the relate dialog asks for.
