@@ -261,6 +261,49 @@ TEST_P(UndoBoring, aDataSheetMovedOrDraggedLeavesEverySheetsRecordNamedAsItIsDel
     EXPECT_TRUE(namedAsDelivered());
 }
 
+// A sheet moved into another boring's folder stands behind that folder's ORG folder, while a sheet
+// registered there goes in front of it, so the moved sheet's name counts each sheet registered or
+// removed in front of it: its record holds the name it is delivered under, with each step's undo
+// and redo.
+TEST_P(UndoBoring, aDataSheetRegisteredOrRemovedInFrontOfASheetMovedBehindTheFoldersChildrenRenamesItsRecord)
+{
+    const Road& row = acceptanceRoad(GetParam());
+    ASSERT_TRUE(startRoad(row));
+    IPelna* sheet = first(UNDONE_SHEET);
+    ASSERT_NE(sheet, nullptr);
+    IPelna* own = sheet->getTreeMainRef()->getParentNode()->getReference();
+    const auto namedAsDelivered = [&] {
+        for (IPelna* each : all(UNDONE_SHEET)) {
+            EXPECT_EQ(recordOf(each).getData("電子データシートファイル名"), each->getImageName()) << each->getName();
+        }
+        return !::testing::Test::HasFailure();
+    };
+    const auto sheetNamed = [&](const std::string& name) -> IPelna* {
+        for (IPelna* each : all(UNDONE_SHEET))
+            if (each->getName() == name)
+                return each;
+        return nullptr;
+    };
+    IPelna* other = nullptr;
+    expectEachStepUndoneAndRedone({
+        {"register a second boring, with its data-sheet folder",
+         [&] {
+             if (!registerBoring(row))
+                 return false;
+             for (IPelna* folder : all(UNDONE_SHEET_FOLDER))
+                 if (folder != own && !other)
+                     other = folder;
+             return other != nullptr;
+         }},
+        {"move the sheet into the second boring's folder", [&] { return moveInto(sheet, other) && namedAsDelivered(); }},
+        {"register a sheet there", [&] { return registerSheet(other, "含水比試験.pdf") && namedAsDelivered(); }},
+        {"register another", [&] { return registerSheet(other, "粒度試験.pdf") && namedAsDelivered(); }},
+        {"remove the first registered one",
+         [&] { return sheetNamed("含水比試験.pdf") && run(FILE_REMOVE, sheetNamed("含水比試験.pdf")) && namedAsDelivered(); }},
+    });
+    EXPECT_TRUE(namedAsDelivered());
+}
+
 // The project file's reader makes a data-sheet folder's sheets before its other children (ORG, the
 // sample-photo and store folders). A sheet the user moved behind them, into another boring's folder
 // and back into its own, stands there again each time the project file is opened again, and

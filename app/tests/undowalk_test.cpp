@@ -1174,6 +1174,13 @@ const WalkCase WALK_CASES[] = {
       {REGISTER_SEVERAL, REMOVE_FILE, MOVE_FILE, REMOVE_ENTRY, COMMENT, WRITE_IMAGE}},
      "removing the BED file before the one moved into LOG makes that one BED0002.XML, whose record keeps "
      "BED0003.XML, and the image renews it"},
+    // BORING 1.30 and 1.40: a data sheet registered in front of a sheet moved into its folder.
+    {"BORING_130", 5, {{MOVE_FILE, REGISTER_ONE}, {COMMENT}},
+     "a sheet registered into the BRG folder a sheet was moved into goes in front of it, which is delivered as "
+     "TS000002.PDF while its record keeps TS000001.PDF until the project file is opened again"},
+    {"BORING_140", 3, {{MOVE_FILE, REGISTER_ONE}, {COMMENT}},
+     "a sheet registered into the BRG folder a sheet was moved into goes in front of it, which is delivered as "
+     "TS000002.PDF while its record keeps TS000001.PDF until the project file is opened again"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {

@@ -206,8 +206,12 @@ bool FileRemoveReciver::executeRemoveRelate(IPelna* target)
 bool FileRemoveReciver::executeImageUpdate(TreeNode* node, unsigned typeId)
 {
     m_takeOver = false;
+    // A file of the type may stand behind a sub-folder (a data sheet moved into a folder goes
+    // last), and its name counts the removed one as well.
+    while (node && (!node->getReference() || node->getReference()->getType().pelnaID != typeId))
+        node = node->getNextSibling();
     IPelna* object = node ? node->getReference() : nullptr;
-    if (!object || object->getType().pelnaID != typeId || !object->hasRole(ROLE_XMLDATA))
+    if (!object || !object->hasRole(ROLE_XMLDATA))
         return true;
     const DeliveryNameElement element = deliveryNameElement(dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA)));
     if (!element.readable)
