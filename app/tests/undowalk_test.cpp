@@ -1157,6 +1157,12 @@ const WalkCase WALK_CASES[] = {
       {REGISTER_ONE, REGISTER_SEVERAL, MOVE_FILE, DRAG_ENTRY, COMMENT, REMOVE_FILE, REMOVE_ENTRY, EDIT_CELL, WRITE_IMAGE}},
      "undoing an edit of ボーリング名 gives the boring's data-sheet folder the boring's old name as its 地点名, where "
      "the folder's own 地点名 had differed from it"},
+    // BORING 1.50: the rows of a boring's store folders in order after its entry's removal is undone.
+    {"BORING_150", 7,
+     {{COMMENT, MOVE_FILE, REGISTER_ONE, WRITE_IMAGE, REMOVE_FILE, REMOVE_ENTRY, EDIT_CELL, REGISTER_SEVERAL, DRAG_ENTRY},
+      {DRAG_ENTRY, REGISTER_SEVERAL, WRITE_IMAGE, REMOVE_FILE, REGISTER_ONE, EDIT_CELL, MOVE_FILE, COMMENT, REMOVE_ENTRY}},
+     "undoing the removal of 柱状図データ.xml shows the store folders under the boring's data-sheet folder in "
+     "another order than the folder holds them"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
