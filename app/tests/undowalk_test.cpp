@@ -1181,6 +1181,12 @@ const WalkCase WALK_CASES[] = {
     {"BORING_140", 3, {{MOVE_FILE, REGISTER_ONE}, {COMMENT}},
      "a sheet registered into the BRG folder a sheet was moved into goes in front of it, which is delivered as "
      "TS000002.PDF while its record keeps TS000001.PDF until the project file is opened again"},
+    // BORING 1.50: the rows of a boring's store folders in order after its entry's removal is undone.
+    {"BORING_150", 7,
+     {{COMMENT, MOVE_FILE, REGISTER_ONE, WRITE_IMAGE, REMOVE_FILE, REMOVE_ENTRY, EDIT_CELL, REGISTER_SEVERAL, DRAG_ENTRY},
+      {DRAG_ENTRY, REGISTER_SEVERAL, WRITE_IMAGE, REMOVE_FILE, REGISTER_ONE, EDIT_CELL, MOVE_FILE, COMMENT, REMOVE_ENTRY}},
+     "undoing the removal of 柱状図データ.xml shows the store folders under the boring's data-sheet folder in "
+     "another order than the folder holds them"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {

@@ -479,7 +479,35 @@ bool TreeObserver::moveFile(CommandParameter* bag)
             }
         }
     }
+    if (node->getParentNode())
+        followChildOrder(node->getParentNode());
     return true;
+}
+
+void TreeObserver::followChildOrder(TreeNode* node)
+{
+    TreeListCtrl* tree = getTreeCtrl();
+    HTREEITEM parent = getTreeSubject()->findData(node);
+    if (!tree || !parent)
+        return;
+    HTREEITEM last = nullptr;
+    for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
+        HTREEITEM shown = getTreeSubject()->findData(child);
+        if (!shown)
+            continue;
+        const HTREEITEM expected = last ? tree->GetNextSiblingItem(last) : tree->GetChildItem(parent);
+        if (shown != expected) {
+            HTREEITEM item = insertNodeItem(child, parent, last ? last : TVI_FIRST);
+            if (!item)
+                return;
+            moveRelateFunction(item, child);
+            updateTreeItem(item, child);
+            setItemComment(item);
+            tree->DeleteItem(shown);
+            shown = item;
+        }
+        last = shown;
+    }
 }
 
 bool TreeObserver::moveFileTarget(TreeNode* node, TreeNode*)

@@ -75,6 +75,9 @@ private:
     HTREEITEM insertNodeItem(brisco::TreeNode* node, HTREEITEM parent, HTREEITEM after);
     // After the item of the node's previous sibling; first when it has none.
     HTREEITEM afterPreviousSibling(brisco::TreeNode* node);
+    // Puts the rows under the node's row in the order of its children: a guideline may reorder
+    // a folder's children (undo giving back several at once) with only the last move announced.
+    void followChildOrder(brisco::TreeNode* node);
     bool insertRegistered(CommandParameter* bag, HTREEITEM parent, bool comment);
 
     bool m_refresh = false;
