@@ -29,6 +29,7 @@
 #include "platform/mfc/cgrid.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/menu.h"
+#include "platform/win/message.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "testreset/testshared.h"
 #include "framework/kernel/logoutputitem.h"
@@ -196,6 +197,12 @@ void ProgramTest::closeProgram()
     if (frame && ::IsWindow(frame->GetSafeHwnd())) {
         pelna::ScriptedMessageBox answers({IDNO});
         ::SendMessage(frame->GetSafeHwnd(), WM_CLOSE, 0, 0);
+        // Closing the main window asks the thread to quit, which ends the program's process.
+        // Here the next case's program runs in this one: a quit pumped now would leave Qt's
+        // loops of this thread refusing to run, and every later modal window would close at once.
+        MSG quit;
+        while (::PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
         settle();
     }
     app.ExitInstance();
