@@ -100,6 +100,29 @@ protected:
         return done;
     }
 
+    // Whether every data sheet's record names the file it is delivered as (each one that does not
+    // is reported).
+    bool sheetsNamedAsDelivered()
+    {
+        for (IPelna* each : all(UNDONE_SHEET)) {
+            EXPECT_EQ(recordOf(each).getData("電子データシートファイル名"), each->getImageName()) << each->getName();
+        }
+        return !::testing::Test::HasFailure();
+    }
+
+    // The step that registers a second boring and finds its data-sheet folder, the one beside `own`.
+    Step secondBoring(const Road& row, IPelna* own, IPelna*& other)
+    {
+        return {"register a second boring, with its data-sheet folder", [this, &row, own, &other] {
+                    if (!registerBoring(row))
+                        return false;
+                    for (IPelna* folder : all(UNDONE_SHEET_FOLDER))
+                        if (folder != own && !other)
+                            other = folder;
+                    return other != nullptr;
+                }};
+    }
+
     // A data sheet registered by the menu's command at the end of the folder.
     bool registerSheet(IPelna* folder, const std::string& name)
     {
@@ -234,31 +257,17 @@ TEST_P(UndoBoring, aDataSheetMovedOrDraggedLeavesEverySheetsRecordNamedAsItIsDel
     IPelna* sheet = first(UNDONE_SHEET);
     ASSERT_NE(sheet, nullptr);
     IPelna* own = sheet->getTreeMainRef()->getParentNode()->getReference();
-    const auto namedAsDelivered = [&] {
-        for (IPelna* each : all(UNDONE_SHEET)) {
-            EXPECT_EQ(recordOf(each).getData("電子データシートファイル名"), each->getImageName()) << each->getName();
-        }
-        return !::testing::Test::HasFailure();
-    };
     IPelna* other = nullptr;
     expectEachStepUndoneAndRedone({
-        {"register a second boring, with its data-sheet folder",
-         [&] {
-             if (!registerBoring(row))
-                 return false;
-             for (IPelna* folder : all(UNDONE_SHEET_FOLDER))
-                 if (folder != own && !other)
-                     other = folder;
-             return other != nullptr;
-         }},
+        secondBoring(row, own, other),
         {"register a second sheet into the first boring's folder",
-         [&] { return registerSheet(own, "含水比試験.pdf") && namedAsDelivered(); }},
-        {"register a third", [&] { return registerSheet(own, "粒度試験.pdf") && namedAsDelivered(); }},
-        {"drag the last sheet before the first", [&] { return drag(all(UNDONE_SHEET).back(), sheet) && namedAsDelivered(); }},
+         [&] { return registerSheet(own, "含水比試験.pdf") && sheetsNamedAsDelivered(); }},
+        {"register a third", [&] { return registerSheet(own, "粒度試験.pdf") && sheetsNamedAsDelivered(); }},
+        {"drag the last sheet before the first", [&] { return drag(all(UNDONE_SHEET).back(), sheet) && sheetsNamedAsDelivered(); }},
         {"move the first registered sheet into the second boring's folder",
-         [&] { return moveInto(sheet, other) && namedAsDelivered(); }},
+         [&] { return moveInto(sheet, other) && sheetsNamedAsDelivered(); }},
     });
-    EXPECT_TRUE(namedAsDelivered());
+    EXPECT_TRUE(sheetsNamedAsDelivered());
 }
 
 // A sheet moved into another boring's folder stands behind that folder's ORG folder, while a sheet
@@ -272,12 +281,6 @@ TEST_P(UndoBoring, aDataSheetRegisteredOrRemovedInFrontOfASheetMovedBehindTheFol
     IPelna* sheet = first(UNDONE_SHEET);
     ASSERT_NE(sheet, nullptr);
     IPelna* own = sheet->getTreeMainRef()->getParentNode()->getReference();
-    const auto namedAsDelivered = [&] {
-        for (IPelna* each : all(UNDONE_SHEET)) {
-            EXPECT_EQ(recordOf(each).getData("電子データシートファイル名"), each->getImageName()) << each->getName();
-        }
-        return !::testing::Test::HasFailure();
-    };
     const auto sheetNamed = [&](const std::string& name) -> IPelna* {
         for (IPelna* each : all(UNDONE_SHEET))
             if (each->getName() == name)
@@ -286,22 +289,14 @@ TEST_P(UndoBoring, aDataSheetRegisteredOrRemovedInFrontOfASheetMovedBehindTheFol
     };
     IPelna* other = nullptr;
     expectEachStepUndoneAndRedone({
-        {"register a second boring, with its data-sheet folder",
-         [&] {
-             if (!registerBoring(row))
-                 return false;
-             for (IPelna* folder : all(UNDONE_SHEET_FOLDER))
-                 if (folder != own && !other)
-                     other = folder;
-             return other != nullptr;
-         }},
-        {"move the sheet into the second boring's folder", [&] { return moveInto(sheet, other) && namedAsDelivered(); }},
-        {"register a sheet there", [&] { return registerSheet(other, "含水比試験.pdf") && namedAsDelivered(); }},
-        {"register another", [&] { return registerSheet(other, "粒度試験.pdf") && namedAsDelivered(); }},
+        secondBoring(row, own, other),
+        {"move the sheet into the second boring's folder", [&] { return moveInto(sheet, other) && sheetsNamedAsDelivered(); }},
+        {"register a sheet there", [&] { return registerSheet(other, "含水比試験.pdf") && sheetsNamedAsDelivered(); }},
+        {"register another", [&] { return registerSheet(other, "粒度試験.pdf") && sheetsNamedAsDelivered(); }},
         {"remove the first registered one",
-         [&] { return sheetNamed("含水比試験.pdf") && run(FILE_REMOVE, sheetNamed("含水比試験.pdf")) && namedAsDelivered(); }},
+         [&] { return sheetNamed("含水比試験.pdf") && run(FILE_REMOVE, sheetNamed("含水比試験.pdf")) && sheetsNamedAsDelivered(); }},
     });
-    EXPECT_TRUE(namedAsDelivered());
+    EXPECT_TRUE(sheetsNamedAsDelivered());
 }
 
 // The project file's reader makes a data-sheet folder's sheets before its other children (ORG, the
