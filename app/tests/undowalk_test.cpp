@@ -1187,6 +1187,13 @@ const WalkCase WALK_CASES[] = {
       {DRAG_ENTRY, REGISTER_SEVERAL, WRITE_IMAGE, REMOVE_FILE, REGISTER_ONE, EDIT_CELL, MOVE_FILE, COMMENT, REMOVE_ENTRY}},
      "undoing the removal of 柱状図データ.xml shows the store folders under the boring's data-sheet folder in "
      "another order than the folder holds them"},
+    // Soil tests 1.00 (beside BORING 1.30) and 1.20: the soil-test list dragged into a data-sheet folder.
+    {"BORING_130", 107, {{REMOVE_FILE, MOVE_FILE}},
+     "STLIST.XML moved into BRG0003 stands there until the project file is opened again, which puts it back "
+     "in TEST"},
+    {"BORING_150", 7, {{REMOVE_FILE, REMOVE_FILE, MOVE_FILE}},
+     "STLIST.XML moved into BRG0001 stands there until the project file is opened again, which puts it back "
+     "in TEST"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {

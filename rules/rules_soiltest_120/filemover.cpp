@@ -60,14 +60,9 @@ bool renewSheetNames(brisco::IRule* rule)
     return rules_boring_100::renewDeliveryNamesOf(sheets);
 }
 
-FileMover::FileMover(brisco::IRule* rule) : IFileMover(rule) {}
+FileMover::FileMover(brisco::IRule* rule) : rules_soiltest_100::FileMover(rule) {}
 
 FileMover::~FileMover() = default;
-
-bool FileMover::action(IPelna*, IPelna*)
-{
-    return true;
-}
 
 bool FileMover::afterActionParam(IPelna*, IPelna*, veltro::CommandParameter* parameter)
 {

@@ -7,7 +7,7 @@
 // Everything runs as commands inside the move, so that its undo takes them back; the move back
 // of an undo leaves the store folder where the move's records put it.
 
-#include "core/rules/ifilemover.h"
+#include "rules/rules_soiltest_100/filemover.h"
 
 namespace rules_soiltest_120 {
 
@@ -17,12 +17,12 @@ namespace rules_soiltest_120 {
 // now (a move, a registration or a removal); false when a record's renewal cannot be made.
 bool renewSheetNames(brisco::IRule* rule);
 
-class FileMover : public brisco::IFileMover {
+// The 1.00 mover's refusal of a move out of the object's folder kind holds here too.
+class FileMover : public rules_soiltest_100::FileMover {
 public:
     explicit FileMover(brisco::IRule* rule);
     ~FileMover() override;
 
-    bool action(brisco::IPelna* moved, brisco::IPelna* target) override;
     bool afterActionParam(brisco::IPelna* moved, brisco::IPelna* target, veltro::CommandParameter* parameter) override;
     // The target is the object the moved one now stands before; null at the end.
     bool afterAction(brisco::IPelna* moved, brisco::IPelna* target) override;
