@@ -1194,6 +1194,10 @@ const WalkCase WALK_CASES[] = {
     {"BORING_150", 7, {{REMOVE_FILE, REMOVE_FILE, MOVE_FILE}},
      "STLIST.XML moved into BRG0001 stands there until the project file is opened again, which puts it back "
      "in TEST"},
+    // BORING 1.30-1.50: a BED file dragged out of DATA.
+    {"BORING_140", 112, {{DRAG_ENTRY, REMOVE_FILE, REGISTER_SEVERAL, MOVE_FILE, REMOVE_ENTRY}},
+     "the BED file moved into DRA keeps its data-sheet folder BRG0002 after the BED file before it is removed, "
+     "while the other folder becomes BRG0002 too; the project file opened again gives both folders empty"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {

@@ -1,8 +1,13 @@
 #include "rules/rules_boring_100/filemover.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/mastertype.h"
+#include "core/masters/pelnatypemasteroperator.h"
+#include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
@@ -13,6 +18,7 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/icommand.h"
+#include "platform/mfc/afxwin.h"
 #include "rules/rules_boring_100/boringtypes.h"
 
 namespace rules_boring_100 {
@@ -66,6 +72,33 @@ bool renewDeliveryNamesOf(const std::vector<IPelna*>& objects)
         utils->runNested(update.get());
     }
     return true;
+}
+
+std::string ownFolderKindIfElsewhere(IPelna* object)
+{
+    brisco::TreeNode* node = object ? object->getTreeMainRef() : nullptr;
+    IPelna* folder = node && node->getParentNode() ? node->getParentNode()->getReference() : nullptr;
+    const unsigned product = brisco::CoreMain::getActiveProductID();
+    brisco::CommonMasterManager* masters = folder ? brisco::CoreMain::getCommonMasterManager(product) : nullptr;
+    if (!masters)
+        return std::string();
+    brisco::PelnaTypeMasterOperator types(masters->getMaster({product, brisco::MT_PELNATYPE}), false);
+    if (!types.initData())
+        return std::string();
+    const unsigned own = types.getParentID(object->getType().pelnaID);
+    return own == 0 || own == folder->getType().pelnaID ? std::string() : types.getName(own);
+}
+
+bool movedIntoItsFolderKind(IPelna* moved)
+{
+    const std::string own = ownFolderKindIfElsewhere(moved);
+    if (own.empty())
+        return true;
+    const std::string text = "「" + moved->getName() + "」は" + own + "フォルダのファイルです。フォルダ「" +
+                             moved->getTreeMainRef()->getParentNode()->getReference()->getName() +
+                             "」へは移動できません。";
+    AfxMessageBox(text.c_str(), MB_OK | MB_ICONWARNING);
+    return false;
 }
 
 FileMover::FileMover(brisco::IRule* rule) : IFileMover(rule) {}

@@ -4,6 +4,7 @@
 // dragged BED file renews the names held in every BED file's record and in the records of the
 // files related to it, as nested commands that the move's undo takes back. No state.
 
+#include <string>
 #include <vector>
 
 #include "core/rules/ifilemover.h"
@@ -19,6 +20,18 @@ bool renewDeliveryNamesOf(const std::vector<brisco::IPelna*>& objects);
 // registration, removal or move shifts those of BED files the core's renewal of the files
 // following it in its folder does not reach (one outside DATA, one behind a log dropped into DATA).
 bool renewBedDeliveryNames();
+
+// The name of the folder kind the object-type master gives the object's kind, when the object
+// stands in a folder of another kind; empty when it stands in its own, when the master gives its
+// kind none, or when the masters cannot be read. Some files keep to their kind's folder: the
+// medium and the project file place a soil-test file by its kind (the soil-test list in TEST, a
+// data sheet in its boring's folder), and from guideline 1.30 on a BED file's place among those
+// in DATA numbers its boring's data-sheet folder.
+std::string ownFolderKindIfElsewhere(brisco::IPelna* object);
+
+// True when the object moved stands in a folder of its own kind; otherwise says so in a message
+// and answers false, which refuses the move.
+bool movedIntoItsFolderKind(brisco::IPelna* moved);
 
 class FileMover : public brisco::IFileMover {
 public:

@@ -309,9 +309,10 @@ IPelna* FileMover::getSender(IPelna* object)
     return folderOf(object);
 }
 
-bool FileMover::action(IPelna*, IPelna*)
+bool FileMover::action(IPelna* moved, IPelna*)
 {
-    return true;
+    // Each BED file's data-sheet folder is numbered by the BED file's place among those in DATA.
+    return moved->getType().pelnaID != BED_FILE || rules_boring_100::movedIntoItsFolderKind(moved);
 }
 
 bool FileMover::afterAction(IPelna* moved, IPelna* reference)

@@ -1,12 +1,7 @@
 #include "rules/rules_soiltest_100/filemover.h"
 
-#include <string>
 #include <vector>
 
-#include "core/masters/commonmastermanager.h"
-#include "core/masters/mastertype.h"
-#include "core/masters/pelnatypemasteroperator.h"
-#include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
@@ -14,7 +9,6 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
-#include "platform/mfc/afxwin.h"
 #include "rules/rules_boring_100/filemover.h"
 #include "rules/rules_soiltest_100/soiltesttypes.h"
 
@@ -46,35 +40,13 @@ bool renewSheetDeliveryNames()
     return rules_boring_100::renewDeliveryNamesOf(renewed);
 }
 
-std::string ownFolderKindIfElsewhere(IPelna* object)
-{
-    brisco::TreeNode* node = object ? object->getTreeMainRef() : nullptr;
-    IPelna* folder = node && node->getParentNode() ? node->getParentNode()->getReference() : nullptr;
-    const unsigned product = brisco::CoreMain::getActiveProductID();
-    brisco::CommonMasterManager* masters = folder ? brisco::CoreMain::getCommonMasterManager(product) : nullptr;
-    if (!masters)
-        return std::string();
-    brisco::PelnaTypeMasterOperator types(masters->getMaster({product, brisco::MT_PELNATYPE}), false);
-    if (!types.initData())
-        return std::string();
-    const unsigned own = types.getParentID(object->getType().pelnaID);
-    return own == 0 || own == folder->getType().pelnaID ? std::string() : types.getName(own);
-}
-
 FileMover::FileMover(brisco::IRule* rule) : IFileMover(rule) {}
 
 FileMover::~FileMover() = default;
 
 bool FileMover::action(IPelna* moved, IPelna*)
 {
-    const std::string own = ownFolderKindIfElsewhere(moved);
-    if (own.empty())
-        return true;
-    const std::string text = "「" + moved->getName() + "」は" + own + "フォルダのファイルです。フォルダ「" +
-                             moved->getTreeMainRef()->getParentNode()->getReference()->getName() +
-                             "」へは移動できません。";
-    AfxMessageBox(text.c_str(), MB_OK | MB_ICONWARNING);
-    return false;
+    return rules_boring_100::movedIntoItsFolderKind(moved);
 }
 
 bool FileMover::afterAction(IPelna* moved, IPelna*)
