@@ -61,9 +61,9 @@ void Relate::makeRefrectCommonDataList(std::list<unsigned>& ids)
 
 bool Relate::refrectCommonData(IPelna* from, IPelna* to, unsigned id)
 {
-    // The photo's own value comes back with the relation's undo, once the relation is dropped
-    // again; a relation moved from another boring gets that boring's value first, so the photo's
-    // value is given back last.
+    // The relation's undo gives the photo its own value back after all else it takes back: for a
+    // photo moved over from another boring it first relates the photo to that one again, which
+    // copies that boring's value once more.
     const std::string element = vanto::DesignCommonFunction::getXMLSpecialElement(to, id);
     if (element.empty())
         return false;
