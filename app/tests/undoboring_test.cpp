@@ -39,6 +39,8 @@ constexpr unsigned UNDONE_DRAWING = 5009;
 constexpr unsigned UNDONE_PHOTO = 5011;
 constexpr unsigned UNDONE_SHEET_FOLDER = 5018;
 constexpr unsigned UNDONE_SHEET = 5019;
+constexpr unsigned RELATE_ON = 32772;
+constexpr unsigned RELATE_OFF = 32773;
 
 struct BoringState {
     Snapshot shot;
@@ -82,6 +84,35 @@ protected:
         const bool done = veltro::processCommandWithParameter(id, bag);
         settle();
         return done;
+    }
+
+    // The photo related to the boring (32772) or its relation dropped (32773); a photo related to
+    // another boring is moved over when the user agrees.
+    bool relation(unsigned id, IPelna* boring, IPelna* photo)
+    {
+        auto* bag = new veltro::CommandParameter({PRODUCT, id, 1});
+        bag->setTarget(new unsigned(boring->getID()));
+        bag->setParameter("ObjectID", new unsigned(photo->getID()), nullptr);
+        pelna::ScriptedMessageBox answers({IDYES});
+        const bool done = veltro::processCommandWithParameter(id, bag);
+        settle();
+        return done;
+    }
+
+    // The step that types the value into the object's element as the input grid does.
+    Step typed(IPelna* object, const std::string& element, const std::string& value)
+    {
+        return {"type a value into the record", [this, object, element, value] {
+                    edit(object, element, value);
+                    settle();
+                    return recordOf(object).getData(element) == value;
+                }};
+    }
+
+    // Whether the photo's record holds the boring's name.
+    bool sameName(IPelna* photo, IPelna* boring)
+    {
+        return recordOf(photo).getData("ボーリング名") == recordOf(boring).getData("ボーリング名");
     }
 
     // A BED file of the row's kind registered by the menu's command into the folder of the first.
@@ -168,14 +199,42 @@ protected:
         ASSERT_NE(bed, nullptr);
         IPelna* second = nullptr;
         expectEachStepUndoneAndRedone({
-            {"register a second boring",
-             [&] {
-                 second = registerBoring(row) ? all(UNDONE_BED).back() : nullptr;
-                 return second && second != bed;
-             }},
+            secondRegistered(row, bed, second),
             {"drag it before the first", [&] { return drag(second, bed); }},
             {"remove one", [&] { return run(FILE_REMOVE, dragged ? second : bed); }},
         });
+    }
+
+    // The step that registers a second boring beside `bed`, found in `second`.
+    Step secondRegistered(const Road& row, IPelna* bed, IPelna*& second)
+    {
+        return {"register a second boring", [this, &row, bed, &second] {
+                    second = registerBoring(row) ? all(UNDONE_BED).back() : nullptr;
+                    return second && second != bed;
+                }};
+    }
+
+    // The core photo's own name typed, then the photo related to its boring again after its
+    // relation was dropped, or `moved` to a second boring of a name of its own: each step undone
+    // and redone gives back the photo's record as the step left it.
+    void relateAfterTypingItsName(bool moved)
+    {
+        const Road& row = acceptanceRoad(GetParam());
+        ASSERT_TRUE(startRoad(row));
+        IPelna* bed = first(UNDONE_BED);
+        IPelna* photo = first(UNDONE_PHOTO);
+        ASSERT_TRUE(bed && photo);
+        IPelna* boring = bed;
+        std::vector<Step> steps;
+        if (moved) {
+            steps.push_back(secondRegistered(row, bed, boring));
+            steps.push_back({"type the second boring's name", [&] { return typed(boring, "ボーリング名", "BH-7").run(); }});
+        } else {
+            steps.push_back({"drop the photo's relation", [&] { return relation(RELATE_OFF, bed, photo); }});
+        }
+        steps.push_back(typed(photo, "ボーリング名", "コア-1"));
+        steps.push_back({"relate the photo", [&] { return relation(RELATE_ON, boring, photo) && sameName(photo, boring); }});
+        expectEachStepUndoneAndRedone(steps);
     }
 
     void expectEachStepUndoneAndRedone(const std::vector<Step>& steps)
@@ -219,6 +278,19 @@ TEST_P(UndoBoring, aBoringsRemovalUndoneGivesItsCorePhotoTheRecordItHad)
         {"remove the boring", [&] { return run(FILE_REMOVE, bed); }},
     });
     EXPECT_EQ(recordOf(photo).getData("ボーリング名"), taken);
+}
+
+// A core photo related to a boring takes the boring's serial number and name. The photo's own
+// name, typed while it was related to nothing or to another boring, comes back with the
+// relation's undo, and the redo takes the boring's again.
+TEST_P(UndoBoring, aCorePhotoRelatedAgainGetsItsOwnNameBackWithTheUndo)
+{
+    relateAfterTypingItsName(false);
+}
+
+TEST_P(UndoBoring, aCorePhotoMovedToAnotherBoringGetsItsOwnNameBackWithTheUndo)
+{
+    relateAfterTypingItsName(true);
 }
 
 TEST_P(UndoBoring, theRemovalOfABoringDraggedFirstUndoesAndRedoesExactly)

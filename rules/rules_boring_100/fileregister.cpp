@@ -15,11 +15,13 @@ bool FileRegister::afterAction(brisco::IPelna* object, veltro::CommandParameter*
     if (!object || object->getType().pelnaID != BED_FILE)
         return true;
     // A read names every file as it stood.
-    const bool* reading = parameter && parameter->getParameter("ReadImage") ? veltro::getFirstParameter<bool>(parameter, "ReadImage")
-                                                                              : nullptr;
-    if (reading && *reading)
-        return true;
-    return renewBedDeliveryNames();
+    return isReadState(parameter) || renewBedDeliveryNames();
+}
+
+bool FileRegister::isReadState(veltro::CommandParameter* parameter)
+{
+    const bool* reading = veltro::getFirstParameter<bool>(parameter, "ReadImage");
+    return reading && *reading;
 }
 
 }  // namespace rules_boring_100

@@ -11,6 +11,10 @@ public:
     using brisco::IFileRegister::IFileRegister;
 
     bool afterAction(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
+
+    // Whether a reader (of an image or a project file) registers the file: the bag's first
+    // "ReadImage" value; false without one. The soil-test registers ask it too.
+    static bool isReadState(veltro::CommandParameter* parameter);
 };
 
 }  // namespace rules_boring_100

@@ -61,14 +61,6 @@ bool FileRegister::action(IPelna*, veltro::CommandParameter*)
     return true;
 }
 
-bool FileRegister::isReadState(veltro::CommandParameter* parameter)
-{
-    if (!parameter || !parameter->getParameter("ReadImage"))
-        return false;
-    const bool* flag = veltro::getFirstParameter<bool>(parameter, "ReadImage");
-    return flag && *flag;
-}
-
 bool FileRegister::afterAction(IPelna* object, veltro::CommandParameter* parameter)
 {
     if (object->getType().pelnaID != rules_boring_100::BED_FILE || isReadState(parameter))

@@ -21,8 +21,6 @@ public:
 protected:
     // False only when the file could not be read and the user chose not to register it.
     virtual bool setBoringDataFileInfo(brisco::IPelna* object);
-    // The first "ReadImage" value of the bag; false without one.
-    virtual bool isReadState(veltro::CommandParameter* parameter);
     // The record's values read from the file; the undo of the file's removal ("Restore") gives the
     // record back as the user left it instead, whatever the file holds now, and asks only about a
     // file gone away. False when the user chose not to register the file.

@@ -1,10 +1,14 @@
 #include "rules/rules_boring_130/relate.h"
 
 #include <iterator>
+#include <new>
+#include <string>
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "framework/commands/editdatamement.h"
+#include "framework/kernel/commandutils.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_boring_100/boringtypes.h"
 
@@ -57,7 +61,15 @@ void Relate::makeRefrectCommonDataList(std::list<unsigned>& ids)
 
 bool Relate::refrectCommonData(IPelna* from, IPelna* to, unsigned id)
 {
-    return copySpecialItem(from, to, id);
+    // The relation's undo gives the photo its own value back after all else it takes back: for a
+    // photo moved over from another boring it first relates the photo to that one again, which
+    // copies that boring's value once more.
+    const std::string element = vanto::DesignCommonFunction::getXMLSpecialElement(to, id);
+    if (element.empty())
+        return false;
+    auto* former = new (std::nothrow)
+        veltro::EditDataMement(element, vanto::DesignCommonFunction::getXMLSpecialData(to, id), to->getID());
+    return veltro::CommandUtils::keepOldest(former) && copySpecialItem(from, to, id);
 }
 
 bool Relate::refrectCommonData(IPelna* object)

@@ -1,7 +1,7 @@
 #pragma once
 // The relations of the BORING folder in guideline 1.30: those of 1.00; an object of type 5011
-// related to a boring takes the boring's serial number and name, and a data-sheet folder is never
-// related through the relate dialog.
+// related to a boring takes the boring's serial number and name, which the relation's undo gives
+// back as they were, and a data-sheet folder is never related through the relate dialog.
 
 #include <list>
 
@@ -25,6 +25,9 @@ public:
 protected:
     // Copies the items of the list from the object's first related object into its record.
     virtual bool refrectCommonData(brisco::IPelna* object);
+    // Copies one item, with the undo record that gives the object its former value back after
+    // everything the relating command did (veltro::CommandUtils::keepOldest); false when the
+    // object's record has no such item or the record cannot be kept.
     bool refrectCommonData(brisco::IPelna* from, brisco::IPelna* to, unsigned id);
     void makeRefrectCommonDataList(std::list<unsigned>& ids);
 };

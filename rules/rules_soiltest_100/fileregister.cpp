@@ -2,8 +2,7 @@
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
-#include "framework/kernel/commandparameter.h"
-#include "framework/kernel/helpers.h"
+#include "rules/rules_boring_100/fileregister.h"
 #include "rules/rules_soiltest_100/filemover.h"
 #include "rules/rules_soiltest_100/soiltesttypes.h"
 
@@ -13,11 +12,7 @@ bool FileRegister::afterAction(brisco::IPelna* object, veltro::CommandParameter*
 {
     if (!object || object->getType().pelnaID != DATASHEET_FILE)
         return true;
-    const bool* reading =
-        parameter && parameter->getParameter("ReadImage") ? veltro::getFirstParameter<bool>(parameter, "ReadImage") : nullptr;
-    if (reading && *reading)
-        return true;
-    return renewSheetDeliveryNames();
+    return rules_boring_100::FileRegister::isReadState(parameter) || renewSheetDeliveryNames();
 }
 
 }  // namespace rules_soiltest_100

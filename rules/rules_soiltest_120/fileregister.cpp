@@ -23,6 +23,7 @@
 #include "framework/kernel/mement.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
+#include "rules/rules_boring_100/fileregister.h"
 #include "rules/rules_soiltest_120/filemover.h"
 #include "rules/rules_soiltest_120/idatasheetfilereader.h"
 #include "rules/rules_soiltest_120/soiltesttree.h"
@@ -108,7 +109,8 @@ bool FileRegister::action(IPelna* object, CommandParameter* bag)
     switch (object->getType().pelnaID) {
     case DATASHEET_FILE:
         // An exchange file put on the data-sheet folder would become a second data sheet.
-        if (isReadState(bag) || !cp932::equalsNoCase(brisco::FileInfoGetter::getExt(realPathOf(object)), "XML"))
+        if (rules_boring_100::FileRegister::isReadState(bag) ||
+            !cp932::equalsNoCase(brisco::FileInfoGetter::getExt(realPathOf(object)), "XML"))
             return true;
         logRefusal("データシート交換用データファイル(XML)は電子データシートとして登録できません。",
                    "電子データシートの下の「登録してください（データシート交換用データファイル）」に登録してください。");
@@ -168,7 +170,7 @@ bool FileRegister::afterAction(IPelna* object, CommandParameter* parameter)
                     updateDataSheetFile(DATASHEET_FILE, before);
                 // A new sheet goes before the folder's sample-photo folder, ahead of a sheet
                 // dropped on the folder behind it, whose number it shifts.
-                if (!restored && !isReadState(parameter))
+                if (!restored && !rules_boring_100::FileRegister::isReadState(parameter))
                     renewSheetNames(getIRule());
             }
         } catch (...) {
@@ -183,7 +185,8 @@ bool FileRegister::afterAction(IPelna* object, CommandParameter* parameter)
         // A reader of an image or a project file brings the management data along itself; an
         // exchange file that undo brings back finds the records as their own undo records give
         // them back, not as the file read anew would fill them.
-        return isReadState(parameter) || isRestored(parameter) || setDataSheetFileInfo(object, parameter);
+        return rules_boring_100::FileRegister::isReadState(parameter) || isRestored(parameter) ||
+               setDataSheetFileInfo(object, parameter);
     case GRAPH_HOLDER:
         setVirtualImageFile(object, GRAPH_PLACEHOLDER_NAME);
         updateVirtualImageFile(object);
@@ -195,12 +198,6 @@ bool FileRegister::afterAction(IPelna* object, CommandParameter* parameter)
     default:
         return true;
     }
-}
-
-bool FileRegister::isReadState(CommandParameter* parameter)
-{
-    const bool* reading = parameter ? veltro::getFirstParameter<bool>(parameter, "ReadImage") : nullptr;
-    return reading && *reading;
 }
 
 void FileRegister::keepBeforePhotoFolder(IPelna* store)

@@ -33,8 +33,6 @@ protected:
     virtual bool registStoreFolder(brisco::IPelna* dataSheetFile, veltro::CommandParameter* parameter);
     // Reads the exchange file into the management data; false refuses the registration.
     virtual bool setDataSheetFileInfo(brisco::IPelna* exchangeFile, veltro::CommandParameter* parameter);
-    // Whether a reader (of an image or a project file) registers the file ("ReadImage").
-    static bool isReadState(veltro::CommandParameter* parameter);
     // A store folder made again after the sample-photo folder (undo of a data-sheet folder's
     // removal brings its folders back at its end) goes back before it, where the store folders
     // stand; one right behind a data sheet stays there, behind the sheet moved after that folder.
