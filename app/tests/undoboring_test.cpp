@@ -41,6 +41,7 @@ constexpr unsigned UNDONE_SHEET_FOLDER = 5018;
 constexpr unsigned UNDONE_SHEET = 5019;
 constexpr unsigned RELATE_ON = 32772;
 constexpr unsigned RELATE_OFF = 32773;
+constexpr unsigned UNDONE_LIST = 5016;
 
 struct BoringState {
     Snapshot shot;
@@ -476,6 +477,45 @@ TEST_P(UndoBoring, aFileDroppedIntoAnotherGuidelinesFolderIsRefusedAndChangesNot
     }
 }
 
+// A result list dropped on a data-sheet folder or its sub-folder: the project file and the medium
+// hold it only in the soil-test folder itself, the check no longer found it there, and the project
+// file opened again put it back. The move is refused with a message naming the list, and changes
+// nothing; a drag that leaves it in the soil-test folder goes on.
+class UndoBoringLists : public UndoBoring {};
+
+TEST_P(UndoBoringLists, aResultListDroppedOnADataSheetFolderIsRefusedAndChangesNothing)
+{
+    ASSERT_TRUE(startRoad(acceptanceRoad(GetParam())));
+    const std::vector<IPelna*> lists = all(UNDONE_LIST);
+    IPelna* sheet = first(UNDONE_SHEET);
+    ASSERT_TRUE(!lists.empty() && sheet);
+    IPelna* sheetFolder = sheet->getTreeMainRef()->getParentNode()->getReference();
+    std::vector<IPelna*> folders = {sheetFolder};
+    for (brisco::TreeNode* child = sheetFolder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
+        if (child->getReference() && child->getReference()->hasRole(brisco::ROLE_FOLDER))
+            folders.push_back(child->getReference());
+    }
+    ASSERT_GT(folders.size(), 1u) << "the data-sheet folder has a sub-folder";
+    auto* stack = brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    const std::size_t undoable = stack->getUndoListCount();
+    const BoringState before = state();
+    for (IPelna* list : lists) {
+        for (IPelna* folder : folders) {
+            pelna::ScriptedMessageBox answers({IDOK});
+            EXPECT_FALSE(moveInto(list, folder)) << list->getName() << " into " << folder->getName();
+            ASSERT_EQ(answers.shown().size(), 1u) << list->getName() << " into " << folder->getName();
+            EXPECT_NE(answers.shown().front().text.find("「" + list->getName() + "」"), std::string::npos)
+                << answers.shown().front().text;
+            EXPECT_EQ(state(), before) << list->getName() << " into " << folder->getName();
+            EXPECT_EQ(stack->getUndoListCount(), undoable) << "a refused move leaves no undo step";
+        }
+    }
+    pelna::ScriptedMessageBox answers({IDOK});
+    EXPECT_TRUE(drag(lists.front(), sheetFolder)) << "before the data-sheet folder, in the soil-test folder";
+    EXPECT_TRUE(answers.shown().empty());
+    EXPECT_EQ(lists.front()->getTreeMainRef()->getNextSibling(), sheetFolder->getTreeMainRef());
+}
+
 // The boring's log and drawing stand in its list in the order they were related; the one related
 // first moved into the other's folder behind it, the other's removal undone gives it back last in
 // the list, where it stood, not before the file its node now precedes.
@@ -504,6 +544,10 @@ TEST_P(UndoBoringFiles, aRelatedFileRemovedAfterItsPartnerMovedBehindItComesBack
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, UndoBoring, ::testing::Values("BORING_130", "BORING_140", "BORING_150"),
+                         [](const ::testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
+
+// The rows whose soil-test folder holds a result list.
+INSTANTIATE_TEST_SUITE_P(Rows, UndoBoringLists, ::testing::Values("BORING_150"),
                          [](const ::testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
 
 INSTANTIATE_TEST_SUITE_P(Rows, UndoBoringFiles,

@@ -224,7 +224,12 @@ bool FileMoveMemento::action()
     std::unique_ptr<ICommand> back = createTargetCommand(FILE_MOVE, m_objectId);
     if (!back)
         throw PelnaCoreException();
-    if (m_oldParentId)
+    // Back to the end of its folder: one moved within that folder goes last there again (a drop on
+    // the folder it stands in would keep it in front of the folder's sub-folders).
+    TreeNode* parent = moved->getTreeMainRef() ? moved->getTreeMainRef()->getParentNode() : nullptr;
+    if (m_oldParentId && !m_nextSiblingId && objectOf(parent) && objectOf(parent)->getID() == m_oldParentId)
+        back->getParameter()->setParameter("ObjectID", new unsigned(0), nullptr);
+    else if (m_oldParentId)
         back->getParameter()->setParameter("ParentObjectID", new unsigned(m_oldParentId), nullptr);
     if (m_nextSiblingId)
         back->getParameter()->setParameter("ObjectID", new unsigned(m_nextSiblingId), nullptr);

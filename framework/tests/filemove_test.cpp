@@ -103,6 +103,40 @@ TEST_F(FileMoveTest, movesPlaceTheFileAndOneUndoPutsItBackWithItsNamesRenewed)
     }
 }
 
+// The last of a folder's sub-folders moved before one of its neighbours: the undo puts it back
+// last, not before the first sub-folder that now follows it.
+TEST_F(FileMoveTest, anObjectMovedWithinItsFolderFromTheEndComesBackLastThere)
+{
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32872, 1});
+    bag->setTarget(new unsigned(report->getID()));
+    bag->setParameter("PelnaID", new unsigned(ORG_FOLDER), nullptr);
+    bag->setParameter("name", new std::string("ORG2"), &veltro::CommandParameter::defaultDeleteFunc);
+    bag->setParameter("insertID", new unsigned(0), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(32872, bag));
+    IPelna* last = children(report).back();
+    ASSERT_NE(last, org);
+    ASSERT_TRUE(last->hasRole(brisco::ROLE_FOLDER));
+    struct Case {
+        const char* what;
+        IPelna* before;
+    };
+    const Case cases[] = {
+        {"before the sub-folder in front of it", org},
+        {"before a file", files[1]},
+    };
+    const std::vector<IPelna*> start = children(report);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(move(last, c.before, nullptr));
+        ASSERT_NE(children(report), start);
+        ASSERT_TRUE(stack()->undo());
+        EXPECT_EQ(children(report), start);
+        ASSERT_TRUE(stack()->redo());
+        ASSERT_TRUE(stack()->undo());
+        EXPECT_EQ(children(report), start);
+    }
+}
+
 TEST_F(FileMoveTest, aMoveTheGuidelineRefusesChangesNothing)
 {
     const std::vector<IPelna*> start = children(report);
