@@ -1198,6 +1198,23 @@ const WalkCase WALK_CASES[] = {
     {"BORING_140", 112, {{DRAG_ENTRY, REMOVE_FILE, REGISTER_SEVERAL, MOVE_FILE, REMOVE_ENTRY}},
      "the BED file moved into DRA keeps its data-sheet folder BRG0002 after the BED file before it is removed, "
      "while the other folder becomes BRG0002 too; the project file opened again gives both folders empty"},
+    {"BORING_150", 16,
+     {{REGISTER_SEVERAL, REMOVE_ENTRY, REMOVE_FILE, EDIT_CELL, DRAG_ENTRY, REGISTER_ONE, MOVE_FILE},
+      {REGISTER_SEVERAL, REMOVE_FILE, MOVE_FILE, REMOVE_ENTRY, REGISTER_ONE, DRAG_ENTRY}},
+     "removing the BED file before the one moved into LOG makes that one BED0002.XML, whose folder's record keeps "
+     "BED0003.XML; undoing a later drag renews it"},
+    {"BORING_130", 31,
+     {{EDIT_CELL, REGISTER_SEVERAL, REMOVE_ENTRY, DRAG_ENTRY, REGISTER_ONE, MOVE_FILE, REMOVE_FILE},
+      {REMOVE_FILE, REMOVE_ENTRY, REGISTER_ONE, DRAG_ENTRY, MOVE_FILE},
+      {REGISTER_ONE, MOVE_FILE, DRAG_ENTRY}},
+     "a BED file registered into DATA in front of the one moved into DRA takes its number, and its new folder "
+     "BRG0002 stands beside that one's BRG0002, which the check finds twice; undoing a later drag leaves one BRG0003"},
+    {"BORING_140", 9, {{REMOVE_FILE, MOVE_FILE, REMOVE_ENTRY}},
+     "removing a BED file of DATA numbers the one moved into DRA anew, whose data-sheet folder keeps BRG0003 in its "
+     "record; the project file opened again finds no folder of that name and loses the folder's values"},
+    {"BORING_150", 3, {{MOVE_FILE, REMOVE_ENTRY}, {MOVE_FILE}},
+     "STLIST.PDF dropped on a data-sheet folder stands there, where the check no longer finds a result list; the "
+     "project file opened again puts it back in TEST"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
