@@ -294,6 +294,32 @@ TEST_P(UndoBoring, aCorePhotoMovedToAnotherBoringGetsItsOwnNameBackWithTheUndo)
     relateAfterTypingItsName(true);
 }
 
+// A core photo whose relation was dropped loses its delivery name with its record's 写真ファイル名;
+// related again it is delivered under the boring's serial once more, and its record says so, as
+// the relate's own record that the undo takes back, before and after a later registration.
+TEST_P(UndoBoring, aCorePhotoRelatedAgainHasItsDeliveryNameInItsRecordThroughEveryUndo)
+{
+    const Road& row = acceptanceRoad(GetParam());
+    ASSERT_TRUE(startRoad(row));
+    IPelna* bed = first(UNDONE_BED);
+    IPelna* photo = first(UNDONE_PHOTO);
+    ASSERT_TRUE(bed && photo);
+    const std::string delivered = photo->getImageName();
+    ASSERT_EQ(recordOf(photo).getData("写真ファイル名"), delivered);
+    IPelna* second = nullptr;
+    expectEachStepUndoneAndRedone({
+        {"drop the photo's relation",
+         [&] { return relation(RELATE_OFF, bed, photo) && recordOf(photo).getData("写真ファイル名").empty(); }},
+        {"relate the photo again",
+         [&] {
+             return relation(RELATE_ON, bed, photo) && photo->getImageName() == delivered &&
+                    recordOf(photo).getData("写真ファイル名") == delivered;
+         }},
+        secondRegistered(row, bed, second),
+    });
+    EXPECT_EQ(recordOf(photo).getData("写真ファイル名"), delivered);
+}
+
 TEST_P(UndoBoring, theRemovalOfABoringDraggedFirstUndoesAndRedoesExactly)
 {
     removeAfterADrag(true);

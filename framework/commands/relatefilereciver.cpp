@@ -22,13 +22,14 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "framework/commands/deliverynameelement.h"
+#include "framework/commands/editdatamement.h"
 #include "framework/commands/guidelinelookup.h"
 #include "framework/commands/relatefilememento.h"
 #include "framework/commands/targetcommand.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
-#include "framework/kernel/mainwindow.h"
 #include "framework/kernel/mement.h"
 #include "platform/win/messagebox.h"
 #include "framework/kernel/frameworkids.h"
@@ -207,7 +208,7 @@ bool RelateFileReciver::action()
     if (!second)
         return false;
     Reciver::action();
-    if (!afterAction_ruleVisitor())
+    if (!afterAction_ruleVisitor() || !updateSenderImageName())
         return false;
     getParameter()->rollback();
     return true;
@@ -262,19 +263,27 @@ bool RelateFileReciver::updateSenderImageName()
         return false;
     if (!CommonFunction::getSchemaMaster(pair.sender->getType().pelnaID))
         return true;
-    auto request = [productId](IPelna* object) {
-        auto* bag = new CommandParameter({productId, IMAGE_NAME_UPDATE, 0});
-        bag->setTarget(new unsigned(object->getID()));
-        mainwindow::sendRequest(IMAGE_NAME_UPDATE, bag);
-    };
-    PelnaRelate::RelateList sameType;
-    relateOf(pair.acceptor).getRelateByPelnaID(pair.sender->getType().pelnaID, sameType);
-    for (IPelna* object : sameType) {
-        if (!object->isLock())
-            request(object);
+    if (!pair.sender->hasRole(ROLE_XMLDATA))
+        return true;
+    auto& data = dynamic_cast<PelnaXmlData&>(pair.sender->getRole(ROLE_XMLDATA));
+    const DeliveryNameElement element = deliveryNameElement(data);
+    if (!element.readable)
+        return false;
+    // Only an empty name is the relation's to give (dropping a relation empties it); a name that
+    // was read or typed stays.
+    if (element.name.empty() || !data.getData(element.name).empty())
+        return true;
+    // The update keeps the name it replaces only where it is numbered over the followers; any
+    // other is kept here, so that the relate's undo takes it back.
+    if (!element.serial) {
+        auto* record = new EditDataMement(element.name, std::string(), pair.sender->getID());
+        if (!getMement()->appendMement(record)) {
+            delete record;
+            return false;
+        }
     }
-    request(pair.sender);
-    return true;
+    std::unique_ptr<ICommand> update = createTargetCommand(IMAGE_NAME_UPDATE, pair.sender->getID());
+    return update && fetchManager<CommandUtils>(productId, CommandUtils::MANAGER_ID)->runNested(update.get());
 }
 
 bool RelateFileReciver::afterAction_ruleVisitor()

@@ -12,7 +12,8 @@ namespace veltro {
 
 // Relates the sender of "ObjectID" to the acceptor of "Target" as the
 // acceptor's guideline allows, moving a former relation on the user's word,
-// and shows the sender a second time below the acceptor.
+// shows the sender a second time below the acceptor and gives the sender's
+// record the delivery name the relation gives where the record has none.
 class RelateFileReciver : public Reciver {
 public:
     using Reciver::Reciver;
@@ -22,6 +23,8 @@ protected:
     // The second node before which the sender's goes: that of the object that
     // follows the sender in the acceptor's list; null to append.
     virtual brisco::TreeNode* getInsertRelateNode(brisco::IPelna* acceptor, brisco::IPelna* sender);
+    // Writes the sender's delivery name into its record's empty delivery-name
+    // element, as a nested update that the relate's undo takes back.
     virtual bool updateSenderImageName();
     virtual bool afterAction_ruleVisitor();
 
