@@ -16,16 +16,24 @@ namespace rules_soiltest_100 {
 
 using brisco::IPelna;
 
-bool renewSheetDeliveryNames()
+std::vector<IPelna*> unlockedSheets()
 {
     auto* hierarchy = brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
-    std::vector<IPelna*> renewed;
+    std::vector<IPelna*> sheets;
     brisco::PelnaIDFilter filter(DATASHEET_FILE, true);
     brisco::NodeIterator walk(hierarchy->getRoot(), true, &filter);
     for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
         IPelna* sheet = node->getReference();
-        if (!sheet || sheet->isLock())
-            continue;
+        if (sheet && !sheet->isLock())
+            sheets.push_back(sheet);
+    }
+    return sheets;
+}
+
+bool renewSheetDeliveryNames()
+{
+    std::vector<IPelna*> renewed;
+    for (IPelna* sheet : unlockedSheets()) {
         if (sheet->hasRole(brisco::ROLE_XMLDATA))
             renewed.push_back(sheet);
         if (!sheet->hasRole(brisco::ROLE_RELATE))

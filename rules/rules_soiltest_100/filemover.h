@@ -4,9 +4,14 @@
 // the records of every data sheet and of the originals related to them, as nested commands that
 // the move's undo takes back. No state.
 
+#include <vector>
+
 #include "core/rules/ifilemover.h"
 
 namespace rules_soiltest_100 {
+
+// The data sheets of the tree that are not locked, in the tree's order.
+std::vector<brisco::IPelna*> unlockedSheets();
 
 // The delivery-name elements of every data sheet and of the originals related to it follow the
 // tree order; locked ones keep theirs. Run nested in the command executing now (a move,

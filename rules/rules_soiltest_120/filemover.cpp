@@ -6,12 +6,9 @@
 
 #include "core/rules/irule.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/managerfetch.h"
-#include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnarelate.h"
-#include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/commands/restoredfile.h"
 #include "framework/kernel/commandparameter.h"
@@ -38,13 +35,9 @@ bool renewSheetNames(brisco::IRule* rule)
 {
     std::unique_ptr<brisco::IDataEditValidatation> made(rule ? rule->createDataEditValidation() : nullptr);
     auto* validation = dynamic_cast<DataEditValidatation*>(made.get());
-    auto* hierarchy = brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
     std::vector<IPelna*> sheets;
-    brisco::PelnaIDFilter filter(DATASHEET_FILE, true);
-    brisco::NodeIterator walk(hierarchy->getRoot(), true, &filter);
-    for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-        IPelna* sheet = node->getReference();
-        if (sheet && !sheet->isLock() && sheet->hasRole(brisco::ROLE_XMLDATA))
+    for (IPelna* sheet : rules_soiltest_100::unlockedSheets()) {
+        if (sheet->hasRole(brisco::ROLE_XMLDATA))
             sheets.push_back(sheet);
     }
     // The store folders and exchange files first: they are told apart by the name still recorded.
