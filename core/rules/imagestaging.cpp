@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "core/rules/earlierimage.h"
 #include "core/runtime/formatstring.h"
@@ -53,8 +55,10 @@ bool standing(const std::string& path)
     return ::lstat(path.c_str(), &status) == 0;
 }
 
+// A run's folder is made from this pattern (mkdtemp); its name before the X's marks a run's folder.
+constexpr std::string_view STAGING_PATTERN = ".pelna-image-XXXXXX";
+constexpr std::string_view STAGING_PREFIX = STAGING_PATTERN.substr(0, STAGING_PATTERN.size() - 6);
 // In a run's folder: its journal, the mark that its media are in place, and the earlier media.
-constexpr const char* STAGING_PREFIX = ".pelna-image-";
 constexpr const char* JOURNAL_NAME = "commit.journal";
 constexpr const char* PLACED_MARK = "commit.placed";
 constexpr const char* EARLIER_ASIDE = ".earlier";
@@ -293,7 +297,7 @@ const std::string& ImageStaging::folder()
     } else {
         m_recovered = recoverKilledRuns(m_output);
     }
-    std::string pattern = path::join(m_output, std::string(STAGING_PREFIX) + "XXXXXX");
+    std::string pattern = path::join(m_output, STAGING_PATTERN);
     if (::mkdtemp(pattern.data()) == nullptr) {
         fail(m_output, errno);
         return m_folder;
