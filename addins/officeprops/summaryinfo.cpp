@@ -28,6 +28,23 @@ std::string textOf(const CPropertySection* section, std::uint32_t id)
     return utf8 ? *utf8 : bytes;
 }
 
+// The section of a property set stream, read from the storage; a document without the stream
+// gets a new set holding the section with the code page its texts are written in.
+CPropertySection* sectionOf(const StructuredStorage& storage, const char* streamName, CPropertySet& set,
+                            const FormatId& formatId)
+{
+    const auto* bytes = storage.stream(streamName);
+    if (!bytes) {
+        set.removeAll();
+        CPropertySection& made = set.addSection(formatId);
+        const std::uint8_t codePage[2] = {0xA4, 0x03};  // 932
+        made.set(1, std::span<const std::uint8_t>(codePage, 2), VT_I2);
+        return &made;
+    }
+    PropertyStream stream(*bytes);
+    return set.readFromStream(stream) ? set.getSection(formatId) : nullptr;
+}
+
 }  // namespace
 
 bool CSummaryInfo::loadFromStorage(const StructuredStorage* storage)
@@ -36,16 +53,8 @@ bool CSummaryInfo::loadFromStorage(const StructuredStorage* storage)
     docSummaryChanged_ = false;
     if (!storage)
         return false;
-    const auto* summaryBytes = storage->stream(kSummaryStreamName);
-    const auto* docBytes = storage->stream(kDocSummaryStreamName);
-    if (!summaryBytes || !docBytes)
-        return false;
-    PropertyStream summaryStream(*summaryBytes);
-    PropertyStream docStream(*docBytes);
-    if (!summarySet_.readFromStream(summaryStream) || !docSummarySet_.readFromStream(docStream))
-        return false;
-    summary_ = summarySet_.getSection(FMTID_SummaryInformation);
-    docSummary_ = docSummarySet_.getSection(FMTID_DocSummaryInformation);
+    summary_ = sectionOf(*storage, kSummaryStreamName, summarySet_, FMTID_SummaryInformation);
+    docSummary_ = sectionOf(*storage, kDocSummaryStreamName, docSummarySet_, FMTID_DocSummaryInformation);
     return summary_ && docSummary_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The summary and document summary properties of one document. Both streams are read; the
-// document summary stream is written back only when one of its texts changed.
+// The summary and document summary properties of one document. Both streams are read (a stream
+// the document lacks is made when written); the document summary stream is written back only
+// when one of its texts changed.
 
 #include <cstdint>
 #include <string>
