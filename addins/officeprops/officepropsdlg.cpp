@@ -289,7 +289,7 @@ void CofficepropsDlg::clearFields()
 void CofficepropsDlg::OnAddFiles()
 {
     CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
-                       "Officeファイル (*.doc;*.xls;*.ppt)|*.doc;*.xls;*.ppt|すべてのファイル (*.*)|*.*||", this);
+                       "Officeファイル|*.doc;*.xls;*.ppt|すべてのファイル|*.*||", this);
     dialog.m_ofn.lpstrTitle = "ファイルの追加";
     if (dialog.DoModal() != IDOK)
         return;

@@ -27,8 +27,13 @@
 
 namespace officeprops::test {
 
-const FormatId FMTID_UserDefinedProperties = {0x05, 0xD5, 0xCD, 0xD5, 0x9C, 0x2E, 0x1B, 0x10,
-                                              0x93, 0x97, 0x08, 0x00, 0x2B, 0x2C, 0xF9, 0xAE};
+const char* const SUMMARY_STREAM = "\005SummaryInformation";
+const char* const DOCUMENT_SUMMARY_STREAM = "\005DocumentSummaryInformation";
+const FormatId SUMMARY_SECTION = {0xE0, 0x85, 0x9F, 0xF2, 0xF9, 0x4F, 0x68, 0x10, 0xAB, 0x91, 0x08, 0x00, 0x2B, 0x27, 0xB3, 0xD9};
+const FormatId DOCUMENT_SUMMARY_SECTION = {0x02, 0xD5, 0xCD, 0xD5, 0x9C, 0x2E, 0x1B, 0x10,
+                                           0x93, 0x97, 0x08, 0x00, 0x2B, 0x2C, 0xF9, 0xAE};
+const FormatId USER_DEFINED_SECTION = {0x05, 0xD5, 0xCD, 0xD5, 0x9C, 0x2E, 0x1B, 0x10,
+                                       0x93, 0x97, 0x08, 0x00, 0x2B, 0x2C, 0xF9, 0xAE};
 
 namespace {
 
@@ -122,7 +127,7 @@ std::vector<StoredSection> summarySections(const std::string& kind)
     }
     p.push_back({18, textValue(word ? "Microsoft Office Word" : slides ? "Microsoft Office PowerPoint" : "Microsoft Excel")});
     p.push_back({19, i4Value(0)});
-    return {{FMTID_SummaryInformation, p}};
+    return {{SUMMARY_SECTION, p}};
 }
 
 std::vector<StoredSection> documentSummarySections(const std::string& kind)
@@ -170,7 +175,7 @@ std::vector<StoredSection> documentSummarySections(const std::string& kind)
         {5, i4Value(12)},
         {6, boolValue(true)},
     };
-    return {{FMTID_DocSummaryInformation, p}, {FMTID_UserDefinedProperties, user}};
+    return {{DOCUMENT_SUMMARY_SECTION, p}, {USER_DEFINED_SECTION, user}};
 }
 
 struct GObjectUnref {
@@ -386,7 +391,7 @@ std::map<std::string, Bytes> officePropertyStreams(const std::string& kind, Layo
         summary = rewrittenByLibgsf(summary, false);
         documentSummary = rewrittenByLibgsf(documentSummary, true);
     }
-    return {{kSummaryStreamName, summary}, {kDocSummaryStreamName, documentSummary}};
+    return {{SUMMARY_STREAM, summary}, {DOCUMENT_SUMMARY_STREAM, documentSummary}};
 }
 
 std::vector<FixtureStream> writeDocument(const std::string& path, const std::string& kind,
@@ -423,7 +428,7 @@ std::vector<FixtureStream> writeDocument(const std::string& path, const std::str
         gsf_output_close(GSF_OUTPUT(pool));
         g_object_unref(pool);
     }
-    for (const char* name : {kSummaryStreamName, kDocSummaryStreamName})
+    for (const char* name : {SUMMARY_STREAM, DOCUMENT_SUMMARY_STREAM})
         if (auto stream = propertyStreams.find(name); stream != propertyStreams.end())
             writeStream(ole, name, stream->second);
     gsf_output_close(GSF_OUTPUT(ole));  // closes the sink too
@@ -510,9 +515,9 @@ std::map<std::string, std::string> storedProperties(const Bytes& stream)
                 throw std::out_of_range("a property past the stream");
             Bytes value(stream.begin() + static_cast<std::ptrdiff_t>(start + offset), stream.begin() + static_cast<std::ptrdiff_t>(start + end));
             padToFour(value);
-            const std::string section = formatId == FMTID_SummaryInformation      ? "summary"
-                                        : formatId == FMTID_DocSummaryInformation ? "document"
-                                        : formatId == FMTID_UserDefinedProperties ? "user"
+            const std::string section = formatId == SUMMARY_SECTION      ? "summary"
+                                        : formatId == DOCUMENT_SUMMARY_SECTION ? "document"
+                                        : formatId == USER_DEFINED_SECTION ? "user"
                                                                                   : hex(formatId.data(), 16);
             out[section + " " + std::to_string(id)] = hex(value.data(), value.size());
         }

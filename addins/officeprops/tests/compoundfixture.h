@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "addins/officeprops/summaryinfo.h"
+#include "addins/officeprops/propertyset.h"
 
 namespace officeprops::test {
 
@@ -18,8 +18,14 @@ struct FixtureStream {
     Bytes data;
 };
 
-// The format id of the user-defined section of the document summary stream.
-extern const FormatId FMTID_UserDefinedProperties;
+// The two property set streams and the format ids of their sections, the user-defined section of
+// the document summary among them, as the format names them (the program's road tests, which do
+// not link the editor, make documents with these too).
+extern const char* const SUMMARY_STREAM;
+extern const char* const DOCUMENT_SUMMARY_STREAM;
+extern const FormatId SUMMARY_SECTION;
+extern const FormatId DOCUMENT_SUMMARY_SECTION;
+extern const FormatId USER_DEFINED_SECTION;
 
 // A property as stored: its type code and value bytes (padded to four bytes when set out).
 struct StoredProperty {
@@ -77,7 +83,7 @@ struct LibgsfReading {
 LibgsfReading libgsfReading(const Bytes& stream);
 LibgsfReading libgsfReading(const std::string& path, const char* streamName);
 // The text and time properties only: texts by libgsf name, times as seconds since 1970.
-std::map<std::string, std::string> libgsfMetadata(const std::string& path, const char* streamName = kSummaryStreamName);
+std::map<std::string, std::string> libgsfMetadata(const std::string& path, const char* streamName = SUMMARY_STREAM);
 
 // Each property's stored bytes in hex (type, value, padding up to four bytes), by its section's
 // name ("summary", "document", "user") and id ("document 12"), the dictionary under id 0, read

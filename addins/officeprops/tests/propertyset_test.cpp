@@ -256,7 +256,7 @@ Bytes unicodeDictionary()
     const Bytes seven = test::le32(7);
     number.insert(number.end(), seven.begin(), seven.end());
     return test::propertySetBytes({{FMTID_DocSummaryInformation, {{1, test::i2Value(932)}, {15, test::textValue("旧会社")}}},
-                                   {test::FMTID_UserDefinedProperties,
+                                   {test::USER_DEFINED_SECTION,
                                     {{0, names}, {1, test::i2Value(1200)}, {2, number}, {3, number}}}});
 }
 
