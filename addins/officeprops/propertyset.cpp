@@ -354,15 +354,24 @@ void CPropertySection::removeAll()
     dictionaryPlace_.reset();
 }
 
+bool CPropertySection::holdsUtf16() const
+{
+    const CProperty* codePage = get(1);
+    std::size_t size = 0;
+    const std::uint8_t* value = codePage && codePage->type() == VT_I2 ? codePage->get(size) : nullptr;
+    return value && size >= 2 && (value[0] | value[1] << 8) == CP_WINUNICODE;
+}
+
 void CPropertySection::writeDictionary(PropertyStream& stream) const
 {
     if (!dictionaryPlace_) {
-        // A section without one gains the entry of its (empty) name.
+        // A section without one gains the entry of its (empty) name: one character, the
+        // terminator, which in UTF-16 takes two bytes and is padded to four.
         const std::uint8_t empty[4] = {0, 0, 0, 0};
         stream.writeU32(1);
         stream.writeU32(0);
         stream.writeU32(1);
-        stream.write(empty, 1);
+        stream.write(empty, holdsUtf16() ? 4 : 1);
         return;
     }
     stream.writeU32(static_cast<std::uint32_t>(dictionary_.size()));
@@ -431,8 +440,8 @@ bool CPropertySection::readDictionary(PropertyStream& stream, bool wide)
         if (!stream.read(entry.stored.data(), entry.stored.size()))
             return false;
         if (i == 0 && entry.id == 0 && !wide) {
-            const auto* text = reinterpret_cast<const char*>(entry.stored.data());
-            name_.assign(text, std::min<std::size_t>(strnlen(text, entry.stored.size()), kMaxNameBytes - 1));
+            const auto end = std::find(entry.stored.begin(), entry.stored.end(), std::uint8_t{0});
+            name_.assign(entry.stored.begin(), entry.stored.begin() + std::min<std::ptrdiff_t>(end - entry.stored.begin(), kMaxNameBytes - 1));
         }
         dictionary_.push_back(std::move(entry));
     }

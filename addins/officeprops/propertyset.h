@@ -110,6 +110,8 @@ public:
     // The properties but the dictionary, in the order read; those set later are appended.
     const std::vector<CProperty>& properties() const { return properties_; }
     void removeAll();
+    // Whether the section's code page (property 1) says that its texts and names are UTF-16.
+    bool holdsUtf16() const;
     // The section's name: the dictionary's entry of id 0, when it has one.
     const std::string& name() const { return name_; }
     // The dictionary's entries as read, in their order, case and code page; none when the section

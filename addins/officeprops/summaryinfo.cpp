@@ -1,5 +1,7 @@
 #include "addins/officeprops/summaryinfo.h"
 
+#include <QString>
+
 #include <cstring>
 #include <ctime>
 
@@ -23,9 +25,35 @@ std::string textOf(const CPropertySection* section, std::uint32_t id)
     const std::uint8_t* value = property && property->type() == VT_LPSTR ? property->get(size) : nullptr;
     if (!value)
         return {};
+    if (section->holdsUtf16()) {
+        std::u16string wide;
+        for (std::size_t i = 0; i + 1 < size && (value[i] || value[i + 1]); i += 2)
+            wide.push_back(static_cast<char16_t>(value[i] | value[i + 1] << 8));
+        return QString::fromStdU16String(wide).toStdString();
+    }
     std::string bytes(reinterpret_cast<const char*>(value), strnlen(reinterpret_cast<const char*>(value), size));
     auto utf8 = cp932::toUtf8(bytes);
     return utf8 ? *utf8 : bytes;
+}
+
+// A text set in the section's code page; false when that cannot hold it.
+bool setTextOf(CPropertySection* section, std::uint32_t id, const std::string& text)
+{
+    if (!section)
+        return false;
+    if (section->holdsUtf16()) {
+        const std::u16string wide = QString::fromStdString(text).toStdU16String() + u'\0';
+        const std::uint32_t bytes = static_cast<std::uint32_t>(wide.size() * 2);
+        std::vector<std::uint8_t> stored = {static_cast<std::uint8_t>(bytes), static_cast<std::uint8_t>(bytes >> 8),
+                                            static_cast<std::uint8_t>(bytes >> 16), static_cast<std::uint8_t>(bytes >> 24)};
+        for (char16_t c : wide) {
+            stored.push_back(static_cast<std::uint8_t>(c));
+            stored.push_back(static_cast<std::uint8_t>(c >> 8));
+        }
+        return section->set(id, stored, VT_LPSTR);
+    }
+    auto bytes = cp932::fromUtf8(text);
+    return bytes && section->set(id, *bytes, VT_LPSTR);
 }
 
 // The section of a property set stream, read from the storage; a document without the stream
@@ -96,19 +124,17 @@ FileTime CSummaryInfo::summaryTime(std::uint32_t id) const
 
 bool CSummaryInfo::setSummaryText(std::uint32_t id, const std::string& text)
 {
-    auto bytes = cp932::fromUtf8(text);
-    return summary_ && bytes && summary_->set(id, *bytes, VT_LPSTR);
+    return setTextOf(summary_, id, text);
 }
 
 bool CSummaryInfo::setDocText(std::uint32_t id, const std::string& text)
 {
-    auto bytes = cp932::fromUtf8(text);
-    if (!docSummary_ || !bytes)
+    if (!docSummary_)
         return false;
     if (docText(id) == text)
         return true;
     docSummaryChanged_ = true;
-    return docSummary_->set(id, *bytes, VT_LPSTR);
+    return setTextOf(docSummary_, id, text);
 }
 
 bool CSummaryInfo::setSummaryTime(std::uint32_t id, FileTime time)

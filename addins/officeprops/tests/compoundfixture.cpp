@@ -317,6 +317,18 @@ Bytes textValue(const std::string& utf8)
     return out;
 }
 
+Bytes utf16TextValue(const std::string& utf8)
+{
+    const std::u16string text = cp932::utf16Of(utf8) + u'\0';
+    Bytes out = le32(VT_LPSTR);
+    append(out, le32(static_cast<std::uint32_t>(text.size() * 2)));
+    for (char16_t c : text) {
+        out.push_back(static_cast<std::uint8_t>(c));
+        out.push_back(static_cast<std::uint8_t>(c >> 8));
+    }
+    return out;
+}
+
 Bytes headingPairsValue(const std::vector<std::pair<std::string, std::uint32_t>>& pairs, bool padded)
 {
     Bytes out = le32(VT_VECTOR | VT_VARIANT);

@@ -45,6 +45,8 @@ Bytes i4Value(std::uint32_t value);
 Bytes boolValue(bool value);
 Bytes fileTimeValue(std::uint64_t time);
 Bytes textValue(const std::string& utf8);
+// A text of a section whose code page is 1200: UTF-16, its byte count with the terminator.
+Bytes utf16TextValue(const std::string& utf8);
 // A vector of variants: texts and 32-bit numbers in turn, as the heading pairs hold them.
 // `padded` puts each text's zero padding up to four bytes after it, as the format describes;
 // Office's files, and libgsf, pack them.

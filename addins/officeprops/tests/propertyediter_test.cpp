@@ -616,6 +616,49 @@ INSTANTIATE_TEST_SUITE_P(Documents, WrittenInPlace, ::testing::Values(
     InPlace{"inAFolderTheUserMayNotWrite", true, false},
     InPlace{"ofAnotherOwner", false, true}));
 
+// Sections whose code page is 1200 hold their texts in UTF-16: they are read so and written so.
+TEST(PropertyEditer, textsOfSectionsInUtf16AreReadAndWrittenInUtf16)
+{
+    QTemporaryDir dir;
+    TokyoTime zone;
+    const std::string path = QDir(dir.path()).filePath("NOTE.DOC").toStdString();
+    const test::Bytes summary = test::propertySetBytes({{test::SUMMARY_SECTION,
+        {{1, test::i2Value(1200)}, {2, test::utf16TextValue("旧題")}, {4, test::utf16TextValue("旧作成者")},
+         {18, test::utf16TextValue("Writer")}}}});
+    const test::Bytes document = test::propertySetBytes({{test::DOCUMENT_SUMMARY_SECTION,
+        {{1, test::i2Value(1200)}, {15, test::utf16TextValue("旧会社")}, {12, test::headingPairsValue({{"Title", 1}})}}}});
+    test::writeDocument(path, "doc", {{test::SUMMARY_STREAM, summary}, {test::DOCUMENT_SUMMARY_STREAM, document}});
+    CSummaryInfo read;
+    CPropertyEditer reader;
+    reader.setTarget(path, &read);
+    std::string error;
+    ASSERT_TRUE(reader.readProperties(error)) << error;
+    EXPECT_EQ(read.getTitle(), "旧題");
+    EXPECT_EQ(read.getAuthor(), "旧作成者");
+    EXPECT_EQ(read.getCompany(), "旧会社");
+
+    PropertyValues values = editedValues(path);
+    // UTF-16 holds what Shift-JIS cannot.
+    values.texts[6] = "報告書 \xF0\x9F\x98\x80";
+    CSummaryInfo summaryInfo;
+    CPropertyEditer editer;
+    editer.setTarget(path, &summaryInfo);
+    ASSERT_TRUE(editer.writeProperties(values, error)) << error;
+    const auto written = test::libgsfReading(path, test::SUMMARY_STREAM);
+    EXPECT_EQ(written.warnings, std::vector<std::string>{});
+    EXPECT_EQ(written.properties.at("dc:title"), "報告書 \xF0\x9F\x98\x80");
+    EXPECT_EQ(written.properties.at("dc:creator"), "新しい作成者");
+    EXPECT_EQ(written.properties.at("meta:generator"), "Writer");
+    const auto documentRead = test::libgsfReading(path, test::DOCUMENT_SUMMARY_STREAM);
+    EXPECT_EQ(documentRead.properties.at(GSF_META_NAME_COMPANY), "会社");
+    EXPECT_EQ(documentRead.properties.at(GSF_META_NAME_MANAGER), "管理者");
+    const auto stored = test::storedProperties(test::readAllStreams(path).at(test::DOCUMENT_SUMMARY_STREAM));
+    EXPECT_EQ(stored.at("document 12"), test::storedProperties(document).at("document 12"));
+    // The dictionary the summary gains names its empty name in UTF-16 too.
+    EXPECT_EQ(test::storedProperties(test::readAllStreams(path).at(test::SUMMARY_STREAM)).at("summary 0"),
+              "01000000000000000100000000000000");
+}
+
 TEST(PropertyEditer, aFileThatIsNoStorageGetsOnlyItsTimes)
 {
     QTemporaryDir dir;

@@ -260,6 +260,16 @@ Bytes unicodeDictionary()
                                     {{0, names}, {1, test::i2Value(1200)}, {2, number}, {3, number}}}});
 }
 
+Bytes dictionaryOfAnEmptyEntry()
+{
+    // Its first entry, of id 0, has no bytes at all, not even a terminator.
+    Bytes names = test::le32(1);
+    for (std::uint32_t field : {0u, 0u})
+        for (std::uint8_t b : test::le32(field))
+            names.push_back(b);
+    return test::propertySetBytes({{FMTID_DocSummaryInformation, {{0, names}, {1, test::i2Value(932)}, {15, test::textValue("旧会社")}}}});
+}
+
 class DocumentSummarySet : public ::testing::TestWithParam<DocumentSummaryLayout> {};
 
 // Setting the company rewrites the stream: every other property, the vectors of variants and of
@@ -309,7 +319,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, DocumentSummarySet, ::testing::Values(
     DocumentSummaryLayout{"powerPointAsOfficeWritesIt", test::officePropertyStreams("ppt").at(kDocSummaryStreamName)},
     DocumentSummaryLayout{"wordAsLibgsfWritesIt", test::officePropertyStreams("doc", test::Layout::libgsf).at(kDocSummaryStreamName)},
     DocumentSummaryLayout{"textsPaddedInTheirVectors", paddedHeadingPairs()},
-    DocumentSummaryLayout{"unicodeDictionary", unicodeDictionary()}));
+    DocumentSummaryLayout{"unicodeDictionary", unicodeDictionary()},
+    DocumentSummaryLayout{"dictionaryOfAnEmptyEntry", dictionaryOfAnEmptyEntry()}));
 
 // The dictionary keeps its names as they were stored, in their order, without an entry of its own.
 TEST(PropertySet, theUserDefinedNamesKeepTheirCaseAndBytesAndGainNoEntry)
