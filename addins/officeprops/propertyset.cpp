@@ -39,8 +39,9 @@ std::optional<std::uint64_t> fixedSize(std::uint32_t base)
 enum class Extent { fits, unsupported, broken };
 
 // Past the zero bytes that bring an element begun at `start` to a multiple of four. Writers
-// differ: some pad the texts and variants of a vector as the format asks, others pack them, and
-// then the next element begins there, with a non-zero byte but in a rare case.
+// differ: some pad a vector's texts and variants as the format describes, others (Office, libgsf)
+// pack them, and then the next element begins there, with a byte other than zero but in rare
+// cases, which measureValue reads packed.
 void passPadding(PropertyStream& cursor, std::uint64_t start, bool padded)
 {
     const std::size_t padding = static_cast<std::size_t>((4 - (cursor.position() - start) % 4) % 4);
@@ -231,11 +232,13 @@ bool CProperty::set(std::uint32_t id, std::string_view text, std::uint32_t type)
 
 bool CProperty::set(std::uint32_t id, std::u16string_view text, std::uint32_t type)
 {
-    if (type != VT_LPWSTR || text.size() + 1 > UINT32_MAX / 2)
+    if ((type != VT_LPWSTR && type != VT_LPSTR) || text.size() + 1 > UINT32_MAX / 2)
         return false;
     std::vector<std::uint8_t> value;
-    value.reserve(4 + text.size() + 1);
-    putU32(value, static_cast<std::uint32_t>(text.size() + 1));
+    value.reserve(4 + 2 * (text.size() + 1));
+    // A wide text counts its characters, a text of a UTF-16 section its bytes.
+    const std::uint32_t characters = static_cast<std::uint32_t>(text.size() + 1);
+    putU32(value, type == VT_LPWSTR ? characters : characters * 2);
     for (char16_t c : text) {
         value.push_back(static_cast<std::uint8_t>(c));
         value.push_back(static_cast<std::uint8_t>(c >> 8));
@@ -322,28 +325,32 @@ const CProperty* CPropertySection::get(std::uint32_t id) const
     return const_cast<CPropertySection*>(this)->find(id);
 }
 
-bool CPropertySection::set(std::uint32_t id, std::string_view text, std::uint32_t type)
+template <typename Value>
+bool CPropertySection::setValue(std::uint32_t id, Value value, std::uint32_t type)
 {
-    CProperty value(id, type);
-    if (!value.set(id, text, type))
+    CProperty property(id, type);
+    if (!property.set(id, value, type))
         return false;
     if (CProperty* existing = find(id))
-        *existing = std::move(value);
+        *existing = std::move(property);
     else
-        properties_.push_back(std::move(value));
+        properties_.push_back(std::move(property));
     return true;
+}
+
+bool CPropertySection::set(std::uint32_t id, std::string_view text, std::uint32_t type)
+{
+    return setValue(id, text, type);
+}
+
+bool CPropertySection::set(std::uint32_t id, std::u16string_view text, std::uint32_t type)
+{
+    return setValue(id, text, type);
 }
 
 bool CPropertySection::set(std::uint32_t id, std::span<const std::uint8_t> stored, std::uint32_t type)
 {
-    CProperty value(id, type);
-    if (!value.set(id, stored, type))
-        return false;
-    if (CProperty* existing = find(id))
-        *existing = std::move(value);
-    else
-        properties_.push_back(std::move(value));
-    return true;
+    return setValue(id, stored, type);
 }
 
 void CPropertySection::removeAll()
@@ -467,8 +474,10 @@ bool CPropertySection::readFromStream(PropertyStream& stream, std::uint64_t sect
     for (const auto& [id, offset] : table) {
         std::uint32_t type = 0;
         std::uint16_t codePage = 0;
+        if (id != 1)
+            continue;
         stream.seek(sectionStart + offset);
-        if (id == 1 && stream.readU32(type) && type == VT_I2 && stream.readU16(codePage))
+        if (stream.readU32(type) && type == VT_I2 && stream.readU16(codePage))
             wide = codePage == CP_WINUNICODE;
     }
     // A value ends, at the latest, where the next one begins or the section ends.

@@ -66,7 +66,8 @@ public:
 
     // Byte texts (types 8, 30, 66 to 69), given without their terminator.
     bool set(std::uint32_t id, std::string_view text, std::uint32_t type);
-    // A wide text (type 31), given without its terminator.
+    // A wide text (type 31), or a text (type 30) of a section whose code page is UTF-16, given
+    // without its terminator.
     bool set(std::uint32_t id, std::u16string_view text, std::uint32_t type);
     // Every other type: the bytes in their stored layout (a vector: count, then elements).
     bool set(std::uint32_t id, std::span<const std::uint8_t> stored, std::uint32_t type);
@@ -104,6 +105,7 @@ public:
 
     const FormatId& formatId() const { return formatId_; }
     bool set(std::uint32_t id, std::string_view text, std::uint32_t type);
+    bool set(std::uint32_t id, std::u16string_view text, std::uint32_t type);
     bool set(std::uint32_t id, std::span<const std::uint8_t> stored, std::uint32_t type);
     // The property with that id, null when absent.
     const CProperty* get(std::uint32_t id) const;
@@ -123,6 +125,9 @@ public:
 
 private:
     CProperty* find(std::uint32_t id);
+    // Sets the property with that id, or appends it.
+    template <typename Value>
+    bool setValue(std::uint32_t id, Value value, std::uint32_t type);
     bool readDictionary(PropertyStream& stream, bool wide);
     void writeDictionary(PropertyStream& stream) const;
 

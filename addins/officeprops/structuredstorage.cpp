@@ -166,8 +166,8 @@ bool writeInPlace(const std::string& path, const std::vector<std::uint8_t>& imag
     bool ok = writeAll(fd, image) && ::ftruncate(fd, static_cast<off_t>(image.size())) == 0 && ::fsync(fd) == 0;
     if (!ok) {
         error = std::strerror(errno);
-        if (writeAll(fd, previous))
-            (void)::ftruncate(fd, static_cast<off_t>(previous.size()));
+        if (writeAll(fd, previous) && ::ftruncate(fd, static_cast<off_t>(previous.size())) == 0)
+            (void)::fsync(fd);
     }
     if (::close(fd) != 0 && ok) {
         error = std::strerror(errno);

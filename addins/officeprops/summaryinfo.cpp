@@ -41,17 +41,8 @@ bool setTextOf(CPropertySection* section, std::uint32_t id, const std::string& t
 {
     if (!section)
         return false;
-    if (section->holdsUtf16()) {
-        const std::u16string wide = QString::fromStdString(text).toStdU16String() + u'\0';
-        const std::uint32_t bytes = static_cast<std::uint32_t>(wide.size() * 2);
-        std::vector<std::uint8_t> stored = {static_cast<std::uint8_t>(bytes), static_cast<std::uint8_t>(bytes >> 8),
-                                            static_cast<std::uint8_t>(bytes >> 16), static_cast<std::uint8_t>(bytes >> 24)};
-        for (char16_t c : wide) {
-            stored.push_back(static_cast<std::uint8_t>(c));
-            stored.push_back(static_cast<std::uint8_t>(c >> 8));
-        }
-        return section->set(id, stored, VT_LPSTR);
-    }
+    if (section->holdsUtf16())
+        return section->set(id, QString::fromStdString(text).toStdU16String(), VT_LPSTR);
     auto bytes = cp932::fromUtf8(text);
     return bytes && section->set(id, *bytes, VT_LPSTR);
 }

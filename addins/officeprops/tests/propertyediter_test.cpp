@@ -212,8 +212,9 @@ TEST_P(OfficeDocument, aWrittenDocumentKeepsItsOwnerAndMode)
 {
     writeDocument();
     ASSERT_EQ(::chmod(path().c_str(), 0640), 0);
-    if (geteuid() == 0)
+    if (geteuid() == 0) {
         ASSERT_EQ(::chown(path().c_str(), 4321, 4322), 0);
+    }
     struct stat before {};
     ASSERT_EQ(::stat(path().c_str(), &before), 0);
     CSummaryInfo summary;
@@ -581,13 +582,15 @@ TEST_P(WrittenInPlace, keepsTheOwnerModeAndEveryOtherStream)
     const std::string path = folder + "/REPORT.DOC";
     test::writeDocument(path, "doc");
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
-    if (GetParam().otherOwner)
+    if (GetParam().otherOwner) {
         ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+    }
     const auto before = test::readAllStreams(path);
     struct stat original {};
     ASSERT_EQ(::stat(path.c_str(), &original), 0);
-    if (GetParam().folderReadOnly)
+    if (GetParam().folderReadOnly) {
         ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    }
     std::string error;
     bool written = false;
     {

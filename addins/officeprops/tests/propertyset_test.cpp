@@ -160,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Streams, PropertySetRefuses, ::testing::Values(
     BrokenSet{"hugeVectorCount", hugeVector()},
     BrokenSet{"manySections", manySections()},
     BrokenSet{"dictionaryPastEnd", dictionaryPastEnd()},
+    // Two dictionaries in one section: which names hold is not known.
+    BrokenSet{"twoDictionaries", setBytes({{0, 0, {}}, {0, 0, {}}})},
     BrokenSet{"headerOnly", {0xFE, 0xFF, 0, 0}}));
 
 TEST(PropertySet, aSectionPointingManyTimesAtOneLargeValueIsRefusedWithinItsBudget)
