@@ -558,6 +558,39 @@ INSTANTIATE_TEST_SUITE_P(Streams, WithoutDocumentSummary, ::testing::Values(
     MissingStream{"aCompanyMakesTheStream", "株式会社測量", true},
     MissingStream{"nothingToHoldMakesNone", "", false}));
 
+// A document without its summary information gets the stream at its first write, with the
+// texts and times written; its document summary stays as it was.
+TEST(PropertyEditer, aDocumentWithoutItsSummaryGetsTheStreamWhenWritten)
+{
+    QTemporaryDir dir;
+    TokyoTime zone;
+    const std::string path = QDir(dir.path()).filePath("REPORT.DOC").toStdString();
+    auto streams = test::officePropertyStreams("doc");
+    streams.erase(kSummaryStreamName);
+    test::writeDocument(path, "doc", streams);
+    const auto before = test::readAllStreams(path);
+    CSummaryInfo summary;
+    CPropertyEditer editer;
+    editer.setTarget(path, &summary);
+    std::string error;
+    ASSERT_TRUE(editer.readProperties(error)) << error;
+    EXPECT_EQ(summary.getTitle(), "");
+    EXPECT_EQ(summary.getCompany(), "旧会社");
+    PropertyValues values = editedValues(path);
+    values.texts[1] = "旧会社";
+    values.texts[5] = "旧管理者";
+    values.texts[9] = "";
+    ASSERT_TRUE(editer.writeProperties(values, error)) << error;
+    const auto after = test::readAllStreams(path);
+    EXPECT_EQ(withoutSummary(after), withoutSummary(before));
+    const auto made = test::libgsfReading(path, kSummaryStreamName);
+    EXPECT_EQ(made.warnings, std::vector<std::string>{});
+    EXPECT_EQ(made.properties.at("dc:title"), "報告書 第1回");
+    EXPECT_EQ(made.properties.at("dc:creator"), "新しい作成者");
+    EXPECT_EQ(made.properties.at("meta:creation-date"), std::to_string(utcSeconds(2004, 4, 1, 1, 0, 0)));
+    EXPECT_EQ(made.properties.at(GSF_META_NAME_CODEPAGE), "932");
+}
+
 // Where the new file cannot be made beside the document, or cannot take its owner, the document
 // is written over in place: its owner, mode and content but the properties stay.
 struct InPlace {
