@@ -501,95 +501,72 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenDocument, ::testing::Values(
     BrokenFile{"childOfTwoParents", childOfTwoParents},
     BrokenFile{"noSummarySection", otherSection}));
 
-// A document without its document summary stream (a workbook of only the summary information) is
-// read and written: the stream is made when company, manager or category is set, and only then.
+// A document without one of its property set streams (a workbook of only the summary information)
+// is read and written: the stream is made when it has something to hold, and only then.
 struct MissingStream {
     const char* name;
-    const char* company;
-    bool made;
+    const char* kind;
+    const char* missing;
+    const char* title;    // shown before the write
+    const char* company;  // shown before the write
+    const char* written;  // the company written
+    bool made;            // the missing stream is there after the write
 };
 
 void PrintTo(const MissingStream& m, std::ostream* os) { *os << m.name; }
 
-class WithoutDocumentSummary : public ::testing::TestWithParam<MissingStream> {
+class WithoutAPropertySet : public ::testing::TestWithParam<MissingStream> {
 protected:
     QTemporaryDir m_dir;
     TokyoTime m_zone;
 };
 
-TEST_P(WithoutDocumentSummary, isEditedAndGetsTheStreamOnlyWhenItHoldsSomething)
+TEST_P(WithoutAPropertySet, isEditedAndGetsTheStreamOnlyWhenItHoldsSomething)
 {
-    const std::string path = QDir(m_dir.path()).filePath("BOOK.XLS").toStdString();
-    auto streams = test::officePropertyStreams("xls");
-    streams.erase(kDocSummaryStreamName);
-    test::writeDocument(path, "xls", streams);
+    const MissingStream& c = GetParam();
+    const std::string path = QDir(m_dir.path()).filePath(QString("FILE.") + c.kind).toStdString();
+    auto streams = test::officePropertyStreams(c.kind);
+    streams.erase(c.missing);
+    test::writeDocument(path, c.kind, streams);
     const auto before = test::readAllStreams(path);
-    const auto summaryBefore = test::libgsfReading(path, kSummaryStreamName);
 
     CSummaryInfo summary;
     CPropertyEditer editer;
     editer.setTarget(path, &summary);
     std::string error;
     ASSERT_TRUE(editer.readProperties(error)) << error;
-    EXPECT_EQ(summary.getTitle(), "旧題");
-    EXPECT_EQ(summary.getCompany(), "");
+    EXPECT_EQ(summary.getTitle(), c.title);
+    EXPECT_EQ(summary.getCompany(), c.company);
 
+    // Manager and category as shown.
     PropertyValues values = editedValues(path);
-    values.texts[1] = GetParam().company;
-    values.texts[5] = "";
-    values.texts[9] = "";
+    values.texts[1] = c.written;
+    values.texts[5] = summary.getManager();
+    values.texts[9] = summary.getCategory();
     ASSERT_TRUE(editer.writeProperties(values, error)) << error;
     const auto after = test::readAllStreams(path);
-    EXPECT_EQ(after.count(kDocSummaryStreamName), GetParam().made ? 1u : 0u);
+    EXPECT_EQ(after.count(c.missing), c.made ? 1u : 0u);
     EXPECT_EQ(withoutPropertySets(after), withoutPropertySets(before));
     const auto summaryAfter = test::libgsfReading(path, kSummaryStreamName);
     EXPECT_EQ(summaryAfter.warnings, std::vector<std::string>{});
     EXPECT_EQ(summaryAfter.properties.at("dc:title"), "報告書 第1回");
-    EXPECT_EQ(summaryAfter.properties.at(GSF_META_NAME_GENERATOR), summaryBefore.properties.at(GSF_META_NAME_GENERATOR));
-    if (GetParam().made) {
+    EXPECT_EQ(summaryAfter.properties.at("dc:creator"), "新しい作成者");
+    EXPECT_EQ(summaryAfter.properties.at("meta:creation-date"), std::to_string(utcSeconds(2004, 4, 1, 1, 0, 0)));
+    EXPECT_EQ(summaryAfter.properties.at(GSF_META_NAME_CODEPAGE), "932");
+    if (std::string(c.missing) == kSummaryStreamName) {
+        EXPECT_EQ(after.at(kDocSummaryStreamName), before.at(kDocSummaryStreamName)) << "its texts stay as they were";
+    } else if (c.made) {
         const auto document = test::libgsfReading(path, kDocSummaryStreamName);
         EXPECT_EQ(document.warnings, std::vector<std::string>{});
-        EXPECT_EQ(document.properties, (std::map<std::string, std::string>{
-                                           {GSF_META_NAME_CODEPAGE, "932"}, {GSF_META_NAME_COMPANY, GetParam().company}}));
+        EXPECT_EQ(document.properties,
+                  (std::map<std::string, std::string>{{GSF_META_NAME_CODEPAGE, "932"}, {GSF_META_NAME_COMPANY, c.written}}));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Streams, WithoutDocumentSummary, ::testing::Values(
-    MissingStream{"aCompanyMakesTheStream", "株式会社測量", true},
-    MissingStream{"nothingToHoldMakesNone", "", false}));
-
-// A document without its summary information gets the stream at its first write, with the
-// texts and times written; its document summary stays as it was.
-TEST(PropertyEditer, aDocumentWithoutItsSummaryGetsTheStreamWhenWritten)
-{
-    QTemporaryDir dir;
-    TokyoTime zone;
-    const std::string path = QDir(dir.path()).filePath("REPORT.DOC").toStdString();
-    auto streams = test::officePropertyStreams("doc");
-    streams.erase(kSummaryStreamName);
-    test::writeDocument(path, "doc", streams);
-    const auto before = test::readAllStreams(path);
-    CSummaryInfo summary;
-    CPropertyEditer editer;
-    editer.setTarget(path, &summary);
-    std::string error;
-    ASSERT_TRUE(editer.readProperties(error)) << error;
-    EXPECT_EQ(summary.getTitle(), "");
-    EXPECT_EQ(summary.getCompany(), "旧会社");
-    PropertyValues values = editedValues(path);
-    values.texts[1] = "旧会社";
-    values.texts[5] = "旧管理者";
-    values.texts[9] = "";
-    ASSERT_TRUE(editer.writeProperties(values, error)) << error;
-    const auto after = test::readAllStreams(path);
-    EXPECT_EQ(withoutSummary(after), withoutSummary(before));
-    const auto made = test::libgsfReading(path, kSummaryStreamName);
-    EXPECT_EQ(made.warnings, std::vector<std::string>{});
-    EXPECT_EQ(made.properties.at("dc:title"), "報告書 第1回");
-    EXPECT_EQ(made.properties.at("dc:creator"), "新しい作成者");
-    EXPECT_EQ(made.properties.at("meta:creation-date"), std::to_string(utcSeconds(2004, 4, 1, 1, 0, 0)));
-    EXPECT_EQ(made.properties.at(GSF_META_NAME_CODEPAGE), "932");
-}
+INSTANTIATE_TEST_SUITE_P(Streams, WithoutAPropertySet, ::testing::Values(
+    MissingStream{"workbookWithoutDocumentSummaryGetsItForACompany", "xls", kDocSummaryStreamName, "旧題", "", "株式会社測量", true},
+    MissingStream{"workbookWithoutDocumentSummaryGetsNoneForNothing", "xls", kDocSummaryStreamName, "旧題", "", "", false},
+    MissingStream{"documentWithoutSummaryGetsIt", "doc", kSummaryStreamName, "", "旧会社", "旧会社", true}));
 
 // Where the new file cannot be made beside the document, or cannot take its owner, the document
 // is written over in place: its owner, mode and content but the properties stay.
