@@ -500,9 +500,9 @@ protected:
 // written through its dialog.
 class DeliveryByHand : public UserRoad {
 protected:
-    // In the guideline choice: the box of the version `tag` of each kind clicked with the mouse
+    // In the guideline choice: the box of each kind's version (its tag) clicked with the mouse
     // where it is not ticked yet (a version ticks those it requires), then OK.
-    static void tickGuidelines(QWidget* dialog, const std::vector<unsigned>& kinds, const std::string& tag,
+    static void tickGuidelines(QWidget* dialog, const std::vector<std::pair<unsigned, std::string>>& versions,
                                const std::string& shots)
     {
         auto* shown = CWnd::FromHandleAs<CDialog>(pelna::mfc::windowOf(dialog));
@@ -512,7 +512,7 @@ protected:
         auto* table = qobject_cast<QTableWidget*>(pelna::mfc::widgetOf(grid->m_hWnd));
         ASSERT_NE(table, nullptr);
         screenshot((shots + "-02-guidelines").c_str());
-        const auto rowOf = [&](unsigned wanted) {
+        const auto rowOf = [&](unsigned wanted, const std::string& tag) {
             long kind = 0;
             for (long row = 1; row < grid->GetRows(); ++row) {
                 const GridValue data = grid->GetRowData(row);
@@ -524,8 +524,8 @@ protected:
             }
             return -1;
         };
-        for (unsigned kind : kinds) {
-            const int row = rowOf(kind);
+        for (const auto& [kind, tag] : versions) {
+            const int row = rowOf(kind, tag);
             ASSERT_GE(row, 0) << kind;
             if (grid->GetCell(gridCellChecked, row, 0) == GridValue(static_cast<long>(gridChecked)))
                 continue;
@@ -548,10 +548,17 @@ protected:
         clickButton(dialog, QStringLiteral("OK"));
     }
 
-    // Ctrl+N and the guideline choice, as above.
+    // Ctrl+N and the guideline choice, as above; one version tag for every kind, or one each.
     void newProjectByMouse(const std::vector<unsigned>& kinds, const std::string& tag, const std::string& shots)
     {
-        hands.inModal(QStringLiteral("要領"), [=](QWidget* dialog) { tickGuidelines(dialog, kinds, tag, shots); });
+        std::vector<std::pair<unsigned, std::string>> versions;
+        for (unsigned kind : kinds)
+            versions.emplace_back(kind, tag);
+        newProjectByMouse(versions, shots);
+    }
+    void newProjectByMouse(const std::vector<std::pair<unsigned, std::string>>& versions, const std::string& shots)
+    {
+        hands.inModal(QStringLiteral("要領"), [=](QWidget* dialog) { tickGuidelines(dialog, versions, shots); });
         UserHands::key(Qt::Key_N, Qt::ControlModifier);
         settle();
         expectFinished(hands);
@@ -566,6 +573,51 @@ protected:
         menu(Qt::Key_E, Qt::Key_I);
         UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
         ASSERT_TRUE(hands.done()) << "a file dialog for " << file << ": " << hands.pending();
+        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    }
+
+    // The owner's row clicked, 編集 > 関連付け; in the dialog the owner clicked, then on each tab
+    // the first file not related yet clicked and added, and OK.
+    void relateByHand(brisco::IPelna* owner, const std::string& shots)
+    {
+        ASSERT_NE(owner, nullptr);
+        clickInTree(owner);
+        hands.inModal(QStringLiteral("関連付け"), [&](QWidget* window) {
+            auto* dialog = CWnd::FromHandleAs<veltro::RelateDlg>(pelna::mfc::windowOf(window));
+            ASSERT_NE(dialog, nullptr);
+            auto* owners = qobject_cast<QTreeView*>(pelna::mfc::widgetOf(dialog->ownerList().GetSafeHwnd()));
+            QWidget* tabControl = pelna::mfc::widgetOf(dialog->categoryTabs().GetSafeHwnd());
+            auto* tabs = qobject_cast<QTabBar*>(tabControl);
+            if (!tabs && tabControl)
+                tabs = tabControl->findChild<QTabBar*>();
+            ASSERT_NE(owners, nullptr);
+            ASSERT_NE(tabs, nullptr);
+            ASSERT_GT(owners->model()->rowCount(), 0);
+            UserHands::click(owners->viewport(), owners->visualRect(owners->model()->index(0, 0)).center());
+            settle();
+            screenshot((shots + "-10-relate-dialog").c_str());
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                UserHands::click(tabs, tabs->tabRect(tab).center());
+                settle();
+                if (dialog->unrelatedList().GetItemCount() == 0)
+                    continue;
+                // The file clicked in the list of those not related yet, then added.
+                auto* unrelated = qobject_cast<QTreeView*>(pelna::mfc::widgetOf(dialog->unrelatedList().GetSafeHwnd()));
+                ASSERT_NE(unrelated, nullptr);
+                const QRect first = unrelated->visualRect(unrelated->model()->index(0, 0));
+                UserHands::click(unrelated->viewport(), QPoint(unrelated->viewport()->width() / 3, first.center().y()));
+                settle();
+                UserHands::click(pelna::mfc::widgetOf(dialog->addButton().GetSafeHwnd()));
+                settle();
+                screenshot((shots + "-11-related-tab" + std::to_string(tab)).c_str());
+                EXPECT_EQ(dialog->unrelatedList().GetItemCount(), 0) << "tab " << tab << " has its file related";
+            }
+            screenshot((shots + "-11-related").c_str());
+            clickButton(window, QStringLiteral("OK"));
+        });
+        menu(Qt::Key_E, Qt::Key_Z);
+        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+        ASSERT_TRUE(hands.done()) << hands.pending();
         EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
     }
 
