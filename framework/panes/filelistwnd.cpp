@@ -525,6 +525,10 @@ BOOL FileListWnd::PreTranslateMessage(MSG* message)
             if (row > 0 && rowSel > 0 && col > 0 && colSel > 0)
                 setEmptyString(row, rowSel, col, colSel);
         } else if (message->wParam == VK_RETURN) {
+            // A value being typed is written first, in the last row too, where the cursor does
+            // not move on and nothing else would end the edit.
+            if (m_grid.GetEditWindow() && !m_grid.FinishEditing())
+                return TRUE;
             if (m_grid.GetRow() < m_grid.GetRows() - 1)
                 m_grid.SetRow(m_grid.GetRow() + 1);
             return TRUE;

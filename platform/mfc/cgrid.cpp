@@ -637,6 +637,13 @@ long CGrid::FindRow(const GridValue& value) const {
 
 void CGrid::EditCell(bool dropDown) { grid().startEdit({}, dropDown); }
 
+bool CGrid::FinishEditing(bool cancel) {
+  GridWidget& g = grid();
+  if (!cancel) return g.finishEdit();
+  g.cancelEdit();
+  return true;
+}
+
 std::string CGrid::GetEditText() const {
   GridWidget& g = grid();
   if (g.editing()) return g.editorText().toStdString();

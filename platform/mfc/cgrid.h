@@ -217,6 +217,9 @@ class CGrid : public CWnd {
   // Opens the editor on the current cell (whatever Editable says); BeforeEdit may refuse. With
   // `dropDown` a cell with a choice list shows its list at once.
   void EditCell(bool dropDown = false);
+  // Ends an open edit, committing it (after ValidateEdit) or dropping it; false when the edit was
+  // refused and stays open.
+  bool FinishEditing(bool cancel = false);
   // The open editor's text, else the current cell's.
   std::string GetEditText() const;
   // While BeforeEdit runs: the text whose typing asks for the editor ("" when F2, Enter or the

@@ -852,6 +852,10 @@ void GridWidget::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
       if (editable >= 1 && startEdit()) return;
       break;
+    // F4 opens a cell's list, as it opens a list box's.
+    case Qt::Key_F4:
+      if (editable >= 1 && !activeList().empty() && startEdit({}, true)) return;
+      break;
     case Qt::Key_Space:
       if (editable >= 1 && isDataCell(row, col) && existingCell(row, col) &&
           existingCell(row, col)->data(Qt::CheckStateRole).isValid()) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
@@ -296,6 +297,25 @@ TEST_F(GridTest, ComboListShowsTheTextsAndGivesBackTheValues) {
   EXPECT_EQ(grid.GetComboIndex(), 1);
   EXPECT_EQ(grid.GetTextMatrix(1, 1), "2");
   EXPECT_EQ(seen, (std::vector<std::string>{"drop 1,1", "close finish", "after 1"}));
+}
+
+// F4 on a cell with a list opens the list, as it opens a list box's; on a cell without one it
+// starts no edit.
+TEST_F(GridTest, F4OpensTheListOfACellThatHasOne) {
+  grid.SetEditable(1);
+  table()->setFocus();
+  key(table(), Qt::Key_F4);
+  EXPECT_EQ(grid.GetEditWindow(), nullptr) << "a cell without a list";
+  grid.SetColComboList(1, "#1;一|#2;二");
+  table()->setFocus();
+  key(table(), Qt::Key_F4);
+  settle();
+  auto* box = table()->findChild<QComboBox*>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->view()->isVisible()) << "the list is open";
+  box->hidePopup();
+  key(focused(), Qt::Key_Escape);
+  EXPECT_EQ(grid.GetEditWindow(), nullptr);
 }
 
 TEST_F(GridTest, ColumnListWithALeadingBarLetsTheUserType) {
