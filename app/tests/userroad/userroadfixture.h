@@ -350,9 +350,9 @@ protected:
         UserHands::click(found);
     }
 
-    // The worker's progress window: once its button reads OK the work is done, and the user
-    // clicks it.
-    static void finishProgress(QWidget* dialog, const char* shot)
+    // The worker's progress window: once its button reads OK the work is done, `done` sees what
+    // the user sees then, and the user clicks it.
+    static void finishProgress(QWidget* dialog, const char* shot, const std::function<void()>& done = {})
     {
         if (shot)
             screenshot(shot);
@@ -363,6 +363,8 @@ protected:
                        : std::string("the progress is gone"));
         if (!window)
             return;
+        if (done)
+            done();
         clickButton(dialog, QStringLiteral("OK"));
     }
 
@@ -747,6 +749,15 @@ protected:
         screenshot(shot);
     }
 
+    // Whether the check asks for its PDF settings (a report guideline's check of its PDF files
+    // does) while its progress shows; they are taken as they are.
+    bool asksPdfSettings = false;
+    void acceptPdfSettings()
+    {
+        if (asksPdfSettings)
+            hands.inModal(QStringLiteral("PDFチェックの設定"), [](QWidget* dialog) { clickButton(dialog, QStringLiteral("OK")); });
+    }
+
     // The object's row clicked, Ctrl+D, the check's dialog taken by Enter, its progress closed.
     void checkByHand(brisco::IPelna* object, const char* shot)
     {
@@ -754,6 +765,7 @@ protected:
         clickInTree(object);
         hands.inModal(QStringLiteral("データチェック"), [&](QWidget*) { UserHands::key(Qt::Key_Return); });
         hands.inModal(QStringLiteral("データチェック中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr); });
+        acceptPdfSettings();
         UserHands::key(Qt::Key_D, Qt::ControlModifier);
         expectFinished(hands, 60000);
         screenshot(shot);
@@ -787,12 +799,16 @@ protected:
     // The image through the toolbar button into `output`, typed into the dialog's path field:
     // the check before it, its go-on question, the writing; answers the closing message.
     // With `refused`, the image stops at the first box, whose text is answered, and the box that
-    // says the image was not made follows; its text goes to `refused`.
-    QString writeImageByHand(const fs::path& output, const char* shot, QString* refused = nullptr)
+    // says the image was not made follows; its text goes to `refused`. `done` runs once the
+    // image's progress says that the work is done.
+    QString writeImageByHand(const fs::path& output, const char* shot, QString* refused = nullptr,
+                             const std::function<void()>& done = {})
     {
         fs::create_directories(output);
         QString closing;
         hands.inModal(QStringLiteral("イメージ作成"), [&](QWidget* dialog) {
+            if (writesLog)
+                tickOption(dialog, QStringLiteral("PelnaLog.CSVを出力する"));
             QLineEdit* path = nullptr;
             for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
                 if (!edit->isReadOnly() && edit->text().startsWith(QLatin1Char('/')))
@@ -808,11 +824,12 @@ protected:
             clickButton(dialog, QStringLiteral("OK"));
         });
         hands.inModal(QStringLiteral("データチェック中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr); });
+        acceptPdfSettings();
         hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* question) {
             EXPECT_TRUE(textOf(question).contains(QStringLiteral("このまま処理を続けますか"))) << textOf(question).toStdString();
             clickButton(question, QStringLiteral("はい"));
         });
-        hands.inModal(QStringLiteral("イメージ作成中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr); });
+        hands.inModal(QStringLiteral("イメージ作成中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr, done); });
         hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* done) {
             closing = textOf(done);
             screenshot(shot);
@@ -827,6 +844,35 @@ protected:
         clickToolButton(QStringLiteral("イメージ作成"));
         expectFinished(hands, 60000);
         return closing;
+    }
+
+    // Whether the image dialog's option to write PelnaLog.CSV is ticked (it starts unticked).
+    bool writesLog = false;
+
+    // The box of a check list's row of that text clicked once with the mouse where it is not
+    // ticked yet.
+    static void tickOption(QWidget* dialog, const QString& text)
+    {
+        for (QListWidget* list : dialog->findChildren<QListWidget*>()) {
+            const QList<QListWidgetItem*> rows = list->findItems(text, Qt::MatchExactly);
+            if (rows.isEmpty())
+                continue;
+            QListWidgetItem* row = rows.front();
+            if (row->checkState() == Qt::Checked)
+                return;
+            list->scrollToItem(row);
+            settle();
+            QStyleOptionViewItem option;
+            option.initFrom(list->viewport());
+            option.rect = list->visualItemRect(row);
+            option.features |= QStyleOptionViewItem::HasCheckIndicator;
+            const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+            UserHands::click(list->viewport(), box.center());
+            settle();
+            EXPECT_EQ(row->checkState(), Qt::Checked) << "one click ticks " << text.toStdString();
+            return;
+        }
+        ADD_FAILURE() << "no option " << text.toStdString();
     }
 
     // The other project a user had open before reading a medium back: INDEX 3.00 and PHOTO 3.00
