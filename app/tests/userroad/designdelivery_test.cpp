@@ -76,10 +76,7 @@ protected:
     // The rows of the result bar's log tab, each with its cells.
     std::vector<std::string> logRows()
     {
-        veltro::Observer* observer = windows() ? windows()->getResultBarObserver() : nullptr;
-        auto* bar = observer ? dynamic_cast<veltro::DlgBar*>(observer->getTargetWindow()) : nullptr;
-        auto* tabs = bar ? dynamic_cast<veltro::TabDialog*>(bar->getDlg()) : nullptr;
-        auto* log = tabs ? dynamic_cast<CListView*>(tabs->getTabCtrl().GetPageWnd(3)) : nullptr;
+        CListView* log = resultTab(3);
         if (!log)
             return {"no log list"};
         std::vector<std::string> rows;

@@ -60,16 +60,7 @@ TEST_F(PdfToolRoad, theJoinsTargetTypedIntoItsFieldReceivesTheJoinedFiles)
         field = target->text();
         clickButton(dialog, QStringLiteral("閉じる"));
     });
-    UserHands::key(Qt::Key_T, Qt::AltModifier);
-    UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
-    auto* tools = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(tools, nullptr) << "the Tools menu opens";
-    QAction* item = nullptr;
-    for (QAction* action : tools->actions())
-        if (action->text().startsWith(QStringLiteral("PDF変換・連結ツール")))
-            item = action;
-    ASSERT_NE(item, nullptr) << "the Tools menu offers the PDF tool";
-    UserHands::click(tools, tools->actionGeometry(item).center());
+    ASSERT_NO_FATAL_FAILURE(chooseFromTools(QStringLiteral("PDF変換・連結ツール")));
     expectFinished(hands, 60000);
 
     EXPECT_EQ(listed, 2);

@@ -166,6 +166,21 @@ protected:
         settle();
     }
 
+    // The Tools menu opened by Alt+T and its item of that name clicked with the mouse.
+    void chooseFromTools(const QString& name)
+    {
+        UserHands::key(Qt::Key_T, Qt::AltModifier);
+        UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+        auto* tools = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(tools, nullptr) << "the Tools menu opens";
+        QAction* item = nullptr;
+        for (QAction* action : tools->actions())
+            if (action->text().startsWith(name))
+                item = action;
+        ASSERT_NE(item, nullptr) << "the Tools menu offers " << name.toStdString();
+        UserHands::click(tools, tools->actionGeometry(item).center());
+    }
+
     // Whether each item of the File menu is enabled, as the menu shows it.
     std::map<QString, bool> fileMenu(const char* shot)
     {
@@ -383,14 +398,24 @@ protected:
         EXPECT_EQ(folders->currentItem()->text(0), QStringLiteral("納品"));
     }
 
+    // The result bar, and the list of its tab (2 the check, 3 the log); null for either when missing.
+    veltro::DlgBar* resultBar()
+    {
+        veltro::Observer* observer = windows() ? windows()->getResultBarObserver() : nullptr;
+        return observer ? dynamic_cast<veltro::DlgBar*>(observer->getTargetWindow()) : nullptr;
+    }
+    CListView* resultTab(int page)
+    {
+        veltro::DlgBar* bar = resultBar();
+        auto* tabs = bar ? dynamic_cast<veltro::TabDialog*>(bar->getDlg()) : nullptr;
+        return tabs ? dynamic_cast<CListView*>(tabs->getTabCtrl().GetPageWnd(page)) : nullptr;
+    }
+
     // The rows of the result bar's check tab.
     std::size_t checkRows()
     {
-        veltro::Observer* observer = windows() ? windows()->getResultBarObserver() : nullptr;
-        auto* bar = observer ? dynamic_cast<veltro::DlgBar*>(observer->getTargetWindow()) : nullptr;
-        auto* tabs = bar ? dynamic_cast<veltro::TabDialog*>(bar->getDlg()) : nullptr;
-        auto* checks = tabs ? dynamic_cast<CListView*>(tabs->getTabCtrl().GetPageWnd(2)) : nullptr;
-        if (!checks || !checks->IsWindowVisible() || !bar->IsWindowVisible())
+        CListView* checks = resultTab(2);
+        if (!checks || !checks->IsWindowVisible() || !resultBar()->IsWindowVisible())
             return 0;
         return static_cast<std::size_t>(checks->GetListCtrl().GetItemCount());
     }
@@ -419,10 +444,7 @@ protected:
     // The texts of the check tab's cells that do not show whole in their columns.
     std::vector<std::string> cutCheckCells()
     {
-        veltro::Observer* observer = windows() ? windows()->getResultBarObserver() : nullptr;
-        auto* bar = observer ? dynamic_cast<veltro::DlgBar*>(observer->getTargetWindow()) : nullptr;
-        auto* tabs = bar ? dynamic_cast<veltro::TabDialog*>(bar->getDlg()) : nullptr;
-        auto* checks = tabs ? dynamic_cast<CListView*>(tabs->getTabCtrl().GetPageWnd(2)) : nullptr;
+        CListView* checks = resultTab(2);
         auto* view = checks ? qobject_cast<QTreeView*>(pelna::mfc::widgetOf(checks->GetListCtrl().GetSafeHwnd())) : nullptr;
         if (!view)
             return {"no check list"};
@@ -442,10 +464,7 @@ protected:
     // The list of the check tab is shown inside the main window, with room for its rows.
     bool resultsOnScreen()
     {
-        veltro::Observer* observer = windows() ? windows()->getResultBarObserver() : nullptr;
-        auto* bar = observer ? dynamic_cast<veltro::DlgBar*>(observer->getTargetWindow()) : nullptr;
-        auto* tabs = bar ? dynamic_cast<veltro::TabDialog*>(bar->getDlg()) : nullptr;
-        auto* checks = tabs ? dynamic_cast<CListView*>(tabs->getTabCtrl().GetPageWnd(2)) : nullptr;
+        CListView* checks = resultTab(2);
         QWidget* list = checks ? pelna::mfc::widgetOf(checks->GetListCtrl().GetSafeHwnd()) : nullptr;
         if (!list || !list->isVisible() || list->visibleRegion().isEmpty())
             return false;
@@ -502,6 +521,20 @@ protected:
 // written through its dialog.
 class DeliveryByHand : public UserRoad {
 protected:
+    // The check box of a cell clicked with the mouse where the style draws it, scrolled into view.
+    static void clickCheckBox(QAbstractItemView* view, const QModelIndex& cell)
+    {
+        view->scrollTo(cell);
+        settle();
+        QStyleOptionViewItem option;
+        option.initFrom(view->viewport());
+        option.rect = view->visualRect(cell);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+        UserHands::click(view->viewport(), box.center());
+        settle();
+    }
+
     // In the guideline choice: the box of each kind's version (its tag) clicked with the mouse
     // where it is not ticked yet (a version ticks those it requires), then OK.
     static void tickGuidelines(QWidget* dialog, const std::vector<std::pair<unsigned, std::string>>& versions,
@@ -532,17 +565,7 @@ protected:
             if (grid->GetCell(gridCellChecked, row, 0) == GridValue(static_cast<long>(gridChecked)))
                 continue;
             // The table's rows start below the grid's fixed title row.
-            const QModelIndex cell = table->model()->index(row - 1, 0);
-            table->scrollTo(cell);
-            settle();
-            // The box where the style draws it in the cell.
-            QStyleOptionViewItem option;
-            option.initFrom(table->viewport());
-            option.rect = table->visualRect(cell);
-            option.features |= QStyleOptionViewItem::HasCheckIndicator;
-            const QRect box = table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, table);
-            UserHands::click(table->viewport(), box.center());
-            settle();
+            clickCheckBox(table, table->model()->index(row - 1, 0));
             EXPECT_EQ(grid->GetCell(gridCellChecked, row, 0), GridValue(static_cast<long>(gridChecked)))
                 << "the click ticked the version of " << kind;
         }
@@ -774,10 +797,7 @@ protected:
     // The rows of the check tab that hold an error mark, each with its texts.
     std::vector<std::string> checkErrors()
     {
-        veltro::Observer* observer = windows() ? windows()->getResultBarObserver() : nullptr;
-        auto* bar = observer ? dynamic_cast<veltro::DlgBar*>(observer->getTargetWindow()) : nullptr;
-        auto* tabs = bar ? dynamic_cast<veltro::TabDialog*>(bar->getDlg()) : nullptr;
-        auto* checks = tabs ? dynamic_cast<CListView*>(tabs->getTabCtrl().GetPageWnd(2)) : nullptr;
+        CListView* checks = resultTab(2);
         if (!checks)
             return {"no check list"};
         CListCtrl& list = checks->GetListCtrl();
@@ -860,15 +880,7 @@ protected:
             QListWidgetItem* row = rows.front();
             if (row->checkState() == Qt::Checked)
                 return;
-            list->scrollToItem(row);
-            settle();
-            QStyleOptionViewItem option;
-            option.initFrom(list->viewport());
-            option.rect = list->visualItemRect(row);
-            option.features |= QStyleOptionViewItem::HasCheckIndicator;
-            const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
-            UserHands::click(list->viewport(), box.center());
-            settle();
+            clickCheckBox(list, list->model()->index(list->row(row), 0));
             EXPECT_EQ(row->checkState(), Qt::Checked) << "one click ticks " << text.toStdString();
             return;
         }
