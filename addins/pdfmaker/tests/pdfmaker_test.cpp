@@ -234,8 +234,9 @@ TEST_F(PdfTool, ATypedTargetIsJoinedIntoCompletedOrRefusedWithTheReason)
         EXPECT_EQ(shown, c.shownAfter);
         ASSERT_EQ(answers.shown().size(), 1u);
         EXPECT_EQ(answers.shown()[0].text, c.said);
-        if (!c.written.empty())
+        if (!c.written.empty()) {
             EXPECT_EQ(pageTexts(c.written), (std::vector<std::string>{"A1"}));
+        }
         EXPECT_FALSE(fs::exists("連結3.pdf")) << "nothing is written where the program was started";
     }
 }

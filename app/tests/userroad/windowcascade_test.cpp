@@ -88,8 +88,9 @@ TEST_F(WindowCascadeRoad, theChildrenStepDownAtAUsableSizeWithTheirContent)
         EXPECT_GT(content->height(), sub->height() / 3) << title;
         EXPECT_GT(content->width(), sub->width() / 2) << title;
         // The window grew: the rows it shows now are drawn, not only once they are scrolled to.
-        if (auto* grid = qobject_cast<QTableWidget*>(content))
+        if (auto* grid = qobject_cast<QTableWidget*>(content)) {
             EXPECT_EQ(blankRowsShown(grid), 0) << title;
+        }
     }
     EXPECT_EQ(area->activeSubWindow(), last) << "the child worked in last stays in front";
 }
