@@ -305,6 +305,7 @@ bool AssistFileReader::setBoringFileData(unsigned& objectId, XcsXmlNode& record,
         before = object->getImageName();
     XcsXmlNode values = record.getFirstChild();
     setNodeValues(values, xml, true, true);
+    rules_boring_100::sectionread::keepNoneWithout(*xml, record, BORING_COMMENT);
     const std::string after = xml->getData(BED_NAME_ITEM);
     if (!after.empty() && after != before) {
         // The file read named this boring otherwise: it keeps this project's name and the serial
