@@ -1628,23 +1628,13 @@ protected:
                  grid->model()->index(from, 1).data().toString() == QStringLiteral("REPORT-MEMO.PDF")))
             ++from;
         ASSERT_LT(from, grid->rowCount()) << "the file's name shows in its row";
-        for (const auto& [name, value] : std::vector<std::pair<QString, QString>>{
-                 {fileName, QStringLiteral("MEMO0001.PDF")},
-                 {QStringLiteral("電子データ用ソフトウェア名"), QStringLiteral("文書ソフト")},
-                 {QStringLiteral("電子データファイル内容"), QStringLiteral("打合せ記録")}}) {
-            int row = from;
-            while (row < grid->rowCount() && !(grid->item(row, 0) && grid->item(row, 0)->text() == name))
-                ++row;
-            ASSERT_LT(row, grid->rowCount()) << name.toStdString();
-            const QModelIndex cell = grid->model()->index(row, 1);
-            grid->scrollTo(cell);
-            settle();
-            UserHands::click(grid->viewport(), grid->visualRect(cell).center());
-            UserHands::type(value);
-            UserHands::key(Qt::Key_Return);
-            settle();
+        const std::vector<std::pair<QString, QString>> values = {
+            {fileName, QStringLiteral("MEMO0001.PDF")},
+            {QStringLiteral("電子データ用ソフトウェア名"), QStringLiteral("文書ソフト")},
+            {QStringLiteral("電子データファイル内容"), QStringLiteral("打合せ記録")}};
+        ASSERT_NO_FATAL_FAILURE(typeRows(values, from));
+        for (const auto& [name, value] : values)
             EXPECT_EQ(recordOf(memo).getData(name.toStdString()), value.toStdString()) << name.toStdString();
-        }
         screenshot("geo-15-other-file-named");
         EXPECT_EQ(memo->getImageName(), "MEMO0001.PDF");
         EXPECT_EQ(recordOf(first(OTHER_FILE)).getData("電子データファイル名"), "KAISEKI.PDF") << "the other file keeps its name";
