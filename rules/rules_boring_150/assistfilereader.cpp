@@ -18,17 +18,14 @@
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnarealfile.h"
-#include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/logoutputitem.h"
-#include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_boring_100/sectionlog.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
-#include "rules/rules_boring_130/relate.h"
 #include "rules/rules_boring_140/commondata.h"
 
 namespace rules_boring_150 {
@@ -310,7 +307,7 @@ bool AssistFileReader::setBoringFileData(unsigned& objectId, XcsXmlNode& record,
     XcsXmlNode values = record.getFirstChild();
     setNodeValues(values, xml, true, true);
     rules_boring_100::sectionread::keepNoneWithout(*xml, record, BORING_COMMENT);
-    fillDataSheetFolder(object);
+    rules_boring_140::fillDataSheetFolders(object);
     const std::string after = xml->getData(BED_NAME_ITEM);
     if (!after.empty() && after != before) {
         // The file read named this boring otherwise: it keeps this project's name and the serial
@@ -336,21 +333,6 @@ bool AssistFileReader::setBoringFileData(unsigned& objectId, XcsXmlNode& record,
             return false;
     }
     return true;
-}
-
-void AssistFileReader::fillDataSheetFolder(IPelna* boring)
-{
-    if (!boring->hasRole(brisco::ROLE_RELATE))
-        return;
-    brisco::PelnaRelate::RelateList folders;
-    dynamic_cast<brisco::PelnaRelate&>(boring->getRole(brisco::ROLE_RELATE)).getRelateByPelnaID(DATASHEET_FOLDER, folders);
-    for (IPelna* folder : folders) {
-        for (unsigned id : rules_boring_140::COMMON_DATA) {
-            if (!vanto::DesignCommonFunction::getXMLSpecialElement(folder, id).empty() &&
-                vanto::DesignCommonFunction::getXMLSpecialData(folder, id).empty())
-                rules_boring_130::copySpecialItem(boring, folder, id);
-        }
-    }
 }
 
 bool AssistFileReader::setRegData(IPelna* folder, XcsXmlNode& record, unsigned boringId, bool overwrite,

@@ -59,10 +59,6 @@ protected:
 
 private:
     void rememberNewName(brisco::IPelna* bedFile);
-    // The boring's data-sheet folder, which its registration made, takes each of the boring's
-    // common items (name, place, datum, altitude) it does not hold yet: a delivered GRNDTST.XML
-    // gives no folder without data sheets, and the folder is checked against its boring.
-    void fillDataSheetFolder(brisco::IPelna* boring);
 
     std::unique_ptr<brisco::CommonMasterOperator> m_master;
 };
