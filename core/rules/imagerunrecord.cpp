@@ -13,6 +13,7 @@
 #include "core/rules/earlierimage.h"
 #include "core/rules/wholefile.h"
 #include "core/runtime/formatstring.h"
+#include "core/runtime/pelnacoreexception.h"
 #include "platform/win/appdata.h"
 #include "platform/win/path.h"
 
@@ -259,22 +260,27 @@ std::string ImageRunRecord::applyTo(const std::string& projectFile, bool& change
     }
     if (leads.empty())
         return {};
-    const std::set<std::string> named = earlierimage::projectFiles();
     std::vector<std::pair<std::string, std::string>> moved;
     std::string missing;
-    for (const auto& [from, place] : leads) {
-        if (named.count(from) == 0)
-            continue;
-        struct stat status {};
-        if (::stat(place.now.c_str(), &status) == 0 && place.isFile(status)) {
-            moved.emplace_back(from, place.now);
-            continue;
+    try {
+        const std::set<std::string> named = earlierimage::projectFiles();
+        for (const auto& [from, place] : leads) {
+            if (named.count(from) == 0)
+                continue;
+            struct stat status {};
+            if (::stat(place.now.c_str(), &status) == 0 && place.isFile(status)) {
+                moved.emplace_back(from, place.now);
+                continue;
+            }
+            std::string line;
+            formatString(line, "\n〔%s〕を移した先〔%s〕に、そのファイルが見つかりません。", from.c_str(), place.now.c_str());
+            missing += line;
         }
-        std::string line;
-        formatString(line, "\n〔%s〕を移した先〔%s〕に、そのファイルが見つかりません。", from.c_str(), place.now.c_str());
-        missing += line;
+        changed = earlierimage::repoint(moved);
+    } catch (const PelnaCoreException&) {
+        // No project is open.
+        return {};
     }
-    changed = earlierimage::repoint(moved);
     if (!changed && missing.empty())
         return {};
     std::string folders;

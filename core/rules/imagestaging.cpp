@@ -241,7 +241,7 @@ ImageStaging::Recovery ImageStaging::recoverKilledRuns(const std::string& output
                     moved.clear();
                     for (const ImageRunRecord::Move& move : placed.moves)
                         moved.emplace_back(move.registered, move.now);
-                    if (placed.projectFile.empty())
+                    if (placed.projectFile.empty() || placed.moves.empty())
                         ::unlink(record->first.c_str());
                     else
                         placed.rewrite(record->first);
@@ -307,7 +307,8 @@ std::string ImageStaging::recoverKnownRuns()
     for (const auto& [file, record] : ImageRunRecord::all()) {
         struct stat status {};
         const bool running = ::lstat(path::join(record.outputFolder, record.stagingName).c_str(), &status) == 0;
-        if ((!record.placed && !running) || (record.placed && ::stat(record.projectFile.c_str(), &status) != 0))
+        if ((!record.placed && !running) ||
+            (record.placed && (record.moves.empty() || ::stat(record.projectFile.c_str(), &status) != 0)))
             ::unlink(file.c_str());
     }
     return text;
@@ -661,8 +662,8 @@ bool ImageStaging::commit(bool replaceEarlier, const std::set<std::string>& kept
     reached("marked");
     record.markPlaced();
     const std::string marked = std::exchange(m_record, std::string());
-    // Without a project file the places are the open project's alone.
-    if (record.projectFile.empty()) {
+    // Without a project file the places are the open project's alone; without a move there are none.
+    if (record.projectFile.empty() || record.moves.empty()) {
         ::unlink(marked.c_str());
     } else if (!record.rewrite(marked)) {
         // The run's folder stays with its journal: the next recovery marks the record.

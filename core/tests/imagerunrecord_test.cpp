@@ -219,7 +219,8 @@ TEST_F(RecordedRuns, theStartPutsRightTheRunsOfEveryOutputFolderAndKeepsOnlyTheR
     second.moves.push_back({sourceFile(0).string(), (placing / "DISK01" / "A.PDF").string()});
     ASSERT_FALSE(second.create().empty());
     // What no run needs: a run that never made its folder, a finished run of a project since
-    // removed, a record a kill left half written; what a project still needs.
+    // removed, one that moved nothing, a record a kill left half written; what a project still
+    // needs.
     ImageRunRecord neverMade;
     neverMade.outputFolder = copying.string();
     neverMade.stagingName = ".pelna-image-never";
@@ -227,6 +228,7 @@ TEST_F(RecordedRuns, theStartPutsRightTheRunsOfEveryOutputFolderAndKeepsOnlyTheR
     ASSERT_FALSE(placedRun((root / "gone.qds").string(), {{sourceFile(1).string(), root / "out" / "KEPT" / "B.PDF"}})
                      .create()
                      .empty());
+    ASSERT_FALSE(placedRun(project, {}).create().empty());
     writeFile(fs::path(ImageRunRecord::folder()) / "run-halfway", "pelna image run 1");
     ASSERT_FALSE(placedRun(project, {{sourceFile(2).string(), root / "out" / "KEPT" / "C.PDF"}}).create().empty());
 
