@@ -157,12 +157,13 @@ ImageStaging::ImageStaging(std::string outputFolder) : m_output(std::move(output
 
 ImageStaging::~ImageStaging()
 {
-    // A commit that stopped before it moved anything leaves no record of itself.
-    if (!m_record.empty())
-        ::unlink(m_record.c_str());
     std::error_code ignored;
     if (!m_folder.empty())
         std::filesystem::remove_all(m_folder, ignored);
+    // A run that stopped before its commit moved anything leaves no record of itself: its folder
+    // gone first, so that no folder of a run is left that the next start does not know of.
+    if (!m_record.empty())
+        ::unlink(m_record.c_str());
     if (m_lock >= 0)
         ::close(m_lock);
     // An output folder this run made for an image that never reached it goes too.
@@ -305,10 +306,10 @@ std::string ImageStaging::recoverKnownRuns()
     // record a kill left half written.
     ImageRunRecord::removeBroken();
     for (const auto& [file, record] : ImageRunRecord::all()) {
-        struct stat status {};
-        const bool running = ::lstat(path::join(record.outputFolder, record.stagingName).c_str(), &status) == 0;
-        if ((!record.placed && !running) ||
-            (record.placed && (record.moves.empty() || ::stat(record.projectFile.c_str(), &status) != 0)))
+        struct stat project {};
+        const bool left = standing(path::join(record.outputFolder, record.stagingName));
+        if ((!record.placed && !left) ||
+            (record.placed && (record.moves.empty() || ::stat(record.projectFile.c_str(), &project) != 0)))
             ::unlink(file.c_str());
     }
     return text;
@@ -410,24 +411,30 @@ bool ImageStaging::throughAside(const std::string& file)
     return !target.empty() && folderThroughAside(path::parent(target));
 }
 
+std::vector<std::string> ImageStaging::leadingThrough(const std::vector<std::string>& registered, std::string& otherwise)
+{
+    std::vector<std::string> through;
+    for (const std::string& name : registered) {
+        if (throughAside(name))
+            through.push_back(name);
+        else if (otherwise.empty())
+            otherwise = name;
+    }
+    return through;
+}
+
 void ImageStaging::keep(const std::string& file, const Kept::value_type& own, CommitJournal& journal)
 {
     m_found.insert(own.first);
     const std::vector<std::string>& registered = own.second;
-    std::vector<std::string> through;
-    std::string independent;
-    for (const std::string& name : registered) {
-        if (throughAside(name))
-            through.push_back(name);
-        else if (independent.empty())
-            independent = name;
-    }
     // A path that does not lead through the earlier media still reaches the file afterwards.
+    std::string otherwise;
+    const std::vector<std::string> through = leadingThrough(registered, otherwise);
     if (through.empty())
         return;
-    if (!independent.empty()) {
+    if (!otherwise.empty()) {
         for (const std::string& name : through)
-            m_respelled.emplace_back(name, independent);
+            m_respelled.emplace_back(name, otherwise);
         return;
     }
     // Delivered unchanged, the file is found in the new medium and need not stand beside it.
@@ -469,14 +476,8 @@ void ImageStaging::keepLinked(const Kept& kept)
     for (const auto& [identity, registered] : kept) {
         if (m_found.count(identity) != 0)
             continue;
-        std::vector<std::string> through;
         std::string reached;
-        for (const std::string& name : registered) {
-            if (throughAside(name))
-                through.push_back(name);
-            else if (reached.empty())
-                reached = name;
-        }
+        const std::vector<std::string> through = leadingThrough(registered, reached);
         if (through.empty())
             continue;
         if (reached.empty()) {

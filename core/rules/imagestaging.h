@@ -35,6 +35,7 @@ public:
 
     // What runs killed in `outputFolder` left: each undone, or finished where it had marked its
     // end; what nothing holds is removed. A run still going on in another process is left alone.
+    // Each run's record follows: marked when the run is finished, gone when nothing of it stays.
     struct Recovery {
         // For the user; "" when nothing of an image had been moved.
         std::string text;
@@ -100,6 +101,9 @@ private:
     // folders, or, where it ends in a link, by where the link leads.
     bool throughAside(const std::string& path);
     bool folderThroughAside(const std::string& folder);
+    // The paths of `registered` that lead through the earlier media put aside; `otherwise` the
+    // first that does not, when it is empty.
+    std::vector<std::string> leadingThrough(const std::vector<std::string>& registered, std::string& otherwise);
     bool fail(const std::string& path, int error);
     // A commit that failed at a step: what was done is taken back; false.
     bool takeBack(const CommitJournal& journal, const std::string& where, int error);
