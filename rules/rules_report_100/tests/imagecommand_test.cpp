@@ -384,11 +384,23 @@ TEST_F(ImageCommandTest, aProjectFileDeliveredUnderANewNameIsFoundThereAndThePro
 }
 
 // A name that Shift-JIS cannot hold costs the report that one character, not the whole report.
+// The management file is no report: the name its record takes from the file refuses the image
+// until the user gives the record a name Shift_JIS holds.
 TEST_F(ImageCommandTest, aNameShiftJisLacksIsReportedWithAQuestionMarkAndTheOtherFilesStay)
 {
     ASSERT_TRUE(registerFile(writePdf("資料한.pdf", 1024)));
+    {
+        pelna::ScriptedMessageBox refused;
+        EXPECT_FALSE(runCommand(plainImage()));
+        ASSERT_EQ(refused.shown().size(), 1u);
+        EXPECT_NE(refused.shown().front().text.find("「報告書ファイル日本語名」にShift_JISにない文字「한」（U+D55C）があります。"),
+                  std::string::npos)
+            << refused.shown().front().text;
+        fs::remove_all(fs::path(std::getenv("XDG_DATA_HOME")) / "PELNA" / "REFUSED");
+    }
+    recordOf(all(2003)[1]).setData("報告書ファイル日本語名", "資料");
     pelna::ScriptedMessageBox boxes;
-    ASSERT_TRUE(runCommand(plainImage()));
+    ASSERT_TRUE(runCommand(plainImage())) << ::testing::PrintToString(texts(boxes));
     EXPECT_EQ(texts(boxes), (std::vector<std::string>{"イメージ作成が正常に終了しました。"}));
     ASSERT_TRUE(fs::exists(output / "DISK01" / "PelnaLog.CSV"));
     EXPECT_EQ(cp932::toUtf8(readFile(output / "DISK01" / "PelnaLog.CSV")).value_or(""),
@@ -417,7 +429,41 @@ TEST_F(ImageCommandTest, aValueWithACharacterShiftJisLacksRefusesTheImageNamingF
         EXPECT_TRUE(fs::is_empty(output));
         EXPECT_FALSE(fs::exists(root / "opened"));
     }
+    // A character Shift_JIS has no bytes for is refused the same way, by its code too: never
+    // delivered as a reference.
+    for (const auto& [character, code] : {std::pair{"☃", "U+2603"}, std::pair{"€", "U+20AC"}, std::pair{"¥", "U+00A5"}}) {
+        SCOPED_TRACE(character);
+        recordOf(all(2003)[0]).setData("報告書名", std::string("第1編 設計報告書") + character);
+        pelna::ScriptedMessageBox boxes;
+        EXPECT_FALSE(runCommand(plainImage()));
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        const std::string text = boxes.shown().front().text;
+        EXPECT_EQ(text.rfind("電子納品イメージ作成は正常に終了しませんでした。\n\nDISK01/REPORT/REPORT.XMLはShift_JISで書けません（", 0),
+                  0u)
+            << text;
+        EXPECT_NE(text.find("）。「報告書名」にShift_JISにない文字「" + std::string(character) + "」（" + code + "）があります。"),
+                  std::string::npos)
+            << text;
+        EXPECT_TRUE(fs::is_empty(output));
+    }
     fs::remove_all(fs::path(std::getenv("XDG_DATA_HOME")) / "PELNA" / "REFUSED");
+}
+
+// A character of JIS X 0208 goes onto the medium as its Shift_JIS bytes in whichever form the input
+// method gave it: WAVE DASH, MINUS SIGN, DOUBLE VERTICAL LINE and NOT SIGN of a Linux input method
+// as the FULLWIDTH forms of a Windows one.
+TEST_F(ImageCommandTest, aJisCharacterInEitherUnicodeFormIsDeliveredAsItsShiftJisBytes)
+{
+    recordOf(all(2003)[0]).setData("報告書名", "第1編〜第3編 −‖¬ ～－∥￢");
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(runCommand(plainImage())) << ::testing::PrintToString(texts(boxes));
+    EXPECT_EQ(texts(boxes), (std::vector<std::string>{"イメージ作成が正常に終了しました。"}));
+    const std::string bytes = readFile(output / "DISK01" / "REPORT" / "REPORT.XML");
+    // The same bytes as the Windows forms of the characters give.
+    const std::string written = cp932::fromUtf8("<報告書名>第1編～第3編 －∥￢ ～－∥￢</報告書名>").value_or("?");
+    EXPECT_NE(bytes.find(written), std::string::npos);
+    EXPECT_NE(written.find("\x81\x60\x91\xe6\x33\x95\xd2\x20\x81\x7c\x81\x61\x81\xca"), std::string::npos);
+    EXPECT_EQ(bytes.find("&#"), std::string::npos);
 }
 
 TEST_F(ImageCommandTest, withoutTheReportOptionNoReportIsWrittenButTheFolderIsOpenedAndTheTemporaryFilesGo)
