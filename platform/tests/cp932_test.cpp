@@ -87,7 +87,9 @@ TEST(Cp932, GivesThePlainShiftJisCodeOfEachFormOfAJisCharacter) {
     const char32_t code = units.size() == 1 ? units[0] : 0x10000 + ((units[0] - 0xD800) << 10) + (units[1] - 0xDC00);
     EXPECT_EQ(cp932::plainShiftJisCode(code), c.plain) << c.character;
     // A plain character is one the checks count as its bytes.
-    if (c.plain != 0) EXPECT_EQ(cp932::byteLength(c.character), c.plain > 0xFF ? 2u : 1u) << c.character;
+    if (c.plain != 0) {
+      EXPECT_EQ(cp932::byteLength(c.character), c.plain > 0xFF ? 2u : 1u) << c.character;
+    }
   }
   EXPECT_EQ(cp932::plainShiftJisCode(0), 0u);
 }

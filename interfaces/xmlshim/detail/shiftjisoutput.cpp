@@ -18,6 +18,7 @@
 #include <xercesc/util/TranscodingException.hpp>
 #include <xercesc/util/XMLException.hpp>
 
+#include "interfaces/xmlshim/detail/encodingnames.h"
 #include "interfaces/xmlshim/detail/utf16.h"
 #include "interfaces/xmlshim/detail/xercesruntime.h"
 #include "platform/text/cp932.h"
@@ -198,18 +199,6 @@ namespace {
 // upper case, as Xerces looks names up.
 constexpr const char* kTableNamePrefix = "X-PELNA-TABLE-";
 
-// The spellings of Shift_JIS that get a transcoder over their table.
-constexpr const char* kTableSpellings[] = {"SHIFT_JIS", "SHIFT-JIS", "SJIS", "WINDOWS-31J", "CP932", "MS_KANJI",
-                                           "X-SJIS"};
-
-std::string upperCase(const std::string& text)
-{
-    std::string upper;
-    for (char c : text)
-        upper.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-    return upper;
-}
-
 // Xerces' formatter writing Shift_JIS through the table, so that it writes each character as the
 // bulk writers do: what the table refuses, the formatter writes as a character reference where one
 // may stand and refuses elsewhere. Reading goes through the encoding's own converter.
@@ -301,7 +290,7 @@ private:
 
 void registerTableTranscoders()
 {
-    for (const char* spelling : kTableSpellings) {
+    for (const char* spelling : SHIFT_JIS_NAMES) {
         const std::u16string name = toXml(std::string(kTableNamePrefix) + spelling);
         auto* map = new TableNameMap(xmlChars(name), spelling);
         // The table of mappings holds the map, and the key the map holds.
@@ -311,12 +300,9 @@ void registerTableTranscoders()
 
 std::string formatterEncoding(const std::string& encoding)
 {
-    const std::string upper = upperCase(encoding);
-    for (const char* spelling : kTableSpellings) {
-        if (upper == spelling)
-            return tableFor(encoding).available() ? kTableNamePrefix + upper : encoding;
-    }
-    return encoding;
+    if (!isShiftJisName(encoding) || !tableFor(encoding).available())
+        return encoding;
+    return kTableNamePrefix + upperEncodingName(encoding);
 }
 
 ShiftJisBytes::ShiftJisBytes(const std::string& encoding)

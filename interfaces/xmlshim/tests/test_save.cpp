@@ -205,8 +205,9 @@ TEST(XmlSave, aJisCharacterIsWrittenAsItsShiftJisBytesWhateverItsUnicodeForm)
         const std::string bytes = readBytes(dir.file("jis.xml"));
         EXPECT_NE(bytes.find("v=\"" + c.written + "\""), std::string::npos) << bytes;
         EXPECT_NE(bytes.find("<t>" + c.written + "</t>"), std::string::npos) << bytes;
-        if (c.written.find('&') == std::string::npos)
+        if (c.written.find('&') == std::string::npos) {
             EXPECT_EQ(cp932::byteLength(c.typed), c.written.size());
+        }
         Holder back = newHolder();
         ASSERT_TRUE(back->load(dir.file("jis.xml"), false));
         EXPECT_EQ(back->getDocument().getDocumentElement().getAttribute("v"), c.readBack);
