@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "apptestenvironment.h"
-#include "core/runtime/managerfetch.h"
-#include "framework/kernel/changemanager.h"
 #include "roadfixture.h"
 
 namespace {
@@ -23,12 +21,7 @@ protected:
     // The log lines of the whole read of `index` into a new project that name a link.
     std::vector<std::string> linkLinesOfTheRead(const fs::path& index)
     {
-        std::vector<std::string> lines;
-        auto* changes = brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID);
-        auto* log = new LogLines(&lines);
-        changes->appendSubject(log);
-        readBack(index);
-        changes->removeSubject(log);
+        const std::vector<std::string> lines = loggedDuring([&] { readBack(index); });
         std::vector<std::string> links;
         std::copy_if(lines.begin(), lines.end(), std::back_inserter(links),
                      [](const std::string& line) { return line.find("リンク") != std::string::npos; });

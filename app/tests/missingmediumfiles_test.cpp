@@ -12,9 +12,7 @@
 
 #include "apptestenvironment.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnarealfile.h"
-#include "framework/kernel/changemanager.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "roadfixture.h"
@@ -29,12 +27,7 @@ protected:
     // The log lines `read` sends that name a file the medium lacks.
     std::vector<std::string> missingLinesOf(const std::function<void()>& read)
     {
-        std::vector<std::string> lines;
-        auto* changes = brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID);
-        auto* log = new LogLines(&lines);
-        changes->appendSubject(log);
-        read();
-        changes->removeSubject(log);
+        const std::vector<std::string> lines = loggedDuring(read);
         std::vector<std::string> missing;
         std::copy_if(lines.begin(), lines.end(), std::back_inserter(missing),
                      [](const std::string& line) { return line.find("は媒体にありません。") != std::string::npos; });

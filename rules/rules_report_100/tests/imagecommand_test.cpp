@@ -410,41 +410,36 @@ TEST_F(ImageCommandTest, aNameShiftJisLacksIsReportedWithAQuestionMarkAndTheOthe
 }
 
 // A value holding a character plain Shift_JIS lacks is refused as the owners' checker refuses the
-// file: the image names the file, the item and the character, and leaves nothing behind.
+// file: the image names the file, the item and the character, and leaves nothing behind. A
+// character Shift_JIS has no bytes for is refused the same way, with its code: never delivered as
+// a reference.
 TEST_F(ImageCommandTest, aValueWithACharacterShiftJisLacksRefusesTheImageNamingFileItemAndCharacter)
 {
-    for (const char* character : {"①", "㈱", "Ⅲ", "髙"}) {
-        SCOPED_TRACE(character);
-        recordOf(all(2003)[0]).setData("報告書名", std::string("第1編 設計報告書") + character);
+    struct Case {
+        const char* character;
+        const char* why;
+        std::string code;
+    };
+    const Case cases[] = {{"①", "読めません", ""},       {"㈱", "読めません", ""},       {"Ⅲ", "読めません", ""},
+                          {"髙", "読めません", ""},       {"☃", "書けません", "（U+2603）"}, {"€", "書けません", "（U+20AC）"},
+                          {"¥", "書けません", "（U+00A5）"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.character);
+        recordOf(all(2003)[0]).setData("報告書名", std::string("第1編 設計報告書") + c.character);
         pelna::ScriptedMessageBox boxes;
         EXPECT_FALSE(runCommand(plainImage()));
         ASSERT_EQ(boxes.shown().size(), 1u);
         const std::string text = boxes.shown().front().text;
-        EXPECT_EQ(text.rfind("電子納品イメージ作成は正常に終了しませんでした。\n\nDISK01/REPORT/REPORT.XMLはShift_JISで読めません（", 0),
+        EXPECT_EQ(text.rfind("電子納品イメージ作成は正常に終了しませんでした。\n\nDISK01/REPORT/REPORT.XMLはShift_JISで" +
+                                 std::string(c.why) + "（",
+                             0),
                   0u)
             << text;
-        EXPECT_NE(text.find("）。「報告書名」にShift_JISにない文字「" + std::string(character) + "」があります。"),
+        EXPECT_NE(text.find("）。「報告書名」にShift_JISにない文字「" + std::string(c.character) + "」" + c.code + "があります。"),
                   std::string::npos)
             << text;
         EXPECT_TRUE(fs::is_empty(output));
         EXPECT_FALSE(fs::exists(root / "opened"));
-    }
-    // A character Shift_JIS has no bytes for is refused the same way, by its code too: never
-    // delivered as a reference.
-    for (const auto& [character, code] : {std::pair{"☃", "U+2603"}, std::pair{"€", "U+20AC"}, std::pair{"¥", "U+00A5"}}) {
-        SCOPED_TRACE(character);
-        recordOf(all(2003)[0]).setData("報告書名", std::string("第1編 設計報告書") + character);
-        pelna::ScriptedMessageBox boxes;
-        EXPECT_FALSE(runCommand(plainImage()));
-        ASSERT_EQ(boxes.shown().size(), 1u);
-        const std::string text = boxes.shown().front().text;
-        EXPECT_EQ(text.rfind("電子納品イメージ作成は正常に終了しませんでした。\n\nDISK01/REPORT/REPORT.XMLはShift_JISで書けません（", 0),
-                  0u)
-            << text;
-        EXPECT_NE(text.find("）。「報告書名」にShift_JISにない文字「" + std::string(character) + "」（" + code + "）があります。"),
-                  std::string::npos)
-            << text;
-        EXPECT_TRUE(fs::is_empty(output));
     }
     fs::remove_all(fs::path(std::getenv("XDG_DATA_HOME")) / "PELNA" / "REFUSED");
 }
