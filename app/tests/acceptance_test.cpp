@@ -2048,9 +2048,10 @@ TEST_F(AcceptanceRun, aControlPointImageWithoutAnIndexFileReadsBackFromItsSurvey
     expectSameImage(out, again);
 }
 
-// Read into an open project of the survey guideline alone, the same SURVEY.XML brings its own
-// records, and the kind that the project does not hold is no part of the read.
-TEST_F(AcceptanceRun, aSurveyFileReadIntoAProjectWithoutTheKindReadsTheSurveyAlone)
+// Read into an open project of the survey guideline alone, the same SURVEY.XML goes with its kind,
+// which the project does not hold: the read is refused naming the kind's file, and nothing of the
+// medium is read (its kind folder would become a user folder without its files).
+TEST_F(AcceptanceRun, aSurveyFileReadIntoAProjectWithoutTheKindIsRefusedNamingTheKind)
 {
     const Road road = kiten200WithoutIndex();
     ASSERT_TRUE(startRoad(road));
@@ -2060,17 +2061,18 @@ TEST_F(AcceptanceRun, aSurveyFileReadIntoAProjectWithoutTheKindReadsTheSurveyAlo
 
     ASSERT_TRUE(newProject({{0, "DEFAULT"}, {SURVEY_FOLDER_ID, "DEF_2004_6"}}));
     ASSERT_EQ(first(KITEN_FOLDER_ID), nullptr);
+    const Snapshot before = snapshot();
     chosenFile = (out / "DISK01" / "SURVEY" / "SURVEY.XML").string();
     pelna::ScriptedMessageBox reading;
     {
         pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
         menuCommand(24584);
     }
-    for (const auto& box : reading.shown())
-        EXPECT_EQ(box.text.find("読込イメージは、以下の要領(案)を使用しています"), 0u) << box.text;
-    EXPECT_EQ(first(KITEN_FOLDER_ID), nullptr);
-    ASSERT_NE(first(6003), nullptr) << "the survey's area record is read";
-    EXPECT_EQ(recordOf(first(6003)).getData("測量区域名"), "本町地区");
+    ASSERT_EQ(reading.shown().size(), 1u);
+    EXPECT_EQ(reading.shown().front().text,
+              "納品媒体読込を正常に終了することができませんでした。\n"
+              "「KITEN.XML」の「基準点測量」は、プロジェクトの要領・基準で選ばれていないため読み込めません。");
+    EXPECT_EQ(snapshot(), before);
 }
 
 // The findings with a mark, as the check-result tab shows them.
