@@ -18,6 +18,7 @@
 #include "platform/win/path.h"
 #include "rules/rules_soiltest_100/savedorder.h"
 #include "rules/rules_soiltest_120/rule.h"
+#include "rules/rules_soiltest_120/sheetlessfolder.h"
 #include "rules/rules_soiltest_120/soiltesttree.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 
@@ -249,32 +250,10 @@ bool ImageCreater::createImageList(std::list<IPelna*>& objects)
 
 bool ImageCreater::listsFilesWithoutSheet()
 {
-    auto* hierarchy = brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
-    brisco::TreeNode* folder = soilTestFolderNode(hierarchy);
-    if (!folder)
-        return true;
-    std::string names;
-    brisco::NodeIterator walk(folder, true, nullptr);
-    for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-        IPelna* object = node->getReference();
-        if (!object || object->getTreeMainRef() != node)
-            continue;
-        switch (object->getType().pelnaID) {
-        case STLIST_FILE:
-        case EXCHANGE_FILE:
-        case GRAPH_FILE:
-        case SKETCH_FILE:
-        case PHOTO_FILE:
-            names += "「" + object->getName() + "」";
-            break;
-        default:
-            break;
-        }
-    }
+    const std::string names = filesBesideSheets();
     if (names.empty())
         return true;
-    const std::string message = "電子データシートが登録されていないため、BORING/TESTフォルダは納品媒体に作成されません。" +
-                                names + "を納品できないため、イメージの作成が出来ません。\n" +
+    const std::string message = sheetlessFolderText(getXMLName()) + names + "を納品できないため、イメージの作成が出来ません。\n" +
                                 "電子データシートを登録するか、これらのファイルを削除してください。";
     MessageBox(nullptr, message.c_str(), brisco::imagefiles::CAPTION, MB_OK | MB_ICONWARNING);
     return false;

@@ -52,7 +52,7 @@ private:
     static bool isPhotoRelated(brisco::IPelna* object);
     // Says which files of the soil-test folder a folder without data sheets would leave behind;
     // false when there are any.
-    static bool listsFilesWithoutSheet();
+    bool listsFilesWithoutSheet();
 
     brisco::IPelna* m_dtd = nullptr;
     brisco::IPelna* m_style = nullptr;

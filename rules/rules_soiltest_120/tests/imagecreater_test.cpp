@@ -172,7 +172,8 @@ TEST_F(SoilTest120ImageList, FilesOfASoilTestFolderWithoutADataSheetStopTheListN
     };
     const std::string tail = "を納品できないため、イメージの作成が出来ません。\n"
                              "電子データシートを登録するか、これらのファイルを削除してください。";
-    const std::string head = "電子データシートが登録されていないため、BORING/TESTフォルダは納品媒体に作成されません。";
+    const std::string head =
+        "電子データシートが登録されていないため、BORING/TESTフォルダは管理ファイルGRNDTST.XMLとともに納品媒体に作成されません。";
     const std::vector<FilesCase> cases = {
         {"an empty data-sheet folder", {}, false, ""},
         {"both result lists", {"STLIST.XML", "STLIST.PDF"}, false, head + "「STLIST.XML」「STLIST.PDF」" + tail},
