@@ -160,13 +160,7 @@ TEST_F(SoilTest120Section, TheProjectFileBringsBackFoldersSheetsTheirFilesImages
     recordOf(sheet).setData("試験名称", "土粒子の密度試験");
     recordOf(site).setData("地点名", "現場一");
     const std::vector<std::string> before = soilObjects(first(TEST_FOLDER));
-    const std::string project = (root / "project.qds").string();
-    ASSERT_TRUE(AssistFileOperator(pelnatest::PRODUCT).createAssistFile(project));
-    removeProject();
-    AssistFileOperator reader(pelnatest::PRODUCT);
-    ASSERT_TRUE(reader.initRead(project));
-    buildProject();
-    ASSERT_TRUE(reader.readAssistFile());
+    ASSERT_TRUE(throughProjectFile());
     EXPECT_SAME_TREE(before, soilObjects(first(TEST_FOLDER)));
     IPelna* again = nullptr;
     for (IPelna* folder : all(DATASHEET_FOLDER))
@@ -199,13 +193,7 @@ TEST_F(SoilTest120ShippedSection, TheProjectFileKeepsTheStoreFoldersPlaceHolders
     ASSERT_EQ(std::count_if(before.begin(), before.end(),
                             [](const std::string& row) { return row.rfind(std::to_string(GRAPH_FILE) + " ", 0) == 0; }),
               1);
-    const std::string project = (root / "project.qds").string();
-    ASSERT_TRUE(AssistFileOperator(pelnatest::PRODUCT).createAssistFile(project));
-    removeProject();
-    AssistFileOperator reader(pelnatest::PRODUCT);
-    ASSERT_TRUE(reader.initRead(project));
-    buildProject();
-    ASSERT_TRUE(reader.readAssistFile());
+    ASSERT_TRUE(throughProjectFile());
     EXPECT_SAME_TREE(before, soilObjects(first(TEST_FOLDER)));
 }
 

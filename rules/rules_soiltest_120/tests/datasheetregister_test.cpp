@@ -21,14 +21,13 @@ const char* const NOT_A_SHEET =
     "%sは\nデータシート交換用データファイルの様式ではありません。\nまたはファイル登録に失敗しました。\n"
     "ファイルの内容を確認の上データシート交換用データファイルを登録してください。";
 
-class SoilTest120SheetRegister : public SoilTest120Shipped {
+class SoilTest120SheetRegister : public SoilTest120SiteSheet {
 protected:
     void SetUp() override
     {
-        SoilTest120Shipped::SetUp();
+        SoilTest120SiteSheet::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_NO_FATAL_FAILURE(makeSiteWithSheet(folder, sheet));
         holder = childOfType(sheet, EXCHANGE_HOLDER);
         ASSERT_NE(holder, nullptr);
         folderName = special(folder, 1079);
@@ -45,8 +44,6 @@ protected:
         return found;
     }
 
-    IPelna* folder = nullptr;
-    IPelna* sheet = nullptr;
     IPelna* holder = nullptr;
     std::string folderName;
 };

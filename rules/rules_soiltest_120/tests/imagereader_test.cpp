@@ -115,6 +115,19 @@ protected:
 
     fs::path medium() { return root / "medium" / "BORING" / "TEST"; }
 
+    // The medium's BORING/TEST folder read through its GRNDTST.XML into a new project.
+    bool readIntoNewProject(const fs::path& test)
+    {
+        removeProject();
+        buildProject();
+        READIMAGE_INFO info;
+        info.mode = 1;
+        info.flag = true;
+        std::unique_ptr<IImageReader> reader(
+            fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID)->createImageReader(TEST_FOLDER));
+        return reader && reader->readImageXMLFile((test / "GRNDTST.XML").string(), &info);
+    }
+
     // A site folder and an existing hole each with a sheet, its exchange file and a related
     // sample photo (no graph or sketch images: they have no delivery names yet), values filled.
     void buildDelivery()
@@ -187,15 +200,7 @@ TEST_F(SoilTest120ImageRead, AWrittenImageReadsBackIntoANewProjectAndIsWrittenAg
     const std::vector<std::string> before = delivered();
     const fs::path test = writeDelivery(root / "first");
     ASSERT_TRUE(fs::exists(test / "GRNDTST.XML"));
-    removeProject();
-    buildProject();
-    READIMAGE_INFO info;
-    info.mode = 1;
-    info.flag = true;
-    std::unique_ptr<IImageReader> reader(
-        fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID)->createImageReader(TEST_FOLDER));
-    ASSERT_NE(reader, nullptr);
-    ASSERT_TRUE(reader->readImageXMLFile((test / "GRNDTST.XML").string(), &info));
+    ASSERT_TRUE(readIntoNewProject(test));
     EXPECT_EQ(delivered(), before);
     // GRNDTST.XML named each sample photo, whose record now holds that name.
     ASSERT_EQ(all(PHOTO_FILE).size(), 2u);
@@ -247,15 +252,7 @@ TEST_F(SoilTest120ImageRead, AGraphNamedByItsExchangeFileIsDeliveredReadBackAndW
     for (const fs::path& xml : {test / "GRNDTST.XML", test / "SIT0001" / "TS001001.XML"})
         EXPECT_EQ(testsupport::runProgram({"xmllint", "--valid", "--noout", xml.string()}), 0) << xml;
 
-    removeProject();
-    buildProject();
-    READIMAGE_INFO info;
-    info.mode = 1;
-    info.flag = true;
-    std::unique_ptr<IImageReader> reader(
-        fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID)->createImageReader(TEST_FOLDER));
-    ASSERT_NE(reader, nullptr);
-    ASSERT_TRUE(reader->readImageXMLFile((test / "GRNDTST.XML").string(), &info));
+    ASSERT_TRUE(readIntoNewProject(test));
     ASSERT_EQ(all(GRAPH_FILE).size(), 1u);
     EXPECT_EQ(all(GRAPH_FILE).front()->getImageName(), "G001.JPG");
     EXPECT_EQ(objectAboveOf(objectAboveOf(all(GRAPH_FILE).front()))->getName(), "TS001001");

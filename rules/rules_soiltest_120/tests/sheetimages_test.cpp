@@ -13,16 +13,8 @@ namespace {
 
 using namespace soiltest120;
 
-class SoilTest120SheetImages : public SoilTest120Shipped {
+class SoilTest120SheetImages : public SoilTest120SiteSheet {
 protected:
-    void SetUp() override
-    {
-        SoilTest120Shipped::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_NO_FATAL_FAILURE(makeSiteWithSheet(folder, sheet));
-    }
-
     // The exchange file of the sheet, naming the images of `images` (after the test results).
     IPelna* exchangeNaming(IPelna* dataSheet, const std::string& images, const std::string& name = "TS.xml")
     {
@@ -40,9 +32,6 @@ protected:
             names.push_back(image->getImageName());
         return names;
     }
-
-    IPelna* folder = nullptr;
-    IPelna* sheet = nullptr;
 };
 
 TEST_F(SoilTest120SheetImages, AnImageIsDeliveredUnderTheNameTheExchangeFileGivesIt)
