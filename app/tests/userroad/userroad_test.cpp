@@ -1922,7 +1922,13 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     ASSERT_NO_FATAL_FAILURE(registerByHand(GRAPH_HOLDER, writeGraphImage(source / "graph")));
     ASSERT_NE(first(GRAPH_FILE), nullptr) << "the place-holder takes the graph image";
     EXPECT_EQ(first(GRAPH_FILE)->getImageName(), "G001.JPG") << "the name the exchange file gives it";
+    // Its input view shows its items: its kind, which names an image the sheet names none for, and
+    // the name it is delivered under.
     clickInTree(first(GRAPH_FILE));
+    menu(Qt::Key_V, Qt::Key_X);
+    ASSERT_NO_FATAL_FAILURE(toLastRow(QStringLiteral("試験者")));
+    EXPECT_NE(inputGrid(QStringLiteral("グラフ種類")), nullptr) << "the graph image's rows";
+    EXPECT_EQ(shownValue(QStringLiteral("グラフイメージファイル名")).toStdString(), "G001.JPG");
     screenshot("geo-15-graph-image-registered");
     checkByHand(first(0), "geo-15-checked");
     EXPECT_EQ(checkErrors(), std::vector<std::string>{});

@@ -753,8 +753,9 @@ protected:
             UserHands::type(QString::fromStdString(output.string()));
             UserHands::key(Qt::Key_Return);
             settle();
-            if (!checkFirst)
+            if (!checkFirst) {
                 ASSERT_NO_FATAL_FAILURE(untickOption(dialog, QStringLiteral("イメージ作成前にデータチェックを行う")));
+            }
             screenshot((std::string(shot) + "-dialog").c_str());
             clickButton(dialog, QStringLiteral("OK"));
         });
