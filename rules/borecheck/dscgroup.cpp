@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/rules/checkresult.h"
+#include "core/rules/idatachecker.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
