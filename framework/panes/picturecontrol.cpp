@@ -10,7 +10,7 @@ namespace veltro {
 namespace {
 
 // A view is never larger than the desktop: a larger photo is read at that size.
-QSize desktopSize()
+QSize largestScreenSize()
 {
     QSize size(1024, 1024);
     if (qGuiApp) {
@@ -24,7 +24,7 @@ QSize desktopSize()
 
 bool PictureControl::read(const std::string& path, std::string& reason)
 {
-    m_picture = readPicture(path, desktopSize(), &reason);
+    m_picture = readPicture(path, largestScreenSize(), &reason);
     return !m_picture.isNull();
 }
 

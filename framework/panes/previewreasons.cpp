@@ -13,7 +13,7 @@ const char* const SXF_PROGRAMS = "SXF図面（.P21、.SFC）を表示するCAD�
                                  "このシステムにはありません。";
 
 // "この種類のファイル（.DOC）", or without the extension when the file has none.
-std::string kindOf(const std::string& path)
+std::string fileKindOf(const std::string& path)
 {
     const std::string extension = std::filesystem::path(path).extension().string();
     return extension.size() > 1 ? "この種類のファイル（" + cp932::toUpper(extension) + "）" : "この種類のファイル";
@@ -34,14 +34,14 @@ std::string sxfNotShownText(const std::string& path)
 
 std::string kindNotShownText(const std::string& path)
 {
-    return kindOf(path) + "はここではプレビューできません: " + path +
+    return fileKindOf(path) + "はここではプレビューできません: " + path +
            "\nここでプレビューできるのは、PDF、DXF図面（アスキー形式）、管理ファイル（XML）と画像（" + pictureKindNames() +
            "）です。ほかのファイルは「アプリケーションから開く」で、このシステムに関連付けられたアプリケーションで開けます。";
 }
 
 std::string noApplicationText(const std::string& failure, const std::string& path)
 {
-    std::string text = failure + "\n" + kindOf(path) + "を開くアプリケーションが、このシステムには関連付けられていません: " + path;
+    std::string text = failure + "\n" + fileKindOf(path) + "を開くアプリケーションが、このシステムには関連付けられていません: " + path;
     if (isSxfDrawing(path))
         text += std::string("\n") + SXF_PROGRAMS;
     return text;

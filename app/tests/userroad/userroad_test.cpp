@@ -1148,6 +1148,33 @@ protected:
         return child ? qobject_cast<QMdiSubWindow*>(pelna::mfc::widgetOf(child->GetSafeHwnd())) : nullptr;
     }
 
+    // A file of that name and content registered by 編集 > ファイル登録 among the report's original
+    // files (which take a file as it was made), clicked in the tree and previewed by 表示 >
+    // プレビュー: the preview child, which opens inside the area with no message.
+    QMdiSubWindow* previewOfOriginal(const std::string& name, const std::string& content, const char* shot)
+    {
+        const fs::path file = home / "source" / name;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << content;
+        registerByHand(ORG_FOLDER, file);
+        screenshot((std::string(shot) + "-registered").c_str());
+        brisco::IPelna* original = first(rules_report_100::ORG_FILE);
+        EXPECT_NE(original, nullptr) << "the file is registered";
+        if (!original)
+            return nullptr;
+        clickInTree(original);
+        menu(Qt::Key_V, Qt::Key_V);
+        QMdiSubWindow* sub = nullptr;
+        UserHands::waitUntil([&] { return (sub = activeChild()) != nullptr; }, 5000);
+        EXPECT_NE(sub, nullptr) << "a preview child opens";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message comes up";
+        settle();
+        screenshot(shot);
+        if (sub)
+            expectInsideArea(sub, "the preview");
+        return sub;
+    }
+
     // The child's maximise button clicked with the mouse, which rests on it first as a hand does.
     static void clickMaximise(QMdiSubWindow* sub)
     {
@@ -1292,26 +1319,14 @@ TEST_F(WindowArea, aDrawingPreviewByTheViewMenuShowsTheDrawing)
 {
     USERROAD_NEEDS_X_SERVER("the menus open by their Alt keys, and take the keyboard, only in a window that has the focus");
     ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
-    const fs::path plan = home / "source" / "平面図.dxf";
-    fs::create_directories(plan.parent_path());
-    std::ofstream(plan, std::ios::binary) << "0\nSECTION\n2\nENTITIES\n"
-                                             "0\nLINE\n8\n0\n62\n7\n10\n0\n20\n0\n11\n200\n21\n100\n"
-                                             "0\nLINE\n8\n0\n62\n7\n10\n0\n20\n100\n11\n200\n21\n0\n"
-                                             "0\nENDSEC\n0\nEOF\n";
-    // The report's original files take a drawing as it was made.
-    ASSERT_NO_FATAL_FAILURE(registerByHand(ORG_FOLDER, plan));
-    screenshot("area-preview-dxf-registered");
-    brisco::IPelna* drawing = first(rules_report_100::ORG_FILE);
-    ASSERT_NE(drawing, nullptr) << "the drawing is registered";
-    clickInTree(drawing);
-    menu(Qt::Key_V, Qt::Key_V);
     QMdiSubWindow* sub = nullptr;
-    UserHands::waitUntil([&] { return (sub = activeChild()) != nullptr; }, 5000);
-    ASSERT_NE(sub, nullptr) << "a preview child opens";
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message comes up";
-    settle();
-    screenshot("area-preview-dxf");
-    expectInsideArea(sub, "the preview");
+    ASSERT_NO_FATAL_FAILURE(sub = previewOfOriginal("平面図.dxf",
+                                                    "0\nSECTION\n2\nENTITIES\n"
+                                                    "0\nLINE\n8\n0\n62\n7\n10\n0\n20\n0\n11\n200\n21\n100\n"
+                                                    "0\nLINE\n8\n0\n62\n7\n10\n0\n20\n100\n11\n200\n21\n0\n"
+                                                    "0\nENDSEC\n0\nEOF\n",
+                                                    "area-preview-dxf"));
+    ASSERT_NE(sub, nullptr);
     // The two diagonals cross in the middle of the child's client area.
     const QImage shown = sub->widget()->grab().toImage();
     const QPoint middle(shown.width() / 2, shown.height() / 2);
@@ -1346,21 +1361,12 @@ TEST_F(WindowArea, anSxfDrawingSaysInItsPreviewAndWhenOpenedWhyNothingHereShowsI
 {
     USERROAD_NEEDS_X_SERVER("the menus open by their Alt keys, and take the keyboard, only in a window that has the focus");
     ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
-    const fs::path plan = home / "source" / "平面図.P21";
-    fs::create_directories(plan.parent_path());
-    std::ofstream(plan, std::ios::binary) << "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\nENDSEC;\nEND-ISO-10303-21;\n";
-    ASSERT_NO_FATAL_FAILURE(registerByHand(ORG_FOLDER, plan));
-    brisco::IPelna* drawing = first(rules_report_100::ORG_FILE);
-    ASSERT_NE(drawing, nullptr) << "the drawing is registered";
-    clickInTree(drawing);
-    menu(Qt::Key_V, Qt::Key_V);
     QMdiSubWindow* sub = nullptr;
-    UserHands::waitUntil([&] { return (sub = activeChild()) != nullptr; }, 5000);
-    ASSERT_NE(sub, nullptr) << "a preview child opens";
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message comes up";
-    settle();
-    screenshot("area-preview-sxf");
-    expectInsideArea(sub, "the preview");
+    ASSERT_NO_FATAL_FAILURE(sub = previewOfOriginal(
+                                "平面図.P21", "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\nENDSEC;\nEND-ISO-10303-21;\n",
+                                "area-preview-sxf"));
+    ASSERT_NE(sub, nullptr);
+    brisco::IPelna* drawing = first(rules_report_100::ORG_FILE);
     QString said;
     for (const QLabel* label : sub->findChildren<QLabel*>()) {
         if (label->isVisible() && !label->text().isEmpty())
