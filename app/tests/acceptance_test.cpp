@@ -44,6 +44,7 @@
 #include "app/tests/testids.h"
 #include "apptestenvironment.h"
 #include "core/tests/runprogram.h"
+#include "everyelement.h"
 #include "programfixture.h"
 #include "roadfixture.h"
 #include "deliveryfiles.h"
@@ -296,9 +297,9 @@ Road drawingRoad300()
                   {DRAWING_FOLDER, [](const fs::path& folder) { return writeDrawingNamed(folder / "詳細", "配筋図.P21"); },
                    "SUBB"}};
     road.fill = fillDrawings300;
-    // DRAWING.XML carries an added type's abbreviation and summary only: read back, its
-    // abbreviation stands for its name.
-    road.notDelivered.insert("追加図面種類-名称");
+    // DRAWING.XML carries an added type's abbreviation and summary only, an added work type's
+    // number and summary only: read back, the abbreviation and the number stand for their names.
+    road.notDelivered.insert({"追加図面種類-名称", "追加対象工種-名称"});
     // Each drawing's rasters, named in DRAWING.XML from what the drawing refers to.
     road.madeByTheImage = {"ラスタファイル数", "ラスタファイル名"};
     road.imageFiles = {"DISK01/INDEX_D.XML", "DISK01/INDE_D03.DTD", "DISK01/INDE_D03.XSL",
@@ -1541,6 +1542,32 @@ protected:
         closeProject();
     }
 
+    // The row's project with every element typed: the image conforms, the project file and the
+    // medium read back hold every value in its place, and the image written again is the same.
+    void walkEveryElement(const Road& road)
+    {
+        const fs::path out = home / "out" / (road.name + "_everyElement");
+        ASSERT_TRUE(startRoad(road)) << road.name;
+        EXPECT_EQ(fillEveryElement(*this), std::vector<std::string>{}) << "edits the program did not keep";
+        std::vector<std::string> messages;
+        ASSERT_TRUE(writeImage(road.specIds, out / "image", 0, &messages)) << ::testing::PrintToString(messages);
+        expectConformingImage(out / "image");
+        // The image gives the records their delivery names.
+        const Snapshot before = snapshot();
+        std::set<std::string> compared = road.notDelivered;
+        compared.insert(road.madeByTheImage.begin(), road.madeByTheImage.end());
+        const Snapshot delivered = snapshot(true, compared);
+
+        ASSERT_NO_FATAL_FAILURE(saveAndReopen(out / "project.qds"));
+        EXPECT_EQ(snapshot(), before) << "after opening the project file again";
+
+        readBack(out / "image" / "DISK01" / "INDEX_D.XML");
+        EXPECT_EQ(snapshot(false, compared), delivered) << "after reading DISK01 back";
+        ASSERT_TRUE(writeImage(road.specIds, out / "reread"));
+        expectSameImage(out / "image", out / "reread");
+        closeProject();
+    }
+
     // The first row's road through the menus and dialogs.
     void walkTheMenus(const Road& road);
 
@@ -1628,11 +1655,24 @@ private:
     bool m_menus;
 };
 
+class EveryElementRow : public AcceptanceRun {
+public:
+    explicit EveryElementRow(const Road& road) : m_road(road) {}
+
+    void TestBody() override { walkEveryElement(m_road); }
+
+private:
+    const Road& m_road;
+};
+
+// Each row twice: its required elements, and every element.
 [[maybe_unused]] const bool rowsRegistered = [] {
     bool menus = true;
     for (const Road& road : roads()) {
         ::testing::RegisterTest("AcceptanceRun", road.name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
                                 [&road, menus]() -> AcceptanceRun* { return new AcceptanceRow(road, menus); });
+        ::testing::RegisterTest("AcceptanceRun", (road.name + "_everyElement").c_str(), nullptr, nullptr, __FILE__,
+                                __LINE__, [&road]() -> AcceptanceRun* { return new EveryElementRow(road); });
         menus = false;
     }
     return true;
