@@ -25,6 +25,8 @@ public:
 protected:
     // Moves node to the element after it, leaving groups that end; true at the section's end.
     virtual bool checkEnd(XcsXmlNode& node);
+    // Whether the block of the section is the management record's base data.
+    virtual bool isBaseData(const XcsXmlNode& node);
     virtual bool setReportBaseData(XcsXmlNode& node, bool overwrite);
     virtual bool setReportFileData(XcsXmlNode& node);
     virtual bool doVirtualFileRegister(brisco::IPelna* target, std::string path, unsigned& id);
