@@ -4,8 +4,9 @@
 // (a PDF registered into REPORT, its record edited with undo and redo, the data check, the
 // delivery image from dialog 180 with PelnaLog.CSV, the project file saved and opened again, and
 // DISK01 read back). A row is a selection, a file generator per guideline folder and a filler of
-// the required elements; with PELNA_ACCEPTANCE_OUTPUT set each row's images stay in a sub-folder
-// named after the row.
+// the required elements; each row walks again with every element typed
+// (AcceptanceEveryElement.<kind>_<version>). With PELNA_ACCEPTANCE_OUTPUT set each row's images
+// stay in a sub-folder named after the row.
 
 #include <gtest/gtest.h>
 
@@ -1523,23 +1524,7 @@ protected:
         if (HasFatalFailure())
             return;
         expectDeliverableImage(image);
-        const Snapshot before = snapshot();
-        std::set<std::string> compared = road.notDelivered;
-        compared.insert(road.madeByTheImage.begin(), road.madeByTheImage.end());
-        const Snapshot delivered = snapshot(true, compared);
-
-        ASSERT_NO_FATAL_FAILURE(saveAndReopen(out / "project.qds"));
-        EXPECT_EQ(snapshot(), before) << "after opening the project file again";
-
-        readBack(image / "DISK01" / "INDEX_D.XML");
-        EXPECT_EQ(snapshot(false, compared), delivered) << "after reading DISK01 back";
-        for (const brisco::CheckResult& finding : check(road.specIds))
-            EXPECT_NE(finding.mark, "×") << "after reading DISK01 back: " << finding.kind << " " << finding.item << " "
-                                         << finding.message;
-
-        ASSERT_TRUE(writeImage(road.specIds, out / "reread"));
-        expectSameImage(image, out / "reread");
-        closeProject();
+        expectRoundTrips(road, out, true);
     }
 
     // The row's project with every element typed: the image conforms, the project file and the
@@ -1552,7 +1537,16 @@ protected:
         std::vector<std::string> messages;
         ASSERT_TRUE(writeImage(road.specIds, out / "image", 0, &messages)) << ::testing::PrintToString(messages);
         expectConformingImage(out / "image");
-        // The image gives the records their delivery names.
+        // Values a generated filler types need not agree with one another as the check wants.
+        expectRoundTrips(road, out, false);
+    }
+
+    // After the image in out/image (which gives the records their delivery names): the project
+    // file saved and opened again holds what the project held, DISK01 read back holds what the
+    // image delivers (and, with `checked`, passes the data check), and the image written again
+    // from it is the same.
+    void expectRoundTrips(const Road& road, const fs::path& out, bool checked)
+    {
         const Snapshot before = snapshot();
         std::set<std::string> compared = road.notDelivered;
         compared.insert(road.madeByTheImage.begin(), road.madeByTheImage.end());
@@ -1563,6 +1557,10 @@ protected:
 
         readBack(out / "image" / "DISK01" / "INDEX_D.XML");
         EXPECT_EQ(snapshot(false, compared), delivered) << "after reading DISK01 back";
+        for (const brisco::CheckResult& finding : checked ? check(road.specIds) : std::vector<brisco::CheckResult>{})
+            EXPECT_NE(finding.mark, "×") << "after reading DISK01 back: " << finding.kind << " " << finding.item << " "
+                                         << finding.message;
+
         ASSERT_TRUE(writeImage(road.specIds, out / "reread"));
         expectSameImage(out / "image", out / "reread");
         closeProject();
@@ -1665,14 +1663,15 @@ private:
     const Road& m_road;
 };
 
-// Each row twice: its required elements, and every element.
+// Each row twice: with its required elements, and in a suite of its own, which runs beside the
+// first, with every element (AcceptanceEveryElement.<kind>_<version>).
 [[maybe_unused]] const bool rowsRegistered = [] {
     bool menus = true;
     for (const Road& road : roads()) {
         ::testing::RegisterTest("AcceptanceRun", road.name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
                                 [&road, menus]() -> AcceptanceRun* { return new AcceptanceRow(road, menus); });
-        ::testing::RegisterTest("AcceptanceRun", (road.name + "_everyElement").c_str(), nullptr, nullptr, __FILE__,
-                                __LINE__, [&road]() -> AcceptanceRun* { return new EveryElementRow(road); });
+        ::testing::RegisterTest("AcceptanceEveryElement", road.name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                                [&road]() -> AcceptanceRun* { return new EveryElementRow(road); });
         menus = false;
     }
     return true;

@@ -44,6 +44,9 @@ std::string textIn(const MasterData& item, const char* column)
     return item.getParam(column).toString();
 }
 
+// An element whose value is picked from its list only, which the grid takes no typing into.
+constexpr int LIST_ONLY_FORM = 1;
+
 bool repeats(const MasterData& item)
 {
     const int occurrence = numberIn(item, SchemaMasterOperator::SCM_APPEARANCE);
@@ -316,6 +319,9 @@ private:
                 listed = listedValues(m_object, name);
                 asked = true;
             }
+            // A list without entries offers nothing to pick.
+            if (listed.empty() && numberIn(item, SchemaMasterOperator::SCM_INPUTFORM) == LIST_ONLY_FORM)
+                return;
             const std::string value =
                 listed.empty() ? madeValue(item, index) : listed[static_cast<std::size_t>(index) % listed.size()];
             type(name, repeats(item) ? index : -1, value);

@@ -125,18 +125,20 @@ bool AssistFileReader::setReportFileData(XcsXmlNode& node)
     return false;
 }
 
-bool AssistFileReader::setVirtualFileData(unsigned& id, XcsXmlNode& node)
+PelnaXmlData* AssistFileReader::recordToFill(unsigned id, XcsXmlNode& node)
 {
     PelnaXmlData* record = getPelnaXmlData(id);
-    if (!record) {
-        node = node.getNextSibling();
+    if (record && brisco::SchemaMasterOperator(record->getSchemaMaster(), false).initData())
+        return record;
+    node = node.getNextSibling();
+    return nullptr;
+}
+
+bool AssistFileReader::setVirtualFileData(unsigned& id, XcsXmlNode& node)
+{
+    PelnaXmlData* record = recordToFill(id, node);
+    if (!record)
         return false;
-    }
-    brisco::SchemaMasterOperator schema(record->getSchemaMaster(), false);
-    if (!schema.initData()) {
-        node = node.getNextSibling();
-        return false;
-    }
     // Document order: groups are entered and not left again; the first element
     // without a next sibling, at whatever depth, ends the record.
     XcsXmlNode cur = node.getFirstChild();

@@ -9,6 +9,7 @@
 
 namespace brisco {
 class IPelna;
+class PelnaXmlData;
 }
 
 namespace rules_report_100 {
@@ -39,6 +40,10 @@ protected:
     virtual bool setUnregFileData(unsigned& id, XcsXmlNode start);
     // True when node has no next sibling; else moves to it.
     virtual bool checkEndRep(XcsXmlNode& node);
+
+    // The record of the new report file whose schema can be read; null, with node on the element
+    // after the report-file record, when there is none.
+    brisco::PelnaXmlData* recordToFill(unsigned id, XcsXmlNode& node);
 
 private:
     brisco::IPelna* firstOfType(unsigned pelnaId);

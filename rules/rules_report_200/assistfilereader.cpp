@@ -3,8 +3,6 @@
 #include <list>
 #include <string>
 
-#include "core/masters/schemamasteroperator.h"
-#include "core/masters/schemaversions.h"
 #include "core/rules/elementruns.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
@@ -22,16 +20,9 @@ bool AssistFileReader::isBaseData(const XcsXmlNode& node)
 
 bool AssistFileReader::setVirtualFileData(unsigned& id, XcsXmlNode& node)
 {
-    PelnaXmlData* record = getPelnaXmlData(id);
-    if (!record) {
-        node = node.getNextSibling();
+    PelnaXmlData* record = recordToFill(id, node);
+    if (!record)
         return false;
-    }
-    brisco::SchemaMasterOperator schema(record->getSchemaMaster(), false);
-    if (!schema.initData()) {
-        node = node.getNextSibling();
-        return false;
-    }
     // An element without a next sibling ends its group and the walk goes on after the group;
     // the end of the record ends it.
     const XcsXmlNode end = node;
@@ -52,8 +43,7 @@ bool AssistFileReader::setVirtualFileData(unsigned& id, XcsXmlNode& node)
         if (first.isNull()) {
             moveOn(cur);
         } else if (rules_report_100::textOf(cur, value)) {
-            const int occurrence = brisco::elementruns::occurrenceOf(*record->getSchemaMaster(), schema, cur.getValue());
-            if (isRepeatData(occurrence < 0 ? 0 : static_cast<unsigned>(occurrence)))
+            if (brisco::elementruns::repeats(*record, cur.getValue()))
                 setRepeatData(record, cur);
             else
                 record->setData(cur.getValue(), value);
