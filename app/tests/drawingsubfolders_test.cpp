@@ -1068,10 +1068,12 @@ TEST_F(WorkTypeNumbersTest, theAddedWorkTypeGridRefusesClashingNamesAndHalfFille
                     clickOn(dialog.GetDlgItem(GRID_ADD));
                 }
                 const int nth = static_cast<int>(i);
-                if (!c.rows[i].first.empty())
+                if (!c.rows[i].first.empty()) {
                     ASSERT_TRUE(typeInCell(gridOf(dialog), rowOf(dialog, ADDED_WORK_NAME, nth), 1, c.rows[i].first));
-                if (!c.rows[i].second.empty())
+                }
+                if (!c.rows[i].second.empty()) {
                     ASSERT_TRUE(typeInCell(gridOf(dialog), rowOf(dialog, ADDED_WORK_SUMMARY, nth), 1, c.rows[i].second));
+                }
             }
             shown = gridRows(dialog);
             clickOn(dialog.GetDlgItem(IDOK));
