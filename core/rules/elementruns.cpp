@@ -10,6 +10,13 @@ namespace brisco::elementruns {
 
 namespace {
 
+// The occurrence codes asked for, by the schema's revision.
+RevisionCache<std::string, int>& keptOccurrences()
+{
+    thread_local RevisionCache<std::string, int> kept;
+    return kept;
+}
+
 bool holdsText(const XcsXmlNode& element)
 {
     const XcsXmlNode first = element.getFirstChild();
@@ -21,14 +28,12 @@ bool holdsText(const XcsXmlNode& element)
 
 int occurrenceOf(const IMaster& schema, SchemaMasterOperator& items, const std::string& name)
 {
-    thread_local RevisionCache<std::string, int> kept;
-    const unsigned long long revision = schema.getRevision();
-    if (const int* found = kept.find(revision, name))
+    if (const int* found = keptOccurrences().find(schema.getRevision(), name))
         return *found;
     MasterData entry = items.getElement(name);
     const int occurrence =
         entry.isNull() ? -1 : static_cast<int>(entry.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt());
-    kept.keep(revision, name, occurrence);
+    keptOccurrences().keep(schema.getRevision(), name, occurrence);
     return occurrence;
 }
 
@@ -37,10 +42,14 @@ bool repeats(PelnaXmlData& record, const std::string& name)
     SchemaVersions* schema = record.getSchemaMaster();
     if (!schema)
         return false;
-    SchemaMasterOperator items(schema, false);
-    if (!items.initData())
-        return false;
-    const int occurrence = occurrenceOf(*schema, items, name);
+    const int* kept = keptOccurrences().find(schema->getRevision(), name);
+    int occurrence = kept ? *kept : -1;
+    if (!kept) {
+        SchemaMasterOperator items(schema, false);
+        if (!items.initData())
+            return false;
+        occurrence = occurrenceOf(*schema, items, name);
+    }
     return occurrence == 2 || occurrence == 3;
 }
 
