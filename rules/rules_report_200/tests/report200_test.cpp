@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/rules/assistfileoperator.h"
 #include "core/rules/iassistfilecreater.h"
 #include "core/rules/iassistfilereader.h"
 #include "core/rules/imageinfo.h"
@@ -156,13 +155,8 @@ TEST_F(Report200Test, aRepeatedElementKeepsEveryValueThroughTheProjectFileAndThe
         EXPECT_EQ(valuesOf(recordOf(first(2001)), "ソフトメーカ用TAG"), (Values{"タグ一", "タグ二"})) << after;
     };
 
-    const std::string project = (root / "project.qds").string();
-    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
-    removeProject();
-    AssistFileOperator reader(PRODUCT);
-    ASSERT_TRUE(reader.initRead(project));
-    buildProject();
-    ASSERT_TRUE(reader.readAssistFile());
+    EXPECT_NE(saveProjectFile().find("<reportdata"), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(openProjectFile());
     expectBoth("the project file");
 
     const fs::path medium = writeImage();
