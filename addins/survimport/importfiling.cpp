@@ -23,8 +23,12 @@ std::vector<std::string> fileImported(const std::vector<std::string>& files, boo
         if (!fs::is_directory(kind))
             continue;
         const fs::path target = folder / source.filename();
-        // Whatever stands there already, a link to elsewhere too, is left as it is.
-        if (fs::symlink_status(target, error).type() != fs::file_type::not_found)
+        // Whatever stands there already is left as it is; a link, which would take the copy
+        // elsewhere, is named.
+        const fs::file_status standing = fs::symlink_status(target, error);
+        if (fs::is_symlink(standing))
+            refused.push_back(target.string());
+        if (standing.type() != fs::file_type::not_found)
             continue;
         fs::copy_file(source, target, error);
     }

@@ -9,7 +9,8 @@
 namespace survimport {
 
 // Copies each of `files` into the sub-folder of its own folder ("ERROR" when the import found
-// errors, else "OK"); a file already there stays. Answers the sub-folders refused for being links.
+// errors, else "OK"); a file already there stays. Answers the links that took no copy: the
+// sub-folders that are links, and the links standing where a copy would go.
 std::vector<std::string> fileImported(const std::vector<std::string>& files, bool withErrors);
 
 }  // namespace survimport

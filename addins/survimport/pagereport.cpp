@@ -234,8 +234,8 @@ void Page_ReportObserver::fillErrorGrid()
     if (sheet->isAutoClose()) {
         std::vector<std::string> files;
         model->GetFileList(files);
-        for (const std::string& folder : fileImported(files, count > 0))
-            rows.push_back({folder, "不明なエラー", "", "", "リンクのためファイルをコピーしませんでした。"});
+        for (const std::string& link : fileImported(files, count > 0))
+            rows.push_back({link, "不明なエラー", "", "", "「" + link + "」はリンクのためファイルをコピーしませんでした。"});
     }
     long row = 1;
     for (const ERROR_INFO& info : rows) {

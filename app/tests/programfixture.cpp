@@ -18,9 +18,11 @@
 #include "core/masters/specdefitem.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
+#include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "core/tests/usermasterset.h"
+#include "framework/kernel/changemanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
@@ -550,6 +552,17 @@ void ProgramTest::clickOn(CWnd* control)
         QCoreApplication::sendEvent(widget, &event);
     }
     QCoreApplication::processEvents();
+}
+
+std::vector<std::string> ProgramTest::loggedDuring(const std::function<void()>& act)
+{
+    std::vector<std::string> logged;
+    auto* changes = brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID);
+    auto* log = new LogLines(&logged);
+    changes->appendSubject(log);
+    act();
+    changes->removeSubject(log);
+    return logged;
 }
 
 bool LogLines::update(veltro::CommandParameter* bag)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -106,6 +107,8 @@ protected:
     bool registerFileInto(brisco::IPelna* folder, const std::filesystem::path& file);
     // Column 0 of every row of the folder tree, indented by depth.
     std::vector<std::string> treeRows();
+    // The lines the log tab was given while `act` ran, as "title content".
+    std::vector<std::string> loggedDuring(const std::function<void()>& act);
     // Selects an object's row in the folder tree and gives the tree the focus.
     void selectInTree(brisco::IPelna* object);
     // Clicks a cell of a grid row (1 is the first below the titles), the first unless `col` says, as the mouse does.

@@ -1,4 +1,5 @@
-// The import's close files each imported file into "OK" or "ERROR" beside it, never through a link.
+// The import's close files each imported file into "OK" or "ERROR" beside it, never through a link,
+// and names each link that took no copy.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -62,7 +63,13 @@ TEST_F(ImportFiling, aPlainFolderTakesTheCopyALinkedOneOrALinkedCopyNothing)
              fs::create_directory(c / "OK");
              fs::create_symlink(e / "A.XML", c / "OK" / "A.XML");
          },
-         false, false},
+         false, true},
+        {"a link to a folder where the copy would go", true,
+         [](const fs::path& c, const fs::path& e) {
+             fs::create_directory(c / "ERROR");
+             fs::create_directory_symlink(e, c / "ERROR" / "A.XML");
+         },
+         false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,7 +79,9 @@ TEST_F(ImportFiling, aPlainFolderTakesTheCopyALinkedOneOrALinkedCopyNothing)
         const std::vector<std::string> refused = survimport::fileImported({(chosen / "A.XML").string()}, c.withErrors);
         const fs::path copy = chosen / (c.withErrors ? "ERROR" : "OK") / "A.XML";
         EXPECT_EQ(fs::is_regular_file(fs::symlink_status(copy)), c.copied);
-        EXPECT_EQ(refused, c.refused ? std::vector<std::string>{copy.parent_path().string()} : std::vector<std::string>{});
+        // The link named: the sub-folder, or what stands where the copy would go.
+        const fs::path link = fs::is_symlink(fs::symlink_status(copy.parent_path())) ? copy.parent_path() : copy;
+        EXPECT_EQ(refused, c.refused ? std::vector<std::string>{link.string()} : std::vector<std::string>{});
         EXPECT_TRUE(elsewhere().empty()) << "nothing copied outside the chosen folder";
     }
 }
