@@ -119,7 +119,11 @@ XcsXmlNode AssistFileCreater::action(std::list<IPelna*> objects, unsigned)
         case EXCHANGE_FILE: {
             if (testEntry.isNull())
                 break;
-            const XcsXmlNode before = firstNamed(testEntry, "試験コード");
+            // The exchange file's name comes before the software that made it, which the sheet's
+            // record holds before the test code.
+            XcsXmlNode before = firstNamed(testEntry, "データシート交換用データ作成ソフトウェア名");
+            if (before.isNull())
+                before = firstNamed(testEntry, "試験コード");
             XcsXmlNode record = recordRoot(object);
             for (XcsXmlNode child = record.getFirstChild(); !child.isNull(); child = child.getNextSibling())
                 placeBefore(testEntry, document.importNode(child, true), before);
