@@ -205,13 +205,11 @@ TEST_P(WholeUndo, aRemovalWhoseFileIsAwayIsNotUndoneAtAllAndUndoesExactlyOnceThe
         pelna::ScriptedMessageBox boxes({IDNO});
         menuCommand(UNDO);
         settle();
-        const std::vector<pelna::MessageBoxRequest> shown = boxes.shown();
-        std::string texts;
-        for (const pelna::MessageBoxRequest& box : shown)
-            texts += box.text + "\n";
-        ASSERT_EQ(shown.size(), 2u) << texts;
-        EXPECT_EQ(shown.front().text, path + "が見つかりません。\nこのファイルを登録しますか。");
-        EXPECT_EQ(shown.back().text, "元に戻すことができませんでした。\nこの操作はまだ元に戻されていません。");
+        std::vector<std::string> texts;
+        for (const pelna::MessageBoxRequest& box : boxes.shown())
+            texts.push_back(box.text);
+        EXPECT_EQ(texts, (std::vector<std::string>{path + "が見つかりません。\nこのファイルを登録しますか。",
+                                                   "元に戻すことができませんでした。\nこの操作はまだ元に戻されていません。"}));
         EXPECT_EQ(stack()->getUndoListCount(), 1u);
         EXPECT_EQ(stack()->getRedoListCount(), 0u);
         fs::rename(away, path);

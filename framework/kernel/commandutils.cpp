@@ -306,17 +306,18 @@ bool CommandUtils::runNested(ICommand* command, std::size_t dropped)
 
 bool CommandUtils::keepOldest(Mement* record)
 {
-    ICommand* command = nestingCommand();
-    if (command && record && command->getMement()->appendOldest(record))
-        return true;
-    delete record;
-    return false;
+    return keep(record, &MacroMement::appendOldest);
 }
 
 bool CommandUtils::keepNewest(Mement* record)
 {
+    return keep(record, &MacroMement::appendMement);
+}
+
+bool CommandUtils::keep(Mement* record, bool (MacroMement::*place)(Mement*))
+{
     ICommand* command = nestingCommand();
-    if (command && record && command->getMement()->appendMement(record))
+    if (command && record && (command->getMement()->*place)(record))
         return true;
     delete record;
     return false;

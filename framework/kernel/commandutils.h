@@ -9,6 +9,7 @@ namespace veltro {
 
 class ICommand;
 class MacroCommand;
+class MacroMement;
 class Mement;
 
 // A command id served by another module through its export "createExtentionCommand".
@@ -98,6 +99,8 @@ private:
     bool runInProcess(ICommand* command);
     // Moves the records of a command that ran inside nestingCommand() in front of its records.
     static bool handOver(ICommand& nested);
+    // Puts the record into the records of nestingCommand() at the place; deleted when it cannot be.
+    static bool keep(Mement* record, bool (MacroMement::*place)(Mement*));
 
     std::list<ExtensionCommandType> m_extensions;
     bool m_modified = false;
