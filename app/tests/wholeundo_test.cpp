@@ -64,7 +64,7 @@ void PrintTo(const WholeUndoState& state, std::ostream* out)
     }
 }
 
-std::string pathOf(IPelna* file)
+std::string wholeUndoPath(IPelna* file)
 {
     return dynamic_cast<brisco::PelnaRealFile&>(file->getRole(brisco::ROLE_REALFILE)).getPath();
 }
@@ -85,7 +85,7 @@ protected:
                 taken.relations.push_back(line);
             }
             if (object->hasRole(brisco::ROLE_REALFILE)) {
-                const fs::path path = pathOf(object);
+                const fs::path path = wholeUndoPath(object);
                 std::ifstream in(path, std::ios::binary);
                 const std::string bytes = in ? std::string(std::istreambuf_iterator<char>(in), {}) : "missing";
                 taken.files.push_back(std::to_string(object->getID()) + " " + path.string() + " " + bytes);
@@ -175,7 +175,7 @@ TEST_P(WholeUndo, aRemovalWhoseFileIsAwayIsNotUndoneAtAllAndUndoesExactlyOnceThe
     std::vector<std::string> paths;
     for (IPelna* object : objects()) {
         if (object->hasRole(brisco::ROLE_REALFILE))
-            paths.push_back(pathOf(object));
+            paths.push_back(wholeUndoPath(object));
     }
 
     auto* bag = new veltro::CommandParameter({PRODUCT, FILE_REMOVE, 1});
@@ -192,7 +192,7 @@ TEST_P(WholeUndo, aRemovalWhoseFileIsAwayIsNotUndoneAtAllAndUndoesExactlyOnceThe
     for (const std::string& path : paths) {
         bool still = false;
         for (IPelna* object : objects())
-            still = still || (object->hasRole(brisco::ROLE_REALFILE) && pathOf(object) == path);
+            still = still || (object->hasRole(brisco::ROLE_REALFILE) && wholeUndoPath(object) == path);
         if (!still)
             gone.push_back(path);
     }
