@@ -4,8 +4,9 @@
 // (a PDF registered into REPORT, its record edited with undo and redo, the data check, the
 // delivery image from dialog 180 with PelnaLog.CSV, the project file saved and opened again, and
 // DISK01 read back). A row is a selection, a file generator per guideline folder and a filler of
-// the required elements; with PELNA_ACCEPTANCE_OUTPUT set each row's images stay in a sub-folder
-// named after the row.
+// the required elements; each row walks again with every element typed
+// (AcceptanceEveryElement.<kind>_<version>). With PELNA_ACCEPTANCE_OUTPUT set each row's images
+// stay in a sub-folder named after the row.
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,7 @@
 #include "app/tests/testids.h"
 #include "apptestenvironment.h"
 #include "core/tests/runprogram.h"
+#include "everyelement.h"
 #include "programfixture.h"
 #include "roadfixture.h"
 #include "deliveryfiles.h"
@@ -296,9 +298,9 @@ Road drawingRoad300()
                   {DRAWING_FOLDER, [](const fs::path& folder) { return writeDrawingNamed(folder / "詳細", "配筋図.P21"); },
                    "SUBB"}};
     road.fill = fillDrawings300;
-    // DRAWING.XML carries an added type's abbreviation and summary only: read back, its
-    // abbreviation stands for its name.
-    road.notDelivered.insert("追加図面種類-名称");
+    // DRAWING.XML carries an added type's abbreviation and summary only, an added work type's
+    // number and summary only: read back, the abbreviation and the number stand for their names.
+    road.notDelivered.insert({"追加図面種類-名称", "追加対象工種-名称"});
     // Each drawing's rasters, named in DRAWING.XML from what the drawing refers to.
     road.madeByTheImage = {"ラスタファイル数", "ラスタファイル名"};
     road.imageFiles = {"DISK01/INDEX_D.XML", "DISK01/INDE_D03.DTD", "DISK01/INDE_D03.XSL",
@@ -1520,6 +1522,29 @@ protected:
         if (HasFatalFailure())
             return;
         expectDeliverableImage(image);
+        expectRoundTrips(road, out, true);
+    }
+
+    // The row's project with every element typed: the image conforms, the project file and the
+    // medium read back hold every value in its place, and the image written again is the same.
+    void walkEveryElement(const Road& road)
+    {
+        const fs::path out = home / "out" / (road.name + "_everyElement");
+        ASSERT_TRUE(startRoad(road)) << road.name;
+        EXPECT_EQ(fillEveryElement(*this), std::vector<std::string>{}) << "edits the program did not keep";
+        std::vector<std::string> messages;
+        ASSERT_TRUE(writeImage(road.specIds, out / "image", 0, &messages)) << ::testing::PrintToString(messages);
+        expectConformingImage(out / "image");
+        // Values a generated filler types need not agree with one another as the check wants.
+        expectRoundTrips(road, out, false);
+    }
+
+    // After the image in out/image (which gives the records their delivery names): the project
+    // file saved and opened again holds what the project held, DISK01 read back holds what the
+    // image delivers (and, with `checked`, passes the data check), and the image written again
+    // from it is the same.
+    void expectRoundTrips(const Road& road, const fs::path& out, bool checked)
+    {
         const Snapshot before = snapshot();
         std::set<std::string> compared = road.notDelivered;
         compared.insert(road.madeByTheImage.begin(), road.madeByTheImage.end());
@@ -1528,14 +1553,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(saveAndReopen(out / "project.qds"));
         EXPECT_EQ(snapshot(), before) << "after opening the project file again";
 
-        readBack(image / "DISK01" / "INDEX_D.XML");
+        readBack(out / "image" / "DISK01" / "INDEX_D.XML");
         EXPECT_EQ(snapshot(false, compared), delivered) << "after reading DISK01 back";
-        for (const brisco::CheckResult& finding : check(road.specIds))
+        for (const brisco::CheckResult& finding : checked ? check(road.specIds) : std::vector<brisco::CheckResult>{})
             EXPECT_NE(finding.mark, "×") << "after reading DISK01 back: " << finding.kind << " " << finding.item << " "
                                          << finding.message;
 
         ASSERT_TRUE(writeImage(road.specIds, out / "reread"));
-        expectSameImage(image, out / "reread");
+        expectSameImage(out / "image", out / "reread");
         closeProject();
     }
 
@@ -1626,11 +1651,25 @@ private:
     bool m_menus;
 };
 
+class EveryElementRow : public AcceptanceRun {
+public:
+    explicit EveryElementRow(const Road& road) : m_road(road) {}
+
+    void TestBody() override { walkEveryElement(m_road); }
+
+private:
+    const Road& m_road;
+};
+
+// Each row twice: with its required elements, and in a suite of its own, which runs beside the
+// first, with every element (AcceptanceEveryElement.<kind>_<version>).
 [[maybe_unused]] const bool rowsRegistered = [] {
     bool menus = true;
     for (const Road& road : roads()) {
         ::testing::RegisterTest("AcceptanceRun", road.name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
                                 [&road, menus]() -> AcceptanceRun* { return new AcceptanceRow(road, menus); });
+        ::testing::RegisterTest("AcceptanceEveryElement", road.name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                                [&road]() -> AcceptanceRun* { return new EveryElementRow(road); });
         menus = false;
     }
     return true;
@@ -1793,6 +1832,76 @@ TEST_F(AcceptanceRun, anUnrelatedBoringLogIsNamedByTheCheckAndFailsTheImageNamin
     EXPECT_EQ(fs::path(kept).filename(), "BORING.XML");
     EXPECT_TRUE(fs::exists(kept)) << kept;
     EXPECT_FALSE(fs::exists(home / "out" / "unrelated" / "DISK01")) << "the refused image leaves no medium";
+}
+
+// A second boring, BH-2 of its own BED file, with its logs and no data sheet, beside the boring
+// logs 1.40 and 1.50: its data-sheet folder BRG0002 holds nothing to deliver, and the medium read
+// back gives the folder its place, datum and altitude from the boring as the registration did,
+// so that the project read back holds what the written one held and its check finds nothing.
+TEST_F(AcceptanceRun, aBoringWithoutADataSheetReadsBackWithThePlaceItsBedFileGives)
+{
+    for (const auto& [row, bedFixture] : {std::pair<const char*, std::string>{"BORING_140", "V201/BED201.XML"},
+                                          {"BORING_150", "V210/BED210.XML"}}) {
+        SCOPED_TRACE(row);
+        Road road = acceptanceRoad(row);
+        road.files.push_back({BORING_DATA, [fixture = bedFixture](const fs::path& folder) {
+                                  // under a name of its own: the tree shows each boring by the name it was registered from
+                                  const fs::path bed = folder / "second" / "柱状図データ2.xml";
+                                  fs::rename(writeBedFrom(folder / "second", fixture), bed);
+                                  std::string content = readFile(bed);
+                                  for (const auto& [from, to] :
+                                       {std::pair<const char*, const char*>{"<ボーリング名>BH-1<", "<ボーリング名>BH-2<"},
+                                        {"<ボーリング連番>1<", "<ボーリング連番>2<"},
+                                        {"<経度_分>30<", "<経度_分>31<"},
+                                        {"<緯度_分>30<", "<緯度_分>32<"},
+                                        {"<孔口標高>12.50<", "<孔口標高>15.25<"}}) {
+                                      const std::string was = cp932::fromUtf8(from).value_or("");
+                                      const std::size_t at = content.find(was);
+                                      EXPECT_NE(at, std::string::npos) << from;
+                                      if (at != std::string::npos)
+                                          content.replace(at, was.size(), cp932::fromUtf8(to).value_or(""));
+                                  }
+                                  pelnatest::writeFile(bed, content);
+                                  return bed;
+                              }});
+        road.files.push_back({BORING_LOG_FOLDER, [](const fs::path& folder) {
+                                  return writeDeliverablePdf(folder / "second" / "柱状図2.pdf");
+                              }});
+        road.files.push_back({BORING_DRA_FOLDER, [](const fs::path& folder) {
+                                  return writeDrawingNamed(folder / "second", "簡略柱状図2.P21", "site2.tif");
+                              }});
+        road.fill = [fill = road.fill](RoadTest& walker) {
+            ASSERT_NO_FATAL_FAILURE(fill(walker));
+            const std::vector<IPelna*> beds = walker.all(BORING_BED);
+            const std::vector<IPelna*> logs = walker.all(BORING_LOG);
+            const std::vector<IPelna*> drawings = walker.all(BORING_DRA);
+            ASSERT_EQ(beds.size(), 2u);
+            // the files registered last, which the first boring's relations list before them
+            ASSERT_FALSE(logs.empty());
+            ASSERT_FALSE(drawings.empty());
+            ASSERT_EQ(logs.back()->getName(), "柱状図2.pdf");
+            ASSERT_EQ(drawings.back()->getName(), "簡略柱状図2.P21");
+            IPelna* second = beds.back();
+            EXPECT_EQ(recordOf(second).getData("ボーリング名"), "BH-2");
+            editAll(walker, second,
+                    {{"掘進長", "20.00"}, {"柱状図区分", "土質"}, {"ボーリング交換用データ作成ソフトウェア名", "柱状図ソフト"}});
+            relateTo(second, drawings.back());
+            relateTo(second, logs.back());
+            walker.edit(logs.back(), "電子柱状図作成ソフトウェア名", "柱状図ソフト");
+            walker.edit(drawings.back(), "電子簡略柱状図作成ソフトウェア名", "作図ソフト");
+            // The registration gave BH-2's folder its place from the BED file.
+            IPelna* folder = nullptr;
+            for (IPelna* each : walker.all(DATASHEET_FOLDER))
+                if (each->getName() == "BRG0002")
+                    folder = each;
+            ASSERT_NE(folder, nullptr);
+            EXPECT_EQ(recordOf(folder).getData("緯度_分"), "32");
+            EXPECT_EQ(recordOf(folder).getData("標高"), "15.25");
+        };
+        road.imageFiles.insert({"DISK01/BORING/DATA/BED0002.XML", "DISK01/BORING/LOG/BRG0002.PDF",
+                                "DISK01/BORING/DRA/BRG0002.P21", "DISK01/BORING/DRA/BRG0002.TIF"});
+        walkTheRoad(road);
+    }
 }
 
 // Where no file manager opens the image's folder, the image's one closing message says so and
@@ -1977,9 +2086,10 @@ TEST_F(AcceptanceRun, aControlPointImageWithoutAnIndexFileReadsBackFromItsSurvey
     expectSameImage(out, again);
 }
 
-// Read into an open project of the survey guideline alone, the same SURVEY.XML brings its own
-// records, and the kind that the project does not hold is no part of the read.
-TEST_F(AcceptanceRun, aSurveyFileReadIntoAProjectWithoutTheKindReadsTheSurveyAlone)
+// Read into an open project of the survey guideline alone, the same SURVEY.XML goes with its kind,
+// which the project does not hold: the read is refused naming the kind's file, and nothing of the
+// medium is read (its kind folder would become a user folder without its files).
+TEST_F(AcceptanceRun, aSurveyFileReadIntoAProjectWithoutTheKindIsRefusedNamingTheKind)
 {
     const Road road = kiten200WithoutIndex();
     ASSERT_TRUE(startRoad(road));
@@ -1989,17 +2099,18 @@ TEST_F(AcceptanceRun, aSurveyFileReadIntoAProjectWithoutTheKindReadsTheSurveyAlo
 
     ASSERT_TRUE(newProject({{0, "DEFAULT"}, {SURVEY_FOLDER_ID, "DEF_2004_6"}}));
     ASSERT_EQ(first(KITEN_FOLDER_ID), nullptr);
+    const Snapshot before = snapshot();
     chosenFile = (out / "DISK01" / "SURVEY" / "SURVEY.XML").string();
     pelna::ScriptedMessageBox reading;
     {
         pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
         menuCommand(24584);
     }
-    for (const auto& box : reading.shown())
-        EXPECT_EQ(box.text.find("読込イメージは、以下の要領(案)を使用しています"), 0u) << box.text;
-    EXPECT_EQ(first(KITEN_FOLDER_ID), nullptr);
-    ASSERT_NE(first(6003), nullptr) << "the survey's area record is read";
-    EXPECT_EQ(recordOf(first(6003)).getData("測量区域名"), "本町地区");
+    ASSERT_EQ(reading.shown().size(), 1u);
+    EXPECT_EQ(reading.shown().front().text,
+              "納品媒体読込を正常に終了することができませんでした。\n"
+              "「KITEN.XML」の「基準点測量」は、プロジェクトの要領・基準で選ばれていないため読み込めません。");
+    EXPECT_EQ(snapshot(), before);
 }
 
 // The findings with a mark, as the check-result tab shows them.

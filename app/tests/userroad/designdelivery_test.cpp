@@ -341,7 +341,7 @@ TEST_F(DesignDeliveryByHand, aDesignDeliveryIsRegisteredRelatedTypedCheckedAndWr
     EXPECT_EQ(checkErrors(), std::vector<std::string>{});
     const fs::path image = userHome / "納品";
     bool logWhenDone = false;
-    const QString written = writeImageByHand(image, "design-15-image-written", nullptr,
+    const QString written = writeImageByHand(image, "design-15-image-written", nullptr, true,
                                              [&] { logWhenDone = fs::is_regular_file(image / "DISK01" / "PelnaLog.CSV"); });
     EXPECT_TRUE(written.startsWith(QStringLiteral("イメージ作成が正常に終了しました。"))) << written.toStdString();
     EXPECT_TRUE(logWhenDone) << "done means every file is there";

@@ -238,14 +238,14 @@ protected:
     }
 
     // Each value typed into the value cell of its row, clicked with the mouse; a name given
-    // again is the next row of that name.
-    void typeRows(const std::vector<std::pair<QString, QString>>& values)
+    // again is the next row of that name. With `from`, the rows of one record that begins there.
+    void typeRows(const std::vector<std::pair<QString, QString>>& values, int from = 0)
     {
         std::map<QString, int> used;
         for (const auto& [name, value] : values) {
             QTableWidget* grid = inputGrid(name);
             ASSERT_NE(grid, nullptr) << name.toStdString();
-            int row = used.count(name) ? used[name] + 1 : 0;
+            int row = used.count(name) ? used[name] + 1 : from;
             while (row < grid->rowCount() && !(grid->item(row, 0) && grid->item(row, 0)->text() == name))
                 ++row;
             ASSERT_LT(row, grid->rowCount()) << name.toStdString();
@@ -602,8 +602,9 @@ protected:
     }
 
     // The owner's row clicked, 編集 > 関連付け; in the dialog the owner clicked, then on each tab
-    // the first file not related yet clicked and added, and OK.
-    void relateByHand(brisco::IPelna* owner, const std::string& shots)
+    // the first file not related yet clicked and added, and OK. With `ownerName`, the dialog's
+    // first owner is shown by that name.
+    void relateByHand(brisco::IPelna* owner, const std::string& shots, const std::string& ownerName = {})
     {
         ASSERT_NE(owner, nullptr);
         clickInTree(owner);
@@ -618,9 +619,15 @@ protected:
             ASSERT_NE(owners, nullptr);
             ASSERT_NE(tabs, nullptr);
             ASSERT_GT(owners->model()->rowCount(), 0);
+            if (!ownerName.empty())
+                EXPECT_EQ(owners->model()->index(0, 0).data().toString().toStdString(), ownerName);
             UserHands::click(owners->viewport(), owners->visualRect(owners->model()->index(0, 0)).center());
             settle();
             screenshot((shots + "-10-relate-dialog").c_str());
+            expectCentredOnMain(window, "the relate dialog");
+            // Every tab shows whole, none behind scroll arrows.
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(tab))) << tabs->tabText(tab).toStdString() << " shows whole";
             for (int tab = 0; tab < tabs->count(); ++tab) {
                 UserHands::click(tabs, tabs->tabRect(tab).center());
                 settle();
@@ -819,16 +826,18 @@ protected:
     // The image through the toolbar button into `output`, typed into the dialog's path field:
     // the check before it, its go-on question, the writing; answers the closing message.
     // With `refused`, the image stops at the first box, whose text is answered, and the box that
-    // says the image was not made follows; its text goes to `refused`. `done` runs once the
+    // says the image was not made follows; its text goes to `refused`. With `checkFirst` false
+    // the option of the check before the image is clicked off in the dialog. `done` runs once the
     // image's progress says that the work is done.
-    QString writeImageByHand(const fs::path& output, const char* shot, QString* refused = nullptr,
+    QString writeImageByHand(const fs::path& output, const char* shot, QString* refused = nullptr, bool checkFirst = true,
                              const std::function<void()>& done = {})
     {
         fs::create_directories(output);
         QString closing;
         hands.inModal(QStringLiteral("イメージ作成"), [&](QWidget* dialog) {
-            if (writesLog)
-                tickOption(dialog, QStringLiteral("PelnaLog.CSVを出力する"));
+            if (writesLog) {
+                ASSERT_NO_FATAL_FAILURE(clickOption(dialog, QStringLiteral("PelnaLog.CSVを出力する"), Qt::Unchecked));
+            }
             QLineEdit* path = nullptr;
             for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
                 if (!edit->isReadOnly() && edit->text().startsWith(QLatin1Char('/')))
@@ -840,15 +849,21 @@ protected:
             UserHands::type(QString::fromStdString(output.string()));
             UserHands::key(Qt::Key_Return);
             settle();
+            if (!checkFirst) {
+                ASSERT_NO_FATAL_FAILURE(clickOption(dialog, QStringLiteral("イメージ作成前にデータチェックを行う"), Qt::Checked));
+            }
             screenshot((std::string(shot) + "-dialog").c_str());
             clickButton(dialog, QStringLiteral("OK"));
         });
-        hands.inModal(QStringLiteral("データチェック中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr); });
-        acceptPdfSettings();
-        hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* question) {
-            EXPECT_TRUE(textOf(question).contains(QStringLiteral("このまま処理を続けますか"))) << textOf(question).toStdString();
-            clickButton(question, QStringLiteral("はい"));
-        });
+        if (checkFirst) {
+            hands.inModal(QStringLiteral("データチェック中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr); });
+            acceptPdfSettings();
+            hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* question) {
+                EXPECT_TRUE(textOf(question).contains(QStringLiteral("このまま処理を続けますか")))
+                    << textOf(question).toStdString();
+                clickButton(question, QStringLiteral("はい"));
+            });
+        }
         hands.inModal(QStringLiteral("イメージ作成中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr, done); });
         hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* done) {
             closing = textOf(done);
@@ -869,19 +884,18 @@ protected:
     // Whether the image dialog's option to write PelnaLog.CSV is ticked (it starts unticked).
     bool writesLog = false;
 
-    // The box of a check list's row of that text clicked once with the mouse where it is not
-    // ticked yet.
-    static void tickOption(QWidget* dialog, const QString& text)
+    // The box of a check list's row of that text, which stands at `from`, clicked once with the
+    // mouse: it then stands the other way.
+    static void clickOption(QWidget* dialog, const QString& text, Qt::CheckState from)
     {
         for (QListWidget* list : dialog->findChildren<QListWidget*>()) {
             const QList<QListWidgetItem*> rows = list->findItems(text, Qt::MatchExactly);
             if (rows.isEmpty())
                 continue;
             QListWidgetItem* row = rows.front();
-            if (row->checkState() == Qt::Checked)
-                return;
+            ASSERT_EQ(row->checkState(), from) << text.toStdString();
             clickCheckBox(list, list->model()->index(list->row(row), 0));
-            EXPECT_EQ(row->checkState(), Qt::Checked) << "one click ticks " << text.toStdString();
+            EXPECT_NE(row->checkState(), from) << "one click changes " << text.toStdString();
             return;
         }
         ADD_FAILURE() << "no option " << text.toStdString();

@@ -207,7 +207,7 @@ std::string formattedBody(const DocumentData& document, const std::string& encod
                           bool format)
 {
     xercesc::MemBufFormatTarget target;
-    const std::u16string name = toXml(encoding);
+    const std::u16string name = toXml(formatterEncoding(encoding));
     std::string message;
     if (!writeBody(document, xmlChars(name), format, target, message)) {
         // The writer's own reasons are in the program's language; one of Xerces' stays as Xerces gives it.

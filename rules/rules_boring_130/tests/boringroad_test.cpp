@@ -247,8 +247,6 @@ TEST_P(BoringRoad, AFileThatIsNoBoringExchangeDataIsRegisteredOnlyWhenTheUserAgr
 // the step stays; undoing again asks again, and once the file is back the same file returns.
 TEST_P(BoringRoad, UndoingARemovalWhileTheFileIsAwayIsRefusedAndTriedAgain)
 {
-    if (std::string(GetParam().name) == "BORING_100")
-        GTEST_SKIP() << "1.00 registers a BED file without reading it";
     IPelna* bed = addBoring("away.xml", "1");
     ASSERT_NE(bed, nullptr);
     const unsigned id = bed->getID();
@@ -449,6 +447,19 @@ TEST_P(BoringSection, BrokenSectionsStopTheReadWithoutAFaultAndKeepWhatWasRead)
 }
 
 INSTANTIATE_TEST_SUITE_P(Reader, BoringSection, ::testing::ValuesIn(EDITIONS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The editions whose borings carry comments of their own.
+class BoringCommentSection : public BoringSection {};
+
+// The project file gives each boring back as many comments of its own as it had: one without
+// any gains none.
+TEST_P(BoringCommentSection, ABoringsOwnCommentsReadBackAsManyAsItHad)
+{
+    ASSERT_NO_FATAL_FAILURE(expectBoringCommentsReadBack());
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, BoringCommentSection, ::testing::Values(EDITIONS[1], EDITIONS[2]),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
