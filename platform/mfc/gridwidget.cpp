@@ -828,12 +828,23 @@ bool GridWidget::tabStep(bool next) {
   return true;
 }
 
-// Tab never reaches keyPressEvent: the widget offers it here first.
-bool GridWidget::focusNextPrevChild(bool next) {
-  if (tabStep(next)) return true;
-  // The table's own stepping would move Qt's current cell behind the grid's cursor.
-  return QWidget::focusNextPrevChild(next);
+// Tab never reaches keyPressEvent: the widget hands it to focusNextPrevChild first, which is
+// also asked when the focused grid is hidden, so only the key itself moves the cursor.
+bool GridWidget::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* pressed = static_cast<QKeyEvent*>(event);
+    const bool tab = pressed->key() == Qt::Key_Tab || pressed->key() == Qt::Key_Backtab;
+    if (tab && !(pressed->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+        tabStep(pressed->key() == Qt::Key_Tab && !(pressed->modifiers() & Qt::ShiftModifier))) {
+      event->accept();
+      return true;
+    }
+  }
+  return QTableWidget::event(event);
 }
+
+// The table's own stepping would move Qt's current cell behind the grid's cursor.
+bool GridWidget::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
 
 void GridWidget::keyPressEvent(QKeyEvent* event) {
   int key = event->key();

@@ -619,8 +619,9 @@ protected:
             ASSERT_NE(owners, nullptr);
             ASSERT_NE(tabs, nullptr);
             ASSERT_GT(owners->model()->rowCount(), 0);
-            if (!ownerName.empty())
+            if (!ownerName.empty()) {
                 EXPECT_EQ(owners->model()->index(0, 0).data().toString().toStdString(), ownerName);
+            }
             UserHands::click(owners->viewport(), owners->visualRect(owners->model()->index(0, 0)).center());
             settle();
             screenshot((shots + "-10-relate-dialog").c_str());

@@ -217,6 +217,17 @@ TEST_F(GridTest, TabMovesAsItsBehaviourSaysCommittingTheEditAndPastTheLastCellLe
   EXPECT_EQ(grid.GetTextMatrix(1, 1), "x");
   EXPECT_EQ(after, 1);
   EXPECT_EQ(Cell(grid.GetRow(), grid.GetCol()), Cell(1, 2));
+  // A focused grid hidden (its window closing) passes the focus on without moving the cursor.
+  int moves = 0;
+  grid.Events().afterSelChange = [&](long, long, long, long) { ++moves; };
+  table()->setFocus();
+  settle();
+  ASSERT_EQ(focused(), table());
+  table()->hide();
+  settle();
+  EXPECT_EQ(Cell(grid.GetRow(), grid.GetCol()), Cell(1, 2));
+  EXPECT_EQ(moves, 0);
+  table()->show();
   EXPECT_THROW(grid.SetTabBehavior(3), GridError);
 }
 
