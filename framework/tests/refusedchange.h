@@ -1,7 +1,8 @@
 #pragma once
 // A follow-up that refuses, for the tests of what a command does when a command it runs inside
 // fails: while a RefusedChange lives, the change notification of one command id throws, as a
-// follow-up that refuses does, so that each command of the id fails and is taken back.
+// follow-up that refuses does, so that each command of the id fails and is taken back; the first
+// `passing` notifications of the id go through (those of an outer command of the same id).
 
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -14,9 +15,9 @@ namespace fwtest {
 
 class RefusedChange {
 public:
-    RefusedChange(unsigned productId, unsigned commandId)
+    RefusedChange(unsigned productId, unsigned commandId, unsigned passing = 0)
         : m_changes(brisco::fetchManager<veltro::ChangeManager>(productId, veltro::ChangeManager::MANAGER_ID)),
-          m_subject(new Refusing(productId, commandId, &m_refused))
+          m_subject(new Refusing(productId, commandId, passing, &m_refused))
     {
         m_changes->appendSubject(m_subject);
     }
@@ -30,8 +31,8 @@ public:
 private:
     class Refusing : public veltro::Subject {
     public:
-        Refusing(unsigned productId, unsigned commandId, unsigned* refused)
-            : Subject(productId), m_commandId(commandId), m_refused(refused)
+        Refusing(unsigned productId, unsigned commandId, unsigned passing, unsigned* refused)
+            : Subject(productId), m_commandId(commandId), m_passing(passing), m_refused(refused)
         {
             setFilter(createFilter());
         }
@@ -40,12 +41,17 @@ private:
         {
             if (!bag || bag->getType().commandId != m_commandId)
                 return false;
+            if (m_passing > 0) {
+                --m_passing;
+                return false;
+            }
             ++*m_refused;
             throw brisco::PelnaCoreException();
         }
 
     private:
         unsigned m_commandId;
+        unsigned m_passing;
         unsigned* m_refused;
     };
 
