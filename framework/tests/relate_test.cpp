@@ -75,6 +75,19 @@ protected:
         return {relate.getRelateList().begin(), relate.getRelateList().end()};
     }
 
+    // Two report files and an original related to the first.
+    struct FormerRelation {
+        IPelna* first;
+        IPelna* second;
+        IPelna* drawing;
+    };
+    FormerRelation relatedToTheFirst()
+    {
+        const FormerRelation made{reportFile("第1編.pdf"), reportFile("第2編.pdf"), original("原図.dwg")};
+        EXPECT_TRUE(pair(32772, made.first, made.drawing));
+        return made;
+    }
+
     // The originals shown below a report file.
     static std::vector<IPelna*> shownBelow(IPelna* acceptor)
     {
@@ -185,10 +198,7 @@ TEST_F(RelateTest, aFileRelatedAgainToTheRecordItIsRelatedToIsNotAskedAbout)
 
 TEST_F(RelateTest, anAlreadyRelatedFileIsMovedOnlyOnYesAndOneUndoPutsItBack)
 {
-    IPelna* first = reportFile("第1編.pdf");
-    IPelna* second = reportFile("第2編.pdf");
-    IPelna* drawing = original("原図.dwg");
-    ASSERT_TRUE(pair(32772, first, drawing));
+    const auto [first, second, drawing] = relatedToTheFirst();
     const unsigned steps = stack()->getUndoListCount();
     {
         pelna::ScriptedMessageBox answers({IDNO});
@@ -219,10 +229,7 @@ TEST_F(RelateTest, anAlreadyRelatedFileIsMovedOnlyOnYesAndOneUndoPutsItBack)
 // it fails, the relate fails, the file stays with its former record and no step is left.
 TEST_F(RelateTest, aRelateWhoseDropOfTheFormerRelationFailsFailsAndKeepsTheFormerRelation)
 {
-    IPelna* first = reportFile("第1編.pdf");
-    IPelna* second = reportFile("第2編.pdf");
-    IPelna* drawing = original("原図.dwg");
-    ASSERT_TRUE(pair(32772, first, drawing));
+    const auto [first, second, drawing] = relatedToTheFirst();
     const unsigned steps = stack()->getUndoListCount();
     {
         pelna::ScriptedMessageBox answers({IDYES});
