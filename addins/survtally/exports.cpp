@@ -1,6 +1,6 @@
 // The exports of survtally.so.
 
-#include "interfaces/survtally/surveytally.h"
+#include "addins/survtally/surveytally.h"
 
 extern "C" {
 

@@ -1,4 +1,4 @@
-#include "interfaces/survtally/ioption.h"
+#include "addins/survtally/ioption.h"
 
 namespace survtally {
 

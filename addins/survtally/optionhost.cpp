@@ -1,11 +1,11 @@
-#include "interfaces/survtally/optionhost.h"
+#include "addins/survtally/optionhost.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
 #include "core/runtime/exportlookup.h"
-#include "interfaces/survtally/ioption.h"
+#include "addins/survtally/ioption.h"
 #include "platform/win/error.h"
 #include "platform/win/module.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "benchenvironment.h"
+#include "core/benchmarks/benchenvironment.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/objectmanager.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "benchenvironment.h"
+#include "core/benchmarks/benchenvironment.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/mastertype.h"
 #include "core/masters/pelnatypemasteroperator.h"

@@ -15,7 +15,7 @@
 #include <utility>
 
 #include "core/fuzz/fuzzhome.h"
-#include "core/fuzz/readproject.h"
+#include "framework/fuzz/readproject.h"
 #include "core/rules/imageoperator.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -100,11 +100,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Mutated& mutated = MUTATED[data[0] % std::size(MUTATED)];
     const bool two = std::string_view(mutated.medium) == "DISK02";
     const fs::path source = fs::path(PELNA_SOURCE_DIR);
-    const fs::path first = two ? source / "core/fuzz/media/INDEX_D-1of2.XML"
+    const fs::path first = two ? source / "framework/fuzz/media/INDEX_D-1of2.XML"
                                : source / "master/tests/examples/INDEX/V100/INDEX_D.XML";
     const fs::path media[] = {
         layMedium(home.files(), "DISK01", first),
-        two ? layMedium(home.files(), "DISK02", source / "core/fuzz/media/INDEX_D-2of2.XML") : fs::path(),
+        two ? layMedium(home.files(), "DISK02", source / "framework/fuzz/media/INDEX_D-2of2.XML") : fs::path(),
     };
     fs::path file = home.files() / mutated.medium / mutated.file;
     if (mutated.linked != Linked::NO)

@@ -1,4 +1,4 @@
-#include "core/fuzz/readproject.h"
+#include "framework/fuzz/readproject.h"
 
 #include "core/fuzz/fuzzhome.h"
 #include "core/runtime/coremain.h"

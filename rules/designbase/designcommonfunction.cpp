@@ -1,4 +1,4 @@
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 
 #include <functional>
 #include <tuple>

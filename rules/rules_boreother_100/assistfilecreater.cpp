@@ -1,11 +1,11 @@
-#include "interfaces/boreother100/assistfilecreater.h"
+#include "rules/rules_boreother_100/assistfilecreater.h"
 
 #include <memory>
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnaxmldata.h"
-#include "interfaces/boreother100/othrtypes.h"
+#include "rules/rules_boreother_100/othrtypes.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"

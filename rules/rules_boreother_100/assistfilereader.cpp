@@ -1,4 +1,4 @@
-#include "interfaces/boreother100/assistfilereader.h"
+#include "rules/rules_boreother_100/assistfilereader.h"
 
 #include "core/masters/masterdata.h"
 #include "core/masters/schemamasteroperator.h"
@@ -15,7 +15,7 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/logoutputitem.h"
-#include "interfaces/boreother100/othrtypes.h"
+#include "rules/rules_boreother_100/othrtypes.h"
 #include "rules/rules_boring_100/sectionlog.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
 

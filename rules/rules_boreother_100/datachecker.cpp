@@ -1,7 +1,7 @@
-#include "interfaces/boreother100/datachecker.h"
+#include "rules/rules_boreother_100/datachecker.h"
 
 #include "core/runtime/ipelna.h"
-#include "interfaces/boreother100/othrtypes.h"
+#include "rules/rules_boreother_100/othrtypes.h"
 
 namespace rules_boreother_100 {
 

@@ -1,4 +1,4 @@
-#include "interfaces/boreother100/imagecreater.h"
+#include "rules/rules_boreother_100/imagecreater.h"
 
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -6,7 +6,7 @@
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
-#include "interfaces/boreother100/othrtypes.h"
+#include "rules/rules_boreother_100/othrtypes.h"
 
 namespace rules_boreother_100 {
 

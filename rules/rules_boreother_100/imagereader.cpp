@@ -1,7 +1,7 @@
-#include "interfaces/boreother100/imagereader.h"
+#include "rules/rules_boreother_100/imagereader.h"
 
-#include "interfaces/boreother100/assistfilereader.h"
-#include "interfaces/boreother100/othrtypes.h"
+#include "rules/rules_boreother_100/assistfilereader.h"
+#include "rules/rules_boreother_100/othrtypes.h"
 
 namespace rules_boreother_100 {
 

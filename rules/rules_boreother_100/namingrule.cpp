@@ -1,11 +1,11 @@
-#include "interfaces/boreother100/namingrule.h"
+#include "rules/rules_boreother_100/namingrule.h"
 
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
-#include "interfaces/boreother100/othrtypes.h"
+#include "rules/rules_boreother_100/othrtypes.h"
 #include "platform/text/cp932.h"
 #include "platform/win/path.h"
 

@@ -1,4 +1,4 @@
-#include "interfaces/boreother100/rule.h"
+#include "rules/rules_boreother_100/rule.h"
 
 #include "rules/skeleton/ruleentry.h"
 

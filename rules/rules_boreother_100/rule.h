@@ -3,7 +3,7 @@
 // project of the boring-log guideline 1.30 can set the folder up with the edition its check
 // expects.
 
-#include "interfaces/boreother100/operators.h"
+#include "rules/rules_boreother_100/operators.h"
 #include "rules/skeleton/modulerule.h"
 
 namespace rules_boreother_100 {

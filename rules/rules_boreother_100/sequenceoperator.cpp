@@ -1,11 +1,11 @@
-#include "interfaces/boreother100/sequenceoperator.h"
+#include "rules/rules_boreother_100/sequenceoperator.h"
 
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
-#include "interfaces/boreother100/othrtypes.h"
+#include "rules/rules_boreother_100/othrtypes.h"
 
 namespace rules_boreother_100 {
 

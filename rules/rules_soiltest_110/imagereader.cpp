@@ -1,4 +1,4 @@
-#include "interfaces/soiltest110/imagereader.h"
+#include "rules/rules_soiltest_110/imagereader.h"
 
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"

@@ -1,4 +1,4 @@
-#include "interfaces/soiltest110/namingrule.h"
+#include "rules/rules_soiltest_110/namingrule.h"
 
 namespace rules_soiltest_110 {
 

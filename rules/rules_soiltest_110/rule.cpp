@@ -1,4 +1,4 @@
-#include "interfaces/soiltest110/rule.h"
+#include "rules/rules_soiltest_110/rule.h"
 
 #include "platform/win/module.h"
 #include "rules/skeleton/ruleentry.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "interfaces/soiltest110/imagereader.h"
-#include "interfaces/soiltest110/namingrule.h"
+#include "rules/rules_soiltest_110/imagereader.h"
+#include "rules/rules_soiltest_110/namingrule.h"
 #include "rules/rules_soiltest_100/rule.h"
 
 namespace rules_soiltest_110 {
