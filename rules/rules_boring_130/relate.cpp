@@ -9,7 +9,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/commands/editdatamement.h"
 #include "framework/kernel/commandutils.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_boring_100/boringtypes.h"
 
 namespace rules_boring_130 {

@@ -2,7 +2,7 @@
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarelate.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_boring_130/relate.h"
 

@@ -20,7 +20,7 @@
 #include "design/tests/recordingmainwindow.h"
 #include "core/tests/runprogram.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_soiltest_120/imagereader.h"
 #include "rules/rules_soiltest_120/tests/shippedfixture.h"
 
