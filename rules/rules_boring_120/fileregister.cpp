@@ -56,22 +56,6 @@ FileRegister::FileRegister(brisco::IRule* rule) : rules_boring_100::FileRegister
 
 FileRegister::~FileRegister() = default;
 
-bool FileRegister::action(IPelna* object, veltro::CommandParameter* parameter)
-{
-    // Read, and a file that is no BED file asked about, before the views are told of the new
-    // file: one the user refuses never shows.
-    if (object->getType().pelnaID != rules_boring_100::BED_FILE || isReadState(parameter))
-        return true;
-    return takeBoringData(object, parameter);
-}
-
-bool FileRegister::afterAction(IPelna* object, veltro::CommandParameter* parameter)
-{
-    if (object->getType().pelnaID != rules_boring_100::BED_FILE || isReadState(parameter))
-        return true;
-    return rules_boring_100::FileRegister::afterAction(object, parameter);
-}
-
 bool FileRegister::takeBoringData(IPelna* object, veltro::CommandParameter* parameter)
 {
     if (!veltro::isRestoring(parameter))

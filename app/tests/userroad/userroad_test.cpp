@@ -811,6 +811,66 @@ TEST_F(NewestGuidelines, theThumbnailsOfPicOpenByTheViewMenuWithAPhotoInItSelect
     closeViews();
 }
 
+// The photo clicked in PIC's file list and 表示 > プレビュー: the preview shows the photo itself,
+// fitted to the child in its proportions, not a word about a viewer; ウィンドウ > 並べて表示 lays
+// the children out anew and the photo is fitted to the preview's new size.
+TEST_F(NewestGuidelines, aPhotoSelectedInTheFileListIsPreviewedFittedByTheViewMenu)
+{
+    USERROAD_NEEDS_X_SERVER("the menus open by their Alt keys, and take the keyboard, only in a window that has the focus");
+    constexpr unsigned PHOTO_FILE = 4004;
+    brisco::IPelna* photo = all(PHOTO_FILE).front();
+    clickInTree(first(PIC_FOLDER));
+    menu(Qt::Key_V, Qt::Key_W);
+    CWnd* list = openedFor(4, first(PIC_FOLDER));
+    ASSERT_NE(list, nullptr) << "the file list opens";
+    auto* pane = dynamic_cast<veltro::FileListWnd*>(list->GetDlgItem(AFX_IDW_PANE_FIRST));
+    ASSERT_NE(pane, nullptr);
+    auto* grid = qobject_cast<QTableWidget*>(pelna::mfc::widgetOf(pane->getGrid().GetSafeHwnd()));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), 1);
+    UserHands::click(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
+    settle();
+    screenshot("newest-photo-in-file-list");
+    menu(Qt::Key_V, Qt::Key_V);
+    QMdiSubWindow* sub = nullptr;
+    UserHands::waitUntil([&] {
+        CWnd* preview = windows()->getWnd(8, photo->getID());
+        sub = preview ? qobject_cast<QMdiSubWindow*>(pelna::mfc::widgetOf(preview->GetSafeHwnd())) : nullptr;
+        return sub != nullptr;
+    }, 5000);
+    ASSERT_NE(sub, nullptr) << "the photo's preview opens";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message comes up";
+    EXPECT_EQ(sub->windowTitle(), QStringLiteral("現場写真.jpg"));
+    // The dark green photo of 64 x 48 fills the narrower fit of the child's client, black beside it.
+    const auto expectFitted = [&](const char* shot) {
+        settle();
+        screenshot(shot);
+        const QImage shown = sub->widget()->grab().toImage();
+        ASSERT_FALSE(shown.isNull());
+        int green = 0;
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb pixel = shown.pixel(x, shown.height() / 2);
+            green += qGreen(pixel) > 80 && qRed(pixel) < 60 && qBlue(pixel) < 60;
+        }
+        int tall = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            const QRgb pixel = shown.pixel(shown.width() / 2, y);
+            tall += qGreen(pixel) > 80 && qRed(pixel) < 60 && qBlue(pixel) < 60;
+        }
+        EXPECT_GT(green, 0) << shot << ": the photo shows";
+        EXPECT_TRUE(std::abs(green - shown.width()) <= 4 || std::abs(tall - shown.height()) <= 4)
+            << shot << ": " << green << " x " << tall << " in " << shown.width() << " x " << shown.height();
+        EXPECT_NEAR(static_cast<double>(green) / std::max(tall, 1), 4.0 / 3.0, 0.08) << shot;
+    };
+    expectFitted("newest-photo-preview");
+    const QSize before = sub->size();
+    menu(Qt::Key_W, Qt::Key_T);
+    UserHands::waitUntil([&] { return sub->size() != before; }, 3000);
+    EXPECT_NE(sub->size(), before) << "tiling gives the preview another size";
+    expectFitted("newest-photo-preview-tiled");
+    closeViews();
+}
+
 // File > 要領（案）・基準（案）の変更 from INDEX 2.00 / PHOTO 2.00 to 3.00 / 3.00, by keys: the tree
 // shows the new versions' DTDs at once, and 表示 > 最新の情報に更新 keeps them.
 TEST_F(UserRoad, theTreeShowsTheNewDtdNamesOnceTheGuidelineVersionsAreChanged)
@@ -1088,6 +1148,33 @@ protected:
         return child ? qobject_cast<QMdiSubWindow*>(pelna::mfc::widgetOf(child->GetSafeHwnd())) : nullptr;
     }
 
+    // A file of that name and content registered by 編集 > ファイル登録 among the report's original
+    // files (which take a file as it was made), clicked in the tree and previewed by 表示 >
+    // プレビュー: the preview child, which opens inside the area with no message.
+    QMdiSubWindow* previewOfOriginal(const std::string& name, const std::string& content, const char* shot)
+    {
+        const fs::path file = home / "source" / name;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << content;
+        registerByHand(ORG_FOLDER, file);
+        screenshot((std::string(shot) + "-registered").c_str());
+        brisco::IPelna* original = first(rules_report_100::ORG_FILE);
+        EXPECT_NE(original, nullptr) << "the file is registered";
+        if (!original)
+            return nullptr;
+        clickInTree(original);
+        menu(Qt::Key_V, Qt::Key_V);
+        QMdiSubWindow* sub = nullptr;
+        UserHands::waitUntil([&] { return (sub = activeChild()) != nullptr; }, 5000);
+        EXPECT_NE(sub, nullptr) << "a preview child opens";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message comes up";
+        settle();
+        screenshot(shot);
+        if (sub)
+            expectInsideArea(sub, "the preview");
+        return sub;
+    }
+
     // The child's maximise button clicked with the mouse, which rests on it first as a hand does.
     static void clickMaximise(QMdiSubWindow* sub)
     {
@@ -1232,26 +1319,14 @@ TEST_F(WindowArea, aDrawingPreviewByTheViewMenuShowsTheDrawing)
 {
     USERROAD_NEEDS_X_SERVER("the menus open by their Alt keys, and take the keyboard, only in a window that has the focus");
     ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
-    const fs::path plan = home / "source" / "平面図.dxf";
-    fs::create_directories(plan.parent_path());
-    std::ofstream(plan, std::ios::binary) << "0\nSECTION\n2\nENTITIES\n"
-                                             "0\nLINE\n8\n0\n62\n7\n10\n0\n20\n0\n11\n200\n21\n100\n"
-                                             "0\nLINE\n8\n0\n62\n7\n10\n0\n20\n100\n11\n200\n21\n0\n"
-                                             "0\nENDSEC\n0\nEOF\n";
-    // The report's original files take a drawing as it was made.
-    ASSERT_NO_FATAL_FAILURE(registerByHand(ORG_FOLDER, plan));
-    screenshot("area-preview-dxf-registered");
-    brisco::IPelna* drawing = first(rules_report_100::ORG_FILE);
-    ASSERT_NE(drawing, nullptr) << "the drawing is registered";
-    clickInTree(drawing);
-    menu(Qt::Key_V, Qt::Key_V);
     QMdiSubWindow* sub = nullptr;
-    UserHands::waitUntil([&] { return (sub = activeChild()) != nullptr; }, 5000);
-    ASSERT_NE(sub, nullptr) << "a preview child opens";
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message comes up";
-    settle();
-    screenshot("area-preview-dxf");
-    expectInsideArea(sub, "the preview");
+    ASSERT_NO_FATAL_FAILURE(sub = previewOfOriginal("平面図.dxf",
+                                                    "0\nSECTION\n2\nENTITIES\n"
+                                                    "0\nLINE\n8\n0\n62\n7\n10\n0\n20\n0\n11\n200\n21\n100\n"
+                                                    "0\nLINE\n8\n0\n62\n7\n10\n0\n20\n100\n11\n200\n21\n0\n"
+                                                    "0\nENDSEC\n0\nEOF\n",
+                                                    "area-preview-dxf"));
+    ASSERT_NE(sub, nullptr);
     // The two diagonals cross in the middle of the child's client area.
     const QImage shown = sub->widget()->grab().toImage();
     const QPoint middle(shown.width() / 2, shown.height() / 2);
@@ -1261,6 +1336,66 @@ TEST_F(WindowArea, aDrawingPreviewByTheViewMenuShowsTheDrawing)
             ((shown.pixel(middle + QPoint(dx, dy)) & 0xFFFFFF) == 0xFFFFFF ? white : black) += 1;
     EXPECT_GT(white, 0) << "the lines cross in the middle";
     EXPECT_EQ(shown.pixel(4, shown.height() / 2) & 0xFFFFFF, 0u) << "the drawing's ground is black";
+
+    // ウィンドウ > 並べて表示 gives the child the area: the drawing is drawn at its new size.
+    const QSize before = sub->size();
+    menu(Qt::Key_W, Qt::Key_T);
+    UserHands::waitUntil([&] { return sub->size() != before; }, 3000);
+    EXPECT_NE(sub->size(), before) << "tiling gives the preview another size";
+    settle();
+    screenshot("area-preview-dxf-resized");
+    const QImage resized = sub->widget()->grab().toImage();
+    const QPoint centre(resized.width() / 2, resized.height() / 2);
+    white = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            white += (resized.pixel(centre + QPoint(dx, dy)) & 0xFFFFFF) == 0xFFFFFF;
+    EXPECT_GT(white, 0) << "the lines still cross in the middle of the resized child";
+    EXPECT_EQ(resized.pixel(4, resized.height() / 2) & 0xFFFFFF, 0u) << "the drawing's ground is black";
+}
+
+// An SXF drawing registered among the report's originals: 表示 > プレビュー opens a preview that says
+// in its place why it shows nothing (its CAD programs are of another platform), and 表示 >
+// アプリケーションから開く, where the desktop has no program for the kind, says that too.
+TEST_F(WindowArea, anSxfDrawingSaysInItsPreviewAndWhenOpenedWhyNothingHereShowsIt)
+{
+    USERROAD_NEEDS_X_SERVER("the menus open by their Alt keys, and take the keyboard, only in a window that has the focus");
+    ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
+    QMdiSubWindow* sub = nullptr;
+    ASSERT_NO_FATAL_FAILURE(sub = previewOfOriginal(
+                                "平面図.P21", "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\nENDSEC;\nEND-ISO-10303-21;\n",
+                                "area-preview-sxf"));
+    ASSERT_NE(sub, nullptr);
+    brisco::IPelna* drawing = first(rules_report_100::ORG_FILE);
+    QString said;
+    for (const QLabel* label : sub->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty())
+            said = label->text();
+    }
+    EXPECT_TRUE(said.startsWith(QStringLiteral("SXF図面はここでは表示できません: "))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("別のプラットフォームのプログラム"))) << said.toStdString();
+
+    // The desktop's opener as it answers where no program takes the kind.
+    const fs::path opener = home / "opener";
+    fs::create_directories(opener);
+    std::ofstream(opener / "xdg-open") << "#!/bin/sh\nexit 3\n";
+    fs::permissions(opener / "xdg-open", fs::perms::owner_all);
+    const char* searched = std::getenv("PATH");
+    ::setenv("PATH", (opener.string() + ":" + (searched ? searched : "/usr/bin:/bin")).c_str(), 1);
+    QString told;
+    hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* box) {
+        told = textOf(box);
+        screenshot("area-open-sxf");
+        clickButton(box, QStringLiteral("OK"));
+    });
+    clickInTree(drawing);
+    menu(Qt::Key_V, Qt::Key_A);
+    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+    expectFinished(hands);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("アプリケーションを起動できませんでした。\n"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("この種類のファイル（.P21）を開くアプリケーションが、このシステムには関連付けられていません")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("別のプラットフォームのプログラム"))) << told.toStdString();
 }
 
 class SeveralNames : public userroad::DeliveryByHand {};
