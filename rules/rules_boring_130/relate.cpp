@@ -38,6 +38,22 @@ IPelna* firstRelated(IPelna* object)
     return relate.getRelateList().empty() ? nullptr : relate.getRelateList().front();
 }
 
+void fillDataSheetFolders(IPelna* boring, std::span<const unsigned> ids)
+{
+    if (!boring || !boring->hasRole(brisco::ROLE_RELATE))
+        return;
+    brisco::PelnaRelate::RelateList folders;
+    dynamic_cast<brisco::PelnaRelate&>(boring->getRole(brisco::ROLE_RELATE))
+        .getRelateByPelnaID(rules_boring_100::DATASHEET_FOLDER, folders);
+    for (IPelna* folder : folders) {
+        for (unsigned id : ids) {
+            if (!vanto::DesignCommonFunction::getXMLSpecialElement(folder, id).empty() &&
+                vanto::DesignCommonFunction::getXMLSpecialData(folder, id).empty())
+                copySpecialItem(boring, folder, id);
+        }
+    }
+}
+
 Relate::Relate(brisco::IRule* rule, IPelna* acceptor) : rules_boring_100::Relate(rule, acceptor) {}
 
 Relate::~Relate() = default;
