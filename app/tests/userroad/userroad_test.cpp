@@ -78,6 +78,7 @@
 #include "platform/mfc/widgetpeer.h"
 #include "platform/text/cp932.h"
 #include "handsfinished.h"
+#include "xserver.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ using userroad::UserRoad;
 
 TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAndMouse)
 {
+    USERROAD_NEEDS_X_SERVER("the menus open by their Alt keys, and take the keyboard, only in a window that has the focus");
     screenshot("01-started");
     ASSERT_NO_FATAL_FAILURE(newProjectByKeys("02-guidelines"));
     screenshot("04-new-project");
@@ -1132,6 +1134,7 @@ protected:
 // scrolled into view, and the record navigator shows every button with a tool tip of its own.
 TEST_F(WindowArea, aMaximisedXmlInputChildShowsItsScrollBarItsLastRowAndEveryNavigatorButton)
 {
+    USERROAD_NEEDS_X_SERVER("a maximised child takes its size, and lays out its bar, from a window on a real screen");
     ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
     clickInTree(first(INDEX_FOLDER));
     menu(Qt::Key_V, Qt::Key_X);
@@ -1227,6 +1230,7 @@ TEST_F(WindowArea, aPreviewOpensInsideTheArea)
 // shows the drawing itself, white lines on black filling the child, not a word that no viewer is here.
 TEST_F(WindowArea, aDrawingPreviewByTheViewMenuShowsTheDrawing)
 {
+    USERROAD_NEEDS_X_SERVER("the menus open by their Alt keys, and take the keyboard, only in a window that has the focus");
     ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
     const fs::path plan = home / "source" / "平面図.dxf";
     fs::create_directories(plan.parent_path());
@@ -1655,10 +1659,6 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(removeByHand(first(EXCHANGE_FILE)));
         ASSERT_EQ(first(EXCHANGE_FILE), nullptr) << "the exchange file is removed";
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-            ADD_FAILURE() << "a drop from the file manager needs an X server";
-            return;
-        }
         veltro::TreeListCtrl* tree = treeObserver()->getTreeCtrl();
         HTREEITEM item = static_cast<veltro::TreeSubject*>(treeObserver()->getSubject())
                              ->findData(first(EXCHANGE_HOLDER)->getTreeMainRef());
@@ -1715,6 +1715,7 @@ protected:
 
 TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBackByKeyboardAndMouse)
 {
+    USERROAD_NEEDS_X_SERVER("the menus open by their Alt keys, and take the keyboard, only in a window that has the focus");
     screenshot("geo-01-started");
     ASSERT_NO_FATAL_FAILURE(newProjectByMouse());
     ASSERT_NE(first(BORING_FOLDER), nullptr) << "the project has its BORING folder";
@@ -1994,6 +1995,7 @@ protected:
 
 TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedWrittenAndReadBackByKeyboardAndMouse)
 {
+    USERROAD_NEEDS_X_SERVER("the menus open by their Alt keys, and take the keyboard, only in a window that has the focus");
     screenshot("survey-01-started");
     ASSERT_NO_FATAL_FAILURE(newProjectByMouse({SURVEY_FOLDER_ID, KITEN_FOLDER}, "DEF_2004_6", "survey"));
     ASSERT_NE(first(KITEN_FOLDER), nullptr) << "the project has its KITEN folder";
@@ -2134,6 +2136,7 @@ TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedWrittenAndReadBac
 // makes no medium, where it left the result out without a word.
 TEST_F(SurveyDeliveryByHand, anImageNamesAResultWithoutFilesInsteadOfLeavingItOut)
 {
+    USERROAD_NEEDS_X_SERVER("the menus open by their Alt keys, and take the keyboard, only in a window that has the focus");
     ASSERT_NO_FATAL_FAILURE(newProjectByMouse({SURVEY_FOLDER_ID, KITEN_FOLDER}, "DEF_2004_6", "survey"));
     ASSERT_NO_FATAL_FAILURE(wizardByHand());
     const fs::path source = home / "source";

@@ -34,6 +34,7 @@
 #include "platform/win/message.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "framework/tests/imagedialoguser.h"
+#include "framework/tests/progresswait.h"
 #include "reportfixture.h"
 #include "testreset/testshared.h"
 
@@ -83,10 +84,7 @@ std::string selectedText(CDialog& dialog, int id)
 // message on this thread's queue as well.
 void finishProgress(veltro::ProgressDlg& progress)
 {
-    MSG queued;
-    while (!progress.isDone() && ::GetMessage(&queued, nullptr, 0, 0))
-        ::DispatchMessage(&queued);
-    EXPECT_TRUE(progress.isDone());
+    EXPECT_TRUE(pelnatest::workerReportedItsEnd(progress));
     progress.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
 }
 
@@ -516,9 +514,7 @@ TEST_F(ImageCommandTest, aCancelClosesTheProgressDialogOnceTheWorkerHasStopped)
             cancelled = true;
         }
         changed.notify_all();
-        MSG queued;
-        while (!progress->isDone() && ::GetMessage(&queued, nullptr, 0, 0))
-            ::DispatchMessage(&queued);
+        EXPECT_TRUE(pelnatest::workerReportedItsEnd(*progress));
         pelna::pumpMessages();
         closedByItself = progress->isDone();
     });
