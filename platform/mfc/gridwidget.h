@@ -145,6 +145,9 @@ class GridWidget : public QTableWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // An input method's text typed onto a cell without an editor (several characters committed at
+  // once, or a composition begun there) opens the editor with it, as a typed key does.
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;

@@ -40,6 +40,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <list>
 #include <map>
 #include <utility>
 #include <vector>
@@ -50,6 +51,7 @@
 #include "handroad.h"
 #include "otherprogramdrag.h"
 #include "programfixture.h"
+#include "serverkeys.h"
 #include "userhands.h"
 #include "userroadfixture.h"
 #include "wizardpages.h"
@@ -140,7 +142,7 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
     typeRows(single);
     // The first typed on its cell, the others by a double click on theirs.
     for (const auto& [name, value] : repeated)
-        typeRepeated(name, value, name == repeated.front().first ? "07a-repeated-dialog" : nullptr,
+        typeRepeated(name, value, name == repeated.front().first ? "07a-repeated-typed-on-its-cell" : nullptr,
                      name == repeated.front().first);
     for (const auto& [name, value] : repeated)
         EXPECT_EQ(recordOf(first(INDEX_FOLDER)).getData(name.toStdString()), value.toStdString()) << name.toStdString();
@@ -1690,6 +1692,55 @@ protected:
         return parent ? parent->getReference() : nullptr;
     }
 
+    // The contract's keywords as a user types them, by real keys of the X server: "地質調査" onto
+    // the cell of 業務キーワード in the index's input view, then a second keyword into the row that
+    // 追加 makes in the element's dialog, which the first Enter ends and the second confirms.
+    void keywordsTypedByHand()
+    {
+        const QString name = QStringLiteral("業務キーワード");
+        QTableWidget* grid = inputGrid(name);
+        ASSERT_NE(grid, nullptr);
+        const int row = rowNamed(grid, name);
+        ASSERT_GE(row, 0);
+        const QModelIndex cell = grid->model()->index(row, 1);
+        grid->scrollTo(cell);
+        settle();
+        userroad::ServerKeys keys;
+        ASSERT_TRUE(keys.available()) << "the X server has its test extension";
+        const auto editing = [] {
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            return editor ? editor->text() : QString();
+        };
+        UserHands::click(grid->viewport(), grid->visualRect(cell).center());
+        settle();
+        ASSERT_TRUE(keys.type(QStringLiteral("地質調査")));
+        UserHands::waitUntil([&] { return editing() == QStringLiteral("地質調査"); }, 5000);
+        EXPECT_EQ(editing(), QStringLiteral("地質調査")) << "every key reaches the cell";
+        screenshot("geo-06a-keyword-typed");
+        UserHands::key(Qt::Key_Return);
+        settle();
+        EXPECT_EQ(recordOf(first(INDEX_FOLDER)).getData("業務キーワード"), "地質調査");
+        hands.inModal(name + QStringLiteral("の編集"), [&](QWidget* dialog) {
+            QTableWidget* values = dialog->findChild<QTableWidget*>();
+            ASSERT_NE(values, nullptr);
+            const int before = values->rowCount();
+            clickButton(dialog, QStringLiteral("追加"));
+            ASSERT_EQ(values->rowCount(), before + 1) << "追加 makes a row";
+            ASSERT_TRUE(keys.type(QStringLiteral("土質試験")));
+            UserHands::waitUntil([&] { return editing() == QStringLiteral("土質試験"); }, 5000);
+            EXPECT_EQ(editing(), QStringLiteral("土質試験")) << "the added row takes the keys";
+            screenshot("geo-06b-keyword-added");
+            UserHands::key(Qt::Key_Return);
+            UserHands::key(Qt::Key_Return);
+        });
+        UserHands::click(grid->viewport(), grid->visualRect(cell).center(), true);
+        settle();
+        EXPECT_TRUE(hands.done()) << hands.pending();
+        std::list<std::string> keywords;
+        recordOf(first(INDEX_FOLDER)).getData("業務キーワード", keywords);
+        EXPECT_EQ(keywords, (std::list<std::string>{"地質調査", "土質試験"}));
+    }
+
     // The consultant's BED file as their tool first wrote it: its datum (測地系) wrong.
     static fs::path writeBedWithWrongDatum(const fs::path& folder)
     {
@@ -1757,6 +1808,7 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     for (const auto& [name, value] : repeated)
         typeRepeated(name, value, nullptr);
     screenshot("geo-06-index-typed");
+    ASSERT_NO_FATAL_FAILURE(keywordsTypedByHand());
 
     // The boring, its logs, the photo, the data sheet and the other file.
     ASSERT_NO_FATAL_FAILURE(mendTheBedsDatum(source / "data"));
