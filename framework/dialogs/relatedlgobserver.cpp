@@ -27,13 +27,6 @@ using namespace brisco;
 namespace {
 
 
-IMaster* typeMaster()
-{
-    const unsigned productId = CoreMain::getActiveProductID();
-    return fetchManager<CommonMasterManager>(productId, CommonMasterManager::MANAGER_ID)
-        ->getMaster({productId, MT_PELNATYPE});
-}
-
 void fillList(CListCtrl& list, const std::list<IPelna*>& objects)
 {
     list.DeleteAllItems();
@@ -99,7 +92,7 @@ bool RelateDlgObserver::initRelateData(CommandParameter* bag)
     if (!object)
         return false;
     fillList(dialog()->ownerList(), data->getOwners());
-    RelateMasterOperator relations(typeMaster());
+    RelateMasterOperator relations(CommonFunction::getCommonMaster(MT_PELNATYPE));
     if (!relations.initData())
         return false;
     CTabCtrl& tabs = dialog()->categoryTabs();
@@ -170,7 +163,7 @@ bool RelateDlgObserver::selectOwner(IPelna* owner)
 bool RelateDlgObserver::selectSub(IPelna* sub)
 {
     auto* data = static_cast<RelateDlgSubject*>(getSubject());
-    RelateMasterOperator relations(typeMaster());
+    RelateMasterOperator relations(CommonFunction::getCommonMaster(MT_PELNATYPE));
     if (!relations.initData())
         return false;
     std::vector<unsigned> ownerTypes;
@@ -199,7 +192,7 @@ bool RelateDlgObserver::selectSub(IPelna* sub)
 
 bool RelateDlgObserver::setOwnerLabel()
 {
-    RelateMasterOperator types(typeMaster());
+    RelateMasterOperator types(CommonFunction::getCommonMaster(MT_PELNATYPE));
     if (!types.initData())
         return false;
     auto* data = static_cast<RelateDlgSubject*>(getSubject());
@@ -209,7 +202,7 @@ bool RelateDlgObserver::setOwnerLabel()
 
 bool RelateDlgObserver::setSubLabel()
 {
-    RelateMasterOperator types(typeMaster());
+    RelateMasterOperator types(CommonFunction::getCommonMaster(MT_PELNATYPE));
     if (!types.initData())
         return false;
     auto* data = static_cast<RelateDlgSubject*>(getSubject());
