@@ -23,10 +23,10 @@ KeySym keysymOf(char32_t character)
 
 }  // namespace
 
-ServerKeys::ServerKeys()
+void* openTestExtension()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
+        return nullptr;
     Display* display = XOpenDisplay(nullptr);
     int event = 0;
     int error = 0;
@@ -35,9 +35,16 @@ ServerKeys::ServerKeys()
     if (!display || !XTestQueryExtension(display, &event, &error, &major, &minor)) {
         if (display)
             XCloseDisplay(display);
-        return;
+        return nullptr;
     }
-    m_display = display;
+    return display;
+}
+
+ServerKeys::ServerKeys() : m_display(openTestExtension())
+{
+    if (!m_display)
+        return;
+    Display* display = serverOf(m_display);
     int lowest = 0;
     int highest = 0;
     XDisplayKeycodes(display, &lowest, &highest);

@@ -32,6 +32,10 @@ private:
     std::map<char32_t, int> m_keys;
 };
 
+// A connection of its own to the X server, one with the test extension (for XCloseDisplay);
+// null on another platform or without the extension.
+void* openTestExtension();
+
 // The text committed at once by an input method to the widget that has the focus.
 void commitAsInputMethod(const QString& text);
 
