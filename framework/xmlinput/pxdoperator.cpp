@@ -52,14 +52,17 @@ bool hasSpecialCode(const MasterData& item, unsigned code)
                        [code](const brisco::MasterItem& special) { return special.toUInt() == code; });
 }
 
-bool isRepeatedItem(const MasterData& item)
+bool repeatsByAppearance(const MasterData& item)
 {
     if (item.isNull())
         return false;
-    if (hasSpecialCode(item, frameworkids::SPECIAL_IN_REPEAT_PARENT))
-        return true;
     const int appearance = column(item, SchemaMasterOperator::SCM_APPEARANCE);
     return appearance == 2 || appearance == 3;
+}
+
+bool isRepeatedItem(const MasterData& item)
+{
+    return hasSpecialCode(item, frameworkids::SPECIAL_IN_REPEAT_PARENT) || repeatsByAppearance(item);
 }
 
 short ShowNodeFilter::acceptNode(const XcsXmlNode& node)

@@ -36,6 +36,8 @@ struct ShowElementPlace {
 bool isShownItem(const brisco::MasterData& item);
 // Whether the item's special codes hold `code`.
 bool hasSpecialCode(const brisco::MasterData& item, unsigned code);
+// An item that may appear more than once (appearance 2 or 3).
+bool repeatsByAppearance(const brisco::MasterData& item);
 // An item whose values form a list: a repeatable element, or one of a repeating parent's (23).
 bool isRepeatedItem(const brisco::MasterData& item);
 

@@ -384,17 +384,17 @@ void XMLInputView::OnAfterEdit(long row, long col)
     bag->setTarget(new unsigned(id));
     setString(bag, "ElementName", name);
     setString(bag, "ElementData", data);
-    // An occurrence of a repeated element, or an element of a repeated group, is written where
-    // its row stands.
-    if (const brisco::MasterData item = itemOf(row); isRepeatedItem(item)) {
-        if (hasSpecialCode(item, SPECIAL_IN_REPEAT_PARENT)) {
-            setString(bag, "RepeatParent", place.parent);
-            bag->setParameter("ParentRepeatIndex", new int(place.parentIndex), nullptr);
-            bag->setParameter("GeneralInt", new int(place.siblingIndex), nullptr);
-        } else {
-            bag->setParameter("GeneralInt", new int(place.occurrence), nullptr);
-        }
+    // An occurrence of a repeated element, or an element of a repeated group (marked so or not),
+    // is written where its row stands.
+    const brisco::MasterData item = itemOf(row);
+    const bool inGroup = hasSpecialCode(item, SPECIAL_IN_REPEAT_PARENT) ||
+                         (!place.parent.empty() && repeatsByAppearance(itemOf(row, place.parent)));
+    if (inGroup) {
+        setString(bag, "RepeatParent", place.parent);
+        bag->setParameter("ParentRepeatIndex", new int(place.parentIndex), nullptr);
     }
+    if (isRepeatedItem(item))
+        bag->setParameter("GeneralInt", new int(inGroup ? place.siblingIndex : place.occurrence), nullptr);
     mainwindow::sendRequest(XML_UPDATE, bag);
     if (isDataChanged(row, data))
         m_grid.SetTextMatrix(row, col, place.text);
@@ -493,6 +493,11 @@ bool XMLInputView::scrollFileList(long row, SCROLL_DIRECTION direction)
 
 brisco::MasterData XMLInputView::itemOf(long row)
 {
+    return itemOf(row, m_grid.GetTextMatrix(row, NAME_COL));
+}
+
+brisco::MasterData XMLInputView::itemOf(long row, const std::string& name)
+{
     if (!hasRowData(m_grid, row))
         return {};
     brisco::IPelna* object =
@@ -513,7 +518,6 @@ brisco::MasterData XMLInputView::itemOf(long row)
         return {};
     std::vector<brisco::MasterData> items;
     schema.getSection(types.getSchemaSectionID(typeId), items);
-    const std::string name = m_grid.GetTextMatrix(row, NAME_COL);
     for (brisco::MasterData& item : items) {
         if (item.getParam(brisco::SchemaMasterOperator::SCM_NAME).toString() == name)
             return item;

@@ -64,8 +64,10 @@ protected:
 private:
     void bindEvents();
     unsigned rowObject(long row);
-    // The schema item of the row's element; null data when none.
+    // The schema item of the row's element, or of the element of that name in the row's record's
+    // section; null data when none.
     brisco::MasterData itemOf(long row);
+    brisco::MasterData itemOf(long row, const std::string& name);
     // Where the row's element stands in its record; an empty name for a row without one.
     ShowElementPlace placeOf(long row);
 
