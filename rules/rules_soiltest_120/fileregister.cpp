@@ -26,6 +26,7 @@
 #include "rules/rules_boring_100/fileregister.h"
 #include "rules/rules_soiltest_120/filemover.h"
 #include "rules/rules_soiltest_120/idatasheetfilereader.h"
+#include "rules/rules_soiltest_120/resultlistnames.h"
 #include "rules/rules_soiltest_120/soiltesttree.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 
@@ -83,12 +84,6 @@ IPelna* firstBelow(IPelna* object, unsigned typeId, bool deep)
         if (found != node && found->getReference())
             return found->getReference();
     return nullptr;
-}
-
-// Runs the command nested in the registration; false when it cannot be made or fails.
-bool runNested(veltro::ICommand* command)
-{
-    return command && registerUtils()->inProcessCommand(command);
 }
 
 }  // namespace
@@ -181,6 +176,9 @@ bool FileRegister::afterAction(IPelna* object, CommandParameter* parameter)
         if (!isRestored(parameter))
             keepBeforePhotoFolder(object);
         return true;
+    case STLIST_FILE:
+        // Undo brings the folders' names back by their own records.
+        return isRestored(parameter) || renewResultListNames();
     case EXCHANGE_FILE:
         // A reader of an image or a project file brings the management data along itself; an
         // exchange file that undo brings back finds the records as their own undo records give
@@ -263,7 +261,7 @@ bool FileRegister::registDataSheetVirtualFile(IPelna* dataSheetFile, CommandPara
 {
     const unsigned kept = firstUnsigned(parameter, "DATASHEET_VIRTUALFILE");
     std::unique_ptr<veltro::ICommand> command = placeHolderCommand(dataSheetFile, kept);
-    if (!runNested(command.get()))
+    if (!command || !registerUtils()->inProcessCommand(command.get()))
         return false;
     if (!kept && parameter) {
         if (const unsigned made = firstUnsigned(command->getParameter(), "ObjectID")) {
@@ -289,7 +287,8 @@ bool FileRegister::registStoreFolder(IPelna* dataSheetFile, CommandParameter* pa
         bag->setParameter("insertID", new unsigned(firstUnsigned(parameter, "STORE_INSERT_FOLDER")), nullptr);
         bag->setParameter("Restore", new bool(true), nullptr);
     }
-    if (!runNested(command.get()))
+    // Undoing the registration takes the store folder away too.
+    if (!registerUtils()->runNested(command.get()))
         return false;
     if (!kept && parameter) {
         if (const unsigned made = firstUnsigned(command->getParameter(), "ObjectID"))
@@ -299,10 +298,6 @@ bool FileRegister::registStoreFolder(IPelna* dataSheetFile, CommandParameter* pa
     // The receiver's later rollback keeps what was added here.
     if (parameter)
         parameter->transaction();
-    // Undoing the registration takes the store folder away too.
-    if (veltro::ICommand* owner = parameter ? parameter->getCommand() : nullptr)
-        if (owner->getMement() && command->getMement())
-            owner->getMement()->transmit(*command->getMement());
     return true;
 }
 

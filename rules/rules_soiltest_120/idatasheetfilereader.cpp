@@ -35,6 +35,7 @@
 #include "platform/win/files.h"
 #include "platform/win/messagebox.h"
 #include "rules/rules_soiltest_120/rule.h"
+#include "rules/rules_soiltest_120/sheetimagenames.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 
 namespace rules_soiltest_120 {
@@ -59,9 +60,6 @@ constexpr unsigned NOT_A_SHEET_TEXT = 2;
 constexpr unsigned CAPTION_TEXT = 3;
 constexpr unsigned XML_UPDATE = 32771;
 constexpr unsigned FOLDER_NAME_ITEM = 1079;
-const char* const GRAPH_ELEMENTS[] = {"イメージファイル名", "グラフイメージファイル名"};
-const char* const SKETCH_ELEMENTS[] = {"供試体スケッチ", "金属製リブスケッチ", "試験装置スケッチ", "試料状態スケッチ",
-                                       "試験方法スケッチ", "直線勾配法_試験方法スケッチ", "観測井の構造"};
 
 std::string moduleText(unsigned id)
 {
@@ -108,15 +106,6 @@ bool hasElement(XcsXmlDocument& document, const char* name, bool withText)
     if (found.getLength() == 0)
         return false;
     return !withText || !found.item(0).getFirstChild().isNull();
-}
-
-// The undo records of a nested command join those of the command that owns the bag, in their
-// order: newest first, as the owner undoes them.
-void joinUndoRecords(veltro::ICommand& nested, veltro::CommandParameter* bag)
-{
-    veltro::ICommand* owner = bag ? bag->getCommand() : nullptr;
-    if (owner && owner->getMement() && nested.getMement())
-        owner->getMement()->transmit(*nested.getMement());
 }
 
 }  // namespace
@@ -243,7 +232,7 @@ bool IDataSheetFileReader::updateXmlData()
     if (inserted)
         return true;
     bool graphs = false;
-    for (const char* name : GRAPH_ELEMENTS) {
+    for (const char* name : GRAPH_IMAGE_ELEMENTS) {
         if (hasElement(document, name, false)) {
             graphs = hasElement(document, name, true);
             break;
@@ -251,7 +240,7 @@ bool IDataSheetFileReader::updateXmlData()
     }
     if (graphs)
         virtualFileRegister(getRelateFolder(sheet), GRAPH_HOLDER, GRAPH_PLACEHOLDER_NAME, 0);
-    for (const char* name : SKETCH_ELEMENTS) {
+    for (const char* name : SKETCH_IMAGE_ELEMENTS) {
         if (hasElement(document, name, false)) {
             virtualFileRegister(getRelateFolder(sheet), SKETCH_HOLDER, SKETCH_PLACEHOLDER_NAME, 1);
             break;
@@ -271,9 +260,7 @@ bool IDataSheetFileReader::xmlDataUpdate(brisco::IPelna* object, std::string ele
     bag->setParameter("ElementName", new std::string(elementName), nullptr);
     bag->setParameter("ElementData", new std::string(elementData), nullptr);
     bag->setParameter("GeneralStr", new std::string("DATASHEETINPUT"), &deleteGeneralStr);
-    readerUtils()->inProcessCommand(command.get());
-    joinUndoRecords(*command, m_parameter);
-    return true;
+    return readerUtils()->runNested(command.get());
 }
 
 bool IDataSheetFileReader::virtualFileRegister(brisco::IPelna* target, unsigned typeId, std::string name, int kind)
@@ -291,7 +278,7 @@ bool IDataSheetFileReader::virtualFileRegister(brisco::IPelna* target, unsigned 
     const char* key = kind == 0 ? "GRAPHIMAGE_VIRTUALFILE" : "SKETCHIMAGE_VIRTUALFILE";
     if (const unsigned* kept = veltro::getFirstParameter<unsigned>(m_parameter, key))
         bag->setParameter("ObjectID", new unsigned(*kept), nullptr);
-    if (!readerUtils()->inProcessCommand(command.get()))
+    if (!readerUtils()->runNested(command.get()))
         return false;
     if (const unsigned* made = veltro::getFirstParameter<unsigned>(bag, "ObjectID")) {
         if (m_parameter) {
@@ -300,7 +287,6 @@ bool IDataSheetFileReader::virtualFileRegister(brisco::IPelna* target, unsigned 
             m_parameter->transaction();
         }
     }
-    joinUndoRecords(*command, m_parameter);
     return true;
 }
 
