@@ -10,6 +10,7 @@
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/icommand.h"
 #include "rules/rules_soiltest_120/fileregister.h"
+#include "rules/rules_soiltest_120/resultlistnames.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 
 namespace rules_soiltest_120 {
@@ -78,7 +79,8 @@ bool VersionChange::complete(IPelna* folder)
                         whole;
         }
     }
-    return whole;
+    // The folders name the result lists the soil-test folder holds, as 1.20's registrations do.
+    return renewResultListNames() && whole;
 }
 
 }  // namespace rules_soiltest_120
