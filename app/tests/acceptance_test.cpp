@@ -79,6 +79,7 @@
 #include "framework/panes/treeobserver.h"
 #include "framework/xmlinput/xmlinputview.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "interfaces/xmlshim/xmldomdocument.h"
 #include "platform/mfc/afxwin.h"
@@ -2460,6 +2461,54 @@ TEST_F(AcceptanceRun, aDoubleClickOnAFileWithTheDefaultOptionsAsksForAPreviewAnd
     for (const auto& entry : windows()->getWndList())
         EXPECT_NE(entry.type, 3u);
     EXPECT_TRUE(::IsWindow(frame->GetSafeHwnd()));
+}
+
+// A value typed onto the row of an element of the second of two repeated groups (the index's
+// 住所情報) goes into that group in place, the first group keeping its own; undo takes it back.
+TEST_F(AcceptanceRun, typingOntoAnElementOfTheSecondRepeatedGroupWritesThatGroupInItsCell)
+{
+    ASSERT_TRUE(newProject({{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_300}}));
+    IPelna* index = first(INDEX_FOLDER);
+    ASSERT_NE(index, nullptr);
+    XcsXmlDocument document = recordOf(index).getXmlDocument()->getDocument();
+    XcsXmlNode group = document.getElementsByTagName("住所情報").item(0);
+    ASSERT_FALSE(group.isNull());
+    group.getParentNode().insertBefore(group.cloneNode(true), group.getNextSibling());
+    XcsXmlNode firstAddress = document.getElementsByTagName("住所").item(0).getFirstChild();
+    ASSERT_FALSE(firstAddress.isNull());
+    firstAddress.setValue("東京都");
+    const auto addresses = [&] {
+        std::vector<std::string> held;
+        XcsXmlNodeList found = recordOf(index).getXmlDocument()->getDocument().getElementsByTagName("住所");
+        for (int i = 0; i < found.getLength(); ++i)
+            held.push_back(found.item(i).getFirstChild().isNull() ? std::string() : found.item(i).getFirstChild().getValue());
+        return held;
+    };
+    ASSERT_EQ(addresses(), (std::vector<std::string>{"東京都", ""}));
+    selectInTree(index);
+    menuCommand(24781);
+    apptest::settle();
+    CGrid* grid = inputGrid();
+    ASSERT_NE(grid, nullptr);
+    const long second = rowOf(*grid, index, "住所");
+    ASSERT_GT(second, 0);
+    ASSERT_EQ(grid->GetTextMatrix(second, 1), "");
+    grid->Select(second, 1);
+    apptest::settle();
+    QWidget* table = pelna::mfc::widgetOf(grid->m_hWnd);
+    table->setFocus();
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("大"));
+    QCoreApplication::sendEvent(table, &typed);
+    ASSERT_NE(grid->GetEditWindow(), nullptr) << "the key opens the cell's editor, no dialog";
+    grid->SetEditText("大阪府");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(QApplication::focusWidget(), &enter);
+    apptest::settle();
+    EXPECT_EQ(addresses(), (std::vector<std::string>{"東京都", "大阪府"}));
+    EXPECT_EQ(grid->GetTextMatrix(second, 1), "大阪府");
+    menuCommand(24680);
+    apptest::settle();
+    EXPECT_EQ(addresses(), (std::vector<std::string>{"東京都", ""}));
 }
 
 TEST_F(AcceptanceRun, doubleClickingAReportFileOpensTheXMLInputViewWhereTypingEditsItsRecordWithUndo)

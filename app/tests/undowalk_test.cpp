@@ -596,7 +596,7 @@ protected:
     // A file named by its delivery name or by the name it was registered from.
     static bool isNamed(IPelna* file, const std::string& named)
     {
-        return file->getName() == named ||
+        return file->getName() == named || file->getImageName() == named ||
                (file->hasRole(brisco::ROLE_REALFILE) &&
                 fs::path(dynamic_cast<brisco::PelnaRealFile&>(file->getRole(brisco::ROLE_REALFILE)).getPath()).filename() == named);
     }

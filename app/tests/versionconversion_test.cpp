@@ -174,6 +174,8 @@ TEST_F(VersionConversion, aProjectOfIndexAndReport100GoesTo300WithEveryValueAndA
 {
     makeProject100();
     ASSERT_FALSE(HasFatalFailure());
+    const auto before = records();
+    const auto specsBefore = currentSpecs();
 
     const auto boxes = convertTo({{INDEX_FOLDER, GUIDELINE_300}, {REPORT_FOLDER, GUIDELINE_300}});
     EXPECT_EQ(texts(boxes), std::vector<std::string>{DONE});
@@ -206,9 +208,19 @@ TEST_F(VersionConversion, aProjectOfIndexAndReport100GoesTo300WithEveryValueAndA
     EXPECT_EQ(documentOf(control).getElementsByTagName("ソフトウェア情報").getLength(), 0);
     EXPECT_EQ(documentOf(control).getElementsByTagName("基礎情報").getLength(), 0);
 
+    // The change is the one step on the undo list: its undo gives every record back as it was.
     auto* commands = brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
-    EXPECT_EQ(commands->getUndoListCount(), 0u);
+    EXPECT_EQ(commands->getUndoListCount(), 1u);
     EXPECT_TRUE(brisco::fetchManager<veltro::CommandUtils>(PRODUCT, veltro::CommandUtils::MANAGER_ID)->modified());
+    const auto converted = records();
+    menuCommand(UNDO);
+    settle();
+    EXPECT_EQ(currentSpecs(), specsBefore);
+    EXPECT_EQ(records(), before);
+    menuCommand(REDO);
+    settle();
+    EXPECT_EQ(currentSpecs()[REPORT_FOLDER], GUIDELINE_300);
+    EXPECT_EQ(records(), converted);
 
     std::vector<std::string> errors;
     for (const brisco::CheckResult& finding : check({INDEX_FOLDER, REPORT_FOLDER})) {
@@ -316,7 +328,8 @@ class VersionConversionOfAnEntry : public VersionConversion,
 
 // A subdivision entry added by the menu leaves undo records that the kind's module made (the
 // order of the relations around the entry); the change unloads that module. The records go before
-// it does: the change ends with an empty undo list, and undo then does nothing.
+// it does: the change ends as the one step of the undo list, whose undo gives back the earlier
+// version with the entry, which no later undo takes away.
 TEST_P(VersionConversionOfAnEntry, theUndoRecordsOfTheUnloadedModuleGoBeforeIt)
 {
     constexpr unsigned SURVEY_FOLDER = 6000;
@@ -334,9 +347,14 @@ TEST_P(VersionConversionOfAnEntry, theUndoRecordsOfTheUnloadedModuleGoBeforeIt)
     const auto boxes = convertTo({{SURVEY_FOLDER, GetParam().spec}, {KITEN_FOLDER, GetParam().spec}});
     EXPECT_EQ(texts(boxes), std::vector<std::string>{DONE});
     EXPECT_EQ(currentSpecs()[KITEN_FOLDER], GetParam().spec);
-    EXPECT_EQ(commands->getUndoListCount(), 0u);
+    EXPECT_EQ(commands->getUndoListCount(), 1u);
     EXPECT_EQ(all(ENTRY).size(), 1u);
-    menuCommand(24680);
+    menuCommand(UNDO);
+    settle();
+    EXPECT_EQ(currentSpecs()[KITEN_FOLDER], "DEF_2002_7");
+    EXPECT_EQ(all(ENTRY).size(), 1u);
+    EXPECT_EQ(commands->getUndoListCount(), 0u);
+    menuCommand(UNDO);
     settle();
     EXPECT_EQ(all(ENTRY).size(), 1u);
 }
@@ -760,8 +778,141 @@ TEST_F(VersionConversion, aGuidelineThatGainsASpecGetsItsFolder)
     EXPECT_NE(first(REPORT_FOLDER), nullptr);
     EXPECT_NE(first(REPORT_CONTROL), nullptr);
     EXPECT_EQ(recordOf(first(INDEX_FOLDER)).getData("業務名称"), "名称");
-    EXPECT_EQ(treeRows(), (std::vector<std::string>{"電子納品", "  INDEX_D.XML", "  INDE_D01.DTD", "  REPORT",
-                                                    "    REPORT.XML", "    REP01.DTD", "    ORG"}));
+    const std::vector<std::string> gained = {"電子納品", "  INDEX_D.XML", "  INDE_D01.DTD", "  REPORT",
+                                             "    REPORT.XML", "    REP01.DTD", "    ORG"};
+    EXPECT_EQ(treeRows(), gained);
+    // Its undo takes the folder away again, its redo makes it anew.
+    menuCommand(UNDO);
+    settle();
+    EXPECT_EQ(treeRows(), (std::vector<std::string>{"電子納品", "  INDEX_D.XML", "  INDE_D01.DTD"}));
+    EXPECT_EQ(currentSpecs()[REPORT_FOLDER], "NONE");
+    menuCommand(REDO);
+    settle();
+    EXPECT_EQ(treeRows(), gained);
+    EXPECT_EQ(recordOf(first(INDEX_FOLDER)).getData("業務名称"), "名称");
+}
+
+// A geotechnical project of BORING 1.30 (soil tests 1.00, core photos 1.00, other files 1.00)
+// goes to 1.40 and then to 1.50, each folder to its guideline of that generation, through the
+// shipped conversion files: every value that has a place in the new version keeps it; what has
+// none is named by the converted project's check (the boring's place in decimal degrees, and the
+// BED file of the guideline before, which the image refuses); mended, the 1.40 project checks
+// clean and writes a valid image. The change to 1.50 gives the soil tests what their 1.20
+// registrations have, undo gives back the mended 1.40 project and redo the 1.50 one, which its
+// project file gives back whole.
+TEST_F(VersionConversion, aGeotechnicalProjectGoesFrom130To140And150WithUndoAndRedo)
+{
+    constexpr unsigned BORING = 5000;
+    constexpr unsigned BORING_RECORD = 5001;
+    constexpr unsigned BED_FILE = 5005;
+    constexpr unsigned CORE_PHOTOS = 5010;
+    constexpr unsigned CORE_PHOTO = 5011;
+    constexpr unsigned SOIL_TESTS = 5012;
+    constexpr unsigned SOIL_TEST_RECORD = 5014;
+    constexpr unsigned DATA_SHEET = 5019;
+    constexpr unsigned OTHER_FILES = 5022;
+    constexpr unsigned OTHER_FILE = 5025;
+    const std::vector<unsigned> geotechnical = {INDEX_FOLDER, BORING, CORE_PHOTOS, SOIL_TESTS, OTHER_FILES};
+    const auto to = [&](const char* spec) {
+        return convertTo({{INDEX_FOLDER, GUIDELINE_100}, {BORING, spec}, {CORE_PHOTOS, spec}, {SOIL_TESTS, spec}, {OTHER_FILES, spec}});
+    };
+    const auto errors = [&] {
+        std::vector<std::string> found;
+        for (const brisco::CheckResult& finding : check(geotechnical)) {
+            if (finding.mark == "×")
+                found.push_back(finding.item + ": " + finding.message);
+        }
+        return found;
+    };
+    const auto named = [](const std::vector<std::string>& rows, const std::string& text) {
+        return std::count_if(rows.begin(), rows.end(), [&](const std::string& row) { return row.find(text) != std::string::npos; });
+    };
+    const auto holds = [&](unsigned type, const char* element) {
+        return documentOf(first(type)).getElementsByTagName(element).getLength() > 0;
+    };
+    auto* commands = brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    ASSERT_TRUE(startRoad(acceptanceRoad("BORING_130")));
+
+    EXPECT_EQ(texts(to("DEF_2005_4")), std::vector<std::string>{DONE});
+    for (unsigned guideline : {BORING, CORE_PHOTOS, SOIL_TESTS, OTHER_FILES})
+        EXPECT_EQ(currentSpecs()[guideline], "DEF_2005_4") << guideline;
+    EXPECT_EQ(commands->getUndoListCount(), 1u) << "the change is one step";
+    IPelna* bed = first(BED_FILE);
+    ASSERT_NE(bed, nullptr);
+    const std::vector<std::pair<std::string, std::string>> kept140 = {
+        {textAt(bed, "", "ボーリング名"), "BH-1"},
+        {textAt(bed, "", "ボーリング連番"), "1"},
+        {textAt(bed, "経度", "経度_度"), ""},
+        {textAt(bed, "", "測地系"), ""},
+        {textAt(first(CORE_PHOTO), "", "コア下端深度"), "5.00"},
+        {textAt(first(DATA_SHEET), "", "試験名称"), "土粒子の密度試験"},
+        {textAt(first(SOIL_TEST_RECORD), "基礎情報", "適用要領基準"), "土木200504-01"},
+        {textAt(first(OTHER_FILE), "", "電子データ用ソフトウェアバージョン情報"), "1.0"},
+    };
+    for (const auto& [actual, value] : kept140)
+        EXPECT_EQ(actual, value);
+    EXPECT_EQ(documentOf(first(BORING_RECORD)).getDocumentElement().getAttribute("DTD_version"), "1.40");
+    // What has no place in 1.40 the check names: the BED file made for 1.30 and the boring's place.
+    EXPECT_EQ(errors(), (std::vector<std::string>{
+                            ": ロードに失敗したため、このファイルのデータチェックは行いません。（「BED0200.DTD」を開けません。）",
+                            "緯度_度: ボーリング交換用データファイルの「緯度」と一致していません。",
+                            "経度_度: ボーリング交換用データファイルの「経度」と一致していません。"}));
+    std::vector<std::string> messages;
+    EXPECT_FALSE(writeImage(geotechnical, home / "out" / "140", 0, &messages));
+    EXPECT_EQ(named(messages, "〔DISK01/BORING/DATA/BED0001.XML〕はDTD「BED0200.DTD」を宣言していますが"), 1)
+        << ::testing::PrintToString(messages);
+    // Mended as a user does: the BED file written again by the consultant's tool for 1.40, the
+    // place typed into the boring.
+    const fs::path bedPath = recordOf(bed).getData("DATAfilepath");
+    writeBedFrom(bedPath.parent_path(), "V201/BED201.XML");
+    for (const auto& [element, value] : std::vector<std::pair<const char*, const char*>>{
+             {"経度_度", "139"}, {"経度_分", "30"}, {"経度_秒", "0.0"}, {"緯度_度", "35"}, {"緯度_分", "30"},
+             {"緯度_秒", "0.0"}, {"測地系", "1"}})
+        edit(bed, element, value);
+    EXPECT_EQ(errors(), std::vector<std::string>{});
+    ASSERT_TRUE(writeImage(geotechnical, home / "out" / "140"));
+    expectDeliverableImage(home / "out" / "140");
+    const Snapshot mended = snapshot();
+
+    EXPECT_EQ(texts(to("DEF_2008_5")), std::vector<std::string>{DONE});
+    EXPECT_EQ(currentSpecs()[SOIL_TESTS], "DEF_2008_5");
+    EXPECT_EQ(commands->getUndoListCount(), 1u) << "the change is one step, the edits before it gone";
+    EXPECT_EQ(textAt(first(BORING_RECORD), "基礎情報", "適用要領基準"), "土木200805-01");
+    EXPECT_FALSE(holds(BORING_RECORD, "ソフトウェア情報"));
+    EXPECT_EQ(textAt(first(BED_FILE), "経度", "経度_度"), "139");
+    EXPECT_EQ(documentOf(first(SOIL_TEST_RECORD)).getDocumentElement().getAttribute("DTD_version"), "2.00");
+    EXPECT_FALSE(holds(DATA_SHEET, "データシート交換用データファイル名"));
+    EXPECT_FALSE(holds(OTHER_FILE, "電子データ用ソフトウェアバージョン情報"));
+    EXPECT_EQ(textAt(first(OTHER_FILE), "", "電子データファイル内容"), "液状化解析結果");
+    // The soil tests stand as their 1.20 registrations make them; the earlier ORG folder is gone.
+    const std::vector<std::string> rows = treeRows();
+    for (const char* row : {"ST0210.DTD", "登録してください（データシート交換用データファイル）", "TESTPIC", "TS000001"})
+        EXPECT_GE(named(rows, row), 1) << row << ::testing::PrintToString(rows);
+    EXPECT_EQ(named(rows, "ORG"), 0) << ::testing::PrintToString(rows);
+    // What has no place in 1.50 the check names (the sheet's exchange file, the soil-test list of
+    // 1.00, the BED file of 1.40), with what 1.50 asks for that 1.40 did not.
+    EXPECT_EQ(errors(), (std::vector<std::string>{
+                            "ボーリング交換用データ作成ソフトウェア名: 必須項目に入力されていません。",
+                            ": ロードに失敗したため、このファイルのデータチェックは行いません。（「BED0201.DTD」を開けません。）",
+                            "電子柱状図作成ソフトウェア名: 必須項目に入力されていません。",
+                            "電子簡略柱状図作成ソフトウェア名: 必須項目に入力されていません。",
+                            "STLIST.PDF: 電子土質試験結果一覧表ファイル(STLIST.PDF)が登録されていません。",
+                            ": 電子データシート(土粒子の密度試験.pdf)のデータシート交換用データファイルが登録されていません。",
+                            ": ロードに失敗したため、このファイルのデータチェックは行いません。（「ST0100.DTD」を開けません。）"}));
+    const Snapshot changed = snapshot();
+
+    // 編集 > 元に戻す and やり直し.
+    menuCommand(UNDO);
+    settle();
+    EXPECT_EQ(currentSpecs()[SOIL_TESTS], "DEF_2005_4");
+    EXPECT_EQ(snapshot(), mended);
+    EXPECT_EQ(commands->getRedoListCount(), 1u);
+    menuCommand(REDO);
+    settle();
+    EXPECT_EQ(currentSpecs()[SOIL_TESTS], "DEF_2008_5");
+    EXPECT_EQ(snapshot(), changed);
+    ASSERT_NO_FATAL_FAILURE(saveAndReopen(home / "out" / "changed.qds"));
+    EXPECT_EQ(snapshot(), changed) << "the converted project is what its project file gives back";
 }
 
 // Without an open project the menu item is disabled.

@@ -1,5 +1,6 @@
 #include "core/rules/imagecopier.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -102,6 +103,25 @@ std::string notRead(const std::string& source, int error)
     formatString(text, "〔%s〕を読み込めないため、イメージ作成を中止しました。", source.c_str());
     return text + why;
 }
+
+// Whether a DTD of that name is one the master set holds, of any schema and version.
+bool publishedDtd(const std::string& name)
+{
+    auto* schemas = fetchActiveManager<SchemaMasterManager>(SchemaMasterManager::MANAGER_ID);
+    for (auto& [type, versions] : *schemas) {
+        if (!versions)
+            continue;
+        for (SchemaMaster* version : *versions) {
+            if (version && cp932::equalsNoCase(version->getSchemaName(), name) &&
+                version->getSchemaName().size() == name.size())
+                return true;
+        }
+    }
+    return false;
+}
+
+// The image option that writes the DTDs beside the management and exchange files.
+constexpr unsigned DTDS_WRITTEN = 1;
 
 }  // namespace
 
@@ -251,6 +271,21 @@ bool ImageCopier::checkAwaited()
         if (dtd.empty() || !std::filesystem::is_regular_file(dtd, missing)) {
             const std::string file = m_awaitingDtd.front().first;
             m_awaitingDtd.erase(m_awaitingDtd.begin());
+            // A published DTD that the medium lacks, though it gets the DTDs: the file was made for
+            // another version of its kind (a BED file of the guideline before), and nothing on the
+            // medium reads it.
+            const std::string declared = dtd.empty() ? std::string() : pelna::path::fileName(dtd);
+            const bool dtdsWritten =
+                m_info && std::find(m_info->optionIDs.begin(), m_info->optionIDs.end(), DTDS_WRITTEN) != m_info->optionIDs.end();
+            if (!declared.empty() && dtdsWritten && publishedDtd(declared)) {
+                std::string text;
+                formatString(text,
+                             "〔%s〕はDTD「%s」を宣言していますが、このDTDは媒体に書き込まれないため、"
+                             "イメージ作成を中止しました。\n要領（案）・基準（案）の版に合うファイルを登録してください。",
+                             m_staging->shownName(file).c_str(), declared.c_str());
+                m_image.noteFailure(text);
+                return false;
+            }
             if (const std::string unread = outsideShiftJis(file, m_staging->shownName(file)); !unread.empty()) {
                 m_image.noteFailure(unread + keptForTheUser(file, dtd));
                 return false;

@@ -53,7 +53,7 @@ IPelna* listedObjectOf(unsigned id)
     return id ? objects->getIPelna(id) : nullptr;
 }
 
-brisco::PelnaTypeMasterOperator typeMaster()
+brisco::PelnaTypeMasterOperator listedFileTypes()
 {
     auto* masters = getManagerAs<brisco::CommonMasterManager>();
     return brisco::PelnaTypeMasterOperator(masters->getMaster({brisco::CoreMain::getActiveProductID(), brisco::MT_PELNATYPE}),
@@ -69,7 +69,7 @@ SubjectFilter* FileListSubject::createFilter()
 
 brisco::SchemaVersions* FileListSubject::getSchemaMaster()
 {
-    brisco::PelnaTypeMasterOperator types = typeMaster();
+    brisco::PelnaTypeMasterOperator types = listedFileTypes();
     if (!types.initData())
         return nullptr;
     return getManagerAs<brisco::SchemaMasterManager>()->getSchema(types.getSchemaType(m_pelnaId));
@@ -217,7 +217,7 @@ bool FileListSubjectFilter::setSelectedFiles(CommandParameter* bag)
     if (!folder)
         return false;
     subject()->setTarget(folder);
-    brisco::PelnaTypeMasterOperator types = typeMaster();
+    brisco::PelnaTypeMasterOperator types = listedFileTypes();
     if (!types.initData())
         return false;
     const unsigned own = types.getIndexByData(types.getPelnaType(folder->getType().pelnaID));

@@ -1,6 +1,7 @@
 #include "framework/commands/schemaconvertreciver.h"
 
 #include <algorithm>
+#include <list>
 #include <set>
 #include <sys/stat.h>
 
@@ -14,6 +15,8 @@
 #include "core/masters/specdefmasteroperator.h"
 #include "core/masters/structmasteroperator.h"
 #include "core/rules/checkermasters.h"
+#include "core/rules/iversionchange.h"
+#include "core/rules/rulesfactory.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -24,10 +27,12 @@
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
+#include "framework/commands/versionchangemement.h"
 #include "framework/dialogs/selectspecdlg.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
+#include "framework/kernel/icommand.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mainwindow.h"
@@ -49,9 +54,8 @@ namespace {
 constexpr unsigned CAPTION = 61265;
 constexpr unsigned DONE = 61332;
 constexpr unsigned CONVERT_FAILED = 61319;
-using frameworkids::CLOSE_ALL_VIEWS;
-using frameworkids::CLEAR_RESULTS;
 using frameworkids::REFRESH;
+constexpr unsigned VERSION_CHANGE = 24590;
 constexpr const char* NONE = "NONE";
 constexpr const char* SCHEMANONE = "SCHEMANONE";
 constexpr const char* LOWER_REFUSED =
@@ -154,7 +158,9 @@ SchemaConvertReciver::~SchemaConvertReciver() = default;
 bool SchemaConvertReciver::action()
 {
     std::vector<SpecDefItem> selection;
-    {
+    // Redone, the change takes the choice it was made with, and asks nothing.
+    const bool redone = keptChoice(selection);
+    if (!redone) {
         pelna::ResourceModuleScope resources(frameworkModule());
         std::string caption;
         MsgLoader(frameworkModule()).loadMsg(CAPTION, caption);
@@ -163,6 +169,9 @@ bool SchemaConvertReciver::action()
             return false;
         selection = inEntryOrder(dialog.m_selection);
     }
+    std::vector<SpecDefItem> current;
+    if (auto definitions = specDefinitions())
+        definitions->getCurrentSettings(current);
     takeSnapshot(m_beforeVersions, m_beforeSpecs, m_beforeRoles);
     if (!checkLowerVersion(selection))
         return false;
@@ -170,14 +179,15 @@ bool SchemaConvertReciver::action()
     if (!checkConvertible(selection))
         return false;
     // A change refused before this point leaves the user's views and results as they were.
-    if (HWND main = mainwindow::handle())
-        ::SendMessage(main, WM_USER, CLOSE_ALL_VIEWS, 0);
-    auto* clear = new CommandParameter({getProductID(), CLEAR_RESULTS, 0});
-    clear->setParameter("ResultAllClear", new bool(true), nullptr);
-    mainwindow::sendRequest(CLEAR_RESULTS, clear);
+    closeViewsAndResults(getProductID());
     if (!prepareConversion(selection))
         return false;
 
+    // The command's oldest record: undone after everything that runs nested in the change.
+    auto record = std::make_unique<VersionChangeMement>(getProductID(), current);
+    m_record = record.get();
+    if (!getMement()->appendOldest(record.release()))
+        return false;
     try {
         WaitCursor cursor;
         auto* masters = fetchManager<CommonMasterManager>(getProductID(), CommonMasterManager::MANAGER_ID);
@@ -196,24 +206,101 @@ bool SchemaConvertReciver::action()
             const std::string before = m_beforeSpecs[guideline];
             const std::string after = m_afterSpecs[guideline];
             if (!isNone(before, NONE) && !isNone(after, NONE)) {
-                if (before != after)
+                if (before != after) {
                     convertGuidelineData(guideline);
+                    reshapeGuideline(guideline);
+                }
             } else {
                 rebuildGuidelineFolder(guideline);
             }
         }
         takeTypeNames(typesBefore.get());
+        // The tree shows the converted project before the new modules' commands tell it theirs.
+        if (HWND main = mainwindow::handle())
+            ::SendMessage(main, WM_USER, REFRESH, 0);
+        completeVersions(current, selection);
     } catch (...) {
         showMessage(loadFrameworkString(CONVERT_FAILED), MB_ICONWARNING);
         return false;
     }
     if (HWND main = mainwindow::handle())
         ::SendMessage(main, WM_USER, REFRESH, 0);
-    showMessage(loadFrameworkString(DONE), MB_ICONINFORMATION);
-    if (!fetchManager<CommandManager>(getProductID(), CommandManager::MANAGER_ID)->clear())
-        return false;
+    if (!redone) {
+        showMessage(loadFrameworkString(DONE), MB_ICONINFORMATION);
+        // The history before the change goes: its records may be the code of modules it unloaded.
+        if (!fetchManager<CommandManager>(getProductID(), CommandManager::MANAGER_ID)->clear())
+            return false;
+        keepChoice(selection);
+    }
     fetchManager<CommandUtils>(getProductID(), CommandUtils::MANAGER_ID)->modified(true);
     return Reciver::action();
+}
+
+namespace {
+
+constexpr const char* CHOSEN_GUIDELINE = "ChosenGuideline";
+constexpr const char* CHOSEN_SPEC = "ChosenSpec";
+
+bool releaseChosenSpec(std::string key, void* value)
+{
+    if (key != CHOSEN_SPEC)
+        return false;
+    delete static_cast<std::string*>(value);
+    return true;
+}
+
+}  // namespace
+
+void SchemaConvertReciver::keepChoice(const std::vector<SpecDefItem>& selection)
+{
+    CommandParameter* bag = getParameter();
+    if (!bag)
+        return;
+    for (const SpecDefItem& item : selection) {
+        bag->setParameter(CHOSEN_GUIDELINE, new unsigned(item.id), nullptr);
+        bag->setParameter(CHOSEN_SPEC, new std::string(item.spec), &releaseChosenSpec);
+    }
+}
+
+bool SchemaConvertReciver::keptChoice(std::vector<SpecDefItem>& selection)
+{
+    CommandParameter* bag = getParameter();
+    std::list<void*>* ids = bag ? bag->getParameter(CHOSEN_GUIDELINE) : nullptr;
+    std::list<void*>* specs = bag ? bag->getParameter(CHOSEN_SPEC) : nullptr;
+    if (!ids || !specs || ids->size() != specs->size() || ids->empty())
+        return false;
+    selection.clear();
+    for (auto id = ids->begin(), spec = specs->begin(); id != ids->end(); ++id, ++spec)
+        selection.push_back({*static_cast<unsigned*>(*id), *static_cast<std::string*>(*spec)});
+    return true;
+}
+
+// The modules of the versions the change went to make what those need that the earlier ones had
+// no kind of; their commands' records go into the change's record, undone first.
+void SchemaConvertReciver::completeVersions(const std::vector<SpecDefItem>& before, const std::vector<SpecDefItem>& after)
+{
+    const unsigned product = getProductID();
+    auto* hierarchy = fetchManager<HierarchyManager>(product, HierarchyManager::MANAGER_ID);
+    auto* rules = fetchManager<RulesFactory>(product, RulesFactory::MANAGER_ID);
+    std::unique_ptr<MacroCommand> collected(
+        fetchManager<CommandUtils>(product, CommandUtils::MANAGER_ID)->createMacroCommand(VERSION_CHANGE, true));
+    if (!collected)
+        throw PelnaCoreException();
+    {
+        ExecutingScope nested(collected.get());
+        for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
+            if (before[i].spec == after[i].spec || isNone(before[i].spec, NONE) || isNone(after[i].spec, NONE))
+                continue;
+            TreeNode* folder = findNodeByType(hierarchy->getRoot(), after[i].id);
+            if (folder == nullptr || folder->getReference() == nullptr)
+                continue;
+            std::unique_ptr<IVersionChange> follow(
+                static_cast<IVersionChange*>(rules->createExtensionRule(after[i].id, VERSION_CHANGE_RULE)));
+            if (follow)
+                follow->complete(folder->getReference());
+        }
+    }
+    m_record->followUps().transmit(*collected->getMement());
 }
 
 void SchemaConvertReciver::takeSnapshot(Versions& versions, Specs& specs, Roles& roles)
@@ -485,8 +572,10 @@ void SchemaConvertReciver::rebuildGuidelineFolder(unsigned guideline)
     if (node == nullptr && isNone(m_afterSpecs[guideline], NONE))
         return;
     TreeNode* sibling = node ? node->getNextSibling() : nullptr;
-    if (node != nullptr)
+    if (node != nullptr) {
+        m_record->keepRemoved(node);
         hierarchy->remove(node);
+    }
 
     auto* masters = fetchManager<CommonMasterManager>(product, CommonMasterManager::MANAGER_ID);
     PelnaTypeMasterOperator types(masters->getMaster({product, MT_PELNATYPE}), false);
@@ -504,6 +593,7 @@ void SchemaConvertReciver::rebuildGuidelineFolder(unsigned guideline)
         if (first && sibling != nullptr) {
             IPelna* object = objects->create({product, type, paramNumber(entry, PelnaTypeMasterOperator::PRT_ROLETYPE)}, 0);
             hierarchy->insertBefore(object, sibling);
+            m_record->keepMade(object);
         } else {
             // A type whose parent was not made has no place.
             TreeNode* under = findNodeByType(hierarchy->getRoot(), parent);
@@ -511,6 +601,7 @@ void SchemaConvertReciver::rebuildGuidelineFolder(unsigned guideline)
                 continue;
             IPelna* object = objects->create({product, type, paramNumber(entry, PelnaTypeMasterOperator::PRT_ROLETYPE)}, 0);
             hierarchy->appendChild(object, under);
+            m_record->keepMade(object);
         }
         first = false;
     }
@@ -532,14 +623,110 @@ void SchemaConvertReciver::convertGuidelineData(unsigned guideline)
             const unsigned type = object->getType().pelnaID;
             const auto converted = m_converted.find(object->getID());
             if (converted != m_converted.end()) {
-                if (PelnaXmlData* data = xmlDataOf(object); data && data->getXmlDocument())
+                if (PelnaXmlData* data = xmlDataOf(object); data && data->getXmlDocument()) {
+                    m_record->keepRecord(object);
                     *data->getXmlDocument() = *converted->second;
+                }
             }
             const auto roles = m_afterRoles.find(type);
+            m_record->keepRoles(object);
             objects->changeRoles(object, roles == m_afterRoles.end() ? 0 : roles->second);
         }
         if (!folder)
             break;
+    }
+}
+
+namespace {
+
+bool holdsFile(TreeNode* node)
+{
+    NodeIterator walk(node, true, nullptr);
+    for (TreeNode* at = walk.getNext(); at != nullptr && inSubtree(at, node); at = walk.getNext()) {
+        if (at->getReference() && at->getReference()->hasRole(ROLE_REALFILE))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The guideline's objects take the shape of its new versions: one of a kind they no longer have
+// goes when nothing below it is a file (the sub-folder a data-sheet folder had before), and the
+// objects their folders are made with that the earlier versions had no kind of (a DTD) are made,
+// among those made so, after the ones of the kinds before them.
+void SchemaConvertReciver::reshapeGuideline(unsigned guideline)
+{
+    const unsigned product = getProductID();
+    auto* hierarchy = fetchManager<HierarchyManager>(product, HierarchyManager::MANAGER_ID);
+    auto* objects = fetchManager<ObjectManager>(product, ObjectManager::MANAGER_ID);
+    auto* masters = fetchManager<CommonMasterManager>(product, CommonMasterManager::MANAGER_ID);
+    PelnaTypeMasterOperator types(masters->getMaster({product, MT_PELNATYPE}), false);
+    TreeNode* node = findNodeByType(hierarchy->getRoot(), guideline);
+    if (node == nullptr || !types.initData())
+        return;
+    struct Entry {
+        unsigned type;
+        unsigned parent;
+        bool made;
+        unsigned roles;
+    };
+    std::vector<Entry> entries;
+    for (unsigned i = 1; i <= types.getCount(); ++i) {
+        const MasterData entry = types.indexOf(i);
+        entries.push_back({paramNumber(entry, PelnaTypeMasterOperator::PRT_PELNAID),
+                           paramNumber(entry, PelnaTypeMasterOperator::PRT_PARENTID),
+                           (paramNumber(entry, PelnaTypeMasterOperator::PRT_CREATETYPE) & 0x1) != 0,
+                           paramNumber(entry, PelnaTypeMasterOperator::PRT_ROLETYPE)});
+    }
+    const auto known = [&](unsigned type) {
+        return std::any_of(entries.begin(), entries.end(), [type](const Entry& e) { return e.type == type; });
+    };
+    std::vector<TreeNode*> gone;
+    NodeIterator walk(node, true, nullptr);
+    for (TreeNode* at = walk.getNext(); at != nullptr && inSubtree(at, node); at = walk.getNext()) {
+        IPelna* object = at->getReference();
+        const bool below = std::any_of(gone.begin(), gone.end(), [at](TreeNode* top) { return inSubtree(at, top); });
+        if (!below && object && object->getTreeMainRef() == at && !known(object->getType().pelnaID) &&
+            !object->hasRole(ROLE_USERFOLDER) && !object->hasRole(ROLE_USERFILE) && !holdsFile(at))
+            gone.push_back(at);
+    }
+    for (TreeNode* top : gone) {
+        m_record->keepRemoved(top);
+        hierarchy->remove(top);
+    }
+    const auto findBelow = [node](unsigned type) -> TreeNode* {
+        NodeIterator below(node, true, nullptr);
+        for (TreeNode* at = below.getNext(); at != nullptr && inSubtree(at, node); at = below.getNext()) {
+            if (at->getReference() && at->getReference()->getType().pelnaID == type)
+                return at;
+        }
+        return nullptr;
+    };
+    m_subtreeTypes.clear();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& entry = entries[i];
+        if (!isUnderType(guideline, entry.type, entry.parent) || !entry.made || entry.type == guideline ||
+            findBelow(entry.type) != nullptr)
+            continue;
+        TreeNode* under = findBelow(entry.parent);
+        if (under == nullptr)
+            continue;
+        const auto madeBefore = [&](TreeNode* child) {
+            IPelna* object = child->getReference();
+            const unsigned type = object ? object->getType().pelnaID : 0;
+            return std::any_of(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(i),
+                               [type](const Entry& e) { return e.made && e.type == type; });
+        };
+        TreeNode* place = under->getFirstChild();
+        while (place != nullptr && madeBefore(place))
+            place = place->getNextSibling();
+        IPelna* object = objects->create({product, entry.type, entry.roles}, 0);
+        if (place != nullptr)
+            hierarchy->insertBefore(object, place);
+        else
+            hierarchy->appendChild(object, under);
+        m_record->keepMade(object);
     }
 }
 
@@ -565,8 +752,10 @@ void SchemaConvertReciver::takeTypeNames(const PelnaTypeRows* before)
         const PelnaTypeRows::Row* old = before ? before->find(object->getType().pelnaID) : nullptr;
         if (old != nullptr && old->name != object->getName())
             continue;
-        if (row != nullptr && !row->name.empty() && row->name != object->getName())
+        if (row != nullptr && !row->name.empty() && row->name != object->getName()) {
+            m_record->keepName(object);
             objects->changeName(object, row->name);
+        }
     }
 }
 

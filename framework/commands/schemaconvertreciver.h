@@ -1,10 +1,12 @@
 #pragma once
 // 24590: another guideline version for the guideline folders of the open project. A lower version
 // and a change whose records cannot be converted are refused; otherwise the object-type master is
-// rebuilt for the new choice, folders that gain or lose their guideline are made anew and the
+// rebuilt for the new choice, folders that gain or lose their guideline are made anew, the
 // records below a folder whose schema version changes go through the conversion files step by
-// step. Every record is converted before anything of the project changes, so that a conversion
-// that fails leaves the project as it was.
+// step, and the new versions' modules make what their versions need beyond the records. Every
+// record is converted before anything of the project changes, so that a conversion that fails
+// leaves the project as it was. The change is one undo step (the history before it goes); its
+// redo makes it again with the choice it was made with.
 
 #include <map>
 #include <memory>
@@ -19,6 +21,10 @@
 namespace brisco {
 class PelnaTypeRows;
 class TreeNode;
+}
+
+namespace veltro {
+class VersionChangeMement;
 }
 
 namespace veltro {
@@ -45,6 +51,7 @@ protected:
     void takeSnapshot(const std::vector<SpecDefItem>& settings, Versions& versions, Specs& specs, Roles& roles);
     void rebuildGuidelineFolder(unsigned guideline);
     void convertGuidelineData(unsigned guideline);
+    void reshapeGuideline(unsigned guideline);
     // Objects named after their type take the type's new name; one with a name of its own (a
     // numbered folder) keeps it. `before`: the object-type master before the change.
     void takeTypeNames(const brisco::PelnaTypeRows* before);
@@ -80,7 +87,13 @@ private:
     // from and to: the versions of the guideline's schema before and after.
     bool prepareGuideline(unsigned guideline, const Versions& after, const std::string& from, const std::string& to);
     void refuse(unsigned guideline, const std::string& spec);
+    // The choice the change was made with, in its bag, for its redo.
+    void keepChoice(const std::vector<SpecDefItem>& selection);
+    bool keptChoice(std::vector<SpecDefItem>& selection);
+    void completeVersions(const std::vector<SpecDefItem>& before, const std::vector<SpecDefItem>& after);
 
+    // What the change alters, noted for its undo; the command owns it.
+    VersionChangeMement* m_record = nullptr;
     // Object id to its converted document, made before the project changes.
     std::map<unsigned, std::unique_ptr<XmlDOMDocument<>>> m_converted;
     // The guideline and spec that the selection asks for, for the refusal message.

@@ -72,6 +72,26 @@ std::unique_ptr<T> ruleOperatorOf(unsigned productId, IPelna* object, T* (RulesF
     return std::unique_ptr<T>(GuidelineLookup(productId).findOperator(object, create));
 }
 
+// Whether `ancestor` is one of the item's ancestors and repeats: the place of an element of a
+// repeated group its schema does not mark (the index's 住所情報) is then the caller's, not the
+// record's first group. A master whose parents run in a circle ends the walk.
+bool repeatsAbove(SchemaMasterOperator& schema, const MasterData& item, const std::string& ancestor)
+{
+    constexpr int DEEPEST = 64;
+    std::string parent = item.getParam(SchemaMasterOperator::SCM_PARENTNAME).toString();
+    for (int depth = 0; depth < DEEPEST && !parent.empty() && !ancestor.empty(); ++depth) {
+        const MasterData parentItem = schema.getElement(parent);
+        if (parentItem.isNull())
+            return false;
+        if (parent == ancestor) {
+            const unsigned appearance = parentItem.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt();
+            return appearance == 2 || appearance == 3;
+        }
+        parent = parentItem.getParam(SchemaMasterOperator::SCM_PARENTNAME).toString();
+    }
+    return false;
+}
+
 }  // namespace
 
 XMLUpdateReciver::XMLUpdateReciver(MacroMement* records, CommandParameter* bag) : Reciver(records, bag) {}
@@ -125,12 +145,14 @@ bool XMLUpdateReciver::action()
     MasterData item = schema.getElement(name);
     // Whether a schema row is still in its master walks up the master's XML: asked once for each row.
     const bool itemKnown = !item.isNull();
-    const bool inGroup = itemKnown && schema.isIncludeSpecial(item, SPECIAL_IN_REPEAT_PARENT);
+    auto* namedParent = getFirstParameter<std::string>(getParameter(), "RepeatParent");
+    const bool inGroup = itemKnown && (schema.isIncludeSpecial(item, SPECIAL_IN_REPEAT_PARENT) ||
+                                       (namedParent && repeatsAbove(schema, item, *namedParent)));
     std::string repeatParent;
     int parentIndex = 0;
     if (inGroup) {
-        if (auto* parent = getFirstParameter<std::string>(getParameter(), "RepeatParent"))
-            repeatParent = *parent;
+        if (namedParent)
+            repeatParent = *namedParent;
         if (auto* index = getFirstParameter<int>(getParameter(), "ParentRepeatIndex"))
             parentIndex = *index;
     }

@@ -54,14 +54,11 @@ bool isRepeatingKind(const MasterData& item)
 
 }  // namespace
 
-int RepeatElementEditController::OnCommand(unsigned id, void* extra)
+int RepeatElementEditController::OnCommand(unsigned id, void*)
 {
     if (id != REPEAT_EDIT)
         return 0;
-    // The input view hands over the keys typed on the element's row, which the dialog takes.
-    const std::string* typed = extra ? getFirstParameter<std::string>(static_cast<CommandParameter*>(extra), "TypedText")
-                                     : nullptr;
-    return (typed ? action(*typed) : action()) ? 1 : 0;
+    return action() ? 1 : 0;
 }
 
 int RepeatElementEditController::OnUpdateCmdUI(CCmdUI* cmdUI)
@@ -79,11 +76,6 @@ bool RepeatElementEditController::onUpdate(CCmdUI* cmdUI)
 }
 
 bool RepeatElementEditController::action()
-{
-    return action(std::string());
-}
-
-bool RepeatElementEditController::action(const std::string& typed)
 {
     auto* observer = dynamic_cast<XMLObserver*>(getTargetObserver());
     if (!isActive() || !observer)
@@ -125,7 +117,6 @@ bool RepeatElementEditController::action(const std::string& typed)
         } back{focused};
         pelna::ResourceModuleScope resources(frameworkModule());
         CommentDlg dialog(id, name, static_cast<unsigned>(index < 0 ? 0 : index), nullptr);
-        dialog.goOnTyping(typed);
         if (dialog.DoModal() != IDOK)
             return true;
         dialog.getCommenData(rows);

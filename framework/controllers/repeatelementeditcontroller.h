@@ -22,8 +22,6 @@ public:
     int OnUpdateCmdUI(CCmdUI* cmdUI) override;
 
     virtual bool action();
-    // As action(); the values' dialog goes on with `typed`, the keys that opened it.
-    bool action(const std::string& typed);
     virtual bool onUpdate(CCmdUI* cmdUI);
     // Whether the guideline's rule module took the edit.
     virtual bool ruleVisitor(brisco::IPelna* object, std::string& elementName, int index);

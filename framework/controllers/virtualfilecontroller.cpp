@@ -22,7 +22,7 @@ using frameworkids::VIRTUAL_FILE_REGISTER;
 constexpr unsigned REGISTER_OF = 2;
 constexpr unsigned REGISTER_NONE = 3;
 
-PelnaTypeMasterOperator typeMaster(unsigned productId)
+PelnaTypeMasterOperator virtualFileTypes(unsigned productId)
 {
     return PelnaTypeMasterOperator(
         getManagerAs<CommonMasterManager>()->getMaster({productId, MT_PELNATYPE}), false);
@@ -53,7 +53,7 @@ bool VirtualFileController::createFile(void*)
 
 bool VirtualFileController::judgeFolderType(IPelna* folder)
 {
-    PelnaTypeMasterOperator types = typeMaster(getProductID());
+    PelnaTypeMasterOperator types = virtualFileTypes(getProductID());
     if (!types.initData())
         return false;
     const unsigned type = folder->getType().pelnaID;
@@ -82,7 +82,7 @@ bool VirtualFileController::onUpdateVirtualFile(CCmdUI* cmdUI)
             cmdUI->Enable(FALSE);
             return true;
         }
-        PelnaTypeMasterOperator types = typeMaster(getProductID());
+        PelnaTypeMasterOperator types = virtualFileTypes(getProductID());
         if (!types.initData())
             return false;
         const unsigned own = types.getIndexByData(types.getPelnaType(folder->getType().pelnaID));

@@ -29,13 +29,6 @@ using namespace brisco;
 namespace {
 
 
-IMaster* typeMaster()
-{
-    const unsigned productId = CoreMain::getActiveProductID();
-    return fetchManager<CommonMasterManager>(productId, CommonMasterManager::MANAGER_ID)
-        ->getMaster({productId, MT_PELNATYPE});
-}
-
 void fillList(CListCtrl& list, const std::list<IPelna*>& objects,
               const std::function<std::string(IPelna*)>& shown = [](IPelna* object) { return object->getName(); })
 {
@@ -111,7 +104,7 @@ bool RelateDlgObserver::initRelateData(CommandParameter* bag)
     if (!object)
         return false;
     fillList(dialog()->ownerList(), data->getOwners(), ownerShownName);
-    RelateMasterOperator relations(typeMaster());
+    RelateMasterOperator relations(CommonFunction::getCommonMaster(MT_PELNATYPE));
     if (!relations.initData())
         return false;
     CTabCtrl& tabs = dialog()->categoryTabs();
@@ -182,7 +175,7 @@ bool RelateDlgObserver::selectOwner(IPelna* owner)
 bool RelateDlgObserver::selectSub(IPelna* sub)
 {
     auto* data = static_cast<RelateDlgSubject*>(getSubject());
-    RelateMasterOperator relations(typeMaster());
+    RelateMasterOperator relations(CommonFunction::getCommonMaster(MT_PELNATYPE));
     if (!relations.initData())
         return false;
     std::vector<unsigned> ownerTypes;
@@ -211,7 +204,7 @@ bool RelateDlgObserver::selectSub(IPelna* sub)
 
 bool RelateDlgObserver::setOwnerLabel()
 {
-    RelateMasterOperator types(typeMaster());
+    RelateMasterOperator types(CommonFunction::getCommonMaster(MT_PELNATYPE));
     if (!types.initData())
         return false;
     auto* data = static_cast<RelateDlgSubject*>(getSubject());
@@ -221,7 +214,7 @@ bool RelateDlgObserver::setOwnerLabel()
 
 bool RelateDlgObserver::setSubLabel()
 {
-    RelateMasterOperator types(typeMaster());
+    RelateMasterOperator types(CommonFunction::getCommonMaster(MT_PELNATYPE));
     if (!types.initData())
         return false;
     auto* data = static_cast<RelateDlgSubject*>(getSubject());

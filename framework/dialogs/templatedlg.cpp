@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/masters/commonfunction.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/mastertype.h"
 #include "core/masters/pelnatypemasteroperator.h"
@@ -85,12 +86,6 @@ const pelna::DialogResources templateDialogs(PELNA_THIS_MODULE(), {
          return dialog;
      }()},
 });
-
-IMaster* activeTypeMaster()
-{
-    return fetchActiveManager<CommonMasterManager>(CommonMasterManager::MANAGER_ID)
-        ->getMaster({CoreMain::getActiveProductID(), MT_PELNATYPE});
-}
 
 TemplateMasterManager* templatesOf(unsigned productId)
 {
@@ -264,7 +259,7 @@ bool TemplateDlg::initFolderTree()
     if (!icons || !icons->getImageList())
         return false;
     m_folderTree.SetImageList(icons->getImageList(), TVSIL_NORMAL);
-    PelnaTypeMasterOperator types(activeTypeMaster(), false);
+    PelnaTypeMasterOperator types(CommonFunction::getCommonMaster(MT_PELNATYPE), false);
     if (!types.initData())
         return false;
     TreeNode* rootNode = hierarchy->getRoot();

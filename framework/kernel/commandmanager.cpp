@@ -29,10 +29,14 @@ bool CommandManager::deleteData()
 
 bool CommandManager::clear()
 {
+    ICommand* stepping = m_activeStack == m_ownStack.get() ? m_stepping : nullptr;
+    const CommandStack::Side side = stepping ? m_ownStack->release(stepping) : CommandStack::Side::none;
     if (!deleteData())
         return false;
     m_ownStack = std::make_unique<CommandStack>(CAPACITY);
     m_activeStack = m_ownStack.get();
+    if (side != CommandStack::Side::none)
+        m_ownStack->keep(stepping, side);
     return true;
 }
 
@@ -91,6 +95,14 @@ bool runStep(ICommand* command, bool redo)
 
 }  // namespace
 
+bool CommandManager::step(ICommand* command, bool redo)
+{
+    m_stepping = command;
+    const bool done = runStep(command, redo);
+    m_stepping = nullptr;
+    return done;
+}
+
 bool CommandManager::undo()
 {
     if (!m_activeStack)
@@ -98,7 +110,7 @@ bool CommandManager::undo()
     ICommand* command = m_activeStack->undo();
     if (!command)
         return false;
-    if (runStep(command, false))
+    if (step(command, false))
         return true;
     // A refused step was not undone: it stays the next one to undo, with all its records.
     m_activeStack->redo();
@@ -112,7 +124,7 @@ bool CommandManager::redo()
     ICommand* command = m_activeStack->redo();
     if (!command)
         return false;
-    if (runStep(command, true))
+    if (step(command, true))
         return true;
     // A refused step was not redone: what it did is taken back, and it stays the next one to
     // redo, without records, as an undone step is.

@@ -21,6 +21,8 @@ public:
     explicit CommandManager(brisco::MANAGER_TYPE type);
     ~CommandManager() override;
 
+    // Drops every command; the one whose undo or redo runs now stays on its side, as the step
+    // goes on (a guideline version change unloads rule modules, which clears the stack).
     virtual bool clear();
     virtual bool undo();
     virtual bool redo();
@@ -39,8 +41,13 @@ protected:
     virtual bool deleteData();
 
 private:
+    // Runs one undo or redo step of the active stack's command.
+    bool step(ICommand* command, bool redo);
+
     std::unique_ptr<CommandStack> m_ownStack;
     CommandStack* m_activeStack;
+    // The command whose undo or redo runs now.
+    ICommand* m_stepping = nullptr;
 };
 
 }  // namespace veltro

@@ -68,6 +68,23 @@ std::vector<ICommand*> CommandStack::takeAll()
     return commands;
 }
 
+CommandStack::Side CommandStack::release(ICommand* command)
+{
+    if (m_undo.remove(command))
+        return Side::undo;
+    if (m_redo.remove(command))
+        return Side::redo;
+    return Side::none;
+}
+
+void CommandStack::keep(ICommand* command, Side side)
+{
+    if (side == Side::undo)
+        m_undo.push(command);
+    else if (side == Side::redo)
+        m_redo.push(command);
+}
+
 void CommandStack::clearRedoStack()
 {
     while (!m_redo.empty())

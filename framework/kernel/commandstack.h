@@ -22,6 +22,11 @@ public:
     bool clear();
     // Hands the undo side over, oldest first, and drops the redo side.
     std::vector<ICommand*> takeAll();
+    // Which side holds the command, taken off it without being deleted.
+    enum class Side { none, undo, redo };
+    Side release(ICommand* command);
+    // Puts the command back on that side, as the newest of it.
+    void keep(ICommand* command, Side side);
     bool empty() const { return m_undo.empty(); }
     bool redoempty() const { return m_redo.empty(); }
     unsigned getStackSize() const { return m_capacity; }

@@ -78,7 +78,7 @@ const CommandTableEntry table[] = {
     {24587, false, &make<EnvironmentDlgCommand>},
     {24588, false, &make<SchemaMasterCommand>},
     {24589, false, &make<AppMasterCommand>},
-    {24590, false, &make<SchemaConvertCommand>},
+    {24590, true, &make<SchemaConvertCommand>},
     {24594, false, &make<AssistFileTakingCommand>},
     {24682, true, &make<FileRegisterCommand>},
     {24683, true, &make<UserFolderRegistCommand>},

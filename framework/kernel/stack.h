@@ -31,6 +31,17 @@ public:
         m_items.pop_front();
         return value;
     }
+    // Takes the item out wherever it stands; false when it is not held.
+    bool remove(const T& value)
+    {
+        for (auto at = m_items.begin(); at != m_items.end(); ++at) {
+            if (*at == value) {
+                m_items.erase(at);
+                return true;
+            }
+        }
+        return false;
+    }
     bool empty() const { return m_items.empty(); }
     std::size_t size() const { return m_items.size(); }
     // Oldest first.

@@ -24,6 +24,7 @@
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mainwindow.h"
+#include "framework/xmlinput/pxdoperator.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cgdiobject.h"
 #include "platform/mfc/csplitterwnd.h"
@@ -52,7 +53,6 @@ constexpr UINT MARK_DOWN = 203;
 constexpr int MARK_SIZE = 17;
 
 constexpr unsigned VISITOR_SPECIAL = 26;
-constexpr unsigned REPEAT_SPECIAL = 23;
 
 // The title marks of a sorted column: none, a triangle pointing up, one pointing down.
 QImage sortMark(UINT id)
@@ -105,25 +105,9 @@ std::vector<std::string> texts(CommandParameter* bag, const char* key)
     return values;
 }
 
-bool hasSpecial(const brisco::MasterData& item, unsigned code)
-{
-    std::list<brisco::MasterItem> specials;
-    item.getParam(brisco::SchemaMasterOperator::SCM_SPECIAL, specials);
-    return std::any_of(specials.begin(), specials.end(),
-                       [code](const brisco::MasterItem& special) { return special.toUInt() == code; });
-}
-
 bool isVisitor(const brisco::MasterData& item)
 {
-    return hasSpecial(item, VISITOR_SPECIAL);
-}
-
-bool isRepeat(const brisco::MasterData& item)
-{
-    if (hasSpecial(item, REPEAT_SPECIAL))
-        return true;
-    const unsigned appearance = item.getParam(brisco::SchemaMasterOperator::SCM_APPEARANCE).toUInt();
-    return appearance == 2 || appearance == 3;
+    return hasSpecialCode(item, VISITOR_SPECIAL);
 }
 
 }  // namespace
@@ -454,7 +438,7 @@ bool FileListWnd::isVisitorCell()
 
 bool FileListWnd::isRepeatDataCell()
 {
-    return currentItemHas(&isRepeat);
+    return currentItemHas(&isRepeatedItem);
 }
 
 void FileListWnd::OnBeforeEditFilelist(long row, long col, bool& cancel)

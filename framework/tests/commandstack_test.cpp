@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/kernel/commandgroup.h"
+#include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandstack.h"
 #include "framework/kernel/mement.h"
 #include "kernelfixture.h"
@@ -175,6 +176,38 @@ TEST_F(CommandManagerTest, clearDropsTheOwnStackAndLeavesAnotherToItsOwner)
     EXPECT_EQ(trace.alive, 1);
     EXPECT_EQ(stack->getUndoListCount(), 0u);
     EXPECT_FALSE(other.empty());
+}
+
+// Clears the command manager as it is undone, as the unload of a rule module does while a
+// guideline version change is undone.
+class ClearingMement : public veltro::Mement {
+public:
+    explicit ClearingMement(veltro::CommandManager* stack) : m_stack(stack) {}
+    bool action() override { return m_stack->clear(); }
+
+private:
+    veltro::CommandManager* m_stack;
+};
+
+// The step whose undo clears the stack stays the one to redo, the others gone; redone, it is the
+// one to undo.
+TEST_F(CommandManagerTest, aStepWhoseUndoClearsTheStackStaysOnItsSide)
+{
+    stack->registerCommand(fwtest::makeCommand(trace, "A", 24682, true));
+    veltro::ICommand* command = fwtest::makeCommand(trace, "B", 24682, true);
+    ASSERT_TRUE(utils->processCommand(command));
+    command->getMement()->appendOldest(new ClearingMement(stack));
+    trace.events.clear();
+
+    ASSERT_TRUE(stack->undo());
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"undo B"}));
+    EXPECT_EQ(stack->getUndoListCount(), 0u);
+    EXPECT_EQ(stack->getRedoListCount(), 1u);
+    EXPECT_EQ(trace.alive, 1) << "A went with the clearing, B stays";
+    ASSERT_TRUE(stack->redo());
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"undo B", "do B"}));
+    EXPECT_EQ(undoNames(), (std::list<std::string>{"B"}));
+    EXPECT_EQ(stack->getRedoListCount(), 0u);
 }
 
 // Commands processed while a group is open end as one step on the stack that

@@ -149,6 +149,30 @@ TEST_F(CommentDlgTest, anAddedEmptyRowIsPackedAwayOnOkAfterAskingAndNoLeavesTheD
     }
 }
 
+// After 追加 the new row is current with the keys in the grid: what the user types next, keys
+// queued at once or an input method's commit, fills it whole, Enter ends the edit and a second
+// Enter presses OK.
+TEST_F(CommentDlgTest, theRowThatAddMadeTakesEveryCharacterTypedNext)
+{
+    for (const Typing how : {Typing::queuedKeys, Typing::inputMethodCommit}) {
+        std::string editing;
+        EXPECT_EQ(show([&](veltro::CommentDlg& shown) {
+                      clickCell(grid(shown), 2, 1);
+                      clickButton(shown, veltro::CommentDlg::IDC_ADD);
+                      EXPECT_EQ(grid(shown).GetRow(), 3) << typingName(how);
+                      typeAsUser(tableOf(grid(shown)), QStringLiteral("地質調査"), how);
+                      editing = grid(shown).GetEditText();
+                      for (int enter = 0; enter < 2; ++enter)
+                          pressKey(QApplication::focusWidget() ? QApplication::focusWidget() : tableOf(grid(shown)),
+                                   Qt::Key_Return);
+                  }),
+                  IDOK)
+            << typingName(how);
+        EXPECT_EQ(editing, "地質調査") << typingName(how);
+        EXPECT_EQ(handedBack(), (Values{"a", "b", "地質調査", "c"})) << typingName(how);
+    }
+}
+
 TEST_F(CommentDlgTest, anEditedRowIsHandedBackOnOkAndDeletingEveryRowHandsBackOneEmptyValue)
 {
     EXPECT_EQ(show([&](veltro::CommentDlg& shown) {

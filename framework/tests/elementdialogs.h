@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdlib>
 #include <map>
@@ -156,6 +157,37 @@ inline void typeInto(CGrid& grid, long row, long col, const std::string& text)
     if (!editor || !table->isAncestorOf(editor))
         editor = table->findChild<QLineEdit*>();
     pressKey(editor ? editor : table, Qt::Key_Return);
+}
+
+// How a user's text reaches the program while it is busy with the first key: every key queued
+// to the window at once, each going to whatever has the focus when its turn comes (a fast typist,
+// or an input method that sends its text as keys), or the whole text committed at once by an
+// input method to the widget with the focus.
+enum class Typing { queuedKeys, inputMethodCommit };
+
+inline const char* typingName(Typing how)
+{
+    return how == Typing::queuedKeys ? "keys queued at once" : "an input method's commit";
+}
+
+// Text typed onto the focused widget of `within`'s window, as the keyboard delivers it.
+inline void typeAsUser(QWidget* within, const QString& text, Typing how)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused->window() != within->window())
+        focused = within;
+    if (how == Typing::queuedKeys) {
+        QWindow* window = within->window()->windowHandle();
+        for (const QChar c : text) {
+            QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c)));
+            QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c)));
+        }
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(focused, &commit);
+    }
+    settleEvents();
 }
 
 // A window saved as a PNG into PELNA_SHOT_DIR, when it is set.

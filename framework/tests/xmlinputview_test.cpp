@@ -749,6 +749,75 @@ TEST_F(XMLInputViewTest, aPasteOntoAnOccurrenceOfARepeatedElementWritesThatOccur
     EXPECT_EQ(grid().GetTextMatrix(spare + 1, 1), "二");
 }
 
+// What a user types onto a selected cell goes into it whole, whether the keys arrive queued at
+// once or an input method commits them together: onto a single value, and onto one occurrence of
+// a repeated element, which it edits in place (Enter writes that occurrence as one undo step;
+// only a double click opens the values' dialog).
+TEST_F(XMLInputViewTest, everyCharacterTypedOntoACellReachesItAndEnterWritesItAsOneUndoStep)
+{
+    struct Case {
+        const char* element;
+        // which of the element's rows
+        long occurrence;
+        Typing how;
+        std::list<std::string> after;
+    };
+    const Case cases[] = {
+        {TITLE, 0, Typing::queuedKeys, {"地質調査"}},
+        {TITLE, 0, Typing::inputMethodCommit, {"地質調査"}},
+        {SPARE, 1, Typing::queuedKeys, {"一", "地質調査", "三"}},
+        {SPARE, 1, Typing::inputMethodCommit, {"一", "地質調査", "三"}},
+        {SPARE, 0, Typing::inputMethodCommit, {"地質調査", "二", "三"}},
+    };
+    ASSERT_TRUE(open(files[0]));
+    const auto values = [this](const char* element) {
+        std::list<std::string> held;
+        record(files[0]).getData(element, held);
+        return held;
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.element) + " " + std::to_string(c.occurrence) + ", " + typingName(c.how);
+        auto* title = new veltro::CommandParameter({PRODUCT, XML_UPDATE, 1});
+        title->setTarget(new unsigned(files[0]->getID()));
+        title->setParameter("ElementName", new std::string(TITLE), nullptr);
+        title->setParameter("ElementData", new std::string("題"), nullptr);
+        veltro::processCommandWithParameter(XML_UPDATE, title);
+        const std::list<std::string> spare = values(SPARE);
+        if (spare != std::list<std::string>{"一", "二", "三"}) {
+            ASSERT_TRUE(editRepeated(files[0], {spare.begin(), spare.end()}, {"一", "二", "三"}));
+        }
+        settle();
+        const std::list<std::string> before = values(c.element);
+        const long row = rowOf(files[0], c.element) + c.occurrence;
+        ASSERT_GT(row, 0) << name;
+        ASSERT_EQ(grid().GetTextMatrix(row, 0), c.element) << name;
+        grid().Select(row, 1);
+        settle();
+        table()->setFocus();
+        const unsigned steps = stack->getUndoListCount();
+        std::vector<std::string> dialogs;
+        {
+            pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+                CString caption;
+                shown.GetWindowText(caption);
+                dialogs.push_back(caption.GetString());
+                shown.EndDialog(IDCANCEL);
+            });
+            typeAsUser(table(), QStringLiteral("地質調査"), c.how);
+            EXPECT_EQ(grid().GetEditText(), "地質調査") << name;
+            pressKey(QApplication::focusWidget() ? QApplication::focusWidget() : table(), Qt::Key_Return);
+            settle();
+        }
+        EXPECT_EQ(dialogs, std::vector<std::string>{}) << name;
+        EXPECT_EQ(values(c.element), c.after) << name;
+        EXPECT_EQ(grid().GetTextMatrix(row, 1), "地質調査") << name;
+        EXPECT_EQ(stack->getUndoListCount(), steps + 1) << name;
+        EXPECT_EQ(::SendMessage(frameHandle, WM_USER, UNDO, 0), 1) << name;
+        settle();
+        EXPECT_EQ(values(c.element), before) << name;
+    }
+}
+
 TEST_F(XMLInputViewTest, copiedValuesWithLineBreaksAndTabsPasteBackIntoTheirOwnRows)
 {
     record(files[0]).setData(TITLE, "一行目\n二行目");

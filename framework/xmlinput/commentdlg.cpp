@@ -104,36 +104,7 @@ BOOL CommentDlg::OnInitDialog()
     events.afterEdit = [this](long row, long col) { OnAfterEditCommentGrid(row, col); };
     events.comboDropDown = [this](long row, long col) { OnComboDropDownCommentGrid(row, col); };
     events.comboCloseUp = [this](long row, long col, bool& finish) { OnComboCloseUpCommentGrid(row, col, finish); };
-    if (!initFormat())
-        return FALSE;
-    // Once the dialog is shown and has given its first control the focus.
-    if (!m_typed.empty())
-        PostMessage(WM_TYPED_KEYS);
-    return TRUE;
-}
-
-BOOL CommentDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
-{
-    if (message != WM_TYPED_KEYS)
-        return CDialog::OnWndMsg(message, wParam, lParam, result);
-    startTypedEdit();
-    return TRUE;
-}
-
-void CommentDlg::startTypedEdit()
-{
-    if (dataRows() < 1)
-        OnBtnAdd();
-    const long row = m_grid.GetRow() >= 1 ? m_grid.GetRow() : 1;
-    m_grid.Select(row, 1);
-    setCellCondition(m_objectID, row);
-    if (m_grid.GetEditable() == 0)
-        return;
-    m_grid.EditCell();
-    if (m_grid.GetEditWindow()) {
-        m_grid.SetEditText(m_typed);
-        m_typedEditOpen = true;
-    }
+    return initFormat() ? TRUE : FALSE;
 }
 
 bool CommentDlg::initFormat()
@@ -288,12 +259,6 @@ void CommentDlg::OnAfterEditCommentGrid(long row, long col)
 
 BOOL CommentDlg::PreTranslateMessage(MSG* message)
 {
-    if (m_typedEditOpen && message->message == WM_KEYDOWN && (message->wParam == VK_RETURN || message->wParam == VK_ESCAPE)) {
-        m_typedEditOpen = false;
-        // The edit ends as any edit does; OK follows once it has.
-        if (message->wParam == VK_RETURN && m_grid.GetEditWindow())
-            PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    }
     if (elementdlg::gridDialogKey(*this, m_grid, *message))
         return TRUE;
     return CDialog::PreTranslateMessage(message);
@@ -305,6 +270,9 @@ void CommentDlg::OnBtnAdd()
     const long row = current >= 1 ? current + 1 : 1;
     m_grid.AddItem("", row < m_grid.GetRows() ? row : -1);
     setRenumber();
+    m_grid.Select(row, 1);
+    setCellCondition(m_objectID, row);
+    m_grid.SetFocus();
 }
 
 bool CommentDlg::askYesNo(const std::string& text)

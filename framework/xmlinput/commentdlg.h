@@ -23,8 +23,6 @@ public:
     static constexpr int IDC_ADD = 1100;
     static constexpr int IDC_DELETE = 1203;
     static constexpr int IDC_GRID = 1013;
-    // Posted to itself: the keys typed before the dialog opened go into the editor.
-    static constexpr UINT WM_TYPED_KEYS = WM_APP + 1;
 
     CommentDlg(unsigned objectID, std::string elementName, unsigned initialIndex, CWnd* parent);
     CommentDlg(unsigned objectID, std::string elementName, CWnd* parent);
@@ -33,14 +31,12 @@ public:
     // when there was none. Answers the number of strings.
     virtual unsigned getCommenData(std::list<std::string>& values);
 
-    // Keys typed before the dialog opened: it opens with them in the current value's editor (in a
-    // new first row when there is no value), as if they had been typed there.
-    void goOnTyping(const std::string& typed) { m_typed = typed; }
-
     BOOL OnInitDialog() override;
     void OnOK() override;
     BOOL PreTranslateMessage(MSG* message) override;
 
+    // A new empty row below the current one, made current with the grid focused: what the user
+    // types next goes into it.
     void OnBtnAdd();
     void OnBtnDel();
     void OnClickGrid();
@@ -65,7 +61,6 @@ protected:
 
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
     CListCtrl m_infoList;
     CButton m_addButton;
@@ -82,12 +77,6 @@ protected:
 
 private:
     bool askYesNo(const std::string& text);
-    // Opens the current row's editor with the typed keys (none when the value takes no typing).
-    void startTypedEdit();
-    std::string m_typed;
-    // The editor that goes on with what was typed into the view is open: the Enter that ends
-    // it presses OK too, so that what the user types next goes to the view, not here.
-    bool m_typedEditOpen = false;
     long dataRows() const { return m_grid.GetRows() - 1; }
 };
 

@@ -1,10 +1,13 @@
 #include "framework/xmlinput/pxdoperator.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <list>
 #include <vector>
 
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
+#include "framework/kernel/frameworkids.h"
 #include "interfaces/xmlshim/xcsxmlnodeiterator.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 
@@ -37,6 +40,29 @@ bool isShownItem(const MasterData& item)
     if (column(item, SchemaMasterOperator::SCM_ITEMTYPE) == 1)
         return true;
     return column(item, SchemaMasterOperator::SCM_INPUTFORM) != 2;
+}
+
+bool hasSpecialCode(const MasterData& item, unsigned code)
+{
+    if (item.isNull())
+        return false;
+    std::list<brisco::MasterItem> specials;
+    item.getParam(SchemaMasterOperator::SCM_SPECIAL, specials);
+    return std::any_of(specials.begin(), specials.end(),
+                       [code](const brisco::MasterItem& special) { return special.toUInt() == code; });
+}
+
+bool repeatsByAppearance(const MasterData& item)
+{
+    if (item.isNull())
+        return false;
+    const int appearance = column(item, SchemaMasterOperator::SCM_APPEARANCE);
+    return appearance == 2 || appearance == 3;
+}
+
+bool isRepeatedItem(const MasterData& item)
+{
+    return hasSpecialCode(item, frameworkids::SPECIAL_IN_REPEAT_PARENT) || repeatsByAppearance(item);
 }
 
 short ShowNodeFilter::acceptNode(const XcsXmlNode& node)
@@ -125,6 +151,43 @@ std::string PXDOperator::getElementData(std::string name, int repeatIndex, std::
         return true;
     });
     return result;
+}
+
+ShowElementPlace PXDOperator::getShowElementPlace(int position)
+{
+    ShowElementPlace place;
+    XcsXmlNode found;
+    int counter = 0;
+    walk([&](const XcsXmlNode& node) {
+        if (counter++ < position)
+            return true;
+        found = node;
+        return false;
+    });
+    if (found.isNull() || position < 0)
+        return place;
+    place.name = found.getValue();
+    place.text = firstChildText(found);
+    const XcsXmlNode parent = found.getParentNode();
+    XcsXmlDocument document = m_data->getXmlDocument()->getDocument();
+    const auto indexAmong = [](const XcsXmlNodeList& list, const XcsXmlNode& node) {
+        for (int i = 0; i < list.getLength(); ++i) {
+            if (list.item(i) == node)
+                return i;
+        }
+        return -1;
+    };
+    if (!parent.isNull() && parent.getNodeType() == XcsXmlNode::ELEMENT_NODE) {
+        place.parent = parent.getValue();
+        place.parentIndex = indexAmong(document.getElementsByTagName(place.parent), parent);
+    }
+    place.siblingIndex = 0;
+    for (XcsXmlNode before = found.getPreviousSibling(); !before.isNull(); before = before.getPreviousSibling()) {
+        if (before.getNodeType() == XcsXmlNode::ELEMENT_NODE && before.getValue() == place.name)
+            ++place.siblingIndex;
+    }
+    place.occurrence = indexAmong(document.getElementsByTagName(place.name), found);
+    return place;
 }
 
 XmlInputPXDOperatorEx::XmlInputPXDOperatorEx(brisco::PelnaXmlData* data) : PXDOperator(data, nullptr)

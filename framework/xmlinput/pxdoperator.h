@@ -20,8 +20,26 @@ struct ShowElement {
     std::string text;
 };
 
+// Where a shown element stands in its record: its parent (name and place among the record's
+// elements of that name), its place among the parent's children of its name and among all the
+// record's elements of its name.
+struct ShowElementPlace {
+    std::string name;
+    std::string text;
+    std::string parent;
+    int parentIndex = -1;
+    int siblingIndex = -1;
+    int occurrence = -1;
+};
+
 // The shown-element rule over one item of a section.
 bool isShownItem(const brisco::MasterData& item);
+// Whether the item's special codes hold `code`.
+bool hasSpecialCode(const brisco::MasterData& item, unsigned code);
+// An item that may appear more than once (appearance 2 or 3).
+bool repeatsByAppearance(const brisco::MasterData& item);
+// An item whose values form a list: a repeatable element, or one of a repeating parent's (23).
+bool isRepeatedItem(const brisco::MasterData& item);
 
 class ShowNodeFilter : public XcsXmlFilter {
 public:
@@ -41,6 +59,8 @@ public:
     // 0xFFFF when no shown element matches.
     virtual int getShowElementIndex(std::string name, std::string parentName, int parentIndex);
     virtual std::string getElementData(std::string name, int repeatIndex, std::string parentName, int parentIndex);
+    // The shown element at that position (from 0); an empty name when there is none.
+    ShowElementPlace getShowElementPlace(int position);
 
     static constexpr int NOT_SHOWN = 0xFFFF;
 

@@ -40,7 +40,7 @@ using frameworkids::INPUT_MODE;
 constexpr unsigned SPECIAL_INPUT = 32882;
 constexpr unsigned XML_CONTEXT_MENU = 28675;
 using frameworkids::CLOSE_VIEW;
-constexpr unsigned SPECIAL_REPEATED = 23;
+using frameworkids::SPECIAL_IN_REPEAT_PARENT;
 constexpr unsigned SPECIAL_VISITOR = 26;
 using frameworkids::NAME_COL;
 using frameworkids::DATA_COL;
@@ -90,6 +90,7 @@ unsigned inputFormOf(unsigned objectId, const std::string& name)
     const int* form = getFirstParameter<int>(bag.get(), "InputRuleForm");
     return form ? static_cast<unsigned>(*form) : NO_INPUT_FORM;
 }
+
 
 }  // namespace
 
@@ -320,23 +321,13 @@ void XMLInputView::OnBeforeEdit(long row, long col, bool& cancel)
         cancel = true;
         return;
     }
-    std::string typed;
     try {
-        const bool repeated = isRepeatDataCell();
         const unsigned form = getInputForm(row, DATA_COL);
-        cancel = form == NO_INPUT_FORM || isVisitorCell() || repeated;
-        if (repeated)
-            typed = m_grid.GetEditStartText();
-        else if (!cancel && form == LIST_ONLY)
+        cancel = form == NO_INPUT_FORM || isVisitorCell();
+        if (!cancel && form == LIST_ONLY)
             cancel = refusesUnlisted(GetSafeHwnd(), m_grid.GetComboList(), m_grid.GetEditStartText());
     } catch (...) {
         cancel = true;
-    }
-    // A key typed on a repeated element's row opens the element's values, which go on with it.
-    if (!typed.empty()) {
-        std::unique_ptr<CommandParameter> bag(newBag(REPEAT_EDIT, 0));
-        setString(bag.get(), "TypedText", typed);
-        ::SendMessage(mainwindow::handle(), WM_USER, REPEAT_EDIT, reinterpret_cast<LPARAM>(bag.get()));
     }
 }
 
@@ -373,9 +364,9 @@ void XMLInputView::OnAfterEdit(long row, long col)
     std::string data;
     const std::string list = m_grid.GetComboList();
     const unsigned id = static_cast<unsigned>(rowDataOf(m_grid, row));
+    const ShowElementPlace place = placeOf(row);
     if (keepsUnpicked(list, m_grid.GetComboIndex())) {
-        brisco::PelnaXmlData* kept = recordOf(id);
-        m_grid.SetTextMatrix(row, col, kept ? kept->getData(name) : std::string());
+        m_grid.SetTextMatrix(row, col, place.text);
         return;
     }
     if (list.empty() || m_grid.GetComboIndex() == -1) {
@@ -385,26 +376,48 @@ void XMLInputView::OnAfterEdit(long row, long col)
             return;
         data = m_grid.GetComboData(m_grid.GetComboIndex());
     }
-    if (!isDataChanged(id, name, data)) {
+    if (!isDataChanged(row, data)) {
         m_grid.SetTextMatrix(row, col, data);
         return;
     }
-    brisco::PelnaXmlData* record = recordOf(id);
-    const std::string before = record ? record->getData(name) : std::string();
     CommandParameter* bag = newBag(XML_UPDATE, 1);
     bag->setTarget(new unsigned(id));
     setString(bag, "ElementName", name);
     setString(bag, "ElementData", data);
+    // An occurrence of a repeated element, or an element of a repeated group (marked so or not),
+    // is written where its row stands.
+    const brisco::MasterData item = itemOf(row);
+    const bool inGroup = hasSpecialCode(item, SPECIAL_IN_REPEAT_PARENT) ||
+                         (!place.parent.empty() && repeatsByAppearance(itemOf(row, place.parent)));
+    if (inGroup) {
+        setString(bag, "RepeatParent", place.parent);
+        bag->setParameter("ParentRepeatIndex", new int(place.parentIndex), nullptr);
+    }
+    if (isRepeatedItem(item))
+        bag->setParameter("GeneralInt", new int(inGroup ? place.siblingIndex : place.occurrence), nullptr);
     mainwindow::sendRequest(XML_UPDATE, bag);
-    if (isDataChanged(id, name, data))
-        m_grid.SetTextMatrix(row, col, before);
+    if (isDataChanged(row, data))
+        m_grid.SetTextMatrix(row, col, place.text);
 }
 
-bool XMLInputView::isDataChanged(unsigned objectId, std::string elementName, std::string elementData)
+bool XMLInputView::isDataChanged(long row, const std::string& elementData)
 {
     getManagerAs<brisco::ObjectManager>();
-    brisco::PelnaXmlData* record = recordOf(objectId);
-    return !record || record->getData(elementName) != elementData;
+    const ShowElementPlace place = placeOf(row);
+    return place.name.empty() || place.text != elementData;
+}
+
+ShowElementPlace XMLInputView::placeOf(long row)
+{
+    const long id = rowDataOf(m_grid, row);
+    brisco::PelnaXmlData* record = recordOf(static_cast<unsigned>(id));
+    if (!record || !hasRowData(m_grid, row))
+        return {};
+    // A record's rows stand together, one for each of its shown elements in their order.
+    long first = row;
+    while (first > 1 && hasRowData(m_grid, first - 1) && rowDataOf(m_grid, first - 1) == id)
+        --first;
+    return XmlInputPXDOperatorEx(record).getShowElementPlace(static_cast<int>(row - first));
 }
 
 bool XMLInputView::setEmptyString(long row, long rowSel)
@@ -478,9 +491,13 @@ bool XMLInputView::scrollFileList(long row, SCROLL_DIRECTION direction)
     return mainwindow::sendRequest(VIEW_SCROLL, bag);
 }
 
-brisco::MasterData XMLInputView::currentItem()
+brisco::MasterData XMLInputView::itemOf(long row)
 {
-    const long row = m_grid.GetRow();
+    return itemOf(row, m_grid.GetTextMatrix(row, NAME_COL));
+}
+
+brisco::MasterData XMLInputView::itemOf(long row, const std::string& name)
+{
     if (!hasRowData(m_grid, row))
         return {};
     brisco::IPelna* object =
@@ -501,7 +518,6 @@ brisco::MasterData XMLInputView::currentItem()
         return {};
     std::vector<brisco::MasterData> items;
     schema.getSection(types.getSchemaSectionID(typeId), items);
-    const std::string name = m_grid.GetTextMatrix(row, NAME_COL);
     for (brisco::MasterData& item : items) {
         if (item.getParam(brisco::SchemaMasterOperator::SCM_NAME).toString() == name)
             return item;
@@ -511,31 +527,12 @@ brisco::MasterData XMLInputView::currentItem()
 
 bool XMLInputView::isVisitorCell()
 {
-    brisco::MasterData item = currentItem();
-    if (item.isNull())
-        return false;
-    std::list<brisco::MasterItem> specials;
-    item.getParam(brisco::SchemaMasterOperator::SCM_SPECIAL, specials);
-    for (const brisco::MasterItem& special : specials) {
-        if (special.toUInt() == SPECIAL_VISITOR)
-            return true;
-    }
-    return false;
+    return hasSpecialCode(itemOf(m_grid.GetRow()), SPECIAL_VISITOR);
 }
 
 bool XMLInputView::isRepeatDataCell()
 {
-    brisco::MasterData item = currentItem();
-    if (item.isNull())
-        return false;
-    std::list<brisco::MasterItem> specials;
-    item.getParam(brisco::SchemaMasterOperator::SCM_SPECIAL, specials);
-    for (const brisco::MasterItem& special : specials) {
-        if (special.toUInt() == SPECIAL_REPEATED)
-            return true;
-    }
-    const int appearance = std::atoi(item.getParam(brisco::SchemaMasterOperator::SCM_APPEARANCE).toString().c_str());
-    return appearance == 2 || appearance == 3;
+    return isRepeatedItem(itemOf(m_grid.GetRow()));
 }
 
 }  // namespace veltro

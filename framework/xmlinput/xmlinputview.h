@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "framework/xmlinput/pxdoperator.h"
 #include "framework/xmlinput/xmlinputobserver.h"
 #include "platform/mfc/cgrid.h"
 #include "platform/mfc/crebar.h"
@@ -31,7 +32,8 @@ public:
     virtual void setInputMode();
     virtual bool setEmptyString(long row, long rowSel);
     virtual unsigned getInputForm(long row, long col);
-    virtual bool isDataChanged(unsigned objectId, std::string elementName, std::string elementData);
+    // Whether the record's value at the row's element (its occurrence where it repeats) differs.
+    virtual bool isDataChanged(long row, const std::string& elementData);
 
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL PreTranslateMessage(MSG* message) override;
@@ -62,8 +64,12 @@ protected:
 private:
     void bindEvents();
     unsigned rowObject(long row);
-    // The schema item of the current row's element; null data when none.
-    brisco::MasterData currentItem();
+    // The schema item of the row's element, or of the element of that name in the row's record's
+    // section; null data when none.
+    brisco::MasterData itemOf(long row);
+    brisco::MasterData itemOf(long row, const std::string& name);
+    // Where the row's element stands in its record; an empty name for a row without one.
+    ShowElementPlace placeOf(long row);
 
     CGrid m_grid;
     CReBar m_rebar;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -882,6 +883,22 @@ void GridWidget::keyPressEvent(QKeyEvent* event) {
                    !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
   if (printable && editable >= 1 && startEdit(typed)) return;
   event->ignore();
+}
+
+void GridWidget::inputMethodEvent(QInputMethodEvent* event) {
+  const QString committed = event->commitString();
+  const QString composing = event->preeditString();
+  if (editing() || editable < 1 || (committed.isEmpty() && composing.isEmpty()) || !startEdit(committed)) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  // The composition goes on where its text will stand.
+  QWidget* input = combo_ && combo_->lineEdit() ? combo_->lineEdit() : editor_;
+  if (!composing.isEmpty() && input) {
+    QInputMethodEvent rest(composing, event->attributes());
+    QCoreApplication::sendEvent(input, &rest);
+  }
 }
 
 bool GridWidget::headerMouse(QEvent* event) {

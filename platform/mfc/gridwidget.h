@@ -146,6 +146,9 @@ class GridWidget : public QTableWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // An input method's text typed onto a cell without an editor (several characters committed at
+  // once, or a composition begun there) opens the editor with it, as a typed key does.
+  void inputMethodEvent(QInputMethodEvent* event) override;
   bool event(QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   void changeEvent(QEvent* event) override;

@@ -95,7 +95,7 @@ bool BoringDataChecker::check(IPelna* object)
     const std::string dtdName = master->getSchemaName();
     TempCopies copies;
     std::unique_ptr<XcsXmlDOMDocument> document =
-        loadCopy(copies, file->getPath(), object->getName(), {{folderOf(master->getPath()) + "/" + dtdName, dtdName}});
+        loadCopy(copies, object, file->getPath(), object->getName(), {{folderOf(master->getPath()) + "/" + dtdName, dtdName}});
     if (!document)
         return false;
     checkDocument(document->getDocument().getDocumentElement());

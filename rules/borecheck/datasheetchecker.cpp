@@ -51,13 +51,13 @@ bool DataSheetChecker::check(IPelna* object)
     const std::string sheetDtd = data->getData("datasheet_dtd_filename");
     const std::string groupDtd = "T_GRP_" + versionData + ".DTD";
     if (sheetDtd.find(versionData) == std::string::npos) {
-        loadFailed();
+        loadFailed(object);
         return false;
     }
     const std::string folder = folderOf(master->getPath());
     TempCopies copies;
     std::unique_ptr<XcsXmlDOMDocument> document =
-        loadCopy(copies, file->getPath(), file->getName(),
+        loadCopy(copies, object, file->getPath(), file->getName(),
                  {{folder + "/" + schemaName, schemaName}, {folder + "/" + sheetDtd, sheetDtd},
                   {folder + "/" + groupDtd, groupDtd}});
     if (!document)

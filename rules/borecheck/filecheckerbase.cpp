@@ -82,7 +82,7 @@ SchemaMaster* FileCheckerBase::schemaVersion() const
 }
 
 std::unique_ptr<XcsXmlDOMDocument> FileCheckerBase::loadCopy(
-    TempCopies& copies, const std::string& path, const std::string& name,
+    TempCopies& copies, IPelna* object, const std::string& path, const std::string& name,
     const std::vector<std::pair<std::string, std::string>>& dtds)
 {
     if (copies.target(name).empty())
@@ -98,7 +98,7 @@ std::unique_ptr<XcsXmlDOMDocument> FileCheckerBase::loadCopy(
     // An exchange file is Shift_JIS text its DTD accepts: any other is not checked, and the
     // finding says why.
     if (cp932::startsAsUtf16(copy)) {
-        loadFailed(NOT_SHIFT_JIS);
+        loadFailed(object, NOT_SHIFT_JIS);
         copies.remove();
         return nullptr;
     }
@@ -112,16 +112,18 @@ std::unique_ptr<XcsXmlDOMDocument> FileCheckerBase::loadCopy(
             const std::string line = first.line ? std::to_string(first.line) + "行目：" : std::string();
             why = line + xmlProblemText(first.message, atEndOfFile(copy, first.line, first.column));
         }
-        loadFailed(why);
+        loadFailed(object, why);
         copies.remove();
         return nullptr;
     }
     return document;
 }
 
-void FileCheckerBase::loadFailed(const std::string& why)
+void FileCheckerBase::loadFailed(IPelna* object, const std::string& why)
 {
     CheckResult record;
+    // On the file's object: the result tab names the file, and takes the user to it.
+    record.objectID = object ? object->getID() : 0;
     record.kind = loadMessage(45);
     record.message = loadMessage(44) + (why.empty() ? std::string() : "（" + why + "）");
     record.note = why;

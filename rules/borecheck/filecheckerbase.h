@@ -41,13 +41,15 @@ protected:
     // The schema version checked against; null when the masters do not know it. Throws
     // brisco::PelnaCoreException when there is no schema master manager.
     brisco::SchemaMaster* schemaVersion() const;
-    // Copies path as name and every (source, name) DTD pair into copies and loads the copy
-    // validating. Null when a copy cannot be made (no finding), or the copy is UTF-16 text or the
-    // load fails (one finding that says why, and the copies are removed).
-    std::unique_ptr<XcsXmlDOMDocument> loadCopy(TempCopies& copies, const std::string& path, const std::string& name,
+    // Copies the object's file at path as name and every (source, name) DTD pair into copies and
+    // loads the copy validating. Null when a copy cannot be made (no finding), or the copy is UTF-16
+    // text or the load fails (one finding on the object that says why, and the copies are removed).
+    std::unique_ptr<XcsXmlDOMDocument> loadCopy(TempCopies& copies, brisco::IPelna* object, const std::string& path,
+                                                const std::string& name,
                                                 const std::vector<std::pair<std::string, std::string>>& dtds);
-    // Appends the finding of a file that cannot be loaded; its note says why, when that is known.
-    void loadFailed(const std::string& why = std::string());
+    // Appends the finding on the object whose file cannot be loaded; its note says why, when that
+    // is known.
+    void loadFailed(brisco::IPelna* object, const std::string& why = std::string());
 
     brisco::IDataChecker* m_checker;
     std::string m_version;

@@ -43,7 +43,7 @@ bool STListChecker::check(IPelna* object)
     const std::string dtdName = master->getSchemaName();
     TempCopies copies;
     std::unique_ptr<XcsXmlDOMDocument> document =
-        loadCopy(copies, file->getPath(), file->getName(), {{folderOf(master->getPath()) + "/" + dtdName, dtdName}});
+        loadCopy(copies, object, file->getPath(), file->getName(), {{folderOf(master->getPath()) + "/" + dtdName, dtdName}});
     if (!document)
         return false;
     m_main = std::make_unique<STLMain>(object, m_checker);

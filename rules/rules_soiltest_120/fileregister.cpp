@@ -222,22 +222,49 @@ bool FileRegister::isRestored(CommandParameter* parameter)
     return restore && *restore;
 }
 
-bool FileRegister::registDataSheetVirtualFile(IPelna* dataSheetFile, CommandParameter* parameter)
+std::unique_ptr<veltro::ICommand> FileRegister::placeHolderCommand(IPelna* dataSheetFile, unsigned kept)
 {
     std::unique_ptr<veltro::ICommand> command(registerUtils()->createCommand(VIRTUAL_FILE_REGIST));
     if (!command)
-        return false;
+        return nullptr;
     auto* bag = new CommandParameter(command->getType());
     command->setParameter(bag);
     bag->setTarget(new unsigned(dataSheetFile->getID()));
     bag->setParameter("Rename", new std::string(PLACEHOLDER_NAME + "（データシート交換用データファイル）"), nullptr);
-    const unsigned kept = firstUnsigned(parameter, "DATASHEET_VIRTUALFILE");
     if (kept)
         bag->setParameter("ObjectID", new unsigned(kept), nullptr);
-    if (!registerUtils()->inProcessCommand(command.get()))
+    return command;
+}
+
+std::unique_ptr<veltro::ICommand> FileRegister::storeFolderCommand(IPelna* dataSheetFile, const std::string& name,
+                                                                  unsigned kept)
+{
+    std::unique_ptr<veltro::ICommand> command(registerUtils()->createCommand(REGIST_STORE));
+    if (!command)
+        return nullptr;
+    auto* bag = new CommandParameter(command->getType());
+    command->setParameter(bag);
+    bag->setTarget(new unsigned(dataSheetFile->getID()));
+    if (kept)
+        bag->setParameter("ObjectID", new unsigned(kept), nullptr);
+    bag->setParameter("name", new std::string(name), nullptr);
+    return command;
+}
+
+std::string FileRegister::storeFolderName(IPelna* dataSheetFile)
+{
+    const std::string name = vanto::DesignCommonFunction::getXMLSpecialData(dataSheetFile, DATASHEET_NAME);
+    return name.substr(0, name.find('.'));
+}
+
+bool FileRegister::registDataSheetVirtualFile(IPelna* dataSheetFile, CommandParameter* parameter)
+{
+    const unsigned kept = firstUnsigned(parameter, "DATASHEET_VIRTUALFILE");
+    std::unique_ptr<veltro::ICommand> command = placeHolderCommand(dataSheetFile, kept);
+    if (!command || !registerUtils()->inProcessCommand(command.get()))
         return false;
     if (!kept && parameter) {
-        if (const unsigned made = firstUnsigned(bag, "ObjectID")) {
+        if (const unsigned made = firstUnsigned(command->getParameter(), "ObjectID")) {
             parameter->setParameter("DATASHEET_VIRTUALFILE", new unsigned(made), nullptr);
             parameter->transaction();
         }
@@ -247,31 +274,24 @@ bool FileRegister::registDataSheetVirtualFile(IPelna* dataSheetFile, CommandPara
 
 bool FileRegister::registStoreFolder(IPelna* dataSheetFile, CommandParameter* parameter)
 {
-    std::unique_ptr<veltro::ICommand> command(registerUtils()->createCommand(REGIST_STORE));
+    const unsigned kept = firstUnsigned(parameter, "STORE_FOLDER");
+    const std::string* given = parameter ? veltro::getFirstParameter<std::string>(parameter, "name") : nullptr;
+    std::unique_ptr<veltro::ICommand> command =
+        storeFolderCommand(dataSheetFile, given ? *given : storeFolderName(dataSheetFile), kept);
     if (!command)
         return false;
-    auto* bag = new CommandParameter(command->getType());
-    command->setParameter(bag);
-    bag->setTarget(new unsigned(dataSheetFile->getID()));
-    const unsigned kept = firstUnsigned(parameter, "STORE_FOLDER");
-    if (kept)
-        bag->setParameter("ObjectID", new unsigned(kept), nullptr);
     // Given back by undo, it goes where it stood, which need not be before the photo folder where
     // a new one goes.
     if (isRestored(parameter)) {
+        CommandParameter* bag = command->getParameter();
         bag->setParameter("insertID", new unsigned(firstUnsigned(parameter, "STORE_INSERT_FOLDER")), nullptr);
         bag->setParameter("Restore", new bool(true), nullptr);
     }
-    const std::string* given = parameter ? veltro::getFirstParameter<std::string>(parameter, "name") : nullptr;
-    std::string name = given ? *given : vanto::DesignCommonFunction::getXMLSpecialData(dataSheetFile, DATASHEET_NAME);
-    if (!given)
-        name = name.substr(0, name.find('.'));
-    bag->setParameter("name", new std::string(name), nullptr);
     // Undoing the registration takes the store folder away too.
     if (!registerUtils()->runNested(command.get()))
         return false;
     if (!kept && parameter) {
-        if (const unsigned made = firstUnsigned(bag, "ObjectID"))
+        if (const unsigned made = firstUnsigned(command->getParameter(), "ObjectID"))
             parameter->setParameter("STORE_FOLDER", new unsigned(made), nullptr);
     }
     listupRemoveObject(command.get(), parameter);

@@ -7,6 +7,7 @@
 // inside the registration, so that its undo takes it back.
 
 #include <list>
+#include <memory>
 #include <string>
 
 #include "core/rules/ifileregister.h"
@@ -44,6 +45,14 @@ protected:
     static void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to);
 
 public:
+    // What a data sheet's registration gives it, shared with the change to guideline 1.20: the
+    // commands that make its exchange-file place-holder and its store folder (under the ids `kept`
+    // when given), and the store folder's name, that of the sheet without its extension.
+    static std::unique_ptr<veltro::ICommand> placeHolderCommand(brisco::IPelna* dataSheetFile, unsigned kept);
+    static std::unique_ptr<veltro::ICommand> storeFolderCommand(brisco::IPelna* dataSheetFile, const std::string& name,
+                                                                unsigned kept);
+    static std::string storeFolderName(brisco::IPelna* dataSheetFile);
+
     // The steps the remover shares.
 
     // Whether the command runs for an undo ("Restore"), which gives back by its own records what

@@ -15,6 +15,7 @@
 #include "rules/rules_soiltest_120/foldercontrollers.h"
 #include "rules/rules_soiltest_120/relatedlgsubjectex.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
+#include "rules/rules_soiltest_120/versionchange.h"
 #include "rules/skeleton/controllerset.h"
 #include "rules/skeleton/ruleentry.h"
 
@@ -72,6 +73,8 @@ Rule::~Rule() = default;
 
 void* Rule::createExtensionRule(unsigned id)
 {
+    if (id == brisco::VERSION_CHANGE_RULE)
+        return static_cast<brisco::IVersionChange*>(new VersionChange);
     if (id != RELATE_DIALOG_SUBJECT)
         return nullptr;
     return static_cast<veltro::Subject*>(new RelateDlgSubjectEx(brisco::CoreMain::getActiveProductID()));

@@ -1,6 +1,5 @@
 #include "otherprogramdrag.h"
 
-#include <QGuiApplication>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -10,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "serverkeys.h"
 #include "userhands.h"
 
 extern char** environ;
@@ -24,19 +24,9 @@ Display* displayOf(void* display) { return static_cast<Display*>(display); }
 
 OtherProgramDrag::OtherProgramDrag(QPoint at, const std::vector<std::string>& files) : m_at(at)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    m_display = openTestExtension();
+    if (!m_display)
         return;
-    Display* display = XOpenDisplay(nullptr);
-    int event = 0;
-    int error = 0;
-    int major = 0;
-    int minor = 0;
-    if (!display || !XTestQueryExtension(display, &event, &error, &major, &minor)) {
-        if (display)
-            XCloseDisplay(display);
-        return;
-    }
-    m_display = display;
     int pipe[2];
     int input[2];
     if (::pipe2(pipe, O_CLOEXEC) != 0)

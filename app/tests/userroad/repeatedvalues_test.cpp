@@ -15,6 +15,8 @@
 
 #include "apptestenvironment.h"
 #include "handroad.h"
+#include "serverkeys.h"
+#include "xserver.h"
 
 namespace {
 
@@ -103,11 +105,13 @@ TEST_F(RepeatedValuesRoad, typingOverAFilledValueReplacesItAndEnterAndEscapeActA
     EXPECT_EQ(index.getData(name.toStdString()), "河川総合開発") << "Escape cancelled";
 }
 
-// Typing into the row of a repeated element in the input view goes on in its dialog: the one
-// Enter that ends the typing writes the value and closes the dialog, so that what is typed next
-// goes to the view again.
-TEST_F(RepeatedValuesRoad, typingIntoTheRowOfARepeatedElementEndsWithOneEnter)
+// Typing onto the row of a repeated element in the input view edits that value in its cell, every
+// character of it, however they come: real keys the X server hands over all at once (a fast
+// typist's, or those an input method sends for a word), or an input method's commit. The Enter
+// that ends the typing writes the value; no dialog opens, and the view keeps the keys.
+TEST_F(RepeatedValuesRoad, everyCharacterTypedOntoTheRowOfARepeatedElementGoesIntoItsCell)
 {
+    USERROAD_NEEDS_X_SERVER("the X server's keys reach only the window that has its focus");
     const QString name = QStringLiteral("業務キーワード");
     clickInTree(first(apptest::INDEX_FOLDER));
     menu(Qt::Key_V, Qt::Key_X);
@@ -117,24 +121,36 @@ TEST_F(RepeatedValuesRoad, typingIntoTheRowOfARepeatedElementEndsWithOneEnter)
     const QModelIndex cell = grid->model()->index(row, 1);
     grid->scrollTo(cell);
     settle();
-    UserHands::click(grid->viewport(), grid->visualRect(cell).center());
-    settle();
-    bool open = false;
-    hands.inModal(name + QStringLiteral("の編集"), [&](QWidget*) {
-        UserHands::type(QStringLiteral("防"));
-        screenshot("repeated-value-typed-in-view");
+    userroad::ServerKeys keys;
+    ASSERT_TRUE(keys.available()) << "the X server has its test extension";
+    struct Case {
+        const char* how;
+        QString text;
+    };
+    const Case cases[] = {{"the server's keys", QStringLiteral("地質調査")}, {"an input method's commit", QStringLiteral("砂防計画")}};
+    for (const Case& c : cases) {
+        UserHands::click(grid->viewport(), grid->visualRect(cell).center());
+        settle();
+        if (std::string(c.how) == "the server's keys")
+            ASSERT_TRUE(keys.type(c.text)) << c.how;
+        else
+            userroad::commitAsInputMethod(c.text);
+        const auto editing = [] {
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            return editor ? editor->text() : QString();
+        };
+        UserHands::waitUntil([&] { return editing() == c.text; }, 5000);
+        EXPECT_EQ(editing(), c.text) << c.how;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.how << ": no dialog opens";
+        screenshot(std::string("repeated-value-typed-in-view-" + std::string(&c - cases == 0 ? "keys" : "commit")).c_str());
         UserHands::key(Qt::Key_Return);
         settle();
-        open = QApplication::activeModalWidget() != nullptr;
-    });
-    UserHands::type(QStringLiteral("砂"));
+        EXPECT_EQ(index.getData(name.toStdString()), c.text.toStdString()) << c.how;
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && (focus == grid || grid->isAncestorOf(focus)))
+            << c.how << ": the view has the keys again, not " << (focus ? focus->metaObject()->className() : "nothing");
+    }
     finished();
-    EXPECT_FALSE(open) << "one Enter closes the dialog";
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(index.getData(name.toStdString()), "砂防") << "the typed value is written";
-    QWidget* focus = QApplication::focusWidget();
-    EXPECT_TRUE(focus && (focus == grid || grid->isAncestorOf(focus)))
-        << "the view has the keys again, not " << (focus ? focus->metaObject()->className() : "nothing");
 }
 
 }  // namespace

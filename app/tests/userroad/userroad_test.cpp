@@ -40,6 +40,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <list>
 #include <map>
 #include <utility>
 #include <vector>
@@ -50,6 +51,7 @@
 #include "handroad.h"
 #include "otherprogramdrag.h"
 #include "programfixture.h"
+#include "serverkeys.h"
 #include "userhands.h"
 #include "userroadfixture.h"
 #include "wizardpages.h"
@@ -67,6 +69,8 @@
 #include "framework/dialogs/selectspecdlg.h"
 #include "framework/dialogs/templatedlg.h"
 #include "framework/panes/filelistwnd.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmlnode.h"
 #include "framework/panes/treelistctrl.h"
 #include "framework/panes/treeobserver.h"
 #include "framework/panes/treesubject.h"
@@ -140,7 +144,7 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
     typeRows(single);
     // The first typed on its cell, the others by a double click on theirs.
     for (const auto& [name, value] : repeated)
-        typeRepeated(name, value, name == repeated.front().first ? "07a-repeated-dialog" : nullptr,
+        typeRepeated(name, value, name == repeated.front().first ? "07a-repeated-typed-on-its-cell" : nullptr,
                      name == repeated.front().first);
     for (const auto& [name, value] : repeated)
         EXPECT_EQ(recordOf(first(INDEX_FOLDER)).getData(name.toStdString()), value.toStdString()) << name.toStdString();
@@ -1973,6 +1977,55 @@ protected:
         return parent ? parent->getReference() : nullptr;
     }
 
+    // The contract's keywords as a user types them, by real keys of the X server: "地質調査" onto
+    // the cell of 業務キーワード in the index's input view, then a second keyword into the row that
+    // 追加 makes in the element's dialog, which the first Enter ends and the second confirms.
+    void keywordsTypedByHand()
+    {
+        const QString name = QStringLiteral("業務キーワード");
+        QTableWidget* grid = inputGrid(name);
+        ASSERT_NE(grid, nullptr);
+        const int row = rowNamed(grid, name);
+        ASSERT_GE(row, 0);
+        const QModelIndex cell = grid->model()->index(row, 1);
+        grid->scrollTo(cell);
+        settle();
+        userroad::ServerKeys keys;
+        ASSERT_TRUE(keys.available()) << "the X server has its test extension";
+        const auto editing = [] {
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            return editor ? editor->text() : QString();
+        };
+        UserHands::click(grid->viewport(), grid->visualRect(cell).center());
+        settle();
+        ASSERT_TRUE(keys.type(QStringLiteral("地質調査")));
+        UserHands::waitUntil([&] { return editing() == QStringLiteral("地質調査"); }, 5000);
+        EXPECT_EQ(editing(), QStringLiteral("地質調査")) << "every key reaches the cell";
+        screenshot("geo-06a-keyword-typed");
+        UserHands::key(Qt::Key_Return);
+        settle();
+        EXPECT_EQ(recordOf(first(INDEX_FOLDER)).getData("業務キーワード"), "地質調査");
+        hands.inModal(name + QStringLiteral("の編集"), [&](QWidget* dialog) {
+            QTableWidget* values = dialog->findChild<QTableWidget*>();
+            ASSERT_NE(values, nullptr);
+            const int before = values->rowCount();
+            clickButton(dialog, QStringLiteral("追加"));
+            ASSERT_EQ(values->rowCount(), before + 1) << "追加 makes a row";
+            ASSERT_TRUE(keys.type(QStringLiteral("土質試験")));
+            UserHands::waitUntil([&] { return editing() == QStringLiteral("土質試験"); }, 5000);
+            EXPECT_EQ(editing(), QStringLiteral("土質試験")) << "the added row takes the keys";
+            screenshot("geo-06b-keyword-added");
+            UserHands::key(Qt::Key_Return);
+            UserHands::key(Qt::Key_Return);
+        });
+        UserHands::click(grid->viewport(), grid->visualRect(cell).center(), true);
+        settle();
+        EXPECT_TRUE(hands.done()) << hands.pending();
+        std::list<std::string> keywords;
+        recordOf(first(INDEX_FOLDER)).getData("業務キーワード", keywords);
+        EXPECT_EQ(keywords, (std::list<std::string>{"地質調査", "土質試験"}));
+    }
+
     // The consultant's BED file as their tool first wrote it: its datum (測地系) wrong.
     static fs::path writeBedWithWrongDatum(const fs::path& folder)
     {
@@ -2041,6 +2094,7 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     for (const auto& [name, value] : repeated)
         typeRepeated(name, value, nullptr);
     screenshot("geo-06-index-typed");
+    ASSERT_NO_FATAL_FAILURE(keywordsTypedByHand());
 
     // The boring, its logs, the photo, the data sheet and the other file.
     ASSERT_NO_FATAL_FAILURE(mendTheBedsDatum(source / "data"));
@@ -2190,6 +2244,133 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     ASSERT_NO_FATAL_FAILURE(checkNamesTheSoilTestsWithoutASheet(userHome / "納品なし"));
     ASSERT_NO_FATAL_FAILURE(removedBoringLeavesTheInputView(source));
     closeAskingToSave("geo-28-close-asks");
+}
+
+// An older geotechnical project taken to the later guidelines by hand: a new project of INDEX 2.00
+// with BORING 1.30 and its soil tests, core photos and other files ticked with the mouse; the BED
+// file of exchange data 2.00, the logs, a core photo, a data sheet and another file registered
+// through the file dialog, the boring's name typed. ファイル > 要領（案）・基準（案）の変更 to BORING 1.40
+// and its folders of that generation: the check names the BED file made for 1.30 and the boring's
+// place, which have none in 1.40; the BED file written again for 1.40 by the consultant's tool and
+// the place typed, neither is named any more. Then to 1.50, where the soil tests stand as a 1.20
+// registration makes them; 編集 > 元に戻す gives back the 1.40 project as it stood, 編集 >
+// やり直し the 1.50 one.
+class GeotechnicalVersionChangeByHand : public GeotechnicalDeliveryByHand {
+protected:
+    // The guideline choice of the generation `tag`, ticked with the mouse, and the end message
+    // taken.
+    void changeVersionByMenu(const std::string& tag, const std::string& shots)
+    {
+        hands.inModal(QStringLiteral("要領"), [=](QWidget* dialog) {
+            tickGuidelines(dialog, {{BORING_FOLDER, tag}, {TEST_FOLDER, tag}, {PIC_FOLDER, tag}, {OTHRS_FOLDER, tag}}, shots);
+        });
+        hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* box) {
+            EXPECT_EQ(textOf(box), QStringLiteral("要領案の変更が完了しました。"));
+            screenshot((shots + "-03-changed").c_str());
+            clickButton(box, QStringLiteral("OK"));
+        });
+        menu(Qt::Key_F, Qt::Key_T);
+        expectFinished(hands, 60000);
+    }
+
+    // What the user has: the tree's rows, and every record's values by its object's name.
+    std::vector<std::string> project()
+    {
+        std::vector<std::string> state = treeRows();
+        for (brisco::IPelna* object : objects()) {
+            if (!object->hasRole(brisco::ROLE_XMLDATA))
+                continue;
+            std::string values = std::to_string(object->getType().pelnaID) + " " + object->getName() + ":";
+            const std::function<void(const XcsXmlNode&)> walk = [&](const XcsXmlNode& node) {
+                for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+                    if (child.getNodeType() == XcsXmlNode::TEXT_NODE)
+                        values += " " + node.getValue() + "=" + child.getValue();
+                    else if (child.getNodeType() == XcsXmlNode::ELEMENT_NODE)
+                        walk(child);
+                }
+            };
+            walk(recordOf(object).getXmlDocument()->getDocument().getDocumentElement());
+            state.push_back(values);
+        }
+        return state;
+    }
+
+    // The check's error rows that hold the text.
+    long checkRowsWith(const std::string& text)
+    {
+        const std::vector<std::string> errors = checkErrors();
+        return std::count_if(errors.begin(), errors.end(), [&](const std::string& row) { return row.find(text) != std::string::npos; });
+    }
+};
+
+TEST_F(GeotechnicalVersionChangeByHand, aBoring130ProjectGoesTo140And150ByTheMenusWithUndoAndRedo)
+{
+    USERROAD_NEEDS_X_SERVER("the menus open by their Alt keys, and take the keyboard, only in a window that has the focus");
+    ASSERT_NO_FATAL_FAILURE(DeliveryByHand::newProjectByMouse({INDEX_FOLDER, BORING_FOLDER, TEST_FOLDER, PIC_FOLDER, OTHRS_FOLDER},
+                                                              "DEF_2004_6", "old"));
+    const fs::path source = home / "source";
+    const fs::path bed = writeBedFrom(source / "data", "V200/BED200.XML");
+    ASSERT_NO_FATAL_FAILURE(registerByHand(DATA_FOLDER, bed));
+    ASSERT_NE(first(SHEET_FOLDER), nullptr) << "the boring has its data-sheet folder";
+    ASSERT_NO_FATAL_FAILURE(registerByHand(LOG_FOLDER, writeDeliverablePdf(source / "log" / "柱状図.pdf")));
+    ASSERT_NO_FATAL_FAILURE(
+        registerByHand(DRA_FOLDER, writeDrawingNamed(source / "dra", "簡略柱状図.P21", "site.tif")));
+    ASSERT_NO_FATAL_FAILURE(registerByHand(PIC_FOLDER, writePhoto(source / "core")));
+    ASSERT_NO_FATAL_FAILURE(registerByHand(SHEET_FOLDER, writeDeliverablePdf(source / "sheet" / "土粒子の密度試験.pdf")));
+    ASSERT_NO_FATAL_FAILURE(registerByHand(OTHRS_FOLDER, writeDeliverablePdf(source / "othrs" / "kaiseki.pdf")));
+    ASSERT_NO_FATAL_FAILURE(typeValues(first(BED_FILE),
+                                       {{QStringLiteral("ボーリング名"), QStringLiteral("BH-1")},
+                                        {QStringLiteral("孔口標高"), QStringLiteral("12.50")}},
+                                       "old-05-boring-typed"));
+    ASSERT_NO_FATAL_FAILURE(typeValues(first(OTHER_FILE),
+                                       {{QStringLiteral("電子データ用ソフトウェア名"), QStringLiteral("解析ソフト")},
+                                        {QStringLiteral("電子データファイル内容"), QStringLiteral("液状化解析結果")}},
+                                       "old-06-other-typed"));
+    EXPECT_EQ(recordOf(first(BED_FILE)).getData("経度"), "139.50000000") << "1.30 holds the place in decimal degrees";
+
+    // To 1.40: what has no place there is named by the check.
+    ASSERT_NO_FATAL_FAILURE(changeVersionByMenu("DEF_2005_4", "old-140"));
+    EXPECT_EQ(recordOf(first(BED_FILE)).getData("ボーリング名"), "BH-1");
+    EXPECT_EQ(recordOf(first(BED_FILE)).getData("孔口標高"), "12.50");
+    EXPECT_EQ(recordOf(first(OTHER_FILE)).getData("電子データファイル内容"), "液状化解析結果");
+    checkByHand(first(0), "old-140-04-checked");
+    EXPECT_EQ(checkRowsWith("「BED0200.DTD」を開けません"), 1) << ::testing::PrintToString(checkErrors());
+    EXPECT_EQ(checkRowsWith("ボーリング交換用データファイルの「経度」と一致していません"), 1)
+        << ::testing::PrintToString(checkErrors());
+    // The consultant's tool writes the BED file again for 1.40; its place typed into the boring.
+    writeBedFrom(source / "data", "V201/BED201.XML");
+    ASSERT_NO_FATAL_FAILURE(typeValues(first(BED_FILE),
+                                       {{QStringLiteral("経度_度"), QStringLiteral("139")},
+                                        {QStringLiteral("経度_分"), QStringLiteral("30")},
+                                        {QStringLiteral("経度_秒"), QStringLiteral("0.0")},
+                                        {QStringLiteral("緯度_度"), QStringLiteral("35")},
+                                        {QStringLiteral("緯度_分"), QStringLiteral("30")},
+                                        {QStringLiteral("緯度_秒"), QStringLiteral("0.0")},
+                                        {QStringLiteral("測地系"), QStringLiteral("1")}},
+                                       "old-140-05-place-typed"));
+    checkByHand(first(0), "old-140-06-checked-again");
+    EXPECT_EQ(checkRowsWith("BED0200.DTD"), 0) << ::testing::PrintToString(checkErrors());
+    EXPECT_EQ(checkRowsWith("ボーリング交換用データファイルの"), 0) << ::testing::PrintToString(checkErrors());
+    const std::vector<std::string> mended = project();
+
+    // To 1.50, then back and forth by the Edit menu.
+    ASSERT_NO_FATAL_FAILURE(changeVersionByMenu("DEF_2008_5", "old-150"));
+    const std::vector<std::string> changed = project();
+    const std::vector<std::string> rows = treeRows();
+    for (const char* row : {"ST0210.DTD", "登録してください（データシート交換用データファイル）", "TESTPIC"})
+        EXPECT_NE(std::find_if(rows.begin(), rows.end(), [&](const std::string& r) { return r.find(row) != std::string::npos; }),
+                  rows.end())
+            << row;
+    EXPECT_EQ(recordOf(first(BED_FILE)).getData("経度_度"), "139");
+    menu(Qt::Key_E, Qt::Key_U);
+    settle();
+    screenshot("old-150-04-undone");
+    EXPECT_EQ(project(), mended) << "元に戻す gives back the 1.40 project";
+    menu(Qt::Key_E, Qt::Key_R);
+    settle();
+    screenshot("old-150-05-redone");
+    EXPECT_EQ(project(), changed) << "やり直し makes the change to 1.50 again";
+    closeAskingToSave("old-150-06-close-asks");
 }
 
 // A survey delivery as a consultant makes it by hand: a new project of SURVEY 2.00 and KITEN

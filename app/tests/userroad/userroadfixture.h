@@ -262,8 +262,8 @@ protected:
     }
 
     // A repeated element's value typed into its first row in the element data dialog, which a
-    // double click on its cell opens; OK writes it. Typed on the cell instead, its first key
-    // opens the dialog with that key in the first row's editor, where the rest of the keys go.
+    // double click on its cell opens; OK writes it. Typed on the cell instead, it goes into the
+    // cell as into any other, and Enter writes it.
     void typeRepeated(const QString& name, const QString& value, const char* shot, bool onTheCell = false)
     {
         QTableWidget* grid = inputGrid(name);
@@ -275,36 +275,29 @@ protected:
         const QModelIndex cell = grid->model()->index(row, 1);
         grid->scrollTo(cell);
         settle();
+        if (onTheCell) {
+            UserHands::click(grid->viewport(), grid->visualRect(cell).center());
+            UserHands::type(value);
+            if (shot)
+                screenshot(shot);
+            UserHands::key(Qt::Key_Return);
+            settle();
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "typing opens no dialog";
+            EXPECT_EQ(grid->model()->index(row, 1).data().toString(), value) << name.toStdString();
+            return;
+        }
         hands.inModal(name + QStringLiteral("の編集"), [&](QWidget* dialog) {
             expectCentredOnMain(dialog, "dialog 233");
             QTableWidget* values = nullptr;
             for (QTableWidget* table : dialog->findChildren<QTableWidget*>())
                 values = table;
             ASSERT_NE(values, nullptr);
-            if (onTheCell) {
-                UserHands::waitUntil([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }, 3000);
-                ASSERT_GT(values->rowCount(), 0) << "the typed key made the first row";
-                auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                ASSERT_NE(editor, nullptr) << "the first row's editor has the focus";
-                EXPECT_EQ(editor->text(), value.left(1)) << "the key that opened the dialog is in the editor";
-                if (shot)
-                    screenshot((std::string(shot) + "-typed").c_str());
-                UserHands::type(value.mid(1));
-                if (shot)
-                    screenshot(shot);
-                // Typing begun on the view's cell ends with one Enter: the value is written and
-                // the dialog closes by itself.
-                UserHands::key(Qt::Key_Return);
-                settle();
-                return;
-            } else {
-                if (values->rowCount() == 0)
-                    clickButton(dialog, QStringLiteral("追加"));
-                ASSERT_GT(values->rowCount(), 0);
-                const QModelIndex first = values->model()->index(0, 1);
-                UserHands::click(values->viewport(), values->visualRect(first).center());
-                UserHands::type(value);
-            }
+            if (values->rowCount() == 0)
+                clickButton(dialog, QStringLiteral("追加"));
+            ASSERT_GT(values->rowCount(), 0);
+            const QModelIndex first = values->model()->index(0, 1);
+            UserHands::click(values->viewport(), values->visualRect(first).center());
+            UserHands::type(value);
             UserHands::key(Qt::Key_Return);
             settle();
             EXPECT_EQ(values->model()->index(0, 1).data().toString(), value) << name.toStdString();
@@ -313,11 +306,7 @@ protected:
             clickButton(dialog, QStringLiteral("OK"));
         });
         UserHands::click(grid->viewport(), grid->visualRect(cell).center());
-        if (onTheCell) {
-            UserHands::type(value.left(1));
-        } else {
-            UserHands::click(grid->viewport(), grid->visualRect(cell).center(), true);
-        }
+        UserHands::click(grid->viewport(), grid->visualRect(cell).center(), true);
         settle();
         EXPECT_TRUE(hands.done()) << hands.pending();
     }

@@ -3,12 +3,15 @@
 // its element of the other version, and turns a valid management file into a valid one both ways.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -50,9 +53,17 @@ const Step kSteps[] = {
 };
 
 // Steps of management files whose records are sections of their own (SURVEY.XML's areas and each
-// kind's survey information): each record converts, not the file as one document.
+// kind's survey information; BORING.XML's borings, logs and drawings; the soil tests' folders and
+// sheets, the core photos, the other files): each record converts, not the file as one document.
 const Step kRecordSteps[] = {
     {5, "SURVEY", "1.0", "1.1"},
+    {6, "BORING", "1.30", "1.40"},
+    {6, "BORING", "1.40", "1.50"},
+    {8, "CPIC", "1.00", "1.10"},
+    {9, "GTST", "1.00", "1.10"},
+    {9, "GTST", "1.10", "1.20"},
+    {11, "OTHR", "1.00", "1.01"},
+    {11, "OTHR", "1.01", "1.10"},
 };
 
 void PrintTo(const Step& step, std::ostream* out)
@@ -81,7 +92,9 @@ std::string versionFolder(const std::string& version)
     for (char c : version)
         if (c != '.')
             folder += c;
-    return folder.size() == 2 ? folder + "00" : folder + "0";
+    // "1.0" and "1.30" alike: three digits after the V
+    folder.resize(4, '0');
+    return folder;
 }
 
 // Elements, their texts and their attributes, in document order.
@@ -99,6 +112,43 @@ std::string outline(const XcsXmlNode& node)
         }
     }
     return out;
+}
+
+// A new record of a section as the core builds it for the version.
+std::unique_ptr<XmlDOMDocument<>> newRecord(SchemaMasterManager& schemas, unsigned schema, const std::string& v,
+                                            unsigned section)
+{
+    SchemaVersions* set = schemas.getSchema(schema);
+    SchemaMaster* master = set ? set->getSchemaVersion(v) : nullptr;
+    EXPECT_NE(master, nullptr) << v;
+    std::unique_ptr<XmlDOMDocument<>> document(XmlDocumentFactory::createDocument());
+    if (master == nullptr || !PelnaXmlData::createSectionXml(*master, section, document.get()))
+        return nullptr;
+    return document;
+}
+
+// The sections whose records each schema's steps convert.
+std::vector<unsigned> sectionsOf(unsigned schema)
+{
+    switch (schema) {
+    case 1:
+        return {1001};
+    case 2:
+        return {2001, 2003, 2005};
+    case 5:
+        // An area, and the survey-info records of the levelling and topographic kinds.
+        return {6003, 6022, 6037};
+    case 6:
+        return {5001, 5005, 5007, 5009};
+    case 8:
+        return {5026, 5011};
+    case 9:
+        return {5014, 5018, 5019, 5016};
+    case 11:
+        return {5023, 5025};
+    default:
+        return {3001, 3003};
+    }
 }
 
 class ConversionFolder {
@@ -127,21 +177,9 @@ protected:
         ASSERT_TRUE(m_schemas->setMasterType(1, mastertest::schemaFolder().string()));
     }
 
-    SchemaMaster* version(const std::string& v)
-    {
-        SchemaVersions* set = m_schemas->getSchema(GetParam().schema);
-        return set ? set->getSchemaVersion(v) : nullptr;
-    }
-
-    // A new record of a section as the core builds it for the version.
     std::unique_ptr<XmlDOMDocument<>> record(const std::string& v, unsigned section)
     {
-        SchemaMaster* schema = version(v);
-        EXPECT_NE(schema, nullptr) << v;
-        std::unique_ptr<XmlDOMDocument<>> document(XmlDocumentFactory::createDocument());
-        if (schema == nullptr || !PelnaXmlData::createSectionXml(*schema, section, document.get()))
-            return nullptr;
-        return document;
+        return newRecord(*m_schemas, GetParam().schema, v, section);
     }
 
     // The shipped example of the version, loaded beside its DTD.
@@ -184,20 +222,7 @@ protected:
         return mastertest::xmllint({"--noout", "--valid", file.string()}, out);
     }
 
-    std::vector<unsigned> sections() const
-    {
-        switch (GetParam().schema) {
-        case 1:
-            return {1001};
-        case 2:
-            return {2001, 2003, 2005};
-        case 5:
-            // An area, and the survey-info records of the levelling and topographic kinds.
-            return {6003, 6022, 6037};
-        default:
-            return {3001, 3003};
-        }
-    }
+    std::vector<unsigned> sections() const { return sectionsOf(GetParam().schema); }
 
     // Each section's new record of the lower version converts to the higher's new record, and back.
     void expectNewRecordsConvert()
@@ -433,5 +458,156 @@ const Mapping kMappings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryMovedOrKeptValue, ShippedConversionMapping, ::testing::ValuesIn(kMappings));
+
+// What each step of the geotechnical kinds carries and what it drops, held against the schemas:
+// a record of the one version with every element the schema gives it a value of its own, converted,
+// holds each value at the same place in the other version's record (or at the place it moves to),
+// but for the values the step names as dropped, which the other version's record has no place for.
+// Paths run from the record's root element.
+struct Coverage {
+    Step step;
+    std::vector<std::string> droppedUp;
+    std::vector<std::string> droppedDown;
+    // lower path, higher path
+    std::vector<std::pair<std::string, std::string>> moved;
+};
+
+void PrintTo(const Coverage& c, std::ostream* out)
+{
+    PrintTo(c.step, out);
+}
+
+// Every element below node without element children (a value's place), by its path.
+void valuePaths(const XcsXmlNode& node, const std::string& path, std::map<std::string, XcsXmlNode>& out)
+{
+    bool leaf = true;
+    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() != XcsXmlNode::ELEMENT_NODE)
+            continue;
+        leaf = false;
+        valuePaths(child, path + "/" + child.getValue(), out);
+    }
+    if (leaf)
+        out[path] = node;
+}
+
+std::map<std::string, XcsXmlNode> valuePaths(XmlDOMDocument<>& document)
+{
+    std::map<std::string, XcsXmlNode> out;
+    const XcsXmlNode root = document.getDocument().getDocumentElement();
+    valuePaths(root, root.getValue(), out);
+    return out;
+}
+
+class ShippedConversionCoverage : public ::testing::TestWithParam<Coverage> {};
+
+TEST_P(ShippedConversionCoverage, everyValueIsCarriedOrNamedAsDropped)
+{
+    const Coverage& c = GetParam();
+    SchemaMasterManager schemas(MANAGER_TYPE{PRODUCT, 4});
+    ASSERT_TRUE(schemas.setMasterType(1, mastertest::schemaFolder().string()));
+    XWConverter converter(conversionFile(c.step).string());
+    ASSERT_TRUE(converter.isReady());
+    for (const bool up : {true, false}) {
+        const std::string from = up ? c.step.lower : c.step.higher;
+        const std::string to = up ? c.step.higher : c.step.lower;
+        const std::vector<std::string>& dropped = up ? c.droppedUp : c.droppedDown;
+        const mastertest::SchemaVersion* rows = mastertest::findVersion(mastertest::schemaVersions(c.step.kind), from);
+        ASSERT_NE(rows, nullptr) << from;
+        std::set<std::string> seenDropped;
+        for (unsigned section : sectionsOf(c.step.schema)) {
+            auto record = newRecord(schemas, c.step.schema, from, section);
+            auto other = newRecord(schemas, c.step.schema, to, section);
+            ASSERT_TRUE(record && other) << section;
+            // the schema's elements that hold a value, each given one of its own
+            std::set<std::string> valued;
+            for (const mastertest::SchemaRow* row : rows->section(section)) {
+                if (!row->attribute && row->dataType != 0)
+                    valued.insert(row->name);
+            }
+            std::map<std::string, std::string> values;
+            XcsXmlDocument document = record->getDocument();
+            for (auto& [path, element] : valuePaths(*record)) {
+                if (!valued.count(element.getValue()))
+                    continue;
+                const std::string value = "値" + std::to_string(values.size() + 1);
+                for (XcsXmlNode child = element.getFirstChild(); !child.isNull(); child = element.getFirstChild())
+                    element.removeChild(child);
+                element.appendChild(document.createTextNode(value));
+                values[path] = value;
+            }
+            XmlDOMDocument<>* converted = converter.convert(*record, !up);
+            ASSERT_NE(converted, nullptr);
+            const auto arrived = valuePaths(*converted);
+            const auto places = valuePaths(*other);
+            for (const auto& [path, value] : values) {
+                std::string target = path;
+                for (const auto& [lower, higher] : c.moved) {
+                    if (path == (up ? lower : higher))
+                        target = up ? higher : lower;
+                }
+                const auto at = arrived.find(target);
+                const std::string got = at == arrived.end() ? "<none>" : text(at->second);
+                if (std::find(dropped.begin(), dropped.end(), path) != dropped.end()) {
+                    seenDropped.insert(path);
+                    EXPECT_EQ(places.count(target), 0u) << from << " -> " << to << ": " << path
+                                                        << " is dropped, yet " << to << " has a place for it";
+                    EXPECT_NE(got, value) << from << " -> " << to << ": " << path << " is named as dropped";
+                } else {
+                    EXPECT_EQ(got, value) << from << " -> " << to << ": " << path << " at " << target;
+                }
+            }
+        }
+        for (const std::string& path : dropped)
+            EXPECT_EQ(seenDropped.count(path), 1u) << from << " -> " << to << ": " << path << " is no value of " << from;
+    }
+}
+
+const Step kBoring130{6, "BORING", "1.30", "1.40"};
+const Step kBoring140{6, "BORING", "1.40", "1.50"};
+const Step kCorePhoto100{8, "CPIC", "1.00", "1.10"};
+const Step kSoilTest100{9, "GTST", "1.00", "1.10"};
+const Step kSoilTest110{9, "GTST", "1.10", "1.20"};
+const Step kOtherFiles100{11, "OTHR", "1.00", "1.01"};
+const Step kOtherFiles101{11, "OTHR", "1.01", "1.10"};
+
+const Coverage kCoverages[] = {
+    // decimal degrees have no place among degrees, minutes and seconds
+    {kBoring130,
+     {"ボーリング情報/経度", "ボーリング情報/緯度"},
+     {"ボーリング情報/経度/経度_度", "ボーリング情報/経度/経度_分", "ボーリング情報/経度/経度_秒",
+      "ボーリング情報/緯度/緯度_度", "ボーリング情報/緯度/緯度_分", "ボーリング情報/緯度/緯度_秒", "ボーリング情報/測地系"},
+     {}},
+    // the software's own values go; the applied standard and the maker's tags come
+    {kBoring140,
+     {"BORING/ソフトウェア情報/ソフトウェア名", "BORING/ソフトウェア情報/バージョン情報",
+      "BORING/ソフトウェア情報/ソフトウェアメーカ名"},
+     {"BORING/基礎情報/適用要領基準", "BORING/ソフトメーカ用TAG"},
+     {}},
+    {kCorePhoto100,
+     {"COREPICTURE/ソフトウェア情報/ソフトウェア名", "COREPICTURE/ソフトウェア情報/バージョン情報",
+      "COREPICTURE/ソフトウェア情報/ソフトウェアメーカ名"},
+     {"COREPICTURE/基礎情報/適用要領基準"},
+     {{"COREPICTURE/ソフトウェア情報/ソフトメーカ用TAG", "COREPICTURE/ソフトメーカ用TAG"}}},
+    {kSoilTest100, {}, {}, {}},
+    // the exchange file's name and the sample photos have records of their own in 1.20
+    {kSoilTest110,
+     {"各種試験情報/データシート交換用データファイル名", "各種試験情報/試料供試体写真情報/デジタル試料供試体写真ファイル名",
+      "各種試験情報/試料供試体写真情報/写真内容"},
+     {"試験情報/電子土質試験結果一覧表ファイル名", "試験情報/土質試験結果一覧表データファイル名"},
+     {}},
+    {kOtherFiles100, {}, {}, {}},
+    {kOtherFiles101,
+     {"OTHERFILES/ソフトウェア情報/ソフトウェア名", "OTHERFILES/ソフトウェア情報/バージョン情報",
+      "OTHERFILES/ソフトウェア情報/ソフトウェアメーカ名", "その他電子情報/電子データ用ソフトウェアバージョン情報",
+      "その他電子情報/電子データ用ソフトウェアメーカ名"},
+     {"OTHERFILES/基礎情報/適用要領基準"},
+     {{"OTHERFILES/ソフトウェア情報/ソフトメーカ用TAG", "OTHERFILES/ソフトメーカ用TAG"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(GeotechnicalSteps, ShippedConversionCoverage, ::testing::ValuesIn(kCoverages),
+                         [](const ::testing::TestParamInfo<Coverage>& info) {
+                             return stepName(::testing::TestParamInfo<Step>(info.param.step, info.index));
+                         });
 
 }  // namespace
