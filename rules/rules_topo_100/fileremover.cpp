@@ -141,6 +141,8 @@ bool FileRemover::removeRelated(IPelna* folder, veltro::CommandParameter* parame
         // 1.00 keeps no place.
         noted = surveykind::removeSubFolder(other, parameter, keys[0], version.oneHundred ? nullptr : keys[1]);
     }
+    if (workNoted && !dataNoted && !version.kind->dataFolders.empty())
+        surveykind::noteWithoutSubFolder(parameter, DATA_SUBFOLDER_KEYS[0]);
     return true;
 }
 
