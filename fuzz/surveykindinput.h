@@ -5,12 +5,18 @@
 // Message boxes take their default answers, a file a reader refuses (PelnaCoreException) ends the
 // read, and what the input changed is put back afterwards.
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 
 #include "core/fuzz/fuzzhome.h"
+#include "core/rules/irule.h"
+#include "core/runtime/coremain.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "fuzz/controllermanagers.h"
+#include "fuzz/fuzzreached.h"
 #include "platform/win/scriptedmessagebox.h"
 
 inline void readSurveyKindInput(unsigned kindType, const char* tag,
@@ -28,4 +34,39 @@ inline void readSurveyKindInput(unsigned kindType, const char* tag,
         // A file that cannot be read or validated says why; the project stays as it was.
     }
     home.reset();
+}
+
+// An edition of the kind and which of a reader's two roads an input takes, picked by its first byte.
+struct SurveyKindRoad {
+    const char* tag;
+    bool other;
+};
+
+// The rule of the kind in the open project's edition; null when its module did not load.
+inline brisco::IRule* surveyKindRule(unsigned kindType)
+{
+    auto getRules =
+        reinterpret_cast<brisco::IRule* (*)()>(brisco::CoreMain::getSpecLibraryRules(FuzzHome::PRODUCT, kindType));
+    return getRules ? getRules() : nullptr;
+}
+
+// An input whose first byte picks one of `roads`, read as readSurveyKindInput reads: `place` writes
+// the rest of the input, `read` is given the kind's rule in the open project's edition (the input
+// has reached the reader once the rule is there) and the road.
+inline void readSurveyKindRoad(
+    unsigned kindType, std::span<const SurveyKindRoad> roads, const uint8_t* data, size_t size,
+    const std::function<void(const std::filesystem::path& files, const uint8_t* rest, size_t restSize)>& place,
+    const std::function<void(brisco::IRule& rule, const SurveyKindRoad& road)>& read)
+{
+    if (size == 0 || roads.empty())
+        return;
+    const SurveyKindRoad& road = roads[data[0] % roads.size()];
+    readSurveyKindInput(
+        kindType, road.tag, [&](const std::filesystem::path& files) { place(files, data + 1, size - 1); },
+        [&] {
+            if (brisco::IRule* rule = surveyKindRule(kindType)) {
+                fuzzReaderRan();
+                read(*rule, road);
+            }
+        });
 }

@@ -21,7 +21,7 @@ __user_cap_header_struct capabilityHeader()
 
 }  // namespace
 
-FileModesHold::FileModesHold()
+FileModesHold::FileModesHold(Owners owners)
 {
     __user_cap_header_struct header = capabilityHeader();
     __user_cap_data_struct sets[2]{};
@@ -29,6 +29,8 @@ FileModesHold::FileModesHold()
         return;
     std::memcpy(m_saved.data(), sets, sizeof sets);
     sets[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    if (owners == Owners::bind)
+        sets[0].effective &= ~(1u << CAP_CHOWN);
     m_lowered = ::syscall(SYS_capset, &header, sets) == 0;
 }
 

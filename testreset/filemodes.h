@@ -2,7 +2,8 @@
 // Cases that look at a file or folder its user may not read run as the super-user too: while a
 // FileModesHold lives, the thread that made it (and any thread it starts meanwhile) opens files
 // only as their modes allow, as the capabilities that pass over file modes leave its effective
-// set; they come back when it goes.
+// set; they come back when it goes. Held with `Owners::bind`, it may moreover give a file no
+// owner but itself, as any other user.
 
 #include <array>
 #include <cstdint>
@@ -12,7 +13,8 @@ namespace pelnatest {
 
 class FileModesHold {
 public:
-    FileModesHold();
+    enum class Owners { free, bind };
+    explicit FileModesHold(Owners owners = Owners::free);
     ~FileModesHold();
     FileModesHold(const FileModesHold&) = delete;
     FileModesHold& operator=(const FileModesHold&) = delete;

@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <thread>
 #include <tuple>
@@ -149,6 +152,33 @@ bool awaitUntil(const std::function<bool()>& done, const std::function<void()>& 
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+}
+
+bool awaitOnQueue(const std::function<bool()>& done, const std::function<bool()>& waitOnce,
+                  const std::function<void()>& wake, std::chrono::milliseconds limit)
+{
+    std::mutex guard;
+    std::condition_variable finished;
+    bool over = false;
+    std::atomic<bool> late{false};
+    std::thread clock([&] {
+        std::unique_lock lock(guard);
+        if (!finished.wait_for(lock, limit, [&] { return over; })) {
+            late = true;
+            lock.unlock();
+            wake();
+        }
+    });
+    bool held = done();
+    while (!held && !late && waitOnce())
+        held = done();
+    {
+        std::lock_guard lock(guard);
+        over = true;
+    }
+    finished.notify_one();
+    clock.join();
+    return held;
 }
 
 }  // namespace pelnatest

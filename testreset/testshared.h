@@ -4,6 +4,7 @@
 // definition for all: a unity build compiles the files of several fixtures
 // together, where two constants or helpers of one name would be ambiguous.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -72,5 +73,13 @@ void linkInPlace(const std::filesystem::path& target, const std::filesystem::pat
 // did. A test is ordered by what it waits for, never by a time: the limit, two minutes, only ends
 // a hang and lies far beyond what the busiest machine takes.
 bool awaitUntil(const std::function<bool()>& done, const std::function<void()>& between = {});
+// Runs `waitOnce`, one wait on the calling thread's queue (GetMessage, or Qt's loop waiting for
+// more events; false ends the waiting, as WM_QUIT does), until `done` holds; false when it did not
+// within `limit`. A clock thread calls `wake` (a message posted to that queue) at the limit, so a
+// worker that ends without saying so fails its case then, instead of holding it until CTest's
+// timeout. The wait is ordered by the queue: the limit only ends a hang.
+bool awaitOnQueue(const std::function<bool()>& done, const std::function<bool()>& waitOnce,
+                  const std::function<void()>& wake,
+                  std::chrono::milliseconds limit = std::chrono::minutes(2));
 
 }  // namespace pelnatest

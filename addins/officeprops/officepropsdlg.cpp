@@ -4,6 +4,7 @@
 
 #include "addins/officeprops/officepropsids.h"
 #include "platform/mfc/afxwin.h"
+#include "platform/mfc/cfiledialog.h"
 #include "platform/win/message.h"
 
 namespace officeprops {
@@ -29,6 +30,7 @@ CofficepropsDlg::CofficepropsDlg(CWnd* parent) : CDialog(IDD_OFFICEPROPS, parent
 {
     mapCommand(IDC_RELOAD, [this] { loadSelectedFiles(); });
     mapCommand(IDC_CLEAR, [this] { clearFields(); });
+    mapCommand(IDC_ADD_FILES, [this] { OnAddFiles(); });
     mapCommand(ID_DELETE_ROWS, [this] { OnDeleteRows(); });
     mapControlNotify(IDC_FILES, LVN_ITEMCHANGED, [this](NMHDR* header, LRESULT* result) {
         const auto* change = reinterpret_cast<NMLISTVIEW*>(header);
@@ -282,6 +284,17 @@ void CofficepropsDlg::clearFields()
         m_createLists[i].SetCurSel(-1);
         m_lastLists[i].SetCurSel(-1);
     }
+}
+
+void CofficepropsDlg::OnAddFiles()
+{
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
+                       "Officeファイル|*.doc;*.xls;*.ppt|すべてのファイル|*.*||", this);
+    dialog.m_ofn.lpstrTitle = "ファイルの追加";
+    if (dialog.DoModal() != IDOK)
+        return;
+    for (POSITION position = dialog.GetStartPosition(); position;)
+        m_files.addFile(dialog.GetNextPathName(position).GetString());
 }
 
 void CofficepropsDlg::OnDeleteRows()

@@ -27,6 +27,8 @@ public:
     virtual void OnApply();
     virtual void clearFields();
     virtual void OnDeleteRows();
+    // The documents chosen in the file dialog join the list, as dropped ones do.
+    virtual void OnAddFiles();
     // The twelve date fields, the day limited by its month and year.
     PropertyValues readDateFields() const;
 

@@ -16,6 +16,7 @@ constexpr int IDC_LOG = 1003;
 constexpr int IDC_RELOAD = 1004;
 constexpr int IDC_AUTHOR = 1006;
 constexpr int IDC_CLEAR = 1008;
+constexpr int IDC_ADD_FILES = 1010;
 constexpr int IDC_COMPANY = 1015;
 constexpr int IDC_LAST_AUTHOR = 1016;
 constexpr int IDC_LAST_YEAR = 1021;

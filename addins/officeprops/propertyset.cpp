@@ -23,11 +23,11 @@ bool isByteTextType(std::uint32_t base)
     return base == VT_BSTR || base == VT_LPSTR || (base >= 66 && base <= 69);
 }
 
-// Size of one element of a fixed-size type; nullopt for counted or unknown types.
+// Size of one element of a fixed-size type; nullopt for counted, variant or unknown types.
 std::optional<std::uint64_t> fixedSize(std::uint32_t base)
 {
     switch (base) {
-    case VT_EMPTY: case VT_VARIANT: return 0;
+    case VT_EMPTY: return 0;
     case VT_I2: case VT_BOOL: return 2;
     case VT_I4: case VT_R4: return 4;
     case VT_R8: case VT_CY: case VT_DATE: case VT_I8: case VT_FILETIME: return 8;
@@ -36,48 +36,96 @@ std::optional<std::uint64_t> fixedSize(std::uint32_t base)
     }
 }
 
-// Measures one element at the cursor (which it moves past it); nullopt when short.
-std::optional<std::uint64_t> measureElement(PropertyStream& cursor, std::uint32_t base)
+enum class Extent { fits, unsupported, broken };
+
+// Past the zero bytes that bring an element begun at `start` to a multiple of four. Writers
+// differ: some pad a vector's texts and variants as the format describes, others (Office, libgsf)
+// pack them, and then the next element begins there, with a byte other than zero but in rare
+// cases, which measureValue reads packed.
+void passPadding(PropertyStream& cursor, std::uint64_t start, bool padded)
 {
+    const std::size_t padding = static_cast<std::size_t>((4 - (cursor.position() - start) % 4) % 4);
+    if (padded && padding && cursor.zerosAhead(padding))
+        cursor.seek(cursor.position() + padding);
+}
+
+Extent passValue(PropertyStream& cursor, std::uint32_t type, bool padded);
+
+// Moves the cursor past one element of the type (a vector's element when `inVector`).
+Extent passElement(PropertyStream& cursor, std::uint32_t base, bool inVector, bool padded)
+{
+    const std::uint64_t start = cursor.position();
+    if (base == VT_VARIANT) {
+        // The element's own type, then its value: never a variant again.
+        std::uint32_t type = 0;
+        if (!cursor.readU32(type))
+            return Extent::broken;
+        if ((type & ~VT_VECTOR) == VT_VARIANT || !isSupportedType(type))
+            return Extent::unsupported;
+        const Extent inner = passValue(cursor, type, padded);
+        if (inner == Extent::fits && inVector)
+            passPadding(cursor, start, padded);
+        return inner;
+    }
     if (auto size = fixedSize(base)) {
         if (cursor.position() + *size > cursor.size())
-            return std::nullopt;
+            return Extent::broken;
         cursor.seek(cursor.position() + *size);
-        return size;
+        return Extent::fits;
     }
     std::uint32_t count = 0;
     if (!cursor.readU32(count))
-        return std::nullopt;
+        return Extent::broken;
     const std::uint64_t bytes = base == VT_LPWSTR ? std::uint64_t{count} * 2 : count;
     if (cursor.position() + bytes > cursor.size())
-        return std::nullopt;
+        return Extent::broken;
     cursor.seek(cursor.position() + bytes);
-    return bytes + 4;
+    if (inVector)
+        passPadding(cursor, start, padded);
+    return Extent::fits;
 }
 
-// Size of the stored value at the cursor, as its type lays it out.
-std::optional<std::uint64_t> measureValue(PropertyStream cursor, std::uint32_t type)
+// Moves the cursor past a stored value of the type, as its type lays it out.
+Extent passValue(PropertyStream& cursor, std::uint32_t type, bool padded)
 {
     const std::uint32_t base = type & ~VT_VECTOR;
     if (!(type & VT_VECTOR))
-        return measureElement(cursor, base);
+        return passElement(cursor, base, false, padded);
     std::uint32_t count = 0;
     if (!cursor.readU32(count))
-        return std::nullopt;
-    if (base == VT_VARIANT)
-        return 4;
-    std::uint64_t total = 4;
+        return Extent::broken;
     if (auto size = fixedSize(base)) {
-        total += std::uint64_t{count} * *size;
-        return cursor.position() - 4 + total <= cursor.size() ? std::optional(total) : std::nullopt;
+        const std::uint64_t total = std::uint64_t{count} * *size;
+        if (cursor.position() + total > cursor.size())
+            return Extent::broken;
+        cursor.seek(cursor.position() + total);
+        return Extent::fits;
     }
-    for (std::uint32_t i = 0; i < count; ++i) {
-        auto element = measureElement(cursor, base);
-        if (!element)
-            return std::nullopt;
-        total += *element;
+    // Every element takes four bytes at least: a count beyond that cannot be true.
+    if (std::uint64_t{count} * 4 > cursor.size() - cursor.position())
+        return Extent::broken;
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (const Extent element = passElement(cursor, base, true, padded); element != Extent::fits)
+            return element;
+    return Extent::fits;
+}
+
+// The size of the stored value at the cursor. A vector is read with its elements' padding and,
+// where that does not fit, packed.
+Extent measureValue(const PropertyStream& at, std::uint32_t type, std::uint64_t& size)
+{
+    Extent extent = Extent::broken;
+    for (bool padded : {true, false}) {
+        PropertyStream cursor = at.clone();
+        extent = passValue(cursor, type, padded);
+        if (extent == Extent::fits) {
+            size = cursor.position() - at.position();
+            return extent;
+        }
+        if (extent == Extent::unsupported || !(type & VT_VECTOR))
+            return extent;
     }
-    return total;
+    return extent;
 }
 
 void putU32(std::vector<std::uint8_t>& out, std::uint32_t value)
@@ -91,9 +139,9 @@ void putU32(std::vector<std::uint8_t>& out, std::uint32_t value)
 bool isSupportedType(std::uint32_t type)
 {
     const std::uint32_t base = type & ~VT_VECTOR;
-    if ((type & ~VT_VECTOR & 0xFFFF0000u) != 0)
+    if ((base & 0xFFFF0000u) != 0)
         return false;
-    return fixedSize(base).has_value() || isCountedByteType(base) || base == VT_LPWSTR;
+    return fixedSize(base).has_value() || isCountedByteType(base) || base == VT_LPWSTR || base == VT_VARIANT;
 }
 
 PropertyStream::PropertyStream() : shared_(std::make_shared<Shared>()) {}
@@ -114,6 +162,15 @@ bool PropertyStream::read(void* out, std::size_t count)
         std::memcpy(out, bytes.data() + position_, count);
     position_ += count;
     return true;
+}
+
+bool PropertyStream::zerosAhead(std::size_t count) const
+{
+    const auto& bytes = shared_->bytes;
+    if (position_ > bytes.size() || bytes.size() - position_ < count)
+        return false;
+    const auto from = bytes.begin() + static_cast<std::ptrdiff_t>(position_);
+    return std::all_of(from, from + static_cast<std::ptrdiff_t>(count), [](std::uint8_t b) { return b == 0; });
 }
 
 bool PropertyStream::readU16(std::uint16_t& value)
@@ -169,16 +226,19 @@ bool CProperty::set(std::uint32_t id, std::string_view text, std::uint32_t type)
     id_ = id;
     type_ = type;
     value_ = std::move(value);
+    padding_.clear();
     return true;
 }
 
 bool CProperty::set(std::uint32_t id, std::u16string_view text, std::uint32_t type)
 {
-    if (type != VT_LPWSTR || text.size() + 1 > UINT32_MAX / 2)
+    if ((type != VT_LPWSTR && type != VT_LPSTR) || text.size() + 1 > UINT32_MAX / 2)
         return false;
     std::vector<std::uint8_t> value;
-    value.reserve(4 + text.size() + 1);
-    putU32(value, static_cast<std::uint32_t>(text.size() + 1));
+    value.reserve(4 + 2 * (text.size() + 1));
+    // A wide text counts its characters, a text of a UTF-16 section its bytes.
+    const std::uint32_t characters = static_cast<std::uint32_t>(text.size() + 1);
+    putU32(value, type == VT_LPWSTR ? characters : characters * 2);
     for (char16_t c : text) {
         value.push_back(static_cast<std::uint8_t>(c));
         value.push_back(static_cast<std::uint8_t>(c >> 8));
@@ -188,6 +248,7 @@ bool CProperty::set(std::uint32_t id, std::u16string_view text, std::uint32_t ty
     id_ = id;
     type_ = type;
     value_ = std::move(value);
+    padding_.clear();
     return true;
 }
 
@@ -195,12 +256,13 @@ bool CProperty::set(std::uint32_t id, std::span<const std::uint8_t> stored, std:
 {
     if (!isSupportedType(type))
         return false;
-    const auto size = measureValue(PropertyStream({stored.begin(), stored.end()}), type);
-    if (!size || *size != stored.size())
+    std::uint64_t size = 0;
+    if (measureValue(PropertyStream({stored.begin(), stored.end()}), type, size) != Extent::fits || size != stored.size())
         return false;
     id_ = id;
     type_ = type;
     value_ = std::vector<std::uint8_t>(stored.begin(), stored.end());
+    padding_.clear();
     return true;
 }
 
@@ -223,23 +285,31 @@ bool CProperty::writeToStream(PropertyStream& stream) const
     stream.writeU32(type_);
     stream.write(value_->data(), value_->size());
     static const std::uint8_t zeros[4] = {};
-    stream.write(zeros, (4 - value_->size() % 4) % 4);
+    const std::size_t padding = (4 - value_->size() % 4) % 4;
+    stream.write(padding_.size() == padding ? padding_.data() : zeros, padding);
     return true;
 }
 
-bool CProperty::readFromStream(PropertyStream& stream)
+bool CProperty::readFromStream(PropertyStream& stream, std::uint64_t end)
 {
     value_.reset();
+    padding_.clear();
     if (!stream.readU32(type_))
         return false;
     if (!isSupportedType(type_))
         return true;
-    const auto size = measureValue(stream.clone(), type_);
-    if (!size)
+    std::uint64_t size = 0;
+    const Extent extent = measureValue(stream, type_, size);
+    if (extent == Extent::unsupported)
+        return true;
+    if (extent != Extent::fits)
         return false;
-    std::vector<std::uint8_t> value(*size);
+    std::vector<std::uint8_t> value(size);
     if (!stream.read(value.data(), value.size()))
         return false;
+    std::vector<std::uint8_t> padding((4 - size % 4) % 4);
+    if (stream.position() + padding.size() <= end && stream.read(padding.data(), padding.size()))
+        padding_ = std::move(padding);
     value_ = std::move(value);
     return true;
 }
@@ -255,74 +325,96 @@ const CProperty* CPropertySection::get(std::uint32_t id) const
     return const_cast<CPropertySection*>(this)->find(id);
 }
 
-bool CPropertySection::set(std::uint32_t id, std::string_view text, std::uint32_t type)
+template <typename Value>
+bool CPropertySection::setValue(std::uint32_t id, Value value, std::uint32_t type)
 {
-    CProperty value(id, type);
-    if (!value.set(id, text, type))
+    CProperty property(id, type);
+    if (!property.set(id, value, type))
         return false;
     if (CProperty* existing = find(id))
-        *existing = std::move(value);
+        *existing = std::move(property);
     else
-        properties_.push_back(std::move(value));
+        properties_.push_back(std::move(property));
     return true;
+}
+
+bool CPropertySection::set(std::uint32_t id, std::string_view text, std::uint32_t type)
+{
+    return setValue(id, text, type);
+}
+
+bool CPropertySection::set(std::uint32_t id, std::u16string_view text, std::uint32_t type)
+{
+    return setValue(id, text, type);
 }
 
 bool CPropertySection::set(std::uint32_t id, std::span<const std::uint8_t> stored, std::uint32_t type)
 {
-    CProperty value(id, type);
-    if (!value.set(id, stored, type))
-        return false;
-    if (CProperty* existing = find(id))
-        *existing = std::move(value);
-    else
-        properties_.push_back(std::move(value));
-    return true;
+    return setValue(id, stored, type);
 }
 
 void CPropertySection::removeAll()
 {
     properties_.clear();
-    names_.clear();
     name_.clear();
+    dictionary_.clear();
+    dictionaryPlace_.reset();
 }
 
-void CPropertySection::addName(std::string_view name, std::uint32_t id)
+bool CPropertySection::holdsUtf16() const
 {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    names_.emplace(std::move(lower), id);
+    const CProperty* codePage = get(1);
+    std::size_t size = 0;
+    const std::uint8_t* value = codePage && codePage->type() == VT_I2 ? codePage->get(size) : nullptr;
+    return value && size >= 2 && (value[0] | value[1] << 8) == CP_WINUNICODE;
 }
 
-bool CPropertySection::writeToStream(PropertyStream& stream)
+void CPropertySection::writeDictionary(PropertyStream& stream) const
 {
-    if (!find(0))
-        properties_.emplace_back(0, VT_EMPTY);
-    const std::uint64_t start = stream.position();
-    stream.writeU32(0);
-    stream.writeU32(static_cast<std::uint32_t>(properties_.size()));
-    PropertyStream table = stream.clone();
-    stream.seek(start + 8 + 8 * std::uint64_t{properties_.size()});
-    for (const CProperty& property : properties_) {
-        const std::uint64_t offset = stream.position() - start;
-        if (property.id() == 0) {
-            stream.writeU32(static_cast<std::uint32_t>(names_.size() + 1));
-            auto entry = [&stream](std::uint32_t id, const std::string& name) {
-                const std::size_t length = std::min(name.size(), kMaxNameBytes - 1);
-                stream.writeU32(id);
-                stream.writeU32(static_cast<std::uint32_t>(length + 1));
-                stream.write(name.data(), length);
-                const char zero = 0;
-                stream.write(&zero, 1);
-            };
-            entry(0, name_);
-            for (const auto& [name, id] : names_)
-                entry(id, name);
-        } else if (!property.writeToStream(stream)) {
+    if (!dictionaryPlace_) {
+        // A section without one gains the entry of its (empty) name: one character, the
+        // terminator, which in UTF-16 takes two bytes and is padded to four.
+        const std::uint8_t empty[4] = {0, 0, 0, 0};
+        stream.writeU32(1);
+        stream.writeU32(0);
+        stream.writeU32(1);
+        stream.write(empty, holdsUtf16() ? 4 : 1);
+        return;
+    }
+    stream.writeU32(static_cast<std::uint32_t>(dictionary_.size()));
+    for (const DictionaryEntry& entry : dictionary_) {
+        stream.writeU32(entry.id);
+        stream.writeU32(entry.length);
+        stream.write(entry.stored.data(), entry.stored.size());
+    }
+}
+
+bool CPropertySection::writeToStream(PropertyStream& stream) const
+{
+    for (const CProperty& property : properties_)
+        if (!property.hasValue())
             return false;
+    const std::size_t place = std::min(dictionaryPlace_.value_or(properties_.size()), properties_.size());
+    const std::uint64_t start = stream.position();
+    const std::size_t count = properties_.size() + 1;
+    stream.writeU32(0);
+    stream.writeU32(static_cast<std::uint32_t>(count));
+    PropertyStream table = stream.clone();
+    stream.seek(start + 8 + 8 * std::uint64_t{count});
+    static const std::uint8_t zeros[4] = {};
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint64_t offset = stream.position() - start;
+        const bool dictionary = i == place;
+        const CProperty* property = dictionary ? nullptr : &properties_[i < place ? i : i - 1];
+        if (dictionary) {
+            writeDictionary(stream);
+            // The values after it start at a multiple of four; none follows the last.
+            if (i + 1 < count)
+                stream.write(zeros, (4 - (stream.position() - start) % 4) % 4);
+        } else {
+            property->writeToStream(stream);
         }
-        table.writeU32(property.id());
+        table.writeU32(dictionary ? 0 : property->id());
         table.writeU32(static_cast<std::uint32_t>(offset));
     }
     const std::uint64_t end = stream.position();
@@ -332,23 +424,33 @@ bool CPropertySection::writeToStream(PropertyStream& stream)
     return true;
 }
 
-bool CPropertySection::readDictionary(PropertyStream& stream)
+bool CPropertySection::readDictionary(PropertyStream& stream, bool wide)
 {
     std::uint32_t entries = 0;
     if (!stream.readU32(entries))
         return false;
+    // Each entry takes eight bytes at least.
+    if (std::uint64_t{entries} * 8 > stream.size() - std::min(stream.size(), stream.position()))
+        return false;
     for (std::uint32_t i = 0; i < entries; ++i) {
-        std::uint32_t id = 0, length = 0;
-        if (!stream.readU32(id) || !stream.readU32(length) || length > stream.size() - std::min(stream.size(), stream.position()))
+        DictionaryEntry entry;
+        if (!stream.readU32(entry.id) || !stream.readU32(entry.length))
             return false;
-        std::string name(length, '\0');
-        if (!stream.read(name.data(), length))
+        // A UTF-16 name counts its characters and is padded to four bytes; a name of the code
+        // page counts its bytes and is packed.
+        std::uint64_t bytes = wide ? std::uint64_t{entry.length} * 2 : entry.length;
+        if (wide)
+            bytes += (4 - (8 + bytes) % 4) % 4;
+        if (bytes > stream.size() - std::min(stream.size(), stream.position()))
             return false;
-        name.resize(std::min<std::size_t>(std::strlen(name.c_str()), kMaxNameBytes - 1));
-        if (i == 0 && id == 0)
-            name_ = name;
-        else
-            addName(name, id);
+        entry.stored.resize(static_cast<std::size_t>(bytes));
+        if (!stream.read(entry.stored.data(), entry.stored.size()))
+            return false;
+        if (i == 0 && entry.id == 0 && !wide) {
+            const auto end = std::find(entry.stored.begin(), entry.stored.end(), std::uint8_t{0});
+            name_.assign(entry.stored.begin(), entry.stored.begin() + std::min<std::ptrdiff_t>(end - entry.stored.begin(), kMaxNameBytes - 1));
+        }
+        dictionary_.push_back(std::move(entry));
     }
     return true;
 }
@@ -363,19 +465,38 @@ bool CPropertySection::readFromStream(PropertyStream& stream, std::uint64_t sect
     // Each property takes at least its table entry: a larger count cannot be true.
     if (std::uint64_t{count} * 8 > stream.size() - stream.position())
         return false;
-    PropertyStream table = stream.clone();
-    for (std::uint32_t i = 0; i < count; ++i) {
-        std::uint32_t id = 0, offset = 0;
-        if (!table.readU32(id) || !table.readU32(offset))
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> table(count);
+    for (auto& [id, offset] : table)
+        if (!stream.readU32(id) || !stream.readU32(offset))
             return false;
+    // The dictionary's names are UTF-16 where the section's code page says so.
+    bool wide = false;
+    for (const auto& [id, offset] : table) {
+        std::uint32_t type = 0;
+        std::uint16_t codePage = 0;
+        if (id != 1)
+            continue;
         stream.seek(sectionStart + offset);
+        if (stream.readU32(type) && type == VT_I2 && stream.readU16(codePage))
+            wide = codePage == CP_WINUNICODE;
+    }
+    // A value ends, at the latest, where the next one begins or the section ends.
+    std::vector<std::uint64_t> starts = {std::min<std::uint64_t>(sectionStart + size, stream.size())};
+    for (const auto& [id, offset] : table)
+        starts.push_back(sectionStart + offset);
+    std::sort(starts.begin(), starts.end());
+    for (const auto& [id, offset] : table) {
+        stream.seek(sectionStart + offset);
+        const auto next = std::upper_bound(starts.begin(), starts.end(), sectionStart + offset);
         if (id == 0) {
-            if (!readDictionary(stream))
+            // One dictionary a section.
+            if (dictionaryPlace_ || !readDictionary(stream, wide))
                 return false;
+            dictionaryPlace_ = properties_.size();
             continue;
         }
         CProperty property(id, VT_EMPTY);
-        if (!property.readFromStream(stream))
+        if (!property.readFromStream(stream, next == starts.end() ? stream.size() : *next))
             return false;
         properties_.push_back(std::move(property));
     }
@@ -398,7 +519,7 @@ CPropertySection* CPropertySet::getSection(const FormatId& formatId)
     return nullptr;
 }
 
-bool CPropertySet::writeToStream(PropertyStream& stream)
+bool CPropertySet::writeToStream(PropertyStream& stream) const
 {
     stream.writeU16(byteOrder_);
     stream.writeU16(formatVersion_);
@@ -409,7 +530,7 @@ bool CPropertySet::writeToStream(PropertyStream& stream)
         return true;
     PropertyStream table = stream.clone();
     stream.seek(stream.position() + 20 * std::uint64_t{sections_.size()});
-    for (auto& section : sections_) {
+    for (const auto& section : sections_) {
         const std::uint64_t position = stream.position();
         if (!section->writeToStream(stream))
             return false;

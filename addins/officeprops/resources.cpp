@@ -68,6 +68,8 @@ std::vector<pelna::DialogItemTemplate> controls()
     }
     add(WC_BUTTON, "最新情報取得", IDC_RELOAD, CHILD | WS_TABSTOP, 0, 310, 242, 51, 14);
     add(WC_BUTTON, "クリア", IDC_CLEAR, CHILD | WS_TABSTOP, 0, 370, 242, 51, 14);
+    // Documents come from the file dialog as well as from drops.
+    add(WC_BUTTON, "ファイル追加...", IDC_ADD_FILES, CHILD | WS_TABSTOP, 0, 244, 280, 60, 14);
     add(WC_BUTTON, "実行", IDOK, CHILD | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 310, 280, 51, 14);
     add(WC_BUTTON, "閉じる", IDCANCEL, CHILD | WS_TABSTOP, 0, 370, 280, 51, 14);
     return items;

@@ -7,7 +7,7 @@
 #include <gsf/gsf-input-stdio.h>
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
-#include <gsf/gsf-output-stdio.h>
+#include <gsf/gsf-output-memory.h>
 #include <gsf/gsf-utils.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -108,6 +109,73 @@ bool writeEntry(GsfOutfile* parent, const StructuredStorage::Entry& entry)
     return gsf_output_close(child.get()) && ok;
 }
 
+// The compound file of the tree, as bytes.
+bool compoundImage(const StructuredStorage::Entry& root, std::vector<std::uint8_t>& image)
+{
+    GPtr<GsfOutput> sink(gsf_output_memory_new());
+    bool ok = false;
+    {
+        GPtr<GsfOutfile> ole(gsf_outfile_msole_new(sink.get()));
+        ok = ole != nullptr;
+        if (ok) {
+            gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(ole.get()), root.classId.data());
+            for (const auto& child : root.children)
+                ok = ok && writeEntry(ole.get(), child);
+            ok = gsf_output_close(GSF_OUTPUT(ole.get())) && ok;
+        }
+    }
+    // Closing the compound file closes its sink.
+    if (!gsf_output_is_closed(sink.get()))
+        ok = gsf_output_close(sink.get()) && ok;
+    const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.get()));
+    const gsf_off_t size = gsf_output_size(sink.get());
+    if (!ok || size < 0 || (size > 0 && !bytes))
+        return false;
+    image.assign(bytes, bytes + size);
+    return true;
+}
+
+bool writeAll(int fd, const std::vector<std::uint8_t>& bytes)
+{
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t written = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// The new bytes over the original file itself, which keeps its owner, mode and links; should
+// that fail part way, the bytes it held are put back.
+bool writeInPlace(const std::string& path, const std::vector<std::uint8_t>& image, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "ファイルを書き込めません。";
+        return false;
+    }
+    const std::vector<std::uint8_t> previous{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    bool ok = writeAll(fd, image) && ::ftruncate(fd, static_cast<off_t>(image.size())) == 0 && ::fsync(fd) == 0;
+    if (!ok) {
+        error = std::strerror(errno);
+        if (writeAll(fd, previous) && ::ftruncate(fd, static_cast<off_t>(previous.size())) == 0)
+            (void)::fsync(fd);
+    }
+    if (::close(fd) != 0 && ok) {
+        error = std::strerror(errno);
+        ok = false;
+    }
+    return ok;
+}
+
 }  // namespace
 
 bool StructuredStorage::isStorageFile(const std::string& path)
@@ -185,44 +253,36 @@ bool StructuredStorage::commit(std::string& error)
         error = "ファイルが読み取り専用です。";
         return false;
     }
-    std::string temporary = path_ + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        error = std::strerror(errno);
+    std::vector<std::uint8_t> image;
+    if (!compoundImage(root_, image)) {
+        error = "ファイルを書き込めません。";
         return false;
     }
     struct stat original {};
-    if (::stat(path_.c_str(), &original) == 0)
-        fchmod(fd, original.st_mode & 07777);
-    ::close(fd);
-    bool ok = false;
-    {
-        GError* rawError = nullptr;
-        GPtr<GsfOutput> sink(gsf_output_stdio_new(temporary.c_str(), &rawError));
-        std::unique_ptr<GError, ErrorFree> sinkError(rawError);
-        if (sink) {
-            GPtr<GsfOutfile> ole(gsf_outfile_msole_new(sink.get()));
-            ok = ole != nullptr;
-            if (ok) {
-                gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(ole.get()), root_.classId.data());
-                for (const auto& child : root_.children)
-                    ok = ok && writeEntry(ole.get(), child);
-                ok = gsf_output_close(GSF_OUTPUT(ole.get())) && ok;
-            }
-            // Closing the compound file closes its sink.
-            if (!gsf_output_is_closed(sink.get()))
-                ok = gsf_output_close(sink.get()) && ok;
-        }
+    if (::stat(path_.c_str(), &original) != 0) {
+        error = std::strerror(errno);
+        return false;
     }
-    if (ok) {
-        const int sync = ::open(temporary.c_str(), O_RDONLY);
-        if (sync >= 0) {
-            ok = fsync(sync) == 0;
-            ::close(sync);
-        }
+    std::string temporary = path_ + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0)
+        return writeInPlace(path_, image, error);
+    // The new file takes the original's owner and mode. Where it cannot take the owner (a file
+    // of another user that this one may write), the original is written over in place instead.
+    struct stat made {};
+    const bool owned = ::fstat(fd, &made) == 0 &&
+                       ((made.st_uid == original.st_uid && made.st_gid == original.st_gid) ||
+                        ::fchown(fd, original.st_uid, original.st_gid) == 0);
+    if (!owned) {
+        ::close(fd);
+        std::remove(temporary.c_str());
+        return writeInPlace(path_, image, error);
     }
+    bool ok = ::fchmod(fd, original.st_mode & 07777) == 0 && writeAll(fd, image) && ::fsync(fd) == 0;
+    const int failure = errno;
+    ok = ::close(fd) == 0 && ok;
     if (!ok || std::rename(temporary.c_str(), path_.c_str()) != 0) {
-        error = ok ? std::strerror(errno) : "ファイルを書き込めません。";
+        error = std::strerror(ok ? errno : failure);
         std::remove(temporary.c_str());
         return false;
     }

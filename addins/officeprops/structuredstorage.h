@@ -1,9 +1,11 @@
 #pragma once
 // A structured-storage (compound) file held in memory: its tree of storages and streams is
 // read whole through libgsf, so that a broken file is refused before anything is changed.
-// A commit writes the whole tree to a temporary file beside the original and renames it
-// over the original, so that a write that fails half way leaves the original whole; a file
-// opened through a symbolic link is written where the link points, and the link stays.
+// A commit writes the whole tree to a temporary file beside the original, with the original's
+// owner and mode, and renames it over the original, so that a write that fails half way leaves
+// the original whole; where the new file cannot be made or cannot take the owner, the original
+// is written over in place. A file opened through a symbolic link is written where the link
+// points, and the link stays.
 
 #include <array>
 #include <cstdint>

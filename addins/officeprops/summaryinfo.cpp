@@ -1,5 +1,7 @@
 #include "addins/officeprops/summaryinfo.h"
 
+#include <QString>
+
 #include <cstring>
 #include <ctime>
 
@@ -23,9 +25,43 @@ std::string textOf(const CPropertySection* section, std::uint32_t id)
     const std::uint8_t* value = property && property->type() == VT_LPSTR ? property->get(size) : nullptr;
     if (!value)
         return {};
+    if (section->holdsUtf16()) {
+        std::u16string wide;
+        for (std::size_t i = 0; i + 1 < size && (value[i] || value[i + 1]); i += 2)
+            wide.push_back(static_cast<char16_t>(value[i] | value[i + 1] << 8));
+        return QString::fromStdU16String(wide).toStdString();
+    }
     std::string bytes(reinterpret_cast<const char*>(value), strnlen(reinterpret_cast<const char*>(value), size));
     auto utf8 = cp932::toUtf8(bytes);
     return utf8 ? *utf8 : bytes;
+}
+
+// A text set in the section's code page; false when that cannot hold it.
+bool setTextOf(CPropertySection* section, std::uint32_t id, const std::string& text)
+{
+    if (!section)
+        return false;
+    if (section->holdsUtf16())
+        return section->set(id, QString::fromStdString(text).toStdU16String(), VT_LPSTR);
+    auto bytes = cp932::fromUtf8(text);
+    return bytes && section->set(id, *bytes, VT_LPSTR);
+}
+
+// The section of a property set stream, read from the storage; a document without the stream
+// gets a new set holding the section with the code page its texts are written in.
+CPropertySection* sectionOf(const StructuredStorage& storage, const char* streamName, CPropertySet& set,
+                            const FormatId& formatId)
+{
+    const auto* bytes = storage.stream(streamName);
+    if (!bytes) {
+        set.removeAll();
+        CPropertySection& made = set.addSection(formatId);
+        const std::uint8_t codePage[2] = {0xA4, 0x03};  // 932
+        made.set(1, std::span<const std::uint8_t>(codePage, 2), VT_I2);
+        return &made;
+    }
+    PropertyStream stream(*bytes);
+    return set.readFromStream(stream) ? set.getSection(formatId) : nullptr;
 }
 
 }  // namespace
@@ -36,16 +72,8 @@ bool CSummaryInfo::loadFromStorage(const StructuredStorage* storage)
     docSummaryChanged_ = false;
     if (!storage)
         return false;
-    const auto* summaryBytes = storage->stream(kSummaryStreamName);
-    const auto* docBytes = storage->stream(kDocSummaryStreamName);
-    if (!summaryBytes || !docBytes)
-        return false;
-    PropertyStream summaryStream(*summaryBytes);
-    PropertyStream docStream(*docBytes);
-    if (!summarySet_.readFromStream(summaryStream) || !docSummarySet_.readFromStream(docStream))
-        return false;
-    summary_ = summarySet_.getSection(FMTID_SummaryInformation);
-    docSummary_ = docSummarySet_.getSection(FMTID_DocSummaryInformation);
+    summary_ = sectionOf(*storage, kSummaryStreamName, summarySet_, FMTID_SummaryInformation);
+    docSummary_ = sectionOf(*storage, kDocSummaryStreamName, docSummarySet_, FMTID_DocSummaryInformation);
     return summary_ && docSummary_;
 }
 
@@ -87,19 +115,17 @@ FileTime CSummaryInfo::summaryTime(std::uint32_t id) const
 
 bool CSummaryInfo::setSummaryText(std::uint32_t id, const std::string& text)
 {
-    auto bytes = cp932::fromUtf8(text);
-    return summary_ && bytes && summary_->set(id, *bytes, VT_LPSTR);
+    return setTextOf(summary_, id, text);
 }
 
 bool CSummaryInfo::setDocText(std::uint32_t id, const std::string& text)
 {
-    auto bytes = cp932::fromUtf8(text);
-    if (!docSummary_ || !bytes)
+    if (!docSummary_)
         return false;
     if (docText(id) == text)
         return true;
     docSummaryChanged_ = true;
-    return docSummary_->set(id, *bytes, VT_LPSTR);
+    return setTextOf(docSummary_, id, text);
 }
 
 bool CSummaryInfo::setSummaryTime(std::uint32_t id, FileTime time)

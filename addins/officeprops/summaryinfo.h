@@ -1,6 +1,7 @@
 #pragma once
-// The summary and document summary properties of one document. Both streams are read; the
-// document summary stream is written back only when one of its texts changed.
+// The summary and document summary properties of one document. Both streams are read (a stream
+// the document lacks is made when written); the document summary stream is written back only
+// when one of its texts changed.
 
 #include <cstdint>
 #include <string>
@@ -23,7 +24,8 @@ public:
     bool loadFromStorage(const StructuredStorage* storage);
     bool saveToStorage(StructuredStorage* storage, std::string& error);
 
-    // Texts are UTF-8 here and the file's multi-byte code page (932) in the stream.
+    // Texts are UTF-8 here and, in the stream, UTF-16 where the section's code page says so,
+    // else the multi-byte code page 932.
     std::string getTitle() const { return summaryText(2); }
     std::string getSubject() const { return summaryText(3); }
     std::string getAuthor() const { return summaryText(4); }

@@ -1796,6 +1796,76 @@ TEST_F(AcceptanceRun, anUnrelatedBoringLogIsNamedByTheCheckAndFailsTheImageNamin
     EXPECT_FALSE(fs::exists(home / "out" / "unrelated" / "DISK01")) << "the refused image leaves no medium";
 }
 
+// A second boring, BH-2 of its own BED file, with its logs and no data sheet, beside the boring
+// logs 1.40 and 1.50: its data-sheet folder BRG0002 holds nothing to deliver, and the medium read
+// back gives the folder its place, datum and altitude from the boring as the registration did,
+// so that the project read back holds what the written one held and its check finds nothing.
+TEST_F(AcceptanceRun, aBoringWithoutADataSheetReadsBackWithThePlaceItsBedFileGives)
+{
+    for (const auto& [row, bedFixture] : {std::pair<const char*, std::string>{"BORING_140", "V201/BED201.XML"},
+                                          {"BORING_150", "V210/BED210.XML"}}) {
+        SCOPED_TRACE(row);
+        Road road = acceptanceRoad(row);
+        road.files.push_back({BORING_DATA, [fixture = bedFixture](const fs::path& folder) {
+                                  // under a name of its own: the tree shows each boring by the name it was registered from
+                                  const fs::path bed = folder / "second" / "柱状図データ2.xml";
+                                  fs::rename(writeBedFrom(folder / "second", fixture), bed);
+                                  std::string content = readFile(bed);
+                                  for (const auto& [from, to] :
+                                       {std::pair<const char*, const char*>{"<ボーリング名>BH-1<", "<ボーリング名>BH-2<"},
+                                        {"<ボーリング連番>1<", "<ボーリング連番>2<"},
+                                        {"<経度_分>30<", "<経度_分>31<"},
+                                        {"<緯度_分>30<", "<緯度_分>32<"},
+                                        {"<孔口標高>12.50<", "<孔口標高>15.25<"}}) {
+                                      const std::string was = cp932::fromUtf8(from).value_or("");
+                                      const std::size_t at = content.find(was);
+                                      EXPECT_NE(at, std::string::npos) << from;
+                                      if (at != std::string::npos)
+                                          content.replace(at, was.size(), cp932::fromUtf8(to).value_or(""));
+                                  }
+                                  pelnatest::writeFile(bed, content);
+                                  return bed;
+                              }});
+        road.files.push_back({BORING_LOG_FOLDER, [](const fs::path& folder) {
+                                  return writeDeliverablePdf(folder / "second" / "柱状図2.pdf");
+                              }});
+        road.files.push_back({BORING_DRA_FOLDER, [](const fs::path& folder) {
+                                  return writeDrawingNamed(folder / "second", "簡略柱状図2.P21", "site2.tif");
+                              }});
+        road.fill = [fill = road.fill](RoadTest& walker) {
+            ASSERT_NO_FATAL_FAILURE(fill(walker));
+            const std::vector<IPelna*> beds = walker.all(BORING_BED);
+            const std::vector<IPelna*> logs = walker.all(BORING_LOG);
+            const std::vector<IPelna*> drawings = walker.all(BORING_DRA);
+            ASSERT_EQ(beds.size(), 2u);
+            // the files registered last, which the first boring's relations list before them
+            ASSERT_FALSE(logs.empty());
+            ASSERT_FALSE(drawings.empty());
+            ASSERT_EQ(logs.back()->getName(), "柱状図2.pdf");
+            ASSERT_EQ(drawings.back()->getName(), "簡略柱状図2.P21");
+            IPelna* second = beds.back();
+            EXPECT_EQ(recordOf(second).getData("ボーリング名"), "BH-2");
+            editAll(walker, second,
+                    {{"掘進長", "20.00"}, {"柱状図区分", "土質"}, {"ボーリング交換用データ作成ソフトウェア名", "柱状図ソフト"}});
+            relateTo(second, drawings.back());
+            relateTo(second, logs.back());
+            walker.edit(logs.back(), "電子柱状図作成ソフトウェア名", "柱状図ソフト");
+            walker.edit(drawings.back(), "電子簡略柱状図作成ソフトウェア名", "作図ソフト");
+            // The registration gave BH-2's folder its place from the BED file.
+            IPelna* folder = nullptr;
+            for (IPelna* each : walker.all(DATASHEET_FOLDER))
+                if (each->getName() == "BRG0002")
+                    folder = each;
+            ASSERT_NE(folder, nullptr);
+            EXPECT_EQ(recordOf(folder).getData("緯度_分"), "32");
+            EXPECT_EQ(recordOf(folder).getData("標高"), "15.25");
+        };
+        road.imageFiles.insert({"DISK01/BORING/DATA/BED0002.XML", "DISK01/BORING/LOG/BRG0002.PDF",
+                                "DISK01/BORING/DRA/BRG0002.P21", "DISK01/BORING/DRA/BRG0002.TIF"});
+        walkTheRoad(road);
+    }
+}
+
 // Where no file manager opens the image's folder, the image's one closing message says so and
 // where the image lies; what the desktop's opener printed of its search goes nowhere.
 TEST_F(AcceptanceRun, anImageWhoseFolderNoFileManagerOpensSaysWhereItLiesInItsOneMessage)

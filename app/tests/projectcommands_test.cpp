@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -65,6 +64,7 @@
 #include "framework/panes/treelistctrl.h"
 #include "framework/panes/recentfileregister.h"
 #include "framework/panes/treeobserver.h"
+#include "framework/tests/progresswait.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/ccontrolbar.h"
 #include "platform/mfc/cdialog.h"
@@ -892,10 +892,7 @@ TEST_F(ProjectCommandsTest, aProjectAfterAClosedOneShowsItsResultsInItsOwnBar)
         pelna::ScriptedMessageBox answers;
         pelna::mfc::ModalDriverScope checking([&](CDialog& shown) {
             if (auto* progress = dynamic_cast<veltro::ProgressDlg*>(&shown)) {
-                const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-                while (!progress->isDone() && std::chrono::steady_clock::now() < limit)
-                    apptest::settle();
-                EXPECT_TRUE(progress->isDone());
+                EXPECT_TRUE(pelnatest::workerReportedItsEnd(*progress, pelnatest::QueueLoop::qtEvents));
                 shown.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
             } else {
                 shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);

@@ -2,7 +2,6 @@
 #include "roadfixture.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,6 +24,7 @@
 #include "framework/panes/progressdlg.h"
 #include "framework/panes/treelistctrl.h"
 #include "framework/panes/treeobserver.h"
+#include "framework/tests/progresswait.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cfiledialog.h"
 #include "platform/text/cp932.h"
@@ -65,8 +65,7 @@ std::string logWithoutOriginalNames(const fs::path& file)
 // until something arrives: each message for this thread wakes it, the worker's end among them.
 void finishProgress(veltro::ProgressDlg& progress)
 {
-    while (!progress.isDone())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_TRUE(pelnatest::workerReportedItsEnd(progress, pelnatest::QueueLoop::qtEvents));
     // What the worker posted before it said it was done (the check's end row) arrives before OK
     // is pressed, as the window's own loop delivers it while the user reads the dialog.
     pelna::pumpMessages();

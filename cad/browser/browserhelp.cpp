@@ -1,6 +1,6 @@
 #include "cad/browser/browserhelp.h"
 
-#include "cad/browser/pathfunctions.h"
+#include "framework/kernel/helpfiles.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/module.h"
 
@@ -18,9 +18,7 @@ std::string HelpFilePath() {
 
 bool ShowHelp(HWND owner, UINT) {
   const std::string file = HelpFilePath();
-  const std::string text = PathExists(file.c_str()) ? "ヘルプファイルを開けません。この環境にはヘルプビューアがありません。\n" + file
-                                                    : file + "\nにヘルプファイルがありません。";
-  ::MessageBox(owner, text.c_str(), nullptr, MB_OK | MB_ICONINFORMATION);
+  ::MessageBox(owner, veltro::helpNotShownText(file, file).c_str(), nullptr, MB_OK | MB_ICONINFORMATION);
   return false;
 }
 

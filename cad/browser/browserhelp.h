@@ -1,7 +1,7 @@
 #pragma once
 // Help by context number. The application's help file is the program's own name with ".hlp" in
 // its folder; this library ships none, and this machine has no viewer for such files, so asking
-// for help says which of the two stops it.
+// for help says both, as every help button of the program does.
 
 #include <string>
 

@@ -61,8 +61,11 @@ int CCadCheck::run() {
   settings.m_strInfoFile = temporaryName();
   settings.m_drawings = m_drawings;
   if (settings.m_strInfoFile.empty() || settings.DoModal() != IDOK) return CANCELLED;
-  // The editor is a Windows program: it cannot be started on this machine.
-  ::MessageBox(nullptr, "G-Krilを起動できませんでした。", nullptr, MB_OK | MB_ICONINFORMATION);
+  // The editor is a program of another platform: it cannot be started on this machine.
+  ::MessageBox(nullptr,
+               "G-Krilを起動できませんでした。CAD製図基準検査を行うCADエディタ（G-Kril）は別のプラットフォームの"
+               "プログラムで、このシステムにはありません。",
+               nullptr, MB_OK | MB_ICONINFORMATION);
   std::error_code ignored;
   std::filesystem::remove(settings.m_strInfoFile, ignored);
   return NOT_STARTED;

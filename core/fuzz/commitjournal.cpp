@@ -16,8 +16,8 @@
 
 namespace {
 
-// The output folder of each input, inside a folder of this process that goes with it; the input
-// can reach nothing outside it.
+// The output folder of each input, and the user's data folder, inside a folder of this process that
+// goes with it; the input can reach nothing outside it.
 class JournalSandbox {
 public:
     JournalSandbox()
@@ -26,6 +26,8 @@ public:
         if (::mkdtemp(pattern.data()) == nullptr)
             std::abort();
         m_folder = pattern;
+        // The recovery looks for the run's record in the user's data folder: this one's.
+        ::setenv("XDG_DATA_HOME", (m_folder / "data").c_str(), 1);
     }
     ~JournalSandbox()
     {

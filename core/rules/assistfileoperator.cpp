@@ -19,6 +19,7 @@
 #include "core/rules/iassistfilereader.h"
 #include "core/rules/illegalassistfileversion.h"
 #include "core/rules/imagefilenames.h"
+#include "core/rules/imagerunrecord.h"
 #include "core/rules/ipelnasequenceoperator.h"
 #include "core/rules/rulesfactory.h"
 #include "core/runtime/formatstring.h"
@@ -31,6 +32,7 @@
 #include "interfaces/xmlshim/xcsxmlerror.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/win/path.h"
 
 namespace brisco {
 
@@ -52,6 +54,8 @@ namespace {
 
 constexpr const char* FILE_VERSION = "4.0";
 constexpr const char* ASSIST_FILE_PATH = "ASSISTFILEPATH";
+// Beside the project while it is saved.
+constexpr const char* SAVING = ".saving";
 constexpr unsigned MSG_OPEN_FAILED = 61233;
 
 CommonMasterManager* assistCommonMasters(unsigned productId)
@@ -72,8 +76,8 @@ unsigned assistTypeId(const std::string& text)
 
 std::string throughLinks(const std::string& path)
 {
-    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
-    return real ? std::string(real.get()) : path;
+    const std::string real = pelna::path::resolved(path);
+    return real.empty() ? path : real;
 }
 
 // Makes the temporary file of a save, empty, with the project's mode before anything is written
@@ -184,6 +188,11 @@ bool AssistFileOperator::checkAssistFileVersion()
 
 bool AssistFileOperator::initRead(const std::string& path)
 {
+    // What a killed save left beside the project: the project file itself is whole.
+    const std::string killedSave = throughLinks(path) + SAVING;
+    struct stat left {};
+    if (::lstat(killedSave.c_str(), &left) == 0 && S_ISREG(left.st_mode))
+        ::unlink(killedSave.c_str());
     open(path);
     return checkAssistFileVersion() && initPelnaTypeMaster();
 }
@@ -307,7 +316,7 @@ bool AssistFileOperator::createAssistFile(const std::string& path)
         holder->setCharCode(1);
         // A link is written through to its file, which keeps its mode.
         const std::string target = throughLinks(path);
-        const std::string temporary = target + ".saving";
+        const std::string temporary = target + SAVING;
         if (!prepareTemporary(temporary, target) || !holder->save(temporary, true)) {
             std::remove(temporary.c_str());
             return false;
@@ -317,9 +326,27 @@ bool AssistFileOperator::createAssistFile(const std::string& path)
             return false;
         }
         setAssistFilePath(path);
+        // The file holds where the project's files are now.
+        ImageRunRecord::forgetSaved(target);
         return true;
     } catch (...) {
         return false;
+    }
+}
+
+std::string AssistFileOperator::assistFilePath()
+{
+    try {
+        IMaster* master = productMaster(MT_ASSISTFILE);
+        if (master == nullptr)
+            return {};
+        CommonMasterOperator entries(master, false);
+        std::vector<MasterData> found;
+        if (!entries.initData() || entries.getData(found, ASSIST_FILE_PATH, "") == 0)
+            return {};
+        return found.front().getParam(CommonMasterOperator::PRT_DATA).toString();
+    } catch (const PelnaCoreException&) {
+        return {};
     }
 }
 

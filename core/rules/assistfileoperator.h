@@ -50,6 +50,8 @@ public:
 
     // Removes the temporary entries of the project-file master, creating that master when missing.
     static bool initAssistFileVoz();
+    // The file the open project was opened from or last saved to; "" for a project never saved.
+    static std::string assistFilePath();
 
 protected:
     virtual bool setAssistFilePath(const std::string& path);

@@ -1,15 +1,12 @@
 #include "core/rules/commitjournal.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <set>
 
+#include "core/rules/wholefile.h"
 #include "platform/win/path.h"
 
 namespace brisco {
@@ -17,25 +14,13 @@ namespace brisco {
 namespace {
 
 constexpr const char* JOURNAL_HEAD = "pelna image commit 1";
-// Paths may hold any byte but NUL: each field ends with one.
-constexpr char FIELD_END = '\0';
+// Far beyond the journal of the largest project: a file larger is none of ours.
+constexpr std::size_t JOURNAL_LIMIT = std::size_t{1} << 30;
 
 bool standsAt(const std::string& path)
 {
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0;
-}
-
-bool syncEntry(const std::string& path, int flags)
-{
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    return synced;
 }
 
 // A path relative to the folder, that stays in it: no empty, "." or ".." part.
@@ -106,55 +91,28 @@ CommitJournal CommitJournal::under(const std::string& root) const
 
 bool CommitJournal::write(const std::string& file) const
 {
-    std::string text = std::string(JOURNAL_HEAD) + FIELD_END;
-    const auto field = [&text](const std::string& value) { text.append(value).push_back(FIELD_END); };
+    std::string text;
+    wholefile::addField(text, JOURNAL_HEAD);
     for (const Step& step : steps) {
-        field(step.makeFolder ? "D" : "R");
-        field(step.from);
-        field(step.to);
+        wholefile::addField(text, step.makeFolder ? "D" : "R");
+        wholefile::addField(text, step.from);
+        wholefile::addField(text, step.to);
     }
-    field("K");
-    field(keptFolder);
+    wholefile::addField(text, "K");
+    wholefile::addField(text, keptFolder);
     for (const auto& [registered, now] : kept) {
-        field(registered);
-        field(now);
+        wholefile::addField(text, registered);
+        wholefile::addField(text, now);
     }
-    const std::string writing = file + ".new";
-    const int fd = ::open(writing.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            break;
-        done += static_cast<std::size_t>(wrote);
-    }
-    const bool whole = done == text.size() && ::fsync(fd) == 0;
-    const int error = errno;
-    ::close(fd);
-    if (!whole || ::rename(writing.c_str(), file.c_str()) != 0) {
-        const int failed = whole ? errno : error;
-        ::unlink(writing.c_str());
-        errno = failed;
-        return false;
-    }
-    return syncEntry(pelna::path::parent(file), O_RDONLY | O_DIRECTORY);
+    return wholefile::write(file, text);
 }
 
 bool CommitJournal::read(const std::string& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open())
-        return false;
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text;
     std::vector<std::string> fields;
-    std::size_t at = 0;
-    for (std::size_t end; (end = text.find(FIELD_END, at)) != std::string::npos; at = end + 1)
-        fields.push_back(text.substr(at, end - at));
-    if (at != text.size() || fields.empty() || fields.front() != JOURNAL_HEAD)
+    if (!wholefile::read(file, JOURNAL_LIMIT, text) || !wholefile::fields(text, fields) || fields.empty() ||
+        fields.front() != JOURNAL_HEAD)
         return false;
     steps.clear();
     kept.clear();
@@ -180,20 +138,35 @@ bool CommitJournal::read(const std::string& file)
     return true;
 }
 
-bool CommitJournal::undo(const std::string& root) const
+CommitJournal::Undone CommitJournal::undo(const std::string& root) const
 {
-    bool whole = true;
+    Undone undone;
     for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
         if (!noLinkOnTheWay(root, step->to) || (!step->makeFolder && !noLinkOnTheWay(root, step->from))) {
-            whole = false;
+            undone.whole = false;
             continue;
         }
-        if (step->makeFolder)
+        if (step->makeFolder) {
             ::rmdir(step->to.c_str());
-        else if (!standsAt(step->from) && standsAt(step->to) && ::rename(step->to.c_str(), step->from.c_str()) != 0)
-            whole = false;
+        } else if (!standsAt(step->from) && standsAt(step->to)) {
+            undone.renamed = true;
+            if (::rename(step->to.c_str(), step->from.c_str()) != 0)
+                undone.whole = false;
+        }
     }
-    return whole;
+    return undone;
+}
+
+CommitJournal::Moves CommitJournal::keptWithin(const std::string& root) const
+{
+    Moves within;
+    for (const auto& move : kept) {
+        std::string relative = move.second;
+        struct stat status {};
+        if (stripRoot(root, relative) && noLinkOnTheWay(root, move.second) && ::lstat(move.second.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+            within.push_back(move);
+    }
+    return within;
 }
 
 void CommitJournal::syncFolders() const
@@ -205,7 +178,7 @@ void CommitJournal::syncFolders() const
             folders.insert(pelna::path::parent(step.from));
     }
     for (const std::string& folder : folders)
-        syncEntry(folder, O_RDONLY | O_DIRECTORY);
+        wholefile::syncFolder(folder);
 }
 
 }  // namespace brisco

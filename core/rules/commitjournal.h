@@ -39,8 +39,17 @@ public:
     bool read(const std::string& file);
     // Takes back what of the steps was done, last first: a rename was done when its source is gone
     // and its target stands, a folder made goes again when it is empty. A path through a link
-    // below `root` is not followed. False when a rename could not be taken back.
-    bool undo(const std::string& root) const;
+    // below `root` is not followed.
+    struct Undone {
+        // Every rename done was taken back.
+        bool whole = true;
+        // A rename had been done: the output folder was not as the earlier image left it.
+        bool renamed = false;
+    };
+    Undone undo(const std::string& root) const;
+    // The moves of the kept files whose place is a file reached through no link below `root`:
+    // a journal found in the output folder points no record outside it.
+    Moves keptWithin(const std::string& root) const;
     // Syncs the folders the steps changed, so that the renames reach the disk before the end mark.
     void syncFolders() const;
 };

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <map>
 
+#include "core/masters/filepathoperator.h"
 #include "core/rules/mediumfiles.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -99,7 +100,9 @@ bool repoint(const std::vector<std::pair<std::string, std::string>>& moved)
             auto& file = dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE));
             const auto found = to.find(file.getPath());
             if (found != to.end() && found->second != found->first) {
-                file.setPath(found->second);
+                // The record's elements that hold the path go with it: the project file writes them.
+                if (!FilePathOperator().setPath(object, found->second))
+                    file.setPath(found->second);
                 changed = true;
             }
         }

@@ -15,6 +15,7 @@
 #include "core/masters/pelnatypemasteroperator.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
+#include "core/rules/assistfileoperator.h"
 #include "core/rules/checkermasters.h"
 #include "core/rules/earlierimage.h"
 #include "core/rules/iimagecreater.h"
@@ -166,7 +167,8 @@ bool ImageCopier::finish()
         return false;
     const bool replace = m_info && m_info->replaceEarlierImage;
     // Without the agreement to replace, a project's file is moved only where the new image takes its name.
-    const bool committed = m_staging->commit(replace, earlierimage::projectFiles(), m_delivered);
+    const bool committed =
+        m_staging->commit(replace, earlierimage::projectFiles(), m_delivered, AssistFileOperator::assistFilePath());
     if (!committed) {
         m_image.noteFailure(m_staging->failure());
         return false;

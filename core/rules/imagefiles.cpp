@@ -1,6 +1,8 @@
 #include "core/rules/imagefiles.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "platform/win/error.h"
 #include "platform/win/files.h"
 #include "platform/win/messagebox.h"
+#include "platform/win/path.h"
 
 namespace brisco::imagefiles {
 
@@ -129,6 +132,23 @@ int ask(const char* templ, const std::string& argument, unsigned extraFlags)
     std::string text;
     formatString(text, templ, argument.c_str());
     return MessageBox(nullptr, text.c_str(), CAPTION, MB_ABORTRETRYIGNORE | MB_ICONWARNING | extraFlags);
+}
+
+void removeTemporaryFiles(const std::string& folder)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return;
+    while (dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.rfind("XQN", 0) != 0)
+            continue;
+        const std::string file = pelna::path::join(folder, name);
+        struct stat status {};
+        if (::lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid())
+            ::unlink(file.c_str());
+    }
+    ::closedir(dir);
 }
 
 }  // namespace brisco::imagefiles

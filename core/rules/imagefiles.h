@@ -28,6 +28,9 @@ bool fileCopy(const std::string& source, const std::string& target);
 // Gives a file the mode a file newly made by the user gets (0666 less the umask): a copy of a
 // private temporary file would otherwise keep its owner-only mode.
 bool giveOrdinaryMode(const std::string& path);
+// Removes the image's temporary files from `folder`: the user's own files there whose names begin
+// with "XQN" (links are passed over).
+void removeTemporaryFiles(const std::string& folder);
 // The folder of a path up to its last separator.
 std::string folderOf(const std::string& path);
 // Abort, retry or ignore; the text is the template filled with `argument`.

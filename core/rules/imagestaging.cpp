@@ -1,6 +1,5 @@
 #include "core/rules/imagestaging.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -14,10 +13,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <string>
 #include <string_view>
 
 #include "core/rules/earlierimage.h"
+#include "core/rules/imagerunrecord.h"
+#include "core/rules/wholefile.h"
 #include "core/runtime/formatstring.h"
 #include "platform/win/path.h"
 
@@ -26,22 +28,6 @@ namespace brisco {
 namespace path = pelna::path;
 
 namespace {
-
-// The entries of a folder, without "." and "..".
-std::vector<std::string> entriesOf(const std::string& folder)
-{
-    std::vector<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (dirent* entry = ::readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..")
-                names.push_back(name);
-        }
-        ::closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // A real folder: a link to one is an entry like a file.
 bool isFolder(const struct stat& status)
@@ -55,9 +41,8 @@ bool standing(const std::string& path)
     return ::lstat(path.c_str(), &status) == 0;
 }
 
-// A run's folder is made from this pattern (mkdtemp); its name before the X's marks a run's folder.
-constexpr std::string_view STAGING_PATTERN = ".pelna-image-XXXXXX";
-constexpr std::string_view STAGING_PREFIX = STAGING_PATTERN.substr(0, STAGING_PATTERN.size() - 6);
+// A run's folder: this and six letters drawn at random.
+constexpr std::string_view STAGING_PREFIX = ".pelna-image-";
 // In a run's folder: its journal, the mark that its media are in place, and the earlier media.
 constexpr const char* JOURNAL_NAME = "commit.journal";
 constexpr const char* PLACED_MARK = "commit.placed";
@@ -79,12 +64,7 @@ bool syncedMark(const std::string& mark)
         return false;
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
-    const int folder = ::open(pelna::path::parent(mark).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        return false;
-    const bool listed = ::fsync(folder) == 0;
-    ::close(folder);
-    return synced && listed;
+    return wholefile::syncFolder(pelna::path::parent(mark)) && synced;
 }
 
 // Whether the two files hold the same bytes.
@@ -180,6 +160,10 @@ ImageStaging::~ImageStaging()
     std::error_code ignored;
     if (!m_folder.empty())
         std::filesystem::remove_all(m_folder, ignored);
+    // A run that stopped before its commit moved anything leaves no record of itself: its folder
+    // gone first, so that no folder of a run is left that the next start does not know of.
+    if (!m_record.empty())
+        ::unlink(m_record.c_str());
     if (m_lock >= 0)
         ::close(m_lock);
     // An output folder this run made for an image that never reached it goes too.
@@ -211,7 +195,13 @@ ImageStaging::Recovery ImageStaging::recoverKilledRuns(const std::string& output
     bool undone = false;
     bool finished = false;
     std::vector<std::string> keptFolders;
-    for (const std::string& name : entriesOf(outputFolder)) {
+    const auto records = ImageRunRecord::of(outputFolder);
+    const auto recordOf = [&records](const std::string& name) {
+        const auto found = std::find_if(records.begin(), records.end(),
+                                        [&name](const auto& record) { return record.second.stagingName == name; });
+        return found == records.end() ? nullptr : &*found;
+    };
+    for (const std::string& name : wholefile::namesIn(outputFolder)) {
         if (name.rfind(STAGING_PREFIX, 0) != 0)
             continue;
         const std::string folder = path::join(outputFolder, name);
@@ -226,6 +216,7 @@ ImageStaging::Recovery ImageStaging::recoverKilledRuns(const std::string& output
             ::close(lock);
             continue;
         }
+        const auto* record = recordOf(name);
         const std::string journalFile = path::join(folder, JOURNAL_NAME);
         CommitJournal written;
         const bool journalled = standing(journalFile);
@@ -242,13 +233,29 @@ ImageStaging::Recovery ImageStaging::recoverKilledRuns(const std::string& output
             const CommitJournal journal = written.under(outputFolder);
             if (standing(path::join(folder, PLACED_MARK))) {
                 finished = true;
-                recovery.moved.insert(recovery.moved.end(), journal.kept.begin(), journal.kept.end());
+                // The record in the user's data folder knows every new place; a journal found in
+                // the output folder only those it leads to through no link.
+                CommitJournal::Moves moved = journal.keptWithin(outputFolder);
+                if (record != nullptr) {
+                    ImageRunRecord placed = record->second;
+                    placed.markPlaced();
+                    moved.clear();
+                    for (const ImageRunRecord::Move& move : placed.moves)
+                        moved.emplace_back(move.registered, move.now);
+                    if (placed.projectFile.empty() || placed.moves.empty())
+                        ::unlink(record->first.c_str());
+                    else
+                        placed.rewrite(record->first);
+                }
+                recovery.moved.insert(recovery.moved.end(), moved.begin(), moved.end());
                 if (!journal.keptFolder.empty())
                     keptFolders.push_back(journal.keptFolder);
-            } else if (journal.undo(outputFolder)) {
-                undone = true;
+            } else if (const CommitJournal::Undone taken = journal.undo(outputFolder); taken.whole) {
+                undone = undone || taken.renamed;
+                if (record != nullptr)
+                    ::unlink(record->first.c_str());
             } else {
-                // What stands aside stays, with its journal, for the next try.
+                // What stands aside stays, with its journal and its record, for the next try.
                 if (!recovery.text.empty())
                     recovery.text += "\n";
                 recovery.text += notUndone(folder);
@@ -257,6 +264,9 @@ ImageStaging::Recovery ImageStaging::recoverKilledRuns(const std::string& output
             }
             // Gone first: a folder half removed is never taken for a journal's run.
             ::unlink(journalFile.c_str());
+        } else if (record != nullptr && !record->second.placed) {
+            // Killed before its journal: nothing of the commit was done.
+            ::unlink(record->first.c_str());
         }
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
@@ -274,6 +284,35 @@ ImageStaging::Recovery ImageStaging::recoverKilledRuns(const std::string& output
     for (const std::string& folder : keptFolders)
         recovery.text += "\n" + keptFilesText(folder);
     return recovery;
+}
+
+std::string ImageStaging::recoverKnownRuns()
+{
+    std::string text;
+    std::set<std::string> recovered;
+    for (const auto& [file, record] : ImageRunRecord::all()) {
+        struct stat status {};
+        const std::string staging = path::join(record.outputFolder, record.stagingName);
+        if (::lstat(staging.c_str(), &status) != 0 || !isFolder(status) || !recovered.insert(record.outputFolder).second)
+            continue;
+        const std::string said = recoverKilledRuns(record.outputFolder).text;
+        if (said.empty())
+            continue;
+        std::string where;
+        formatString(where, "出力先フォルダ〔%s〕：\n", record.outputFolder.c_str());
+        text += (text.empty() ? "" : "\n\n") + where + said;
+    }
+    // What no run and no project needs any more: a commit that never began, a project gone, a
+    // record a kill left half written.
+    ImageRunRecord::removeBroken();
+    for (const auto& [file, record] : ImageRunRecord::all()) {
+        struct stat project {};
+        const bool left = standing(path::join(record.outputFolder, record.stagingName));
+        if ((!record.placed && !left) ||
+            (record.placed && (record.moves.empty() || ::stat(record.projectFile.c_str(), &project) != 0)))
+            ::unlink(file.c_str());
+    }
+    return text;
 }
 
 const std::string& ImageStaging::folder()
@@ -297,18 +336,40 @@ const std::string& ImageStaging::folder()
     } else {
         m_recovered = recoverKilledRuns(m_output);
     }
-    std::string pattern = path::join(m_output, STAGING_PATTERN);
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        fail(m_output, errno);
-        return m_folder;
+    // The user's data folder knows of the run before its folder is made: a start after a kill
+    // clears what the run left wherever the output folder is.
+    m_run.outputFolder = std::filesystem::absolute(m_output).string();
+    std::string made;
+    std::random_device random;
+    while (made.empty()) {
+        constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        m_run.stagingName = STAGING_PREFIX;
+        for (int i = 0; i < 6; ++i)
+            m_run.stagingName += letters[std::uniform_int_distribution<std::size_t>(0, letters.size() - 1)(random)];
+        m_record = m_run.create();
+        if (m_record.empty()) {
+            fail(ImageRunRecord::folder(), errno);
+            return m_folder;
+        }
+        const std::string candidate = path::join(m_output, m_run.stagingName);
+        if (::mkdir(candidate.c_str(), 0700) == 0) {
+            made = candidate;
+            break;
+        }
+        const int error = errno;
+        ::unlink(std::exchange(m_record, std::string()).c_str());
+        if (error != EEXIST) {
+            fail(m_output, error);
+            return m_folder;
+        }
     }
-    m_lock = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    m_lock = ::open(made.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_lock < 0 || ::flock(m_lock, LOCK_EX) != 0) {
         fail(m_output, errno);
-        ::rmdir(pattern.c_str());
+        ::rmdir(made.c_str());
         return m_folder;
     }
-    m_folder = pattern;
+    m_folder = made;
     return m_folder;
 }
 
@@ -326,8 +387,56 @@ std::string ImageStaging::shownName(const std::string& staged) const
     return staged;
 }
 
-void ImageStaging::keep(const std::string& file, const std::vector<std::string>& registered, CommitJournal& journal)
+bool ImageStaging::folderThroughAside(const std::string& folder)
 {
+    if (folder.empty() || folder == "/")
+        return false;
+    if (const auto known = m_throughAside.find(folder); known != m_throughAside.end())
+        return known->second;
+    struct stat status {};
+    const bool through = (::stat(folder.c_str(), &status) == 0 && m_aside.count({status.st_dev, status.st_ino}) != 0) ||
+                         folderThroughAside(path::parent(folder));
+    m_throughAside.emplace(folder, through);
+    return through;
+}
+
+bool ImageStaging::throughAside(const std::string& file)
+{
+    if (folderThroughAside(path::parent(file)))
+        return true;
+    struct stat link {};
+    if (::lstat(file.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return false;
+    const std::string target = path::resolved(file);
+    return !target.empty() && folderThroughAside(path::parent(target));
+}
+
+std::vector<std::string> ImageStaging::leadingThrough(const std::vector<std::string>& registered, std::string& otherwise)
+{
+    std::vector<std::string> through;
+    for (const std::string& name : registered) {
+        if (throughAside(name))
+            through.push_back(name);
+        else if (otherwise.empty())
+            otherwise = name;
+    }
+    return through;
+}
+
+void ImageStaging::keep(const std::string& file, const Kept::value_type& own, CommitJournal& journal)
+{
+    m_found.insert(own.first);
+    const std::vector<std::string>& registered = own.second;
+    // A path that does not lead through the earlier media still reaches the file afterwards.
+    std::string otherwise;
+    const std::vector<std::string> through = leadingThrough(registered, otherwise);
+    if (through.empty())
+        return;
+    if (!otherwise.empty()) {
+        for (const std::string& name : through)
+            m_respelled.emplace_back(name, otherwise);
+        return;
+    }
     // Delivered unchanged, the file is found in the new medium and need not stand beside it.
     for (const std::string& name : registered) {
         const auto copy = m_delivered->find(name);
@@ -362,9 +471,29 @@ void ImageStaging::keep(const std::string& file, const std::vector<std::string>&
         journal.kept.emplace_back(name, target);
 }
 
+void ImageStaging::keepLinked(const Kept& kept)
+{
+    for (const auto& [identity, registered] : kept) {
+        if (m_found.count(identity) != 0)
+            continue;
+        std::string reached;
+        const std::vector<std::string> through = leadingThrough(registered, reached);
+        if (through.empty())
+            continue;
+        if (reached.empty()) {
+            const std::string target = path::resolved(through.front());
+            if (target.empty() || throughAside(target))
+                continue;
+            reached = target;
+        }
+        for (const std::string& name : through)
+            m_respelled.emplace_back(name, reached);
+    }
+}
+
 void ImageStaging::keepFrom(const std::string& folder, const Kept& kept, CommitJournal& journal)
 {
-    for (const std::string& name : entriesOf(folder)) {
+    for (const std::string& name : wholefile::namesIn(folder)) {
         const std::string entry = path::join(folder, name);
         struct stat status {};
         if (::lstat(entry.c_str(), &status) != 0)
@@ -374,13 +503,13 @@ void ImageStaging::keepFrom(const std::string& folder, const Kept& kept, CommitJ
             continue;
         }
         if (const auto own = kept.find({status.st_dev, status.st_ino}); own != kept.end())
-            keep(entry, own->second, journal);
+            keep(entry, *own, journal);
     }
 }
 
 bool ImageStaging::carry(const std::string& from, const std::string& into, const Kept& kept, CommitJournal& journal)
 {
-    for (const std::string& name : entriesOf(from)) {
+    for (const std::string& name : wholefile::namesIn(from)) {
         const std::string entry = path::join(from, name);
         const std::string target = path::join(into, name);
         struct stat old {};
@@ -397,7 +526,7 @@ bool ImageStaging::carry(const std::string& from, const std::string& into, const
             if (!carry(entry, target, kept, journal))
                 return false;
         } else if (const auto own = kept.find({old.st_dev, old.st_ino}); !isFolder(old) && own != kept.end()) {
-            keep(entry, own->second, journal);
+            keep(entry, *own, journal);
         } else if (isFolder(old) != isFolder(written)) {
             // What is to stay has no place left in the new medium.
             return fail(shownName(entry), EEXIST);
@@ -409,14 +538,32 @@ bool ImageStaging::carry(const std::string& from, const std::string& into, const
 bool ImageStaging::plan(bool replaceEarlier, const Kept& kept, CommitJournal& journal)
 {
     m_planned.clear();
+    m_aside.clear();
+    m_throughAside.clear();
+    m_found.clear();
+    m_respelled.clear();
     const std::string aside = path::join(m_folder, EARLIER_ASIDE);
     if (::mkdir(aside.c_str(), 0700) != 0 && errno != EEXIST)
         return fail(m_output, errno);
+    // What goes aside is known before a path is asked whether it leads through it.
+    const auto goesAside = [this](const std::string& medium) {
+        struct stat status {};
+        if (::stat(medium.c_str(), &status) == 0)
+            m_aside.insert({status.st_dev, status.st_ino});
+    };
+    for (const std::string& name : wholefile::namesIn(m_folder)) {
+        if (earlierimage::isMediaFolderName(name))
+            goesAside(path::join(m_output, name));
+    }
+    if (replaceEarlier) {
+        for (const std::string& medium : earlierimage::mediaFolders(m_output))
+            goesAside(medium);
+    }
     // The project's files leave the earlier media first, the earlier media go aside, the new ones
     // take their place.
     std::vector<CommitJournal::Step> placing;
     std::set<std::string> names;
-    for (const std::string& name : entriesOf(m_folder)) {
+    for (const std::string& name : wholefile::namesIn(m_folder)) {
         if (!earlierimage::isMediaFolderName(name))
             continue;
         const std::string staged = path::join(m_folder, name);
@@ -442,6 +589,9 @@ bool ImageStaging::plan(bool replaceEarlier, const Kept& kept, CommitJournal& jo
             keepFrom(medium, kept, journal);
             placing.push_back({false, medium, path::join(aside, name)});
         }
+        // What the earlier media held goes with them; a file they only reached through a link
+        // stays where the link led.
+        keepLinked(kept);
     }
     journal.steps.insert(journal.steps.end(), placing.begin(), placing.end());
     return true;
@@ -450,20 +600,22 @@ bool ImageStaging::plan(bool replaceEarlier, const Kept& kept, CommitJournal& jo
 bool ImageStaging::takeBack(const CommitJournal& journal, const std::string& where, int error)
 {
     fail(where, error);
-    if (journal.undo(m_output)) {
+    if (journal.undo(m_output).whole) {
         ::unlink(path::join(m_folder, JOURNAL_NAME).c_str());
         return false;
     }
-    // Left with its journal for the next run's recovery, which says where the earlier media are.
+    // Left with its journal and its record for the next recovery, which says where the earlier
+    // media are.
     m_failure += "\n" + notUndone(m_folder);
     ::close(m_lock);
     m_lock = -1;
     m_folder.clear();
+    m_record.clear();
     return false;
 }
 
 bool ImageStaging::commit(bool replaceEarlier, const std::set<std::string>& keptFiles,
-                          const std::map<std::string, std::string>& delivered)
+                          const std::map<std::string, std::string>& delivered, const std::string& projectFile)
 {
     m_delivered = &delivered;
     if (m_folder.empty()) {
@@ -475,11 +627,23 @@ bool ImageStaging::commit(bool replaceEarlier, const std::set<std::string>& kept
     CommitJournal journal;
     if (!plan(replaceEarlier, kept, journal))
         return false;
-    const std::string journalFile = path::join(m_folder, JOURNAL_NAME);
-    reached("journal");
     CommitJournal written = journal;
     if (!written.relativeTo(m_output))
         return fail(m_output, EINVAL);
+    CommitJournal::Moves moves = journal.kept;
+    moves.insert(moves.end(), m_respelled.begin(), m_respelled.end());
+    ImageRunRecord record = m_run;
+    if (!projectFile.empty()) {
+        const std::string real = path::resolved(projectFile);
+        record.projectFile = real.empty() ? projectFile : real;
+    }
+    for (const auto& [registered, now] : moves)
+        record.moves.push_back({registered, now});
+    reached("record");
+    if (!record.rewrite(m_record))
+        return fail(m_record, errno);
+    const std::string journalFile = path::join(m_folder, JOURNAL_NAME);
+    reached("journal");
     if (!written.write(journalFile))
         return fail(m_output, errno);
     for (const CommitJournal::Step& step : journal.steps) {
@@ -494,10 +658,24 @@ bool ImageStaging::commit(bool replaceEarlier, const std::set<std::string>& kept
     if (!syncedMark(path::join(m_folder, PLACED_MARK)))
         return takeBack(journal, m_output, errno);
     m_placed = true;
-    m_kept.kept = journal.kept;
+    m_kept.kept = moves;
     m_kept.keptFolder = journal.keptFolder;
+    reached("marked");
+    record.markPlaced();
+    const std::string marked = std::exchange(m_record, std::string());
+    // Without a project file the places are the open project's alone; without a move there are none.
+    if (record.projectFile.empty() || record.moves.empty()) {
+        ::unlink(marked.c_str());
+    } else if (!record.rewrite(marked)) {
+        // The run's folder stays with its journal: the next recovery marks the record.
+        ::close(m_lock);
+        m_lock = -1;
+        m_folder.clear();
+        return true;
+    }
     reached("clean");
     ::unlink(journalFile.c_str());
+    reached("sweep");
     std::error_code ignored;
     std::filesystem::remove_all(m_folder, ignored);
     m_folder.clear();

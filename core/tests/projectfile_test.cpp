@@ -267,6 +267,30 @@ TEST_F(ProjectFile, ASaveKeepsTheModeAndTheLinkOfTheFileAndRemovesWhatAKilledSav
     EXPECT_FALSE(fs::exists(project + ".saving"));
 }
 
+// What a killed save left beside the project goes with the next open of the project, as with its
+// next save; a folder of that name is no save's and stays.
+TEST_F(ProjectFile, TheNextOpenOrSaveRemovesWhatAKilledSaveLeft)
+{
+    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
+    const std::string left = project + ".saving";
+    for (const bool opening : {true, false}) {
+        SCOPED_TRACE(opening ? "opened" : "saved");
+        writeFile(left, "<pelnadata");
+        if (opening) {
+            AssistFileOperator reader(PRODUCT);
+            ASSERT_TRUE(reader.initRead(project));
+            ASSERT_TRUE(reader.readAssistFile());
+        } else {
+            ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
+        }
+        EXPECT_FALSE(fs::exists(left));
+    }
+    fs::create_directory(left);
+    AssistFileOperator reader(PRODUCT);
+    ASSERT_TRUE(reader.initRead(project));
+    EXPECT_TRUE(fs::is_directory(left));
+}
+
 // A save of a private project killed at any moment: the project stays whole and private, and no
 // file beside it is readable by others while it saves or after the kill.
 TEST_F(ProjectFile, ASaveKilledAtAnyMomentLeavesThePrivateProjectWholeAndNothingReadableByOthers)

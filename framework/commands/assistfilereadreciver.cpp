@@ -10,6 +10,7 @@
 #include "core/masters/mastertype.h"
 #include "core/rules/assistfileoperator.h"
 #include "core/rules/illegalassistfileversion.h"
+#include "core/rules/imagerunrecord.h"
 #include "core/runtime/managerfetch.h"
 #include "framework/commands/projectfilerequests.h"
 #include "framework/kernel/commandparameter.h"
@@ -198,9 +199,17 @@ bool AssistFileReadReciver::readInto(brisco::AssistFileOperator& reader, const s
         return false;
     registerRecentProjectFile(getParameter());
     showProjectFileTitle(path);
+    // An image of this project that moved its files and was not saved after: its records find
+    // them where the image put them, and the project is to be saved.
+    bool repointed = false;
+    const std::string moved = brisco::ImageRunRecord::applyTo(path, repointed);
+    if (repointed)
+        getManagerAs<CommandUtils>()->modified(true);
     if (HWND main = mainwindow::handle())
         ::SendMessage(main, WM_USER, REFRESH, 0);
     wait.reset();
+    if (!moved.empty())
+        frameworkMessageBox(moved, MB_OK | MB_ICONINFORMATION);
     return Reciver::action();
 }
 

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/rules/earlierimage.h"
+#include "core/rules/imagefiles.h"
 #include "core/rules/imageoperator.h"
 #include "core/rules/imagestaging.h"
 #include "core/runtime/formatstring.h"
@@ -25,7 +26,6 @@
 #include "framework/kernel/waitdlgfactory.h"
 #include "framework/panes/progressdlg.h"
 #include "framework/panes/resultexport.h"
-#include "platform/win/files.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/message.h"
 #include "platform/win/module.h"
@@ -270,19 +270,7 @@ bool ImageCreateReciver::saveReportFile(brisco::ImageResultList& outputList, std
 
 void ImageCreateReciver::deleteTempFiles(std::string folder)
 {
-    const std::string pattern = folder + "/*.*";
-    WIN32_FIND_DATA found{};
-    HANDLE search = FindFirstFile(pattern.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return;
-    do {
-        const std::string name = found.cFileName;
-        if (name == "." || name == ".." || (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            continue;
-        if (name.rfind("XQN", 0) == 0)
-            DeleteFile((folder + "/" + name).c_str());
-    } while (FindNextFile(search, &found));
-    FindClose(search);
+    brisco::imagefiles::removeTemporaryFiles(folder);
 }
 
 ImageCreateCommand::ImageCreateCommand(COMMAND_TYPE type) : ICommand(type) {}

@@ -7,6 +7,9 @@
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/imaster.h"
 #include "core/masters/mastertype.h"
+#include "core/rules/imagefiles.h"
+#include "core/rules/imageoperator.h"
+#include "core/rules/imagestaging.h"
 #include "core/runtime/coremain.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
@@ -49,6 +52,10 @@ int StartingController::OnCommand(unsigned id, void* extra)
 
 bool StartingController::onStarting(void* extra)
 {
+    if (!m_recovered) {
+        m_recovered = true;
+        recoverKilledImages();
+    }
     const std::string line = extra ? static_cast<const char*>(extra) : "";
     if (!line.empty()) {
         CommandUtils* utils = getCommandUtils();
@@ -76,6 +83,18 @@ bool StartingController::onStarting(void* extra)
         return true;
     HWND main = mainwindow::handle();
     return main && ::SendMessage(main, WM_USER, guide.chosenCommand(), 0) != 0;
+}
+
+void StartingController::recoverKilledImages()
+{
+    const std::string said = brisco::ImageStaging::recoverKnownRuns();
+    // One program runs per user: no image of its own is being written now.
+    try {
+        brisco::imagefiles::removeTemporaryFiles(brisco::ImageOperator(getProductID()).getTempPath());
+    } catch (const brisco::PelnaCoreException&) {
+    }
+    if (!said.empty())
+        frameworkMessageBox(said, MB_OK | MB_ICONINFORMATION);
 }
 
 bool StartingController::isShowDialog()

@@ -16,6 +16,7 @@
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/helpfiles.h"
 #include "framework/kernel/mainwindow.h"
 #include "framework/kernel/observer.h"
 #include "framework/kernel/productkey.h"
@@ -138,11 +139,10 @@ bool HelpOpenReciver::action()
         const std::string* path = getFirstParameter<std::string>(getParameter(), "Path");
         const std::string file = path ? *path : std::string();
         HINSTANCE result = ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOW);
-        if (reinterpret_cast<INT_PTR>(result) <= 32) {
-            std::string text;
-            brisco::MsgLoader(frameworkModule()).loadMsg(61312, text, file, "", "", "");
-            frameworkMessageBox(text, MB_OK);
-        }
+        // No program here opens the other platform's compiled help: say why rather than only that
+        // the file is missing.
+        if (reinterpret_cast<INT_PTR>(result) <= 32)
+            frameworkMessageBox(helpNotShownText(file, file), MB_OK);
         return true;
     } catch (...) {
         frameworkMessageBox(loadFrameworkString(61313), MB_OK);

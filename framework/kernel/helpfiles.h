@@ -10,9 +10,9 @@ namespace veltro {
 // HELP/<product>/<name> below the application folder.
 std::string helpFilePath(unsigned productId, const std::string& name);
 
-// What a help button shows instead of a topic of the file: that the master set has no help files
-// or, where one was put in place, that it cannot be shown here; then the topic's place
-// ("file::page").
+// What a help button or menu shows instead of a topic of the file: that the master set has no help
+// files and that nothing here shows help of the file's format (where one was put in place by hand,
+// the latter first); then the topic's place ("file::page").
 std::string helpNotShownText(const std::string& file, const std::string& place);
 
 }  // namespace veltro

@@ -11,6 +11,7 @@
 #include "interfaces/modinfo/cversionview.h"
 #include "kernelfixture.h"
 #include "platform/mfc/cdialog.h"
+#include "platform/win/scriptedmessagebox.h"
 #include "testreset/nowindows.h"
 
 namespace {
@@ -88,6 +89,20 @@ TEST_F(AppReceiversTest, theVersionBoxShowsTheProductOfTheMachineKey)
     EXPECT_EQ(shown[1], "Pelnaアシスト");
     EXPECT_FALSE(shown[2].empty());
     EXPECT_EQ(shown[3], "/opt/pelna/version.dat");
+}
+
+// ヘルプ > ヘルプ names why no help opens, as every help button does: the master set has no help
+// files, and nothing here shows the other platform's compiled help.
+TEST_F(AppReceiversTest, theHelpCommandSaysWhyNoHelpOpens)
+{
+    pelna::ScriptedMessageBox boxes;
+    auto* bag = new veltro::CommandParameter({fwtest::PRODUCT, 25278, 0});
+    bag->setParameter("Path", new std::string("/opt/pelna/HELP/1009/help.chm"), nullptr);
+    EXPECT_TRUE(run(25278, bag));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text,
+              "ヘルプを表示できません。ヘルプファイルはマスタセットに含まれていません。また、この環境には"
+              "HTMLヘルプ（.chm）形式のヘルプを表示するビューアがありません。\n/opt/pelna/HELP/1009/help.chm");
 }
 
 TEST_F(AppReceiversTest, theApplicationCommandsAreBuiltIn)

@@ -31,6 +31,7 @@
 #include "framework/panes/datacheckresultobserver.h"
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/progressdlg.h"
+#include "framework/tests/progresswait.h"
 #include "framework/tests/testids.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cdialog.h"
@@ -419,17 +420,14 @@ std::string DataCheckResultTest::checkFromTheMenu(int& dialogs)
         auto* progress = dynamic_cast<veltro::ProgressDlg*>(&dialog);
         ASSERT_NE(progress, nullptr);
         // The worker's end is a message on this thread's queue as well.
-        MSG queued;
-        while (!progress->isDone() && ::GetMessage(&queued, nullptr, 0, 0))
-            ::DispatchMessage(&queued);
+        EXPECT_TRUE(pelnatest::workerReportedItsEnd(*progress));
         dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
     });
     EXPECT_TRUE(controllers()->OnCmdMsg(24877, CODE_COMMAND, nullptr, nullptr));
     // The end row is posted by the worker.
-    MSG queued;
-    while (!(rows() != 0 && row(rows() - 1).find("データチェックの終了") != std::string::npos) &&
-           ::GetMessage(&queued, nullptr, 0, 0))
-        ::DispatchMessage(&queued);
+    EXPECT_TRUE(pelnatest::arrivedOnQueue(
+        [&] { return rows() != 0 && row(rows() - 1).find("データチェックの終了") != std::string::npos; },
+        "the check's end row"));
     return caption;
 }
 

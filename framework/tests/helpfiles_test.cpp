@@ -11,8 +11,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The help buttons name why no help opens: the master set has no help files; a help file put in
-// place by hand still has nothing here to show it.
+// The help buttons and menu name why no help opens: the master set has no help files, and nothing
+// here shows help of their format; a help file put in place by hand still has nothing to show it.
 TEST(HelpNotShownText, saysWhyNoHelpOpensThenNamesTheTopic)
 {
     char pattern[] = "/tmp/fwhelp-XXXXXX";
@@ -27,14 +27,19 @@ TEST(HelpNotShownText, saysWhyNoHelpOpensThenNamesTheTopic)
         std::string place;
         std::string text;
     };
+    const std::string absent = "ヘルプを表示できません。ヘルプファイルはマスタセットに含まれていません。また、この環境には";
     const Case cases[] = {
         {missing, missing + "::kiso.htm",
-         "ヘルプを表示できません。ヘルプファイルはマスタセットに含まれていません。\n" + missing + "::kiso.htm"},
-        {missing, missing, "ヘルプを表示できません。ヘルプファイルはマスタセットに含まれていません。\n" + missing},
+         absent + "HTMLヘルプ（.chm）形式のヘルプを表示するビューアがありません。\n" + missing + "::kiso.htm"},
+        {missing, missing, absent + "HTMLヘルプ（.chm）形式のヘルプを表示するビューアがありません。\n" + missing},
         {(folder / "folder.chm").string(), (folder / "folder.chm").string(),
-         "ヘルプを表示できません。ヘルプファイルはマスタセットに含まれていません。\n" + (folder / "folder.chm").string()},
+         absent + "HTMLヘルプ（.chm）形式のヘルプを表示するビューアがありません。\n" + (folder / "folder.chm").string()},
+        {(folder / "GtCore.HLP").string(), (folder / "GtCore.HLP").string(),
+         absent + "Windowsヘルプ（.hlp）形式のヘルプを表示するビューアがありません。\n" + (folder / "GtCore.HLP").string()},
         {present, present + "::/p.htm",
-         "ヘルプを表示できません。この環境にはヘルプファイルを表示するビューアがありません。\n" + present + "::/p.htm"},
+         "ヘルプを表示できません。この環境にはHTMLヘルプ（.chm）形式のヘルプを表示するビューアがありません"
+         "（ヘルプファイルはマスタセットに含まれていません）。\n" +
+             present + "::/p.htm"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(veltro::helpNotShownText(c.file, c.place), c.text) << c.place;

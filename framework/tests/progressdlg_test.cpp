@@ -14,6 +14,7 @@
 #include "framework/kernel/threadbase.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/panes/progressdlg.h"
+#include "framework/tests/progresswait.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cstring.h"
 #include "platform/win/kernel.h"
@@ -201,3 +202,55 @@ TEST(ProgressDlg, theEventLoopClosesACancelledDialog)
 }
 
 }  // namespace
+
+// Ends without reporting its end, as a worker that returns early by mistake does.
+class SilentWorker : public veltro::ThreadBase {
+public:
+    ~SilentWorker() override { stopAndWait(); }
+    unsigned ThreadFunc() override
+    {
+        waitStart();
+        ended = true;
+        return 0;
+    }
+    std::string KillThreadMessage() override { return std::string(); }
+
+    std::atomic<bool> ended{false};
+};
+
+// A test waiting on the queue for a worker's end fails in time, saying what it waited for, when
+// the worker ended without saying so; one that reports its end is seen at once, on either loop.
+TEST(ProgressDlg, aTestsWaitForAWorkerThatEndsWithoutReportingFailsAtItsLimitAndSaysWhy)
+{
+    pelna::ResourceModuleScope resources(veltro::frameworkModule());
+    {
+        SilentWorker worker;
+        veltro::ProgressDlg dialog(nullptr);
+        dialog.setThread(&worker);
+        ::testing::AssertionResult waited = ::testing::AssertionSuccess();
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+            ASSERT_TRUE(pelnatest::awaitUntil([&] { return worker.ended.load(); }));
+            waited = pelnatest::workerReportedItsEnd(dialog, pelnatest::QueueLoop::windowMessages,
+                                                     std::chrono::milliseconds(300));
+            shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+        dialog.DoModal();
+        EXPECT_FALSE(waited);
+        EXPECT_NE(std::string(waited.message()).find("waited 300 ms in vain for the progress dialog's worker"),
+                  std::string::npos)
+            << waited.message();
+    }
+    for (pelnatest::QueueLoop loop : {pelnatest::QueueLoop::windowMessages, pelnatest::QueueLoop::qtEvents}) {
+        TwoStepWorker worker;
+        worker.release = true;
+        veltro::ProgressDlg dialog(nullptr);
+        dialog.setThread(&worker);
+        bool ended = false;
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+            ended = pelnatest::workerReportedItsEnd(dialog, loop);
+            shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+        dialog.DoModal();
+        EXPECT_TRUE(ended) << (loop == pelnatest::QueueLoop::qtEvents ? "Qt's loop" : "the window messages");
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Delivery names of the folder of other files: the folder's and the management file's names
-// from the guideline; an other file keeps its own name, in capitals.
+// from the guideline; an other file is delivered under the name its record's file-name item
+// holds (which the user may type), in capitals, and under its own name while that is empty.
 
 #include <string>
 

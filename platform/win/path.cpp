@@ -1,5 +1,7 @@
 #include "platform/win/path.h"
 
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace pelna::path {
@@ -70,6 +72,11 @@ std::string fromWindows(std::string_view name) {
     if (c == '\\') c = separator;
   }
   return out;
+}
+
+std::string resolved(const std::string& path) {
+  const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+  return real ? std::string(real.get()) : std::string();
 }
 
 std::string inside(std::string_view folder, std::string_view relative) {

@@ -28,6 +28,10 @@ bool isAbsolute(std::string_view path);
 // A name written with '\\' separators (management files, project files) in native form.
 std::string fromWindows(std::string_view name);
 
+// The absolute path of what `path` names with every link, "." and ".." resolved; "" when it names
+// nothing.
+std::string resolved(const std::string& path);
+
 // `relative` (with '/' or '\\' separators) below `folder`, or "" when it would leave the folder:
 // an absolute name, or ".." reaching above it. "." and empty components are dropped.
 std::string inside(std::string_view folder, std::string_view relative);

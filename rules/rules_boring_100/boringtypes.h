@@ -34,6 +34,9 @@ inline constexpr unsigned ALTITUDE = 1012;
 
 inline constexpr unsigned CHECK_RESULT_COMMAND = 32793;
 
+// A boring's own comment, repeated, in its record from guideline 1.20 on.
+inline constexpr const char* BORING_COMMENT = "ボーリングコメント";
+
 // The attributes of a BED file's, log's or drawing's entry in the project file that name its
 // place among its folder's children and the type of that folder, when that is not its kind's but
 // one of the BORING folder's own. The image drops them: BORING.XML's DTD knows no such

@@ -165,20 +165,24 @@ bool storeGroup(brisco::PelnaXmlData& data, const XcsXmlNode& group, bool overwr
     return true;
 }
 
+void keepNoneWithout(brisco::PelnaXmlData& data, const XcsXmlNode& record, const char* element)
+{
+    for (XcsXmlNode child = record.getFirstChild(); !child.isNull(); child = child.getNextSibling())
+        if (child.getNodeType() == XcsXmlNode::ELEMENT_NODE && sameName(child.getValue(), element))
+            return;
+    std::list<std::string> held;
+    data.getData(element, held);
+    if (!held.empty() && std::all_of(held.begin(), held.end(), [](const std::string& text) { return text.empty(); }))
+        data.setData(element, std::list<std::string>{});
+}
+
 void keepNoComments(brisco::PelnaXmlData& management, const XcsXmlNode& node)
 {
     XcsXmlNode section = node;
     while (!section.isNull() && !sameName(section.getValue(), "BORING"))
         section = section.getParentNode();
-    if (section.isNull())
-        return;
-    for (XcsXmlNode child = section.getFirstChild(); !child.isNull(); child = child.getNextSibling())
-        if (child.getNodeType() == XcsXmlNode::ELEMENT_NODE && sameName(child.getValue(), "コメント"))
-            return;
-    std::list<std::string> held;
-    management.getData("コメント", held);
-    if (std::all_of(held.begin(), held.end(), [](const std::string& text) { return text.empty(); }))
-        management.setData("コメント", std::list<std::string>{});
+    if (!section.isNull())
+        keepNoneWithout(management, section, "コメント");
 }
 
 }  // namespace rules_boring_100::sectionread

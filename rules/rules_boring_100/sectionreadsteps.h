@@ -31,6 +31,9 @@ brisco::IPelna* firstOfType(brisco::HierarchyManager* hierarchy, unsigned typeId
 bool registerReadFile(brisco::IPelna* folder, const std::string& path, unsigned& objectId);
 // Relates the file to its boring with command 32772 inside the running read.
 bool relateFile(unsigned boringId, unsigned fileId);
+// A record read from `record`, which holds no `element`, is left without any: the values of that
+// repeated element a new record holds, all empty, are taken away. Values with a text are kept.
+void keepNoneWithout(brisco::PelnaXmlData& data, const XcsXmlNode& record, const char* element);
 // A section of a management record without general comments ("コメント" under "BORING") leaves
 // the record without any: the comments a new record holds, all empty, are taken away. Comments
 // with a text are kept.

@@ -89,6 +89,7 @@ bool AssistFileReader::setBoringFileData(unsigned& objectId, XcsXmlNode& node)
     // next boring, the comments or "unreg", wherever the save placed them.
     if (!readBoringElements(schema, *data, objectId, node.getFirstChild()))
         return false;
+    keepNoneWithout(*data, node, BORING_COMMENT);
     node = node.getNextSibling();
     return true;
 }

@@ -134,6 +134,7 @@ bool AssistFileReader::setBoringFileData(unsigned& objectId, XcsXmlNode& node)
     brisco::SchemaMasterOperator schema(data->getSchemaMaster(), false);
     if (!schema.initData())
         return false;
+    sectionread::keepNoneWithout(*data, node, BORING_COMMENT);
     if (node.getFirstChild().isNull()) {
         node = node.getNextSibling();
         return true;

@@ -20,6 +20,7 @@ bool AssistFileReader::setBoringFileData(unsigned& objectId, XcsXmlNode& node)
     if (!schema.initData())
         return false;
     setNodeValues(node.getFirstChild(), data, true, true);
+    sectionread::keepNoneWithout(*data, node, BORING_COMMENT);
     XcsXmlNode child = node.getFirstChild();
     while (!child.isNull()) {
         if (sectionread::sameName(child.getValue(), "電子柱状図")) {

@@ -19,6 +19,7 @@
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_boring_100/folderwalkreader.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
+#include "rules/rules_boring_140/commondata.h"
 #include "rules/rules_boring_140/nodevalues.h"
 
 namespace rules_boring_140 {
@@ -80,6 +81,7 @@ bool ImageReader::setBoringFileData(std::string xmlPath, unsigned& objectId, Xcs
     if (!schema.initData())
         return false;
     setNodeValues(node.getFirstChild(), data, true, true);
+    fillDataSheetFolders(boring);
     for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
         if (child.getNodeType() != XcsXmlNode::ELEMENT_NODE)
             continue;

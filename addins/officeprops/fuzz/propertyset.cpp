@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "addins/officeprops/compounddirectory.h"
@@ -28,12 +29,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     officeprops::CPropertySet set;
     if (!set.readFromStream(stream))
         return 0;
-    officeprops::CPropertySection* section = set.getSection(officeprops::FMTID_SummaryInformation);
-    if (section) {
+    // The texts the editor sets: the author of a summary, the company of a document summary.
+    const std::pair<const officeprops::FormatId*, std::uint32_t> edits[] = {
+        {&officeprops::FMTID_SummaryInformation, 4}, {&officeprops::FMTID_DocSummaryInformation, 15}};
+    for (const auto& [formatId, id] : edits) {
+        officeprops::CPropertySection* section = set.getSection(*formatId);
+        if (!section)
+            continue;
         std::size_t length = 0;
         for (const auto& property : section->properties())
             property.get(length);
-        section->set(4, "author", officeprops::VT_LPSTR);
+        for (const auto& entry : section->dictionary())
+            length += entry.stored.size();
+        section->set(id, "text", officeprops::VT_LPSTR);
     }
     officeprops::PropertyStream out;
     if (set.writeToStream(out)) {

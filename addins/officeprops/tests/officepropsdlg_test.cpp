@@ -17,6 +17,7 @@
 #include "addins/officeprops/officepropsids.h"
 #include "addins/officeprops/tests/compoundfixture.h"
 #include "platform/mfc/ccombobox.h"
+#include "platform/mfc/cfiledialog.h"
 #include "platform/mfc/cedit.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/dropfiles.h"
@@ -369,6 +370,68 @@ TEST_F(OfficePropsDialog, typedCompanyManagerAndCategoryAreWrittenIntoTheDocumen
         EXPECT_EQ(test::libgsfMetadata(file(name))["dc:creator"], "旧作成者") << name;
     }
     EXPECT_EQ(texts(answers.shown()).back(), "プロパティを設定しました。");
+}
+
+}  // namespace
+}  // namespace officeprops
+
+namespace officeprops {
+namespace {
+
+// ファイル追加... opens a file dialog of several files whose choice joins the list as a drop does:
+// a document listed already is not listed twice.
+TEST_F(OfficePropsDialog, theFileDialogAddsTheChosenDocumentsAsADropDoes)
+{
+    test::writeDocument(file("REPORT.doc"), "doc");
+    test::writeDocument(file("BOOK.xls"), "xls");
+    test::writeDocument(file("SLIDES.ppt"), "ppt");
+    pelna::ScriptedMessageBox answers;
+    std::string title;
+    std::vector<std::pair<std::string, std::string>> filters;
+    runDialog([&](CofficepropsDlg& dialog) {
+        dialog.files().addFile(file("BOOK.xls"));
+        pelna::mfc::ModalDriverScope chooser([&](CDialog& shown) {
+            auto& files = static_cast<CFileDialog&>(shown);
+            title = files.m_ofn.lpstrTitle ? files.m_ofn.lpstrTitle : "";
+            EXPECT_TRUE(files.m_ofn.Flags & OFN_ALLOWMULTISELECT);
+            files.selectPaths({file("REPORT.doc"), file("BOOK.xls"), file("SLIDES.ppt")});
+            shown.EndDialog(IDOK);
+        });
+        click(dialog, IDC_ADD_FILES);
+        EXPECT_EQ(column(dialog.files(), CListCtrlFiles::PATH),
+                  (std::vector<std::string>{file("BOOK.xls"), file("REPORT.doc"), file("SLIDES.ppt")}));
+        EXPECT_EQ(column(dialog.files(), CListCtrlFiles::NAME), (std::vector<std::string>{"BOOK.xls", "REPORT.doc", "SLIDES.ppt"}));
+        // Chosen again, nothing is added.
+        click(dialog, IDC_ADD_FILES);
+        EXPECT_EQ(dialog.files().GetItemCount(), 3);
+    });
+    EXPECT_EQ(title, "ファイルの追加");
+    EXPECT_EQ(answers.shown().size(), 0u);
+}
+
+// A workbook holding only the summary information shows its properties, writable; the document
+// summary stream it lacks is made when the company is written.
+TEST_F(OfficePropsDialog, aWorkbookWithoutItsDocumentSummaryShowsItsTitleAndTakesACompany)
+{
+    auto streams = test::officePropertyStreams("xls");
+    streams.erase(kDocSummaryStreamName);
+    test::writeDocument(file("BOOK.xls"), "xls", streams);
+    pelna::ScriptedMessageBox answers({IDYES});
+    runDialog([&](CofficepropsDlg& dialog) {
+        dialog.files().addFile(file("BOOK.xls"));
+        selectAll(dialog);
+        EXPECT_EQ(text(dialog, IDC_TITLE), "旧題");
+        EXPECT_EQ(text(dialog, IDC_COMPANY), "");
+        EXPECT_FALSE(readOnly(dialog, IDC_COMPANY));
+        dialog.SetDlgItemText(IDC_COMPANY, "株式会社測量");
+        setDate(dialog, IDC_CREATE_YEAR, IDC_CREATE_LISTS, {2004, 4, 1, 10, 0, 0});
+        setDate(dialog, IDC_LAST_YEAR, IDC_LAST_LISTS, {2004, 5, 2, 11, 30, 15});
+        click(dialog, IDOK);
+        EXPECT_EQ(dialog.log().GetItemCount(), 1);
+    });
+    EXPECT_EQ(texts(answers.shown()).back(), "プロパティを設定しました。");
+    EXPECT_EQ(test::libgsfMetadata(file("BOOK.xls"), kDocSummaryStreamName)["dc:publisher"], "株式会社測量");
+    EXPECT_EQ(test::libgsfMetadata(file("BOOK.xls"))["dc:title"], "旧題");
 }
 
 }  // namespace

@@ -505,7 +505,10 @@ TEST_F(GuideWindow, CommandButtonsSendTheirStepsToTheMainWindow)
     // The help button says why no help opens and names the help page.
     click(*rowOf(1000).help);
     ASSERT_EQ(boxes.shown().size(), 2u);
-    EXPECT_EQ(boxes.shown()[1].text.rfind("ヘルプを表示できません。ヘルプファイルはマスタセットに含まれていません。\n", 0), 0u)
+    EXPECT_EQ(boxes.shown()[1].text.rfind("ヘルプを表示できません。ヘルプファイルはマスタセットに含まれていません。また、"
+                                          "この環境にはHTMLヘルプ（.chm）形式のヘルプを表示するビューアがありません。\n",
+                                          0),
+              0u)
         << boxes.shown()[1].text;
     EXPECT_NE(boxes.shown()[1].text.find("/HELP/1009/help.chm::/p.htm"), std::string::npos) << boxes.shown()[1].text;
     EXPECT_EQ(guideFrame()->helpWindow(), nullptr);

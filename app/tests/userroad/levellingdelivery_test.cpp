@@ -18,6 +18,7 @@
 #include "programfixture.h"
 #include "userhands.h"
 #include "userroadfixture.h"
+#include "xserver.h"
 
 namespace levelroad {
 
@@ -41,6 +42,7 @@ protected:
 
 TEST_F(LevellingDeliveryByHand, aLevellingDeliveryIsWrittenAndReadBackFromItsSurveyFileIntoAProjectOfItsOwnGuidelines)
 {
+    USERROAD_NEEDS_X_SERVER("the menus open by their Alt keys, and take the keyboard, only in a window that has the focus");
     screenshot("level-01-started");
     ASSERT_NO_FATAL_FAILURE(newProjectByMouse({SURVEY_FOLDER, LEVEL_FOLDER}, SURVEY_200, "level"));
     ASSERT_NE(first(LEVEL_FOLDER), nullptr) << "the project has its SUIJUN folder";

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "programfixture.h"
+#include "xserver.h"
 #include "testreset/testshared.h"
 
 // Last: the X headers define macros that other headers' names would meet.
@@ -187,8 +188,7 @@ protected:
 
 TEST_F(ProgramStart, theSplashIsOnTheScreenWithItsPictureAtOnceAndStaysUntilTheMainWindowComes)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "only a real X server maps windows";
+    USERROAD_NEEDS_X_SERVER("only a real X server maps windows");
     SplashWatch watch;
     ASSERT_NO_FATAL_FAILURE(startProgram());
     // The watch looks on until it has seen the main window, however slow this machine is now.

@@ -53,6 +53,7 @@
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/window.h"
 #include "handsfinished.h"
+#include "xserver.h"
 
 namespace wizardroad {
 
@@ -758,8 +759,7 @@ class SurveyWizardOtherProgramRoad : public SurveyWizardFilesRoad {};
 // system's own drag protocol: dropped on page 7's first result, it is registered under it.
 TEST_F(SurveyWizardOtherProgramRoad, aFileDraggedFromAnotherProgramIsRegisteredOnTheResultItIsDroppedOn)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "a drag between two programs needs an X server";
+    USERROAD_NEEDS_X_SERVER("a drag between two programs goes through the X server");
     prepareFiles();
     std::string ended;
     bool entered = false;
@@ -821,8 +821,7 @@ class TreeDropOtherProgramRoad : public SurveyWizardFilesRoad {};
 
 TEST_F(TreeDropOtherProgramRoad, aFileDraggedFromAnotherProgramOntoTheTreesOtherResultsFolderIsRefusedWithTheReason)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "a drag between two programs needs an X server";
+    USERROAD_NEEDS_X_SERVER("a drag between two programs goes through the X server");
     prepareFiles();
     veltro::TreeListCtrl* tree = treeObserver() ? treeObserver()->getTreeCtrl() : nullptr;
     ASSERT_NE(tree, nullptr);

@@ -78,6 +78,7 @@
 #include "platform/mfc/widgetpeer.h"
 #include "platform/text/cp932.h"
 #include "handsfinished.h"
+#include "xserver.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ using userroad::UserRoad;
 
 TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAndMouse)
 {
+    USERROAD_NEEDS_X_SERVER("the menus open by their Alt keys, and take the keyboard, only in a window that has the focus");
     screenshot("01-started");
     ASSERT_NO_FATAL_FAILURE(newProjectByKeys("02-guidelines"));
     screenshot("04-new-project");
@@ -1132,6 +1134,7 @@ protected:
 // scrolled into view, and the record navigator shows every button with a tool tip of its own.
 TEST_F(WindowArea, aMaximisedXmlInputChildShowsItsScrollBarItsLastRowAndEveryNavigatorButton)
 {
+    USERROAD_NEEDS_X_SERVER("a maximised child takes its size, and lays out its bar, from a window on a real screen");
     ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
     clickInTree(first(INDEX_FOLDER));
     menu(Qt::Key_V, Qt::Key_X);
@@ -1227,6 +1230,7 @@ TEST_F(WindowArea, aPreviewOpensInsideTheArea)
 // shows the drawing itself, white lines on black filling the child, not a word that no viewer is here.
 TEST_F(WindowArea, aDrawingPreviewByTheViewMenuShowsTheDrawing)
 {
+    USERROAD_NEEDS_X_SERVER("the menus open by their Alt keys, and take the keyboard, only in a window that has the focus");
     ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
     const fs::path plan = home / "source" / "平面図.dxf";
     fs::create_directories(plan.parent_path());
@@ -1446,7 +1450,9 @@ using userroad::DeliveryByHand;
 // which its data-sheet folder follows; the values typed into their input views; the log, the
 // simplified log and the photo related to the boring in the relate dialog; the check naming the
 // data sheet's missing exchange file, which is then registered on the sheet's place-holder through
-// the file dialog; the check without error; the image with the exchange file and its DTDs, every
+// the file dialog and fills the sheet's test, dates, tester and sample; a further file whose own
+// name no medium takes registered into OTHRS, named by the check and delivered under the name
+// typed for it; the check without error; the image with the exchange file and its DTDs, every
 // XML file on it valid against its DTD; the project saved, closed and opened again; the image read
 // back and written again with the same files; the exchange file removed and dropped on the
 // place-holder again from the file manager; the data sheet removed, and the check saying that the
@@ -1553,6 +1559,91 @@ protected:
             << ::testing::PrintToString(errors);
     }
 
+    // The items the check's rows name as required and empty, in their order.
+    std::vector<std::string> requiredRows()
+    {
+        std::vector<std::string> items;
+        for (const std::string& row : checkErrors()) {
+            // the columns: kind, file, check, item, message, mark
+            std::vector<std::string> columns;
+            for (std::size_t at = 0, bar; (bar = row.find('|', at)) != std::string::npos; at = bar + 1)
+                columns.push_back(row.substr(at, bar - at));
+            if (columns.size() > 3 && columns[2] == "入力必須")
+                items.push_back(columns[3]);
+        }
+        return items;
+    }
+
+    // The data sheet's input view after its exchange file came: the test's dates and tester, the
+    // sample and its state, as the file holds them, none of them typed.
+    void sheetShowsWhatItsExchangeFileHolds()
+    {
+        clickInTree(first(DATA_SHEET));
+        menu(Qt::Key_V, Qt::Key_X);
+        for (const auto& [name, value] : std::vector<std::pair<QString, QString>>{
+                 {QStringLiteral("試験名称"), QStringLiteral("土の液性限界・塑性限界試験")},
+                 {QStringLiteral("試料番号"), QStringLiteral("T-1")},
+                 {QStringLiteral("試料採取情報"), QStringLiteral("0")},
+                 {QStringLiteral("試験上端深度"), QStringLiteral("1.00")},
+                 {QStringLiteral("試験下端深度"), QStringLiteral("1.80")},
+                 {QStringLiteral("試験開始年月日"), QStringLiteral("2004-06-01")},
+                 {QStringLiteral("試験終了年月日"), QStringLiteral("2004-06-02")},
+                 {QStringLiteral("試験者"), QStringLiteral("試験太郎")}}) {
+            QTableWidget* grid = inputGrid(name);
+            ASSERT_NE(grid, nullptr) << name.toStdString();
+            const int row = rowNamed(grid, name);
+            ASSERT_GE(row, 0) << name.toStdString();
+            EXPECT_EQ(grid->model()->index(row, 1).data().toString(), value) << name.toStdString();
+            // the rows from the test's name on in sight
+            if (name == QStringLiteral("試験名称"))
+                grid->scrollTo(grid->model()->index(row, 1), QAbstractItemView::PositionAtTop);
+        }
+        settle();
+        screenshot("geo-15-sheet-filled-by-its-exchange-file");
+    }
+
+    // Another file whose own name no medium takes, registered into OTHRS: the check names it,
+    // and the name typed into its 電子データファイル名 is the one it is delivered under.
+    void otherFileDeliveredUnderATypedName(const fs::path& source)
+    {
+        ASSERT_NO_FATAL_FAILURE(registerByHand(OTHRS_FOLDER, writeDeliverablePdf(source / "othrs" / "report-memo.pdf")));
+        brisco::IPelna* memo = nullptr;
+        for (brisco::IPelna* other : all(OTHER_FILE))
+            if (other->getName() == "report-memo.pdf")
+                memo = other;
+        ASSERT_NE(memo, nullptr);
+        checkByHand(first(0), "geo-15-other-file-misnamed");
+        const std::vector<std::string> errors = checkErrors();
+        EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                                [](const std::string& row) {
+                                    return row.find("「REPORT-MEMO.PDF」は納品できるファイル名") != std::string::npos;
+                                }),
+                  1)
+            << ::testing::PrintToString(errors);
+        // Its rows in the folder's input view stand below its file name, which the check named.
+        clickInTree(memo);
+        menu(Qt::Key_V, Qt::Key_X);
+        const QString fileName = QStringLiteral("電子データファイル名");
+        QTableWidget* grid = inputGrid(fileName);
+        ASSERT_NE(grid, nullptr);
+        int from = 0;
+        while (from < grid->rowCount() &&
+               !(grid->item(from, 0) && grid->item(from, 0)->text() == fileName &&
+                 grid->model()->index(from, 1).data().toString() == QStringLiteral("REPORT-MEMO.PDF")))
+            ++from;
+        ASSERT_LT(from, grid->rowCount()) << "the file's name shows in its row";
+        const std::vector<std::pair<QString, QString>> values = {
+            {fileName, QStringLiteral("MEMO0001.PDF")},
+            {QStringLiteral("電子データ用ソフトウェア名"), QStringLiteral("文書ソフト")},
+            {QStringLiteral("電子データファイル内容"), QStringLiteral("打合せ記録")}};
+        ASSERT_NO_FATAL_FAILURE(typeRows(values, from));
+        for (const auto& [name, value] : values)
+            EXPECT_EQ(recordOf(memo).getData(name.toStdString()), value.toStdString()) << name.toStdString();
+        screenshot("geo-15-other-file-named");
+        EXPECT_EQ(memo->getImageName(), "MEMO0001.PDF");
+        EXPECT_EQ(recordOf(first(OTHER_FILE)).getData("電子データファイル名"), "KAISEKI.PDF") << "the other file keeps its name";
+    }
+
     // The check's rows that name the data sheet's missing exchange file.
     long missingExchangeRows()
     {
@@ -1568,10 +1659,6 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(removeByHand(first(EXCHANGE_FILE)));
         ASSERT_EQ(first(EXCHANGE_FILE), nullptr) << "the exchange file is removed";
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-            ADD_FAILURE() << "a drop from the file manager needs an X server";
-            return;
-        }
         veltro::TreeListCtrl* tree = treeObserver()->getTreeCtrl();
         HTREEITEM item = static_cast<veltro::TreeSubject*>(treeObserver()->getSubject())
                              ->findData(first(EXCHANGE_HOLDER)->getTreeMainRef());
@@ -1628,6 +1715,7 @@ protected:
 
 TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBackByKeyboardAndMouse)
 {
+    USERROAD_NEEDS_X_SERVER("the menus open by their Alt keys, and take the keyboard, only in a window that has the focus");
     screenshot("geo-01-started");
     ASSERT_NO_FATAL_FAILURE(newProjectByMouse());
     ASSERT_NE(first(BORING_FOLDER), nullptr) << "the project has its BORING folder";
@@ -1693,17 +1781,10 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
                                        {{QStringLiteral("コア上端深度"), QStringLiteral("0.00")},
                                         {QStringLiteral("コア下端深度"), QStringLiteral("5.00")}},
                                        "geo-12-photo-typed"));
+    // Of the data sheet only what its exchange file does not hold: the rest comes with that file.
     ASSERT_NO_FATAL_FAILURE(typeValues(first(DATA_SHEET),
                                        {{QStringLiteral("電子データシート作成ソフトウェア名"), QStringLiteral("データシートソフト")},
-                                        {QStringLiteral("試験コード"), QStringLiteral("A1205")},
-                                        {QStringLiteral("試験名称"), QStringLiteral("土の液性限界・塑性限界試験")},
-                                        {QStringLiteral("試験開始年月日"), QStringLiteral("2004-06-01")},
-                                        {QStringLiteral("試験終了年月日"), QStringLiteral("2004-06-02")},
-                                        {QStringLiteral("試験者"), QStringLiteral("試験太郎")},
-                                        {QStringLiteral("試料番号"), QStringLiteral("T-1")},
-                                        {QStringLiteral("試料採取情報"), QStringLiteral("0")},
-                                        {QStringLiteral("試験上端深度"), QStringLiteral("1.00")},
-                                        {QStringLiteral("試験下端深度"), QStringLiteral("1.80")}},
+                                        {QStringLiteral("試験コード"), QStringLiteral("A1205")}},
                                        "geo-13-sheet-typed"));
     ASSERT_NO_FATAL_FAILURE(typeValues(first(OTHER_FILE),
                                        {{QStringLiteral("電子データ用ソフトウェア名"), QStringLiteral("解析ソフト")},
@@ -1711,10 +1792,12 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
                                        "geo-14-other-typed"));
 
     // Data > Data check on the project's root: the test's exchange data are published, and the
-    // data sheet has no exchange file yet.
+    // data sheet has no exchange file yet, nor what that file gives it.
     checkByHand(first(0), "geo-15-exchange-file-missing");
     EXPECT_EQ(missingExchangeRows(), 1) << ::testing::PrintToString(checkErrors());
-    EXPECT_EQ(checkErrors().size(), 1u) << ::testing::PrintToString(checkErrors());
+    EXPECT_EQ(requiredRows(), (std::vector<std::string>{"試験開始年月日", "試験終了年月日", "試験者"}));
+    // and the result list's sample, which no sheet names yet
+    EXPECT_EQ(checkErrors().size(), 5u) << ::testing::PrintToString(checkErrors());
 
     // The exchange file registered on the data sheet's place-holder through the file dialog; its
     // values reach the sheet. Then the check without error.
@@ -1727,6 +1810,8 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     EXPECT_EQ(recordOf(first(EXCHANGE_FILE)).getData("datasheet_dtd_filename"), "A1205_02.DTD");
     clickInTree(first(EXCHANGE_FILE));
     screenshot("geo-15-exchange-file-registered");
+    ASSERT_NO_FATAL_FAILURE(sheetShowsWhatItsExchangeFileHolds());
+    ASSERT_NO_FATAL_FAILURE(otherFileDeliveredUnderATypedName(source));
     checkByHand(first(0), "geo-15-checked");
     EXPECT_EQ(checkErrors(), std::vector<std::string>{});
 
@@ -1741,7 +1826,8 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
           std::string("BORING/LOG/BRG0001.PDF"), std::string("BORING/PIC/COREPIC.XML"), std::string("BORING/TEST/GRNDTST.XML"),
           std::string("BORING/TEST/STLIST.XML"), std::string("BORING/TEST/STLIST.PDF"),
           sheetFolder + first(DATA_SHEET)->getImageName(), sheetFolder + first(EXCHANGE_FILE)->getImageName(),
-          sheetFolder + "A1205_02.DTD", sheetFolder + "T_IND_02.DTD", sheetFolder + "T_GRP_02.DTD"})
+          sheetFolder + "A1205_02.DTD", sheetFolder + "T_IND_02.DTD", sheetFolder + "T_GRP_02.DTD",
+          std::string("BORING/OTHRS/MEMO0001.PDF")})
         EXPECT_TRUE(fs::is_regular_file(medium / file)) << file;
     EXPECT_GE(validatedXmlFiles(image), 7);
 
@@ -1909,6 +1995,7 @@ protected:
 
 TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedWrittenAndReadBackByKeyboardAndMouse)
 {
+    USERROAD_NEEDS_X_SERVER("the menus open by their Alt keys, and take the keyboard, only in a window that has the focus");
     screenshot("survey-01-started");
     ASSERT_NO_FATAL_FAILURE(newProjectByMouse({SURVEY_FOLDER_ID, KITEN_FOLDER}, "DEF_2004_6", "survey"));
     ASSERT_NE(first(KITEN_FOLDER), nullptr) << "the project has its KITEN folder";
@@ -2049,6 +2136,7 @@ TEST_F(SurveyDeliveryByHand, aControlPointDeliveryIsMadeCheckedWrittenAndReadBac
 // makes no medium, where it left the result out without a word.
 TEST_F(SurveyDeliveryByHand, anImageNamesAResultWithoutFilesInsteadOfLeavingItOut)
 {
+    USERROAD_NEEDS_X_SERVER("the menus open by their Alt keys, and take the keyboard, only in a window that has the focus");
     ASSERT_NO_FATAL_FAILURE(newProjectByMouse({SURVEY_FOLDER_ID, KITEN_FOLDER}, "DEF_2004_6", "survey"));
     ASSERT_NO_FATAL_FAILURE(wizardByHand());
     const fs::path source = home / "source";

@@ -223,14 +223,14 @@ protected:
     }
 
     // Each value typed into the value cell of its row, clicked with the mouse; a name given
-    // again is the next row of that name.
-    void typeRows(const std::vector<std::pair<QString, QString>>& values)
+    // again is the next row of that name. With `from`, the rows of one record that begins there.
+    void typeRows(const std::vector<std::pair<QString, QString>>& values, int from = 0)
     {
         std::map<QString, int> used;
         for (const auto& [name, value] : values) {
             QTableWidget* grid = inputGrid(name);
             ASSERT_NE(grid, nullptr) << name.toStdString();
-            int row = used.count(name) ? used[name] + 1 : 0;
+            int row = used.count(name) ? used[name] + 1 : from;
             while (row < grid->rowCount() && !(grid->item(row, 0) && grid->item(row, 0)->text() == name))
                 ++row;
             ASSERT_LT(row, grid->rowCount()) << name.toStdString();

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "xserver.h"
 #include "framework/kernel/waitdlgfactory.h"
 #include "platform/mfc/canimatectrl.h"
 #include "platform/mfc/widgetpeer.h"
@@ -42,8 +43,7 @@ QImage seenOnScreen(Display* display, const QRect& place)
 
 TEST(WaitAnimation, theAnimationGoesOnWhileTheProgramsThreadIsBlocked)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "another client's look needs an X display";
+    USERROAD_NEEDS_X_SERVER("another client's look is read from the X server");
     cWaitDialog* wait = WaitDlgFactory::getInstance()->createWaitDlg();
     wait->Show();
     HWND dialog = nullptr;

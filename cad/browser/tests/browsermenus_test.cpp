@@ -441,7 +441,10 @@ TEST_F(BrowserMenus, HelpSaysThatNoHelpFileIsInstalled) {
   QTest::keyClick(viewWidget(), Qt::Key_F1);
   settle();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], gtcore::HelpFilePath() + "\nにヘルプファイルがありません。");
+  EXPECT_EQ(messages[0],
+            "ヘルプを表示できません。ヘルプファイルはマスタセットに含まれていません。また、この環境には"
+            "Windowsヘルプ（.hlp）形式のヘルプを表示するビューアがありません。\n" +
+                gtcore::HelpFilePath());
   EXPECT_EQ(fs::path(gtcore::HelpFilePath()).filename(), "test_gtcore.hlp");
   // Without one F1 asks for nothing; the help menu's commands say the same.
   frame->m_nHelpID = 0;

@@ -68,7 +68,9 @@ TEST_F(CadCheck, TheSettingsNeedANamePerDrawingAndTheMissingEditorIsTold) {
   EXPECT_EQ(settingsSeen, 1);
   EXPECT_EQ(rows, (std::vector<std::string>{"a.dxf"}));
   EXPECT_NE(std::find(messages.begin(), messages.end(), "CAD製図基準検査中です。"), messages.end());
-  EXPECT_EQ(messages.back(), "G-Krilを起動できませんでした。");
+  EXPECT_EQ(messages.back(),
+            "G-Krilを起動できませんでした。CAD製図基準検査を行うCADエディタ（G-Kril）は別のプラットフォームの"
+            "プログラムで、このシステムにはありません。");
   EXPECT_FALSE(infoFile.empty());
   EXPECT_EQ(GetPathLastName(infoFile.c_str()).substr(0, 3), "gtm");
   EXPECT_FALSE(fs::exists(infoFile)) << "no file is left behind";

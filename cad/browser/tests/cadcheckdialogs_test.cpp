@@ -220,7 +220,9 @@ TEST_F(CadCheckDialogs, TheResultTreeFollowsTheResultFileAndItsOutlineGoesToTheC
                        {"道路", 3}, {">線幅違反, 2本", 1}, {">文字高さ", 2}, {"その他", 5}}));
   EXPECT_EQ(outline, "道路\r\n+   +---線幅違反, 2本\r\n+   +---文字高さ\r\nその他\r\n");
   EXPECT_EQ(messages, (std::vector<std::string>{"メモ帳が起動できません。",
-                                                gtcore::HelpFilePath() + "\nにヘルプファイルがありません。"}));
+                                                "ヘルプを表示できません。ヘルプファイルはマスタセットに含まれていません。また、この環境には"
+                                                "Windowsヘルプ（.hlp）形式のヘルプを表示するビューアがありません。\n" +
+                                                    gtcore::HelpFilePath()}));
 }
 
 TEST_F(CadCheckDialogs, AMissingOrUnfinishedResultFileStillShowsWhatItHas) {

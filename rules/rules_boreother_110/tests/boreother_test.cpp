@@ -195,6 +195,64 @@ TEST_P(OtherFiles, CheckFindingsWordForWord)
     }
 }
 
+// A file whose own name no medium takes (report-memo.pdf) is named by the check; the name typed
+// into its record is the one it is checked and delivered under, in capitals, and OTHRFLS.XML
+// names it so. A typed name that would leave the folder gives none, and two files typed alike,
+// whatever the case, are named as duplicates.
+TEST_P(OtherFiles, AFileIsCheckedAndDeliveredUnderTheNameTypedForIt)
+{
+    ASSERT_NO_FATAL_FAILURE(buildFiles());
+    IPelna* memo = addFile("report-memo.pdf");
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(deliveryName(memo), "REPORT-MEMO.PDF");
+    const std::string form = "ファイル命名規則|「REPORT-MEMO.PDF」は納品できるファイル名（半角英大文字・数字・「_」で"
+                             "名前8文字以内、拡張子3文字以内）ではありません。電子データファイル名に納品するファイル名を"
+                             "入力してください。|×|電子データファイル名";
+    std::vector<std::string> found = othrsCheck();
+    EXPECT_EQ(std::count(found.begin(), found.end(), form), 1) << ::testing::PrintToString(found);
+    EXPECT_EQ(std::count_if(found.begin(), found.end(),
+                            [](const std::string& f) { return f.rfind("データ長|", 0) == 0; }),
+              1)
+        << ::testing::PrintToString(found);
+
+    struct Case {
+        const char* typed;
+        const char* delivered;
+        std::vector<std::string> findings;
+    };
+    const std::vector<Case> cases = {
+        {"memo0001.pdf", "MEMO0001.PDF", {}},
+        {"MEMO_1", "MEMO_1", {}},
+        {"../memo.pdf", "", {"入力書式|ファイル名に「/」は使用できません。|×|電子データファイル名"}},
+        {"d_list1.txt", "D_LIST1.TXT", {"重複ファイル名|ファイル名が重複してつけられています。|×|"}},
+        {"MEMO.HTML", "MEMO.HTML",
+         {"ファイル命名規則|「MEMO.HTML」は納品できるファイル名（半角英大文字・数字・「_」で名前8文字以内、"
+          "拡張子3文字以内）ではありません。電子データファイル名に納品するファイル名を入力してください。|×|電子データファイル名"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        recordOf(memo).setData("電子データファイル名", c.typed);
+        EXPECT_EQ(deliveryName(memo), c.delivered);
+        EXPECT_EQ(othrsCheck(), c.findings);
+    }
+
+    recordOf(memo).setData("電子データファイル名", "memo0001.pdf");
+    IMAGE_INFO image = imageInfo({1, 2});
+    image.specIDs = {1001, BORING_FOLDER, OTHRS_FOLDER};
+    ImageResultList written;
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
+    EXPECT_TRUE(boxes.shown().empty());
+    const fs::path othrs = root / "out" / "DISK01" / "BORING" / "OTHRS";
+    EXPECT_EQ(readFile(othrs / "MEMO0001.PDF"), "other file report-memo.pdf");
+    EXPECT_FALSE(fs::exists(othrs / "REPORT-MEMO.PDF"));
+    const std::string xml = cp932::toUtf8(readFile(othrs / "OTHRFLS.XML")).value_or("");
+    EXPECT_NE(xml.find("<電子データファイル名>MEMO0001.PDF</電子データファイル名>"), std::string::npos) << xml;
+    const std::string command =
+        "cd '" + othrs.string() + "' && xmllint --valid --noout OTHRFLS.XML 2>'" + (root / "lint.txt").string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << readFile(root / "lint.txt");
+}
+
 TEST_P(OtherFiles, ImageHoldsOthrflsXmlValidAgainstItsDtdAndTheFiles)
 {
     ASSERT_NO_FATAL_FAILURE(buildFiles());

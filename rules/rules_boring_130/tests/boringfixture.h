@@ -429,6 +429,31 @@ protected:
         readProjectFile(project);
     }
 
+    // Two borings, the first without a comment of its own, then with one and with two, the second
+    // as registered (one empty comment): saved and read back, each holds as many as it had.
+    void expectBoringCommentsReadBack()
+    {
+        for (const std::list<std::string>& comments :
+             std::vector<std::list<std::string>>{{}, {"孔内水位あり"}, {"孔内水位あり", "礫混じり"}}) {
+            SCOPED_TRACE(comments.size());
+            removeProject();
+            buildProject();
+            ASSERT_NO_FATAL_FAILURE(buildBorings());
+            recordOf(bed1).setData("ボーリングコメント", comments);
+            std::list<std::string> registered;
+            recordOf(bed2).getData("ボーリングコメント", registered);
+            ASSERT_EQ(registered, std::list<std::string>{""});
+            ASSERT_NO_FATAL_FAILURE(saveAndReadBack(root / "project.qds"));
+            ASSERT_EQ(all(BED_FILE).size(), 2u);
+            std::list<std::string> readBack;
+            recordOf(all(BED_FILE).front()).getData("ボーリングコメント", readBack);
+            EXPECT_EQ(readBack, comments);
+            readBack.clear();
+            recordOf(all(BED_FILE).back()).getData("ボーリングコメント", readBack);
+            EXPECT_EQ(readBack, registered);
+        }
+    }
+
     // The section text read by the edition's section reader into the project.
     void readSection(const std::string& section)
     {

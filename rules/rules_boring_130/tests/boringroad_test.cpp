@@ -451,4 +451,17 @@ TEST_P(BoringSection, BrokenSectionsStopTheReadWithoutAFaultAndKeepWhatWasRead)
 INSTANTIATE_TEST_SUITE_P(Reader, BoringSection, ::testing::ValuesIn(EDITIONS),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The editions whose borings carry comments of their own.
+class BoringCommentSection : public BoringSection {};
+
+// The project file gives each boring back as many comments of its own as it had: one without
+// any gains none.
+TEST_P(BoringCommentSection, ABoringsOwnCommentsReadBackAsManyAsItHad)
+{
+    ASSERT_NO_FATAL_FAILURE(expectBoringCommentsReadBack());
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, BoringCommentSection, ::testing::Values(EDITIONS[1], EDITIONS[2]),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -153,4 +153,58 @@ TEST_P(LaterDataSheetFolders, MovingABoringMovesItsFolderAndRenumbersEveryFolder
 INSTANTIATE_TEST_SUITE_P(Editions, LaterDataSheetFolders, ::testing::ValuesIn(FOLDER_EDITIONS),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// BORING 1.50 beside soil tests 1.20, whose GRNDTST.XML names no data-sheet folder without data
+// sheets.
+class DataSheetFolders150 : public LaterDataSheetFolders {};
+
+// A medium whose borings have no data sheets, BORING.XML read alone: each boring's folder, made
+// by the read's registration of its BED file, holds the name, place, datum and altitude the
+// boring holds, as a registration by the user fills it, and none that the folder held already is
+// replaced.
+TEST_P(DataSheetFolders150, ABoringReadFromAMediumGivesItsFolderItsNamePlaceDatumAndAltitude)
+{
+    const fs::path boring = root / "DISK01" / "BORING";
+    fs::create_directories(boring);
+    fs::copy_file(fs::path(PELNA_SOURCE_DIR) / "rules/rules_boring_150/tests/data/example/BORING.XML",
+                  boring / "BORING.XML");
+    const std::string bed = readFile(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/BED" / bedFixture());
+    for (const char* n : {"1", "2", "3"}) {
+        writeFile(boring / "DATA" / (std::string("BED000") + n + ".XML"), bed);
+        writeFile(boring / "LOG" / (std::string("BRG000") + n + ".PDF"), "%PDF-1.4\n%%EOF\n");
+        writeFile(boring / "DRA" / (std::string("BRG000") + n + ".P21"), "ISO-10303-21;\nEND-ISO-10303-21;\n");
+    }
+    std::unique_ptr<IImageReader> reader(
+        fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID)->createImageReader(BORING_FOLDER));
+    READIMAGE_INFO info;
+    info.mode = 1;
+    info.flag = true;
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(reader->readImageXMLFile((boring / "BORING.XML").string(), &info));
+    const std::vector<IPelna*> beds = all(BED_FILE);
+    ASSERT_EQ(beds.size(), 3u);
+    ASSERT_EQ(folderNames(), (std::vector<std::string>{"BRG0001", "BRG0002", "BRG0003"}));
+    EXPECT_EQ(special(beds[1], 1009), "B-002");
+    EXPECT_EQ(special(beds[1], 1053), "26.4000");
+    for (IPelna* each : beds) {
+        IPelna* folder = nullptr;
+        for (IPelna* related : dynamic_cast<PelnaRelate&>(each->getRole(ROLE_RELATE)).getRelateList())
+            if (related->getType().pelnaID == DATASHEET_FOLDER)
+                folder = related;
+        ASSERT_NE(folder, nullptr) << each->getName();
+        for (unsigned id : {1009u, 1011u, 1052u, 1053u, 1010u, 1050u, 1051u, 1055u, 1012u}) {
+            EXPECT_FALSE(special(each, id).empty()) << id;
+            EXPECT_EQ(special(folder, id), special(each, id)) << each->getName() << " " << id;
+        }
+    }
+
+    // Read again over the project: the folders keep what they hold.
+    IPelna* folder = all(DATASHEET_FOLDER).front();
+    recordOf(folder).setData(vanto::DesignCommonFunction::getXMLSpecialElement(folder, 1012), "99.99");
+    ASSERT_TRUE(reader->readImageXMLFile((boring / "BORING.XML").string(), &info));
+    EXPECT_EQ(special(folder, 1012), "99.99");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, DataSheetFolders150, ::testing::Values(FOLDER_EDITIONS[1]),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

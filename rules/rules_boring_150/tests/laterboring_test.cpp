@@ -613,6 +613,13 @@ TEST_P(LaterBoringSection, ProjectFileReadsBackWithoutACommentWithOneAndWithTwo)
     }
 }
 
+// The project file gives each boring back as many comments of its own as it had: one without
+// any gains none.
+TEST_P(LaterBoringSection, ABoringsOwnCommentsReadBackAsManyAsItHad)
+{
+    ASSERT_NO_FATAL_FAILURE(expectBoringCommentsReadBack());
+}
+
 // Importing into a project that already holds a boring: the imported BED files get the next
 // names, so 1.50 gives them the serial numbers of their places, logs each change and leaves the
 // renumbered borings and the new names for the soil-test section; 1.40 has no import.

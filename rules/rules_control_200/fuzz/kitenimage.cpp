@@ -5,18 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include "core/rules/iimagereader.h"
 #include "core/rules/readfileinfo.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
-#include "rules/rules_control_100/rule.h"
-#include "rules/rules_control_110/rule.h"
-#include "rules/rules_control_200/rule.h"
 #include "fuzz/fuzzfolder.h"
-#include "fuzz/fuzzreached.h"
 #include "fuzz/surveykindinput.h"
 
 namespace fs = std::filesystem;
@@ -24,43 +19,30 @@ using namespace brisco;
 
 namespace {
 
-struct MediumReading {
-    const char* tag;
-    IRule* (*rule)();
-    bool split;
-};
-
-const MediumReading MEDIUM_READINGS[] = {
-    {"DEF_2002_7", [] { return static_cast<IRule*>(rules_control_100::Rule::getInstance()); }, false},
-    {"DEF_2002_7", [] { return static_cast<IRule*>(rules_control_100::Rule::getInstance()); }, true},
-    {"DEF_2003_3", [] { return static_cast<IRule*>(rules_control_110::Rule::getInstance()); }, false},
-    {"DEF_2003_3", [] { return static_cast<IRule*>(rules_control_110::Rule::getInstance()); }, true},
-    {"DEF_2004_6", [] { return static_cast<IRule*>(rules_control_200::Rule::getInstance()); }, false},
+// The medium's file read as the project's own version, or split for a project of another version.
+const SurveyKindRoad MEDIUM_READINGS[] = {
+    {"DEF_2002_7", false}, {"DEF_2002_7", true}, {"DEF_2003_3", false}, {"DEF_2003_3", true}, {"DEF_2004_6", false},
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size == 0)
-        return 0;
-    const MediumReading& reading = MEDIUM_READINGS[data[0] % std::size(MEDIUM_READINGS)];
     fs::path file;
-    readSurveyKindInput(
-        6004, reading.tag,
-        [&](const fs::path& files) {
+    readSurveyKindRoad(
+        6004, MEDIUM_READINGS, data, size,
+        [&](const fs::path& files, const uint8_t* rest, size_t restSize) {
             const fs::path kiten = files / "medium" / "SURVEY" / "KITEN";
             std::error_code ignored;
             fs::create_directories(kiten / "WORK" / "KITEN_A", ignored);
             file = kiten / "KITEN.XML";
-            FuzzFolder::writeFile(file.string(), data + 1, size - 1);
+            FuzzFolder::writeFile(file.string(), rest, restSize);
             const auto* content = reinterpret_cast<const uint8_t*>("content");
             FuzzFolder::writeFile((kiten / "WORK" / "KITEN_A" / "W1A001.PDF").string(), content, 7);
         },
-        [&] {
-            fuzzReaderRan();
-            std::unique_ptr<IImageReader> reader(reading.rule()->createImageReader());
-            if (reading.split) {
+        [&](IRule& rule, const SurveyKindRoad& reading) {
+            std::unique_ptr<IImageReader> reader(rule.createImageReader());
+            if (reading.other) {
                 IImageReader::ConvertList pieces;
                 reader->createConvertList(file.string(), pieces);
                 for (auto& [piece, type] : pieces)

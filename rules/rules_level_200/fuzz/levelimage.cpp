@@ -11,9 +11,7 @@
 #include <memory>
 
 #include "core/rules/iimagereader.h"
-#include "core/rules/irule.h"
 #include "core/rules/readfileinfo.h"
-#include "core/runtime/coremain.h"
 #include "fuzz/fuzzfolder.h"
 #include "fuzz/fuzzreached.h"
 #include "fuzz/surveykindinput.h"
@@ -28,8 +26,8 @@ const char* const EDITIONS[] = {"DEF_2002_7", "DEF_2003_3", "DEF_2004_6"};
 
 void readImage(unsigned road, const fs::path& xml)
 {
-    auto getRules = reinterpret_cast<IRule* (*)()>(CoreMain::getSpecLibraryRules(FuzzHome::PRODUCT, 6019));
-    std::unique_ptr<IImageReader> reader(getRules ? getRules()->createImageReader() : nullptr);
+    IRule* rule = surveyKindRule(6019);
+    std::unique_ptr<IImageReader> reader(rule ? rule->createImageReader() : nullptr);
     if (!reader)
         return;
     fuzzReaderRan();

@@ -11,8 +11,6 @@
 #include <string>
 
 #include "core/rules/iassistfilereader.h"
-#include "core/rules/irule.h"
-#include "core/runtime/coremain.h"
 #include "fuzz/fuzzfolder.h"
 #include "fuzz/fuzzreached.h"
 #include "fuzz/surveykindinput.h"
@@ -45,11 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         [&] {
             std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
             std::list<std::string> errors;
-            auto getRules = reinterpret_cast<IRule* (*)()>(CoreMain::getSpecLibraryRules(FuzzHome::PRODUCT, 6019));
-            if (getRules)
+            IRule* rule = surveyKindRule(6019);
+            if (rule)
                 fuzzReaderRan();
-            if (getRules && document->load(file.string(), errors, false)) {
-                std::unique_ptr<IAssistFileReader> reader(getRules()->createAssistFileReader());
+            if (rule && document->load(file.string(), errors, false)) {
+                std::unique_ptr<IAssistFileReader> reader(rule->createAssistFileReader());
                 XcsXmlNode section = document->getDocument().getDocumentElement();
                 if (taking)
                     reader->actionTaking(section, data[0] % 3);

@@ -26,6 +26,7 @@
 #include "framework/kernel/commandprogress.h"
 #include "framework/kernel/helpers.h"
 #include "framework/panes/progressdlg.h"
+#include "framework/tests/progresswait.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cframewnd.h"
@@ -109,9 +110,7 @@ TEST_F(DataCheckRunTest, theWorkerDeliversTheIndexAndReportFindingsUnderTheProgr
         dialog.GetWindowText(text);
         title = static_cast<const char*>(text);
         // The worker's end is a message on this thread's queue as well.
-        MSG queued;
-        while (!progress->isDone() && ::GetMessage(&queued, nullptr, 0, 0))
-            ::DispatchMessage(&queued);
+        EXPECT_TRUE(pelnatest::workerReportedItsEnd(*progress));
         dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
     });
     EXPECT_TRUE(check({first(1001)->getID(), first(2000)->getID()}));
@@ -148,9 +147,7 @@ TEST_F(DataCheckRunTest, aCancelledCheckEndsWithTheOkButtonThatClosesItsDialog)
             return;
         }
         shownProgress = progress;
-        MSG queued;
-        while (!progress->isDone() && ::GetMessage(&queued, nullptr, 0, 0))
-            ::DispatchMessage(&queued);
+        EXPECT_TRUE(pelnatest::workerReportedItsEnd(*progress));
         done = progress->isDone();
         CString text;
         dialog.GetDlgItemText(1064, text);
@@ -174,10 +171,7 @@ TEST_F(DataCheckRunTest, withoutObjectsTheRunEndsAtOnce)
         ++progressShown;
         auto* progress = dynamic_cast<veltro::ProgressDlg*>(&dialog);
         ASSERT_NE(progress, nullptr);
-        MSG queued;
-        while (!progress->isDone() && ::GetMessage(&queued, nullptr, 0, 0))
-            ::DispatchMessage(&queued);
-        EXPECT_TRUE(progress->isDone());
+        EXPECT_TRUE(pelnatest::workerReportedItsEnd(*progress));
         dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
     });
     EXPECT_TRUE(check({}));
@@ -190,9 +184,7 @@ void finishProgress(CDialog& dialog)
 {
     auto* progress = dynamic_cast<veltro::ProgressDlg*>(&dialog);
     ASSERT_NE(progress, nullptr);
-    MSG queued;
-    while (!progress->isDone() && ::GetMessage(&queued, nullptr, 0, 0))
-        ::DispatchMessage(&queued);
+    EXPECT_TRUE(pelnatest::workerReportedItsEnd(*progress));
     dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
 }
 
@@ -475,10 +467,7 @@ TEST_F(DataCheckRunTest, stoppingARunningCheckEndsItAfterTheFindingBeingSent)
                    last.find("データチェックが完了しました。") != std::string::npos ||
                    last.find("エラーは検出されませんでした。") != std::string::npos;
         };
-        MSG queued;
-        while (!ended() && ::GetMessage(&queued, nullptr, 0, 0))
-            ::DispatchMessage(&queued);
-        EXPECT_TRUE(ended());
+        EXPECT_TRUE(pelnatest::arrivedOnQueue(ended, "the check's end row"));
         EXPECT_FALSE(stopEnabled()) << "the ended check is released";
         return frame.received;
     };

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <set>
 
+#include "core/rules/assistfileoperator.h"
 #include "core/rules/commitjournal.h"
 #include "core/rules/imageoperator.h"
 #include "core/runtime/coremain.h"
@@ -34,6 +35,7 @@
 #include "platform/win/message.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "framework/tests/imagedialoguser.h"
+#include "framework/tests/progresswait.h"
 #include "reportfixture.h"
 #include "testreset/testshared.h"
 
@@ -83,10 +85,7 @@ std::string selectedText(CDialog& dialog, int id)
 // message on this thread's queue as well.
 void finishProgress(veltro::ProgressDlg& progress)
 {
-    MSG queued;
-    while (!progress.isDone() && ::GetMessage(&queued, nullptr, 0, 0))
-        ::DispatchMessage(&queued);
-    EXPECT_TRUE(progress.isDone());
+    EXPECT_TRUE(pelnatest::workerReportedItsEnd(progress));
     progress.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
 }
 
@@ -357,7 +356,7 @@ TEST_F(ImageCommandTest, aRunKilledWhileMovingItsMediaIsUndoneByTheNextAndTheClo
 
 // The project was read back from an image that named its file otherwise: the new image delivers
 // the same bytes under its own name, the old name goes from the medium, the record points at the
-// delivered file, and the project is to be saved.
+// delivered file, and the project is to be saved; saved, its file holds the new place.
 TEST_F(ImageCommandTest, aProjectFileDeliveredUnderANewNameIsFoundThereAndTheProjectIsToBeSaved)
 {
     {
@@ -381,6 +380,11 @@ TEST_F(ImageCommandTest, aProjectFileDeliveredUnderANewNameIsFoundThereAndThePro
     EXPECT_EQ(file.getPath(), (folder / "REPORT01.PDF").string());
     EXPECT_TRUE(readFile(file.getPath()) == bytes);
     EXPECT_TRUE(utils->modified());
+    EXPECT_EQ(recordOf(all(2003)[0]).getData("filepath"), (folder / "REPORT01.PDF").string());
+    const fs::path project = root / "project.qds";
+    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project.string()));
+    EXPECT_NE(readFile(project).find("<filepath>" + (folder / "REPORT01.PDF").string() + "</filepath>"), std::string::npos);
+    EXPECT_EQ(readFile(project).find("OLDNAME.PDF"), std::string::npos);
 }
 
 // A name that Shift-JIS cannot hold costs the report that one character, not the whole report.
@@ -516,9 +520,7 @@ TEST_F(ImageCommandTest, aCancelClosesTheProgressDialogOnceTheWorkerHasStopped)
             cancelled = true;
         }
         changed.notify_all();
-        MSG queued;
-        while (!progress->isDone() && ::GetMessage(&queued, nullptr, 0, 0))
-            ::DispatchMessage(&queued);
+        EXPECT_TRUE(pelnatest::workerReportedItsEnd(*progress));
         pelna::pumpMessages();
         closedByItself = progress->isDone();
     });

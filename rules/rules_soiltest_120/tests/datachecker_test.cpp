@@ -346,6 +346,42 @@ TEST_F(SoilTest120ExchangeCheck, ASheetOfAPublishedTestIsNamedWithoutItsExchange
     EXPECT_EQ(all(EXCHANGE_FILE).size(), 0u);
 }
 
+// An exchange file registered on a sheet fills the sheet's test dates, its tester and the state of
+// its sample as the file holds them; the check then finds GRNDTST.XML and the exchange data
+// agreeing on each, and a value the user types otherwise afterwards is named.
+TEST_F(SoilTest120ExchangeCheck, AnExchangeFileFillsItsSheetsDatesTesterAndSampleStateWhichTheCheckFindsAgreeing)
+{
+    IPelna* folder = nullptr;
+    IPelna* sheet = nullptr;
+    ASSERT_NO_FATAL_FAILURE(makeSiteWithSheet(folder, sheet));
+    IPelna* holder = childOfType(sheet, EXCHANGE_HOLDER);
+    ASSERT_NE(holder, nullptr);
+    // valid against the test's published DTD, which the check reads the file by
+    std::string exchange = exchangeSheet(special(folder, 1079),
+                                         "<試験情報><試験結果><液性限界>45.2</液性限界><塑性限界>22.1</塑性限界>"
+                                         "<塑性指数>23.1</塑性指数></試験結果></試験情報>",
+                                         "A1205_02.DTD");
+    const std::string sample = "<試料番号>T1</試料番号>";
+    ASSERT_NE(exchange.find(sample), std::string::npos);
+    exchange.replace(exchange.find(sample), sample.size(), sample + "<試料採取情報>1</試料採取情報>");
+    ASSERT_NE(registerFile(holder, "TS.xml", exchange), nullptr);
+    const std::pair<const char*, const char*> filled[] = {
+        {"試験開始年月日", "2005-04-01"}, {"試験終了年月日", "2005-04-02"}, {"試験者", "試験者"}, {"試料採取情報", "1"}};
+    for (const auto& [element, value] : filled)
+        EXPECT_EQ(recordOf(sheet).getData(element), value) << element;
+    const std::string differs = "|GRNDTST.XMLの内容とデータシート交換用データの内容が異なっています。|×|";
+    const auto differing = [&] {
+        std::vector<std::string> items;
+        for (const std::string& finding : soilCheck())
+            if (finding.find(differs) != std::string::npos)
+                items.push_back(finding.substr(0, finding.find(differs)));
+        return items;
+    };
+    EXPECT_EQ(differing(), std::vector<std::string>{});
+    recordOf(sheet).setData("試験者", "別の試験者");
+    EXPECT_EQ(differing(), std::vector<std::string>{"試験者"});
+}
+
 // The code-file look-up of the standard and test codes: a substring of some line of the file.
 TEST(SoilTest120CodeFile, CodesAreFoundAsASubstringOfALineAndOtherElementsAreLeftToTheBase)
 {
