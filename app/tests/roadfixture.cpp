@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <map>
+#include <functional>
 #include <sstream>
 
 #include "apptestenvironment.h"
@@ -359,24 +359,35 @@ void RoadTest::expectSameImage(const fs::path& first, const fs::path& second)
 Snapshot RoadTest::snapshot(bool deliveryNames, const std::set<std::string>& leftOut)
 {
     Snapshot shot;
-    if (veltro::TreeObserver* observer = treeObserver(); observer && observer->getTreeCtrl())
-        walk(*observer->getTreeCtrl(), observer->getTreeCtrl()->GetRootItem(), "", shot.rows);
-    std::map<std::string, std::string> renamed;
+    if (veltro::TreeObserver* observer = treeObserver(); observer && observer->getTreeCtrl()) {
+        veltro::TreeListCtrl& tree = *observer->getTreeCtrl();
+        walk(tree, tree.GetRootItem(), "", shot.rows);
+        if (deliveryNames) {
+            // Each row of a registered file by the node it shows, in the rows' order: files
+            // registered under one name bear delivery names of their own.
+            std::vector<IPelna*> shown;
+            const std::function<void(HTREEITEM)> collect = [&](HTREEITEM item) {
+                for (; item; item = tree.GetNextSiblingItem(item)) {
+                    brisco::TreeNode* node = observer->getSelectTreeNode(item);
+                    shown.push_back(node ? node->getReference() : nullptr);
+                    collect(tree.GetChildItem(item));
+                }
+            };
+            collect(tree.GetRootItem());
+            for (std::size_t at = 0; at < shown.size() && at < shot.rows.size(); ++at) {
+                if (shown[at] && shown[at]->hasRole(brisco::ROLE_REALFILE)) {
+                    std::string& row = shot.rows[at];
+                    row = row.substr(0, row.find_first_not_of(' ')) + shown[at]->getImageName();
+                }
+            }
+        }
+    }
     for (IPelna* object : objects()) {
         if (object->hasRole(brisco::ROLE_XMLDATA)) {
             std::string record = std::to_string(object->getType().pelnaID) + " " + object->getImageName() + "\n";
             record += recordValues(object, leftOut);
             shot.records.push_back(record);
         }
-        if (deliveryNames && object->hasRole(brisco::ROLE_REALFILE))
-            renamed[object->getName()] = object->getImageName();
-    }
-    for (std::string& row : shot.rows) {
-        const std::size_t name = row.find_first_not_of(' ');
-        if (name == std::string::npos)
-            continue;
-        if (auto found = renamed.find(row.substr(name)); found != renamed.end())
-            row = row.substr(0, name) + found->second;
     }
     return shot;
 }

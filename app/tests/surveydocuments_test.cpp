@@ -35,7 +35,7 @@ using namespace apptest;
 using apptest::SURVEY_FOLDER;
 using apptest::DOC_FOLDER;
 using apptest::DOCUMENT_FILE;
-constexpr unsigned FILE_LIST = 24780;
+using apptest::FILE_LIST;
 using apptest::UNDO;
 const char* const KIND = "ドキュメント種類";
 const std::vector<std::string> DOCUMENT_KINDS = {"実施報告書", "協議書", "特記仕様書", "精度管理表",

@@ -48,6 +48,7 @@ enum EditStepKind {
                        // or refused)
     EDITS_NAME_FOLDER,       // 測量細区分フォルダ名 of result `at` typed as `value`, or as the name of
                        // the folder it stands in with the next last letter
+    EDITS_CLEAR_ELEMENT,     // the element `value` of entry `at` emptied
 };
 
 struct EditStep {
@@ -69,6 +70,9 @@ struct EditCase {
     std::vector<EditStep> steps;
     const char* refusal = nullptr;
     const char* finding = nullptr;
+    // Steps taken before the project is written as an image and read back into a new project,
+    // from which the case's steps start.
+    std::vector<EditStep> beforeRead = {};
 };
 
 struct EditState {
@@ -252,6 +256,13 @@ protected:
             edit(result, "測量細区分フォルダ名", value);
             return true;
         }
+        case EDITS_CLEAR_ELEMENT: {
+            IPelna* entry = at(entries, step.at);
+            if (!entry)
+                return false;
+            edit(entry, step.value, "");
+            return true;
+        }
         }
         return false;
     }
@@ -268,6 +279,14 @@ TEST_P(SurveyEdits, everyStepUndoesAndRedoesToItsSnapshotAndTheImageNamesOnlyFol
 {
     const EditCase& edits = GetParam();
     ASSERT_TRUE(startRoad(road()));
+    for (std::size_t index = 0; index < edits.beforeRead.size(); ++index)
+        ASSERT_TRUE(take(edits.beforeRead[index])) << "step " << index + 1 << " before the read";
+    if (!edits.beforeRead.empty()) {
+        const fs::path medium = home / "out" / (std::string(edits.name) + "_medium");
+        std::vector<std::string> messages;
+        ASSERT_TRUE(writeImage(road().specIds, medium, 0, &messages)) << ::testing::PrintToString(messages);
+        readBack(medium / "DISK01" / "INDEX_D.XML");
+    }
     // The undo list keeps at most veltro::CommandManager::CAPACITY steps: the road's are let go.
     stack()->clear();
     // A refused step leaves everything as it was, and nothing on the undo list.
@@ -382,6 +401,41 @@ const EditCase EDIT_CASES[] = {
     // registered takes the last number, not the name another file keeps.
     {"Kiten110RemoveFileThenRegister", "SURVEY_KITEN_110", 6007, {{EDITS_REMOVE_FILE, 0}, {EDITS_REGISTER_FILE, 0}}},
     {"Kiten100RemoveFileThenRegister", "SURVEY_KITEN_100", 6007, {{EDITS_REMOVE_FILE, 0}, {EDITS_REGISTER_FILE, 0}}},
+    // Read from a medium whose second entry delivered no DATA folder, as it held no file there: the
+    // entry has its DATA folder as in the project that wrote it, and a drag and a removal that
+    // letter the entries anew undo there as they do in that project.
+    {"Kiten200RemoveAfterRead", "SURVEY_KITEN_200", 6007, {{EDITS_ADD_ENTRY}, {EDITS_DRAG_ENTRY, 2, 0}, {EDITS_REMOVE_ENTRY, 2}},
+     nullptr, nullptr,
+     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_REGISTER_FILE, -1}}},
+    {"Kasen100DragAfterRead", "SURVEY_KASEN_100", 6123, {{EDITS_DRAG_ENTRY, 1, 0}}, nullptr, nullptr,
+     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_REGISTER_FILE, -1}}},
+    {"Rosen100DragAfterRead", "SURVEY_ROSEN_100", 6094, {{EDITS_DRAG_ENTRY, 1, 0}}, nullptr, nullptr,
+     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_REGISTER_FILE, -1}}},
+    {"Youchi200DragAfterRead", "SURVEY_YOUCHI_200", 6158, {{EDITS_DRAG_ENTRY, 1, 0}}, nullptr, nullptr,
+     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_REGISTER_FILE, -1}}},
+    {"Tiseki200RemoveAfterRead", "SURVEY_TISEKI_HNB200", 6505,
+     {{EDITS_ADD_ENTRY}, {EDITS_DRAG_ENTRY, 2, 0}, {EDITS_REMOVE_ENTRY, 2}}, nullptr, nullptr,
+     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_REGISTER_FILE, -1}}},
+    // An entry whose results path was emptied has no DATA sub-folder: a drag or a removal that
+    // letters it anew gives it none, and their undo leaves it without one.
+    {"Kiten200DragAndRemoveWithoutData", "SURVEY_KITEN_200", 6007,
+     {{EDITS_ADD_ENTRY}, {EDITS_CLEAR_ELEMENT, 1, 0, "測量成果フォルダパス名"}, {EDITS_ADD_ENTRY}, {EDITS_DRAG_ENTRY, 2, 0},
+      {EDITS_REMOVE_ENTRY, 2}}},
+    {"Kasen100DragWithoutData", "SURVEY_KASEN_100", 6123,
+     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_REGISTER_FILE, -1},
+      {EDITS_CLEAR_ELEMENT, 1, 0, "測量成果フォルダパス名"}, {EDITS_DRAG_ENTRY, 1, 0}}},
+    {"Rosen100DragWithoutData", "SURVEY_ROSEN_100", 6094,
+     {{EDITS_ADD_ENTRY}, {EDITS_ADD_RESULT, 1}, {EDITS_REGISTER_FILE, -1},
+      {EDITS_CLEAR_ELEMENT, 1, 0, "測量成果フォルダパス名"}, {EDITS_DRAG_ENTRY, 1, 0}}},
+    {"Rosen100RemoveWithoutData", "SURVEY_ROSEN_100", 6094,
+     {{EDITS_ADD_ENTRY}, {EDITS_CLEAR_ELEMENT, 1, 0, "測量成果フォルダパス名"}, {EDITS_ADD_ENTRY}, {EDITS_DRAG_ENTRY, 2, 0},
+      {EDITS_REMOVE_ENTRY, 2}}},
+    {"Youchi100RemoveWithoutData", "SURVEY_YOUCHI_100", 6158,
+     {{EDITS_ADD_ENTRY}, {EDITS_CLEAR_ELEMENT, 1, 0, "測量成果フォルダパス名"}, {EDITS_ADD_ENTRY}, {EDITS_DRAG_ENTRY, 2, 0},
+      {EDITS_REMOVE_ENTRY, 2}}},
+    {"Tiseki200RemoveWithoutData", "SURVEY_TISEKI_HNB200", 6505,
+     {{EDITS_ADD_ENTRY}, {EDITS_CLEAR_ELEMENT, 1, 0, "地籍調査成果フォルダパス名"}, {EDITS_ADD_ENTRY}, {EDITS_DRAG_ENTRY, 2, 0},
+      {EDITS_REMOVE_ENTRY, 2}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SurveyEdits, ::testing::ValuesIn(EDIT_CASES),

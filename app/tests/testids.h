@@ -28,5 +28,11 @@ inline constexpr unsigned VIRTUAL_REGISTER = 24707;
 inline constexpr unsigned UNDO = 24680;
 inline constexpr unsigned REDO = 24681;
 inline constexpr unsigned VERSION_CHANGE = 24590;
+// The file list of the tree's selection, its buttons that move the chosen rows up and down by
+// one, and the closing of every view.
+inline constexpr unsigned FILE_LIST = 24780;
+inline constexpr unsigned LIST_UP = 32804;
+inline constexpr unsigned LIST_DOWN = 32805;
+inline constexpr unsigned CLOSE_ALL_VIEWS = 25177;
 
 }  // namespace apptest

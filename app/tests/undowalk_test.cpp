@@ -1,20 +1,28 @@
 // The undo walk of every survey and boring kind and version (UndoWalk.<row>): from the project of
-// the kind's acceptance row, grown so that every step applies (a second subdivision entry, a second
-// BED file, a second file in each of the row's folders), rounds of the commands the menus issue,
-// each round every command once in a seeded order, with a snapshot (tree rows, every record,
-// every object's relations in order, the files on disk) and the check's findings after each
-// step; then every step undone back to the round's start and redone to its end, each state and
-// the findings as they were taken; then the project file saved and opened again, to the same
-// state. The image is written once within each round's steps and at the end, where the guideline
-// version is changed too. The seed and the number of rounds come from PELNA_UNDO_WALK_SEED and
-// PELNA_UNDO_WALK_ROUNDS when set. A walk that fails prints its seed, its rounds and its steps as
-// a case of the table of faults found (UndoWalkCase), which walks those steps again;
-// PELNA_UNDO_WALK_STEPS walks a case's rounds without the table.
+// the kind's acceptance row, or from that project written as an image and read back into a new
+// project, grown so that every step applies (a second subdivision entry, more BED files, a result
+// with a file in every entry), rounds of the commands the menus, a drag and the file list's
+// buttons issue, each round every command once in a seeded order, with a snapshot (tree rows,
+// every record, every object's relations in order, the files on disk by their bytes) and the
+// check's findings after each step; then every step undone back to the round's start and redone
+// to its end, each state and the findings as they were taken, the undo of a step that removed
+// files refused first while one of them is away on disk; then the project file saved and opened
+// again, to the same state. A refused step says why; a step that answers true is on the undo
+// list. The image is written once within each round's steps and at the end, where the guideline
+// version is changed too; the management files of each image written hold the records' values.
+// The seed and the number of rounds come from PELNA_UNDO_WALK_SEED and PELNA_UNDO_WALK_ROUNDS when
+// set. A walk that fails prints its seed, its rounds and its steps as a case of the table of faults
+// found (UndoWalkCase), which walks those steps again; PELNA_UNDO_WALK_STEPS walks a case's rounds
+// without the table.
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QCryptographicHash>
+
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -24,6 +32,9 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,8 +53,14 @@
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/windowmanager.h"
+#include "framework/commands/filelistsubject.h"
+#include "framework/panes/filelistwnd.h"
+#include "platform/mfc/cgrid.h"
 #include "framework/dialogs/selectspecdlg.h"
+#include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cdialog.h"
+#include "platform/text/cp932.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "roadfixture.h"
 #include "testids.h"
@@ -56,11 +73,15 @@ using namespace apptest;
 
 // The commands of a walk's steps.
 enum WalkCommand { ADD_ENTRY, ADD_RESULT, REGISTER_ONE, REGISTER_SEVERAL, REMOVE_FILE, REMOVE_ENTRY, DRAG_ENTRY,
-                   MOVE_FILE, RENAME, EDIT_CELL, COMMENT, WRITE_IMAGE, WALK_COMMANDS };
+                   MOVE_FILE, MOVE_IN_LIST, RENAME, EDIT_CELL, COMMENT, WRITE_IMAGE, WALK_COMMANDS };
 // As a case of the table of faults names them.
 const char* const WALK_COMMAND_NAMES[WALK_COMMANDS] = {
     "ADD_ENTRY", "ADD_RESULT", "REGISTER_ONE", "REGISTER_SEVERAL", "REMOVE_FILE", "REMOVE_ENTRY",
-    "DRAG_ENTRY", "MOVE_FILE", "RENAME", "EDIT_CELL", "COMMENT", "WRITE_IMAGE"};
+    "DRAG_ENTRY", "MOVE_FILE", "MOVE_IN_LIST", "RENAME", "EDIT_CELL", "COMMENT", "WRITE_IMAGE"};
+
+// Where a walk starts: the row's project grown, or that project written as an image and read
+// back into a new project.
+enum WalkStart { NEW_PROJECT, MEDIUM_READ };
 
 // A kind's row and what its walk works on besides the row's files: the subdivision entry type
 // (0 for a boring kind, whose entries are its exchange data files), the element that names a
@@ -121,6 +142,7 @@ struct WalkCase {
     std::vector<std::vector<WalkCommand>> rounds;
     // What went wrong, as the walk found it.
     const char* fault;
+    WalkStart start = NEW_PROJECT;
 };
 
 unsigned fromEnvironment(const char* name, unsigned fallback)
@@ -137,21 +159,32 @@ struct WalkState {
     std::vector<std::string> files;
     std::vector<std::string> findings;
     std::vector<std::string> ids;
+    // The paths of the registered files, each once.
+    std::vector<fs::path> paths;
     bool operator==(const WalkState&) const = default;
 };
 
-// The state as the project file holds it: it numbers the objects anew when it is opened, keeps
+// What a file holds: its size and a digest of its bytes, or that it is missing.
+std::string contentOf(const fs::path& path)
+{
+    if (!fs::is_regular_file(path))
+        return "missing";
+    const std::string bytes = readFile(path);
+    return std::to_string(bytes.size()) + " " +
+           QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha1).toHex().toStdString();
+}
+
+fs::path pathOf(IPelna* file)
+{
+    return dynamic_cast<brisco::PelnaRealFile&>(file->getRole(brisco::ROLE_REALFILE)).getPath();
+}
+
+// The state as the project file holds it: it numbers the objects anew when it is opened, and keeps
 // the relations of each type in their order, not the order between types (the records name the
-// objects they relate to, and the reader relates them record by record), and writes the file
-// count of a 1.00 result without files as 0, which the record leaves empty until then.
+// objects they relate to, and the reader relates them record by record).
 WalkState asReopened(WalkState state)
 {
     state.ids.clear();
-    for (std::string& record : state.shot.records) {
-        const std::string none = "\n測量成果ファイル数=0\n";
-        for (std::size_t at; (at = record.find(none)) != std::string::npos;)
-            record.erase(at, none.size() - 1);
-    }
     for (std::string& line : state.relations) {
         const std::size_t colon = line.find(':');
         if (colon == std::string::npos)
@@ -206,19 +239,19 @@ std::string differences(const WalkState& then, const WalkState& now)
     return text;
 }
 
-// The user's answer to the questions of a step: yes, go on, as the step was meant. The texts of
-// the boxes are kept.
+// The user's answer to the questions of a step: yes, go on, as the step was meant, unless told
+// no. The texts of the boxes are kept.
 class Consenting {
 public:
-    Consenting()
-        : previous(pelna::setMessageBoxAnswerer([this](const pelna::MessageBoxRequest& request) {
+    explicit Consenting(int question = IDYES)
+        : previous(pelna::setMessageBoxAnswerer([this, question](const pelna::MessageBoxRequest& request) {
               {
                   const std::lock_guard<std::mutex> hold(guard);
                   texts.push_back(request.text);
               }
               const UINT buttons = request.type & MB_TYPEMASK;
               if (buttons == MB_YESNO || buttons == MB_YESNOCANCEL)
-                  return IDYES;
+                  return question;
               if (buttons == MB_OK || buttons == MB_OKCANCEL)
                   return IDOK;
               return pelna::defaultMessageBoxButton(request.type);
@@ -248,7 +281,7 @@ protected:
 
     WalkState state()
     {
-        WalkState taken{snapshot(), {}, {}, {}, {}};
+        WalkState taken{snapshot(), {}, {}, {}, {}, {}};
         for (IPelna* object : objects()) {
             if (!object->hasRole(brisco::ROLE_RELATE))
                 continue;
@@ -260,14 +293,15 @@ protected:
         }
         // The row's files and, for each registered file, what its path holds.
         for (const std::string& name : filesOf(home / "source"))
-            taken.files.push_back(name + " " + std::to_string(readFile(home / "source" / name).size()));
+            taken.files.push_back(name + " " + contentOf(home / "source" / name));
         for (IPelna* object : objects()) {
             if (!object->hasRole(brisco::ROLE_REALFILE))
                 continue;
-            const fs::path path = dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath();
-            taken.files.push_back(path.string() + " " +
-                                  (fs::is_regular_file(path) ? std::to_string(fs::file_size(path)) : "missing"));
+            const fs::path path = pathOf(object);
+            taken.files.push_back(path.string() + " " + contentOf(path));
             taken.ids.push_back("id " + std::to_string(object->getID()) + " of " + path.string());
+            if (std::find(taken.paths.begin(), taken.paths.end(), path) == taken.paths.end())
+                taken.paths.push_back(path);
         }
         for (const brisco::CheckResult& finding : check(road().specIds))
             taken.findings.push_back(finding.kind + "|" + finding.message + "|" + finding.item + "|" + finding.mark);
@@ -330,6 +364,8 @@ protected:
         return {};
     }
 
+    // The command on the target as the menu or a drag gives it, the user consenting; its answer.
+    // What it said goes to `said`: the texts of its message boxes, then its lines in the log tab.
     bool command(unsigned id, IPelna* target, const std::function<void(veltro::CommandParameter&)>& more = {})
     {
         auto* bag = new veltro::CommandParameter({PRODUCT, id, 1});
@@ -338,9 +374,22 @@ protected:
             more(*bag);
         const Consenting answers;
         pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
-        const bool done = veltro::processCommandWithParameter(id, bag);
-        settle();
+        bool done = false;
+        const std::vector<std::string> logged = loggedDuring([&] {
+            done = veltro::processCommandWithParameter(id, bag);
+            settle();
+        });
+        said = answers.shown();
+        said.insert(said.end(), logged.begin(), logged.end());
         return done;
+    }
+
+    // The name of a step the program refused, with what it said of why; a refusal without a word
+    // fails the step.
+    std::string refused(const std::string& name, const std::vector<std::string>& why)
+    {
+        EXPECT_FALSE(why.empty()) << "refused to " << name << " without saying why";
+        return "refused to " + name + ": " + (why.empty() ? std::string("(nothing said)") : why.front());
     }
 
     // 編集 > ファイル登録 on the target selected in the tree, the file dialog choosing `count` files;
@@ -417,6 +466,114 @@ protected:
         return values;
     }
 
+    // Whether the folder holds two files or results of one type, which its file list may show.
+    static bool holdsTwoOfAType(IPelna* folder)
+    {
+        std::map<unsigned, int> held;
+        for (brisco::TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
+            IPelna* object = child->getReference();
+            if (object && object->getTreeMainRef() == child &&
+                (object->hasRole(brisco::ROLE_REALFILE) || object->hasRole(brisco::ROLE_VIRTUALFILE)) &&
+                !object->hasRole(brisco::ROLE_SCHEMA) && ++held[object->getType().pelnaID] == 2)
+                return true;
+        }
+        return false;
+    }
+
+    // The ids of the rows the open file list of the folder shows, in its order.
+    std::vector<unsigned> listedIn(CWnd* list)
+    {
+        const veltro::WindowManager::WindowType shown = windows()->getWnd(list);
+        auto* subject = shown.observer ? dynamic_cast<veltro::FileListSubject*>(shown.observer->getSubject()) : nullptr;
+        return subject ? subject->getFileList() : std::vector<unsigned>{};
+    }
+
+    // Whether the command's item is enabled, as the menu shows it.
+    bool enabled(unsigned id)
+    {
+        CCmdUI item;
+        item.m_nID = id;
+        item.Enable(TRUE);
+        frame->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &item, nullptr);
+        return item.enabled();
+    }
+
+    // A row of a folder's file list moved up or down by one, chosen by a click as the mouse
+    // does, by the list's button where the list enables it (a survey folder keeps its items'
+    // order): done as one step, the list then showing it one place further.
+    std::string moveInList()
+    {
+        std::vector<IPelna*> folders;
+        for (IPelna* folder : objects()) {
+            if (folder->getTreeMainRef() && std::find(folders.begin(), folders.end(), folder) == folders.end() &&
+                holdsTwoOfAType(folder))
+                folders.push_back(folder);
+        }
+        while (!folders.empty()) {
+            const auto chosen = folders.begin() + static_cast<std::ptrdiff_t>(std::uniform_int_distribution<std::size_t>(
+                                                      0, folders.size() - 1)(random));
+            IPelna* folder = *chosen;
+            folders.erase(chosen);
+            selectInTree(folder);
+            menuCommand(FILE_LIST);
+            CWnd* list = windows()->getWnd(4, folder->getID());
+            auto* pane = list ? dynamic_cast<veltro::FileListWnd*>(list->GetDlgItem(AFX_IDW_PANE_FIRST)) : nullptr;
+            const std::vector<unsigned> rows = pane ? listedIn(list) : std::vector<unsigned>{};
+            // The moves the buttons offer, each row clicked as the mouse does.
+            std::vector<std::pair<std::size_t, bool>> offered;
+            for (std::size_t row = 0; rows.size() > 1 && row < rows.size(); ++row) {
+                clickRow(pane->getGrid(), static_cast<long>(row + 1));
+                for (const bool up : {true, false}) {
+                    if (enabled(up ? LIST_UP : LIST_DOWN))
+                        offered.emplace_back(row, up);
+                }
+            }
+            if (offered.empty()) {
+                menuCommand(CLOSE_ALL_VIEWS);
+                settle();
+                continue;
+            }
+            const std::pair<std::size_t, bool> pressed =
+                offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random)];
+            const std::size_t row = pressed.first;
+            const bool up = pressed.second;
+            IPelna* moved = objectsById(rows[row]);
+            const std::string name = "move " + (moved ? moved->getName() : std::to_string(rows[row])) + (up ? " up" : " down") +
+                                     " in the file list of " + folder->getName();
+            CGrid& grid = pane->getGrid();
+            EXPECT_EQ(grid.GetRows(), static_cast<long>(rows.size() + 1)) << name << ": the rows of the list";
+            EXPECT_TRUE(up ? row > 0 : row + 1 < rows.size()) << name << ": the button is enabled on the list's end";
+            clickRow(grid, static_cast<long>(row + 1));
+            {
+                const Consenting answers;
+                pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
+                const std::vector<std::string> logged = loggedDuring([&] {
+                    menuCommand(up ? LIST_UP : LIST_DOWN);
+                    settle();
+                });
+                said = answers.shown();
+                said.insert(said.end(), logged.begin(), logged.end());
+            }
+            std::vector<unsigned> wanted = rows;
+            if (up ? row > 0 : row + 1 < rows.size())
+                std::swap(wanted[row], wanted[up ? row - 1 : row + 1]);
+            EXPECT_EQ(listedIn(list), wanted) << name << ": the rows after the move";
+            menuCommand(CLOSE_ALL_VIEWS);
+            settle();
+            return name;
+        }
+        return "";
+    }
+
+    IPelna* objectsById(unsigned id)
+    {
+        for (IPelna* object : objects()) {
+            if (object->getID() == id)
+                return object;
+        }
+        return nullptr;
+    }
+
     // The start project grown so that every command applies: a second subdivision entry with the
     // area and grade of the first, and in it a result named as the row's first with a file
     // registered by the menu (a boring's second and third BED files by the menu, with names and
@@ -433,12 +590,13 @@ protected:
                     edit(entries.back(), element, value);
             }
         } else {
-            // Three, so that one is left to drag after a removal.
+            // Three, so that one is left to drag after a removal; four where the round moves rows
+            // in a file list, so that DATA lists two after a removal and a move out of it.
             IPelna* data = first(BORING_DATA_FOLDER);
             ASSERT_NE(data, nullptr);
-            registerByMenu(data, 2);
+            registerByMenu(data, bedFiles() - 1);
             const std::vector<IPelna*> beds = once(BORING_EXCHANGE);
-            ASSERT_EQ(beds.size(), 3u) << "two more BED files by the menu";
+            ASSERT_EQ(beds.size(), bedFiles()) << "more BED files by the menu";
             for (std::size_t at = 1; at < beds.size(); ++at) {
                 edit(beds[at], "ボーリング名", "BH-" + std::to_string(at + 1));
                 edit(beds[at], "ボーリング連番", std::to_string(at + 1));
@@ -451,6 +609,7 @@ protected:
         if (survey()) {
             ASSERT_NO_FATAL_FAILURE(resultsInEveryEntry());
         }
+        ASSERT_NO_FATAL_FAILURE(filesToMoveInLists());
     }
 
     // In each folder of the kind that holds the row's first result, a result with a file: where
@@ -493,14 +652,14 @@ protected:
     {
         if (survey()) {
             ASSERT_NO_FATAL_FAILURE(resultsInEveryEntry());
-        } else if (const std::vector<IPelna*> had = once(BORING_EXCHANGE); had.size() < 3) {
-            // Three BED files again, with names and serials of their own, so that one is left to
+        } else if (const std::vector<IPelna*> had = once(BORING_EXCHANGE); had.size() < bedFiles()) {
+            // The BED files again, with names and serials of their own, so that one is left to
             // drag after this round's removal.
             IPelna* data = first(BORING_DATA_FOLDER);
             ASSERT_NE(data, nullptr);
-            registerByMenu(data, 3 - had.size());
+            registerByMenu(data, bedFiles() - had.size());
             const std::vector<IPelna*> beds = once(BORING_EXCHANGE);
-            ASSERT_EQ(beds.size(), 3u) << "BED files by the menu";
+            ASSERT_EQ(beds.size(), bedFiles()) << "BED files by the menu";
             for (std::size_t at = 0; at < beds.size(); ++at) {
                 if (std::find(had.begin(), had.end(), beds[at]) != had.end())
                     continue;
@@ -515,6 +674,23 @@ protected:
                                             [](IPelna* target) { return target->getType().pelnaID != BORING_DATA_FOLDER; });
             ASSERT_NE(place, places.end()) << "no folder is left to register into";
             registerByMenu(*place, 1);
+        }
+        ASSERT_NO_FATAL_FAILURE(filesToMoveInLists());
+    }
+
+    // Where the round moves rows in a file list, three files in each result of the row's files, so
+    // that one holds two after a removal of its entry's and of a file (a survey folder keeps the
+    // order of its items: only a result's own files move in its list).
+    void filesToMoveInLists()
+    {
+        if (!listMoves || !survey())
+            return;
+        for (IPelna* target : targets()) {
+            const std::size_t had = filesBelow(target).size();
+            if (had >= 3)
+                continue;
+            registerByMenu(target, 3 - had);
+            ASSERT_EQ(filesBelow(target).size(), 3u) << "files by the menu into " << target->getName();
         }
     }
 
@@ -541,6 +717,7 @@ protected:
         std::vector<std::string> messages;
         if (writeImage(road().specIds, output, 0, &messages)) {
             expectDeliverableImage(output);
+            expectTheRecordsIn(output);
             return;
         }
         // The walk may leave what cannot be delivered (an entry without its area, a result without
@@ -591,6 +768,66 @@ protected:
             EXPECT_TRUE(found) << "the image was refused for 〔" << named << "〕, which no finding of the check names: "
                                << message << "\nthe findings:" << shown;
         }
+    }
+
+    // The image's management files hold what the records hold: each value of an element there
+    // (an element holding text only) is one of that element in a record, as often; the files
+    // delivered under the names of registered files are the user's own.
+    void expectTheRecordsIn(const fs::path& image)
+    {
+        std::map<std::string, int> held;
+        std::set<std::string> delivered;
+        for (IPelna* object : objects()) {
+            if (object->hasRole(brisco::ROLE_REALFILE))
+                delivered.insert(object->getImageName());
+            if (!object->hasRole(brisco::ROLE_XMLDATA))
+                continue;
+            std::istringstream lines(recordValues(object));
+            for (std::string line; std::getline(lines, line);) {
+                const std::size_t equals = line.find('=');
+                const std::size_t slash = line.rfind('/', equals);
+                ++held[line.substr(slash == std::string::npos ? 0 : slash + 1)];
+            }
+        }
+        std::map<std::string, int> written;
+        std::map<std::string, std::string> where;
+        for (const std::string& name : filesOf(image)) {
+            const fs::path file = image / name;
+            if (file.extension() != ".XML" || delivered.count(file.filename().string()))
+                continue;
+            const std::string text = cp932::toUtf8(readFile(file)).value_or("");
+            static const std::regex leaf(R"(<([^<>/!?\s]+)>([^<]*)</\1>)");
+            for (auto at = std::sregex_iterator(text.begin(), text.end(), leaf); at != std::sregex_iterator(); ++at) {
+                if (road().madeByTheImage.count((*at)[1]) || (*at)[2].length() == 0)
+                    continue;
+                const std::string value = std::string((*at)[1]) + "=" + unescaped((*at)[2]);
+                ++written[value];
+                where[value] = name;
+            }
+        }
+        for (const auto& [value, count] : written) {
+            EXPECT_LE(count, held[value]) << where.at(value) << " in " << image << " writes " << value << " " << count
+                                          << " times, which the records hold " << held[value] << " times";
+        }
+    }
+
+    // The text of an element with its five named entities read.
+    static std::string unescaped(const std::string& text)
+    {
+        static const std::pair<const char*, char> entities[] = {
+            {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}, {"&amp;", '&'}};
+        std::string read;
+        for (std::size_t at = 0; at < text.size();) {
+            const auto entity = std::find_if(std::begin(entities), std::end(entities),
+                                             [&](const auto& one) { return text.compare(at, std::strlen(one.first), one.first) == 0; });
+            if (entity == std::end(entities)) {
+                read += text[at++];
+            } else {
+                read += entity->second;
+                at += std::strlen(entity->first);
+            }
+        }
+        return read;
     }
 
     // A file named by its delivery name or by the name it was registered from.
@@ -668,8 +905,8 @@ protected:
                                          " by the menu into " + target->getName();
                 const std::vector<std::string> texts = registerByMenu(target, chosen == REGISTER_ONE ? 1 : 2);
                 // A registration refused says why.
-                if (stack()->getUndoListCount() == before && !texts.empty())
-                    return "refused to " + name + ": " + texts.front();
+                if (stack()->getUndoListCount() == before)
+                    return refused(name, texts);
                 return name;
             }
             return "";
@@ -682,7 +919,7 @@ protected:
                 return "";
             IPelna* removed = pick(removable);
             const std::string name = removed->getName();
-            return command(FILE_REMOVE, removed) ? "remove the file " + name : "refused to remove the file " + name;
+            return command(FILE_REMOVE, removed) ? "remove the file " + name : refused("remove the file " + name, said);
         }
         case REMOVE_ENTRY: {
             const std::vector<IPelna*> entries = once(survey() ? kind().entry : BORING_EXCHANGE);
@@ -690,7 +927,7 @@ protected:
                 return "";
             IPelna* removed = pick(entries);
             const std::string name = removed->getName();
-            return command(FILE_REMOVE, removed) ? "remove the entry " + name : "refused to remove the entry " + name;
+            return command(FILE_REMOVE, removed) ? "remove the entry " + name : refused("remove the entry " + name, said);
         }
         case DRAG_ENTRY: {
             const std::vector<IPelna*> entries = once(survey() ? kind().entry : BORING_EXCHANGE);
@@ -701,7 +938,7 @@ protected:
             const std::string names = moved->getName() + " before " + before->getName();
             return command(FILE_MOVE, moved, [&](veltro::CommandParameter& bag) {
                 bag.setParameter("ObjectID", new unsigned(before->getID()), nullptr);
-            }) ? "drag the entry " + names : "refused to drag the entry " + names;
+            }) ? "drag the entry " + names : refused("drag the entry " + names, said);
         }
         case MOVE_FILE: {
             // A survey kind's result, a boring kind's file, dragged into a folder of its folder's
@@ -733,8 +970,10 @@ protected:
             const std::string names = moved->getName() + " into " + into->getName();
             return command(FILE_MOVE, moved, [&](veltro::CommandParameter& bag) {
                 bag.setParameter("ParentObjectID", new unsigned(into->getID()), nullptr);
-            }) ? "move " + names : "refused to move " + names;
+            }) ? "move " + names : refused("move " + names, said);
         }
+        case MOVE_IN_LIST:
+            return moveInList();
         case RENAME: {
             // A result, and another name of those the grid offers it or, typed, of the results
             // the walk started from.
@@ -757,8 +996,8 @@ protected:
             std::string taken;
             const std::vector<std::string> logged = loggedDuring([&] { taken = editAsTyped(target, kind().resultName, name); });
             // A name another result of its folder bears is refused, the log tab saying why.
-            if (taken != name && stack()->getUndoListCount() == before && !logged.empty())
-                return "refused to " + renamed + ": " + logged.front();
+            if (taken != name && stack()->getUndoListCount() == before)
+                return refused(renamed, logged);
             EXPECT_EQ(taken, name) << kind().resultName;
             return renamed;
         }
@@ -787,6 +1026,43 @@ protected:
         return "";
     }
 
+    // Before the undo of a step that removed registered files: one of them moved away on disk, the
+    // undo asks whether to register it though, and no refuses the undo, saying so; the project
+    // and the undo list stay as they were. The file is then put back for the undo that follows.
+    void undoRefusedForAMissingFile(const WalkState& before, const WalkState& after)
+    {
+        std::vector<fs::path> removed;
+        for (const fs::path& path : before.paths) {
+            if (std::find(after.paths.begin(), after.paths.end(), path) == after.paths.end() && fs::is_regular_file(path))
+                removed.push_back(path);
+        }
+        if (removed.empty())
+            return;
+        const fs::path path = removed[std::uniform_int_distribution<std::size_t>(0, removed.size() - 1)(hiding)];
+        const fs::path away = home / "away" / std::to_string(++movedAway);
+        fs::create_directories(away);
+        fs::rename(path, away / path.filename());
+        const unsigned undoable = stack()->getUndoListCount();
+        const unsigned redoable = stack()->getRedoListCount();
+        std::vector<std::string> texts;
+        {
+            const Consenting answers(IDNO);
+            menuCommand(UNDO);
+            settle();
+            texts = answers.shown();
+        }
+        fs::rename(away / path.filename(), path);
+        const std::string shown = ::testing::PrintToString(texts);
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+            return text.find(path.string() + "が見つかりません。") != std::string::npos;
+        })) << "the undo did not ask about " << path << ": " << shown;
+        EXPECT_TRUE(!texts.empty() && texts.back().find("元に戻すことができませんでした。") != std::string::npos)
+            << "the refused undo did not say so: " << shown;
+        ASSERT_EQ(stack()->getUndoListCount(), undoable) << "the refused undo left the undo list: " << shown;
+        ASSERT_EQ(stack()->getRedoListCount(), redoable) << "the refused undo reached the redo list: " << shown;
+        ASSERT_EQ(differences(after, state()), "") << "the refused undo changed the project: " << shown;
+    }
+
     // The walk so far as a case of the table of faults, its steps so far below it.
     std::string walked() const
     {
@@ -797,7 +1073,7 @@ protected:
                 text += (at ? ", " : "") + std::string(WALK_COMMAND_NAMES[rounds[round][at]]);
             text += "}";
         }
-        text += "}, \"...\"}";
+        text += std::string("}, \"...\"") + (start == MEDIUM_READ ? ", MEDIUM_READ}" : "}");
         for (std::size_t round = 0; round < steps.size(); ++round) {
             text += "\n round " + std::to_string(round) + ":";
             for (std::size_t at = 0; at < steps[round].size(); ++at)
@@ -825,15 +1101,18 @@ protected:
             ASSERT_FALSE(HasFatalFailure()) << "in the step " << WALK_COMMAND_NAMES[command];
             ASSERT_FALSE(name.empty()) << "the project gives " << WALK_COMMAND_NAMES[command] << " nothing to work on";
             steps.back().push_back(name);
+            const bool refusal = name.starts_with("refused to ");
             if (stack()->getUndoListCount() == before) {
                 // Only a refused move, registration or rename and the image leave the undo list as
                 // it was, and the project too.
-                ASSERT_TRUE(command == MOVE_FILE || command == WRITE_IMAGE || name.starts_with("refused to register") ||
-                            name.starts_with("refused to rename"))
-                    << name << ": not on the undo list";
+                ASSERT_TRUE(command == WRITE_IMAGE ||
+                            (refusal && (command == MOVE_FILE || command == REGISTER_ONE || command == REGISTER_SEVERAL ||
+                                         command == RENAME)))
+                    << name << ": not on the undo list; it said: " << ::testing::PrintToString(said);
                 ASSERT_EQ(differences(states.back(), state()), "") << name << " changed the project";
                 continue;
             }
+            ASSERT_FALSE(refusal) << name << ": yet on the undo list";
             ASSERT_EQ(stack()->getUndoListCount(), before + 1) << name << ": one step on the undo list";
             undoable.push_back(name);
             states.push_back(state());
@@ -844,6 +1123,8 @@ protected:
         std::cout << std::endl;
 
         for (std::size_t at = undoable.size(); at > 0; --at) {
+            ASSERT_NO_FATAL_FAILURE(undoRefusedForAMissingFile(states[at - 1], states[at]))
+                << "undoing step " << at << " of the undo list, a file it puts back moved away: " << undoable[at - 1];
             menuCommand(UNDO);
             settle();
             ASSERT_EQ(differences(states[at - 1], state()), "")
@@ -861,6 +1142,10 @@ protected:
             ASSERT_NO_FATAL_FAILURE(end());
             last = state();
         }
+        // The files read from a medium carry the medium they lie on, which the project file does
+        // not keep: opened again, they are files of the project, checked as such.
+        if (dropMediumRoles())
+            last = state();
         ASSERT_NO_FATAL_FAILURE(saveAndReopen(home / "out" / "walk.qds"));
         ASSERT_EQ(differences(asReopened(last), asReopened(state())), "") << "after opening the project file again";
     }
@@ -868,20 +1153,30 @@ protected:
     // From the row's project grown, the rounds; at the end of the last, before the project file,
     // the image and the version change. A walk that fails prints itself as a case of the table of
     // faults, with its steps.
-    void walk(unsigned walkSeed, const std::function<std::vector<WalkCommand>(unsigned round)>& orderOf, unsigned count)
+    void walk(WalkStart from, unsigned walkSeed, const std::function<std::vector<WalkCommand>(unsigned round)>& orderOf,
+              unsigned count)
     {
+        start = from;
         seed = walkSeed;
         random.seed(seed + static_cast<unsigned>(&kind() - std::begin(WALK_KINDS)));
+        hiding.seed(seed);
         walkRounds(orderOf, count);
         if (HasFailure())
             std::cout << "the walk that failed, as a case of the table of faults:\n" << walked() << std::endl;
     }
     void walkRounds(const std::function<std::vector<WalkCommand>(unsigned round)>& orderOf, unsigned count)
     {
+        std::vector<WalkCommand> order = orderOf(0);
+        listMoves = std::find(order.begin(), order.end(), MOVE_IN_LIST) != order.end();
         ASSERT_TRUE(startRoad(road()));
+        if (start == MEDIUM_READ) {
+            ASSERT_NO_FATAL_FAILURE(readFromMedium());
+        }
         ASSERT_NO_FATAL_FAILURE(growStart());
         for (unsigned round = 0; round < count; ++round) {
             if (round) {
+                order = orderOf(round);
+                listMoves = std::find(order.begin(), order.end(), MOVE_IN_LIST) != order.end();
                 ASSERT_NO_FATAL_FAILURE(topUp()) << "seed " << seed << ", before round " << round;
             }
             const auto end = [&] {
@@ -890,7 +1185,7 @@ protected:
                 ASSERT_NO_FATAL_FAILURE(expectImageOrItsReason(home / "out" / road().name / "changed"))
                     << "the image after the version change";
             };
-            ASSERT_NO_FATAL_FAILURE(walkOnce(orderOf(round), round + 1 == count ? std::function<void()>(end) : nullptr))
+            ASSERT_NO_FATAL_FAILURE(walkOnce(order, round + 1 == count ? std::function<void()>(end) : nullptr))
                 << "seed " << seed << ", round " << round;
         }
     }
@@ -900,18 +1195,62 @@ protected:
         return brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
     }
 
+    // Takes the medium role off every object read from a medium; whether there was one.
+    bool dropMediumRoles()
+    {
+        bool dropped = false;
+        for (IPelna* object : objects()) {
+            if (object->hasRole(brisco::ROLE_MEDIA)) {
+                object->eraseRole(brisco::ROLE_MEDIA);
+                dropped = true;
+            }
+        }
+        return dropped;
+    }
+
+    // The BED files a boring round starts from.
+    std::size_t bedFiles() const { return listMoves ? 4 : 3; }
+
+    // The row's project written as an image and read back into a new project, which the walk then
+    // grows and walks: the records read back are those the image was written from.
+    void readFromMedium()
+    {
+        const fs::path image = home / "out" / road().name / "medium";
+        std::vector<std::string> messages;
+        ASSERT_TRUE(writeImage(road().specIds, image, 0, &messages))
+            << "the image to read back: " << ::testing::PrintToString(messages);
+        ASSERT_NO_FATAL_FAILURE(expectDeliverableImage(image));
+        std::set<std::string> compared = road().notDelivered;
+        compared.insert(road().madeByTheImage.begin(), road().madeByTheImage.end());
+        const Snapshot delivered = snapshot(true, compared);
+        readBack(image / "DISK01" / "INDEX_D.XML");
+        ASSERT_EQ(differences(WalkState{delivered, {}, {}, {}, {}, {}}, WalkState{snapshot(false, compared), {}, {}, {}, {}, {}}),
+                  "")
+            << "the project read back from its image";
+    }
+
     std::mt19937 random;
+    // The choice of the file moved away before an undo, apart from `random`, so that a case of
+    // the table walks the choices it had before that step was added.
+    std::mt19937 hiding;
+    WalkStart start = NEW_PROJECT;
+    // Whether the round walked moves rows in a file list.
+    bool listMoves = false;
+    unsigned movedAway = 0;
     unsigned seed = 0;
     unsigned made = 0;
     std::vector<std::vector<WalkCommand>> rounds;
     std::vector<std::vector<std::string>> steps;
     // The names of the results the walk started from.
     std::vector<std::string> startNames;
+    // What the last command said: its message boxes, then its lines in the log tab.
+    std::vector<std::string> said;
 };
 
 class UndoWalk : public UndoWalker, public ::testing::WithParamInterface<WalkKind> {
 protected:
     const WalkKind& kind() const override { return walkKindOf(GetParam().row); }
+    void walkFrom(WalkStart from);
 };
 
 // The rounds of a case as PELNA_UNDO_WALK_STEPS gives them: "ADD_ENTRY,REMOVE_FILE;DRAG_ENTRY",
@@ -944,25 +1283,37 @@ std::vector<std::vector<WalkCommand>> stepsFromEnvironment()
     return rounds;
 }
 
-TEST_P(UndoWalk, everyStepUndoesAndRedoesToItsSnapshotAndTheImageIsWritten)
+// The kind's walk from the start, over PELNA_UNDO_WALK_SEED's choices (104 unless set), or over
+// PELNA_UNDO_WALK_STEPS's rounds.
+void UndoWalk::walkFrom(WalkStart from)
 {
     const unsigned walkSeed = fromEnvironment("PELNA_UNDO_WALK_SEED", 104);
     // A case of the table walked again, or shortened, without building the table anew.
     if (const auto rounds = stepsFromEnvironment(); !rounds.empty()) {
-        walk(walkSeed, [&](unsigned round) { return rounds[round]; }, static_cast<unsigned>(rounds.size()));
+        walk(from, walkSeed, [&](unsigned round) { return rounds[round]; }, static_cast<unsigned>(rounds.size()));
         return;
     }
     const auto place = static_cast<unsigned>(&kind() - std::begin(WALK_KINDS));
     // The order of each round's commands has a generator of its own, so that a case of the table
     // walks its rounds with the choices they had here. An entry and a result come first.
     std::mt19937 orders(walkSeed * 7919u + place);
-    walk(walkSeed, [&](unsigned) {
+    walk(from, walkSeed, [&](unsigned) {
         std::vector<WalkCommand> order = commands();
         const auto rest = std::stable_partition(order.begin(), order.end(),
                                                 [](WalkCommand command) { return command == ADD_ENTRY || command == ADD_RESULT; });
         std::shuffle(rest, order.end(), orders);
         return order;
     }, fromEnvironment("PELNA_UNDO_WALK_ROUNDS", 1));
+}
+
+TEST_P(UndoWalk, everyStepUndoesAndRedoesToItsSnapshotAndTheImageIsWritten)
+{
+    walkFrom(NEW_PROJECT);
+}
+
+TEST_P(UndoWalk, everyStepUndoesAndRedoesToItsSnapshotAfterAMediumRead)
+{
+    walkFrom(MEDIUM_READ);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UndoWalk, ::testing::ValuesIn(WALK_KINDS),
@@ -1203,6 +1554,13 @@ const WalkCase WALK_CASES[] = {
     {"BORING_150", 3, {{MOVE_FILE, REMOVE_ENTRY}, {MOVE_FILE}},
      "STLIST.PDF dropped on a data-sheet folder stands there, where the check no longer finds a result list; the "
      "project file opened again puts it back in TEST"},
+    // The file list's buttons on a result's files.
+    {"SURVEY_KITEN_200", 1, {{MOVE_IN_LIST}},
+     "a result's file moved down in the result's file list is refused as a move under a file: the result that holds "
+     "it is no folder"},
+    {"SURVEY_KITEN_200", 2, {{MOVE_IN_LIST}},
+     "a result's file moved up in the result's file list is refused as a move under a file: the result that holds it "
+     "is no folder"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {
@@ -1214,14 +1572,17 @@ TEST_P(UndoWalkCase, theStepsUndoAndRedoToTheirSnapshots)
 {
     const WalkCase& fault = GetParam();
     SCOPED_TRACE(fault.fault);
-    walk(fault.seed, [&](unsigned round) { return fault.rounds[round]; }, static_cast<unsigned>(fault.rounds.size()));
+    walk(fault.start, fault.seed, [&](unsigned round) { return fault.rounds[round]; },
+         static_cast<unsigned>(fault.rounds.size()));
 }
 
 std::string walkCaseName(const ::testing::TestParamInfo<WalkCase>& walked)
 {
-    return std::string(walked.param.row) + "_seed" + std::to_string(walked.param.seed) + "_" + std::to_string(walked.index);
+    return std::string(walked.param.row) + "_seed" + std::to_string(walked.param.seed) +
+           (walked.param.start == MEDIUM_READ ? "_medium_" : "_") + std::to_string(walked.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, UndoWalkCase, ::testing::ValuesIn(WALK_CASES), walkCaseName);
 
 }  // namespace
+

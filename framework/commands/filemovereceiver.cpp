@@ -62,6 +62,10 @@ const char* const BAD_PLACE = "フォルダをそのフォルダ自身やその�
 // hierarchy would cut that branch out of the tree.
 bool isPlaceFor(TreeNode* moved, TreeNode* parent)
 {
+    // Its own parent holds it already, a result its files say: a move there only changes its
+    // place among its siblings, as the file list's buttons do.
+    if (parent && parent == moved->getParentNode())
+        return true;
     if (!parent || !objectOf(parent) || !objectOf(parent)->hasRole(ROLE_FOLDER))
         return false;
     for (TreeNode* up = parent; up; up = up->getParentNode()) {

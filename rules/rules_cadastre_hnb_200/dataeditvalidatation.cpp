@@ -122,7 +122,9 @@ bool DataEditValidatation::actionSaikubun(IPelna* record, const std::string& ele
     for (IPelna* related : relatedObjects(record))
         folders += related->hasRole(brisco::ROLE_REGULATIONFOLDER) ? 1 : 0;
     std::vector<unsigned> folderTypes = {WORK_FOLDER};
-    if (folders != 1)
+    // A record registered again by the undo of its removal comes back without the results folder
+    // it stood without.
+    if (folders != 1 && !surveykind::withoutSubFolder(m_bag, keysOf(DATA_FOLDER).folder))
         folderTypes.push_back(DATA_FOLDER);
     unsigned workType = 0;
     for (unsigned folderType : folderTypes) {

@@ -1,5 +1,6 @@
 #include "rules/rules_river_100/dataeditvalidatation.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -41,13 +42,6 @@ std::string currentValue(IPelna* object, const std::string& element)
     return record ? record->getData(element) : std::string();
 }
 
-unsigned relateCount(IPelna* object)
-{
-    return object->hasRole(brisco::ROLE_RELATE)
-               ? dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE)).getRelateCount()
-               : 0;
-}
-
 std::vector<IPelna*> relateListOf(IPelna* object)
 {
     std::vector<IPelna*> related;
@@ -77,10 +71,20 @@ bool DataEditValidatation::actionSaikubun(IPelna* entry, const std::string& elem
     if (!classes)
         return false;
     const KindModel& kind = kindOf(getIRule());
-    const int passes = relateCount(entry) == 1 ? 1 : 2;
+    // An entry with its WORK sub-folder and no DATA sub-folder keeps its DATA path, and is given no
+    // such folder: its results and its area are related to it too, so the number of its relations
+    // does not tell. A new entry, with neither, gets both.
+    const std::vector<IPelna*> related = relateListOf(entry);
+    const auto holds = [&](bool (KindModel::*member)(unsigned) const) {
+        return std::any_of(related.begin(), related.end(),
+                           [&](IPelna* other) { return (kind.*member)(other->getType().pelnaID); });
+    };
+    const int passes = holds(&KindModel::isWorkSubFolder) && !holds(&KindModel::isDataSubFolder) ? 1 : 2;
     unsigned workType = 0;
     for (int pass = 0; pass < passes; ++pass) {
         const ResultFolder& folder = pass == 0 ? kind.work : kind.data;
+        if (surveykind::withoutSubFolder(m_bag, folder.subFolderKey))
+            continue;
         const std::string path = surveykind::folderPathOf(DesignCommonFunction::getFolderPelna(entry, folder.folder));
         std::vector<brisco::MasterData> items;
         classes->getMasterData(path, SurveyClassMasterOperator::SVY_LEVEL_3, items);

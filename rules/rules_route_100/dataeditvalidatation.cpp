@@ -68,6 +68,17 @@ std::string paramOf(const brisco::MasterData& item, const char* key)
     return item.getParam(key).toString();
 }
 
+// The first of the folder's relations that is a class folder of the side, or null.
+IPelna* relatedClassFolder(IPelna* folder, const Side& side)
+{
+    for (IPelna* related : dynamic_cast<brisco::PelnaRelate&>(folder->getRole(brisco::ROLE_RELATE)).getRelateList()) {
+        if (related && std::find(side.classFolders.begin(), side.classFolders.end(), related->getType().pelnaID) !=
+                           side.classFolders.end())
+            return related;
+    }
+    return nullptr;
+}
+
 std::vector<brisco::MasterData> classesBelow(SurveyClassMasterOperator& classes, IPelna* folder, unsigned sideType)
 {
     std::vector<brisco::MasterData> items;
@@ -87,13 +98,16 @@ bool DataEditValidatation::actionSaikubun(IPelna* folder, const std::string& ele
     std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
     if (!classes)
         return false;
-    // A folder related to one object only keeps its DATA path.
-    const bool oneRelation =
-        dynamic_cast<brisco::PelnaRelate&>(folder->getRole(brisco::ROLE_RELATE)).getRelateCount() == 1;
+    // A folder with its class folder of the WORK side and none of the DATA side keeps its DATA path,
+    // and is given no such folder: its results and its area are related to it too, so the number of
+    // its relations does not tell. A new one, with neither, gets both.
+    // So does one registered again by the undo of its removal, which it stood without.
+    const bool withoutData = (relatedClassFolder(folder, workSide()) && !relatedClassFolder(folder, dataSide())) ||
+                             surveykind::withoutSubFolder(m_bag, dataSide().keys[0]);
     const unsigned letter = SurveyClassMasterOperator::getQuestionIndex(value.back());
     unsigned type = 0;
     for (unsigned sideType : {KIND.work, KIND.data}) {
-        if (sideType == KIND.data && oneRelation)
+        if (sideType == KIND.data && withoutData)
             break;
         const std::string path =
             rules_topo_100::folderPathOf(DesignCommonFunction::getFolderPelna(folder, sideType));
@@ -137,15 +151,8 @@ bool DataEditValidatation::actionFolderPath(IPelna* folder, const std::string& e
     const unsigned sideType = element == elementOf(folder, rules_survey_100::FOLDER_PATH) ? KIND.work : KIND.data;
     const Side& side = sideOf(sideType);
     if (value.empty()) {
-        unsigned type = 0;
-        for (IPelna* related : dynamic_cast<brisco::PelnaRelate&>(folder->getRole(brisco::ROLE_RELATE)).getRelateList()) {
-            const unsigned relatedType = related ? related->getType().pelnaID : 0;
-            if (std::find(side.classFolders.begin(), side.classFolders.end(), relatedType) != side.classFolders.end()) {
-                type = relatedType;
-                break;
-            }
-        }
-        return actionDeleteRegulationFolder(folder, type);
+        IPelna* classFolder = relatedClassFolder(folder, side);
+        return actionDeleteRegulationFolder(folder, classFolder ? classFolder->getType().pelnaID : 0);
     }
     std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
     if (!classes)

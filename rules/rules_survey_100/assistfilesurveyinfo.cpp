@@ -122,7 +122,10 @@ bool AssistFileReader::setSurveyInfo(XcsXmlNode& element, bool overwrite)
     copyValues(first, record, overwrite, true);
     const std::string read = record->getData(subdivisionElement);
     updateXmlInProcess(objectOf(record), subdivisionElement, subdivision);
-    if (resultPath.empty())
+    // An empty results path takes the results folder the registration made away again. A medium
+    // leaves the path out when that folder held no file (none is delivered empty): the project
+    // that wrote it had the folder, which the record read back keeps.
+    if (resultPath.empty() && (m_projectFile || element.getElementsByTagName(ed.resultPathElement).getLength() > 0))
         updateXmlInProcess(objectOf(record), ed.resultPathElement, "");
     if (logs && !read.empty() && read != subdivision)
         logTakenAs(subdivisionElement, read, subdivision);

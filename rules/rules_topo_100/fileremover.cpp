@@ -146,6 +146,8 @@ bool FileRemover::removeRelated(IPelna* folder, veltro::CommandParameter* parame
             return false;
         noted = true;
     }
+    if (workNoted && !dataNoted && !version.kind->dataFolders.empty())
+        surveykind::noteWithoutSubFolder(parameter, DATA_SUBFOLDER_KEYS[0]);
     return true;
 }
 

@@ -98,6 +98,8 @@ bool DataEditValidatation::actionSaikubun(IPelna* entry, const std::string&, con
                            ? DesignCommonFunction::getSiblingNumber(next->getReference()) - 1
                            : DesignCommonFunction::getSiblingNumberRelate(entry, kind.work.subFolder);
     for (const ResultFolder* pass : passes) {
+        if (withoutSubFolder(m_bag, pass->subFolderKey))
+            continue;
         const unsigned subFolder = idOf(m_bag, pass->subFolderKey);
         const unsigned insert = idOf(m_bag, pass->insertKey);
         const std::string path = folderPathOf(DesignCommonFunction::getFolderPelna(entry, pass->folder));

@@ -83,7 +83,7 @@ bool FileRegister::actionVirtualFileRegister(IPelna* entry)
                 return false;
             break;
         }
-        if (value == 0 && m_parameter)
+        if (value == 0 && m_parameter && !holds(m_parameter, key))
             putId(m_parameter, key, idOf(update.bag(), key));
     }
     if (m_parameter)

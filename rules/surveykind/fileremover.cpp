@@ -97,6 +97,8 @@ bool FileRemover::removeRelated(IPelna* entry, veltro::CommandParameter* paramet
         for (IPelna* other : dynamic_cast<brisco::PelnaRelate&>(entry->getRole(brisco::ROLE_RELATE)).getRelateList())
             related.push_back(other);
     }
+    bool work = false;
+    bool data = false;
     for (IPelna* other : related) {
         const unsigned type = other->getType().pelnaID;
         if (type == kind.othrs.entry) {
@@ -107,9 +109,12 @@ bool FileRemover::removeRelated(IPelna* entry, veltro::CommandParameter* paramet
         if (!kind.isSubFolder(type))
             continue;
         const ResultFolder& pass = kind.isWorkSubFolder(type) ? kind.work : kind.data;
+        (&pass == &kind.work ? work : data) = true;
         if (!removeSubFolder(other, parameter, pass.subFolderKey, pass.insertKey, &FileRemover::transferParam))
             return false;
     }
+    if (work && !data)
+        noteWithoutSubFolder(parameter, kind.data.subFolderKey);
     return true;
 }
 

@@ -290,6 +290,16 @@ bool removeSubFolder(IPelna* folder, veltro::CommandParameter* parameter, const 
                         transfer);
 }
 
+void noteWithoutSubFolder(veltro::CommandParameter* parameter, const char* subFolderKey)
+{
+    putId(veltro::getFirstParameter<veltro::CommandParameter>(parameter, "UndoUseParameter"), subFolderKey, 0);
+}
+
+bool withoutSubFolder(veltro::CommandParameter* bag, const char* subFolderKey)
+{
+    return holds(bag, subFolderKey) && idOf(bag, subFolderKey) == 0;
+}
+
 void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter, RemovedTransfer transfer)
 {
     if (!parameter || !command)

@@ -143,5 +143,11 @@ bool removeResultFiles(brisco::IPelna* result, veltro::CommandParameter* paramet
 // no removal could be made.
 bool removeSubFolder(brisco::IPelna* folder, veltro::CommandParameter* parameter, const char* subFolderKey,
                      const char* insertKey, RemovedTransfer transfer = transferParam);
+// A removed subdivision entry that stood without a sub-folder of the pass (a DATA sub-folder, which
+// a medium read leaves out when it held no file) comes back without one: its undo bag holds 0
+// under `subFolderKey`, which the registration's follow-up takes for none.
+void noteWithoutSubFolder(veltro::CommandParameter* parameter, const char* subFolderKey);
+// Whether the bag says that the entry it registers again has no sub-folder under the key.
+bool withoutSubFolder(veltro::CommandParameter* bag, const char* subFolderKey);
 
 }  // namespace surveykind
