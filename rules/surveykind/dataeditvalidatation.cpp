@@ -142,10 +142,11 @@ bool DataEditValidatation::actionFolderPath(IPelna* entry, const std::string& el
     const std::vector<IPelna*> folders = relatedOfType(entry, pass.subFolder);
     if (!folders.empty()) {
         for (IPelna* folder : folders) {
-            actionRenameRegulationFolder(entry, folder->getType().pelnaID, name);
+            if (!actionRenameRegulationFolder(entry, folder->getType().pelnaID, name))
+                return false;
             const std::string named = elementOf(folder, SUBDIVISION_FOLDER);
-            if (folder->hasRole(brisco::ROLE_VIRTUALFILE) && !named.empty())
-                updateElement(folder, named, name);
+            if (folder->hasRole(brisco::ROLE_VIRTUALFILE) && !named.empty() && !updateElement(folder, named, name))
+                return false;
         }
         return true;
     }
@@ -174,7 +175,8 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* result, const std::string&
     IPelna* entry = leaveForNamedEntry(result, value, kind.subdivisionEntry, kind.kindFolder);
     if (!entry)
         return true;
-    relateFile(entry, result);
+    if (!relateFile(entry, result))
+        return false;
     return nameRelatedResult(result, element, value) && afterSubdivisionChosen(result, entry);
 }
 
@@ -194,7 +196,8 @@ bool DataEditValidatation::actionSeikaName(IPelna* result, const std::string&, c
         if (!file->hasRole(brisco::ROLE_REALFILE))
             continue;
         const std::string element = elementOf(file, RESULT_FILE_NAME);
-        updateElement(file, element, kindRuleOf(getIRule()).imageNameAfresh(file));
+        if (!updateElement(file, element, kindRuleOf(getIRule()).imageNameAfresh(file)))
+            return false;
     }
     return true;
 }
@@ -222,7 +225,8 @@ bool DataEditValidatation::createRegulationRegisterFolder(IPelna* entry, const R
     if (objectId != 0)
         putId(bag, "ObjectID", objectId);
     InProcessCommand regist(REGULATION_FOLDER_REGISTER, bag);
-    regist.run();
+    if (!regist.run())
+        return false;
     if (objectId == 0) {
         objectId = idOf(regist.bag(), "ObjectID");
         if (objectId == 0)
