@@ -95,7 +95,9 @@ TEST_F(RiverFollowUp, aSubdivisionWhoseSubFoldersCannotBeMadeOrLetGoIsRefusedWho
         IPelna* entry;
         const char* subdivision;
         unsigned refusedId;
-    } cases[] = {{bare, "定期横断測量A", 32872}, {withFolders, "新規細区分", 32773}};
+    } cases[] = {{bare, "定期横断測量A", 32872},
+                 {bare, "定期横断測量A", 32772},
+                 {withFolders, "新規細区分", 32773}};
     for (const auto& c : cases) {
         fwtest::RefusedChange refused(controltest::PRODUCT, c.refusedId);
         EXPECT_FALSE(edit(c.entry, DesignCommonFunction::getXMLSpecialElement(c.entry, 1073), c.subdivision))
