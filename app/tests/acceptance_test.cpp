@@ -412,8 +412,6 @@ void fillPhoto300(RoadTest& road)
     for (const auto& [element, value] : values)
         road.edit(photo, element, value);
     relateTo(photo, sketch);
-    // A drawing registered before its relation has no delivery name yet; the user types it.
-    road.edit(sketch, "参考図ファイル名", "D0000001.JPG");
 }
 
 Road photoRoad300(std::string name, const char* photoTag, const std::string& photoDtd)
@@ -1683,6 +1681,7 @@ void AcceptanceRun::walkTheMenus(const Road& road)
     otherDialogs.clear();
     menuImage = home / "out" / road.name / "menus";
     fs::create_directories(menuImage);
+    imageOutput = menuImage;
 
     // File > New: the guideline choice.
     {
