@@ -142,11 +142,10 @@ bool DataEditValidatation::actionFolderPath(IPelna* entry, const std::string& el
     const std::vector<IPelna*> folders = relatedOfType(entry, pass.subFolder);
     if (!folders.empty()) {
         for (IPelna* folder : folders) {
-            if (!actionRenameRegulationFolder(entry, folder->getType().pelnaID, name))
-                return false;
+            actionRenameRegulationFolder(entry, folder->getType().pelnaID, name);
             const std::string named = elementOf(folder, SUBDIVISION_FOLDER);
-            if (folder->hasRole(brisco::ROLE_VIRTUALFILE) && !named.empty() && !updateElement(folder, named, name))
-                return false;
+            if (folder->hasRole(brisco::ROLE_VIRTUALFILE) && !named.empty())
+                updateElement(folder, named, name);
         }
         return true;
     }
@@ -225,8 +224,7 @@ bool DataEditValidatation::createRegulationRegisterFolder(IPelna* entry, const R
     if (objectId != 0)
         putId(bag, "ObjectID", objectId);
     InProcessCommand regist(REGULATION_FOLDER_REGISTER, bag);
-    if (!regist.run())
-        return false;
+    regist.run();
     if (objectId == 0) {
         objectId = idOf(regist.bag(), "ObjectID");
         if (objectId == 0)
