@@ -224,7 +224,8 @@ bool DataEditValidatation::createRegulationRegisterFolder(IPelna* entry, const R
     if (objectId != 0)
         putId(bag, "ObjectID", objectId);
     InProcessCommand regist(REGULATION_FOLDER_REGISTER, bag);
-    regist.run();
+    if (!regist.run())
+        return false;
     if (objectId == 0) {
         objectId = idOf(regist.bag(), "ObjectID");
         if (objectId == 0)
