@@ -9,7 +9,7 @@
 #include "core/runtime/pelnatype.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/tests/refusedchange.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "riverfixture.h"
 
 using namespace brisco;
