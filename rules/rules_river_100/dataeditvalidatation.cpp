@@ -96,16 +96,16 @@ bool DataEditValidatation::actionSaikubun(IPelna* entry, const std::string& elem
                 item.getParam(SurveyClassMasterOperator::SVY_REGULATION).toString(), index, true);
             const std::string newPath = (path + "/" + name).substr(1);
             if (pass == 0) {
-                updateWorkpath(entry, workElement, newPath);
+                if (!updateWorkpath(entry, workElement, newPath))
+                    return false;
                 workType = pelnaIdOf(item);
-            } else {
-                updateDatapath(entry, dataElement, newPath);
+            } else if (!updateDatapath(entry, dataElement, newPath)) {
+                return false;
             }
             break;
         }
     }
-    updateSaikubunInfo(entry, element, workType);
-    return true;
+    return updateSaikubunInfo(entry, element, workType);
 }
 
 bool DataEditValidatation::SaikubunNew(IPelna* entry, const std::string& element)
@@ -114,14 +114,16 @@ bool DataEditValidatation::SaikubunNew(IPelna* entry, const std::string& element
     const std::string dataElement = riverElementOf(entry, surveykind::DATA_PATH);
     if (currentValue(entry, workElement).empty())
         return true;
-    surveykind::updateElement(entry, workElement, "");
-    if (!currentValue(entry, dataElement).empty())
-        surveykind::updateElement(entry, dataElement, "");
+    if (!surveykind::updateElement(entry, workElement, ""))
+        return false;
+    if (!currentValue(entry, dataElement).empty() && !surveykind::updateElement(entry, dataElement, ""))
+        return false;
     for (TreeNode* node = entry->getTreeMainRef()->getNextSibling(); node; node = node->getNextSibling()) {
         IPelna* sibling = node->getReference();
         if (!sibling || sibling->getType().pelnaID != entry->getType().pelnaID)
             break;
-        surveykind::updateElement(sibling, element, sibling->getImageName());
+        if (!surveykind::updateElement(sibling, element, sibling->getImageName()))
+            return false;
     }
     return true;
 }
@@ -149,7 +151,8 @@ bool DataEditValidatation::updatePath(IPelna* entry, const ResultFolder& folder,
         surveykind::putId(bag, folder.insertKey, surveykind::idOf(m_bag, folder.insertKey));
     }
     surveykind::InProcessCommand update(surveykind::XML_UPDATE, bag);
-    update.run();
+    if (!update.run())
+        return false;
     if (id == 0 && m_bag) {
         for (const char* key : {folder.subFolderKey, folder.insertKey}) {
             if (!surveykind::holds(update.bag(), key))
@@ -169,8 +172,9 @@ bool DataEditValidatation::updateSaikubunInfo(IPelna* entry, const std::string& 
         IPelna* other = node->getReference();
         if (!other || other->getID() == entry->getID())
             continue;
-        if (!surveykind::relatedOfType(other, relatedType).empty())
-            surveykind::updateElement(other, element, other->getImageName());
+        if (!surveykind::relatedOfType(other, relatedType).empty() &&
+            !surveykind::updateElement(other, element, other->getImageName()))
+            return false;
     }
     return true;
 }
@@ -217,13 +221,12 @@ bool DataEditValidatation::actionFolderPath(IPelna* entry, const std::string& el
         return actionCreateRegulationFolder(entry, name, folderType, subFolderType);
     for (IPelna* other : related) {
         if (other->hasRole(brisco::ROLE_REGULATIONFOLDER)) {
-            actionRenameRegulationFolder(entry, other->getType().pelnaID, name);
+            if (!actionRenameRegulationFolder(entry, other->getType().pelnaID, name))
+                return false;
         } else if (value.find(name) != std::string::npos) {
             const std::string named = riverElementOf(other, surveykind::SUBDIVISION_FOLDER);
-            if (other->hasRole(brisco::ROLE_VIRTUALFILE) && !named.empty()) {
-                surveykind::updateElement(other, named, name);
-                return true;
-            }
+            if (other->hasRole(brisco::ROLE_VIRTUALFILE) && !named.empty())
+                return surveykind::updateElement(other, named, name);
         } else if (other->getType().pelnaID == entry->getType().pelnaID) {
             if (!actionRenameRegulationFolder(entry, other->getType().pelnaID, name))
                 return false;
@@ -249,7 +252,8 @@ bool DataEditValidatation::actionCreateRegulationFolder(IPelna* entry, std::stri
     unsigned objectId = surveykind::idOf(m_bag, folder->subFolderKey);
     unsigned insertId = objectId != 0 ? surveykind::idOf(m_bag, folder->insertKey) : 0;
     const bool given = objectId != 0;
-    createRegulationRegisterFolder(entry, kind.withSubFolder(*folder, subFolderType), name, objectId, insertId);
+    if (!createRegulationRegisterFolder(entry, kind.withSubFolder(*folder, subFolderType), name, objectId, insertId))
+        return false;
     if (m_bag) {
         if (!given) {
             surveykind::putId(m_bag, folder->subFolderKey, objectId);
@@ -274,8 +278,7 @@ bool DataEditValidatation::deleteRegulationFolder(IPelna* folder)
 {
     veltro::CommandParameter* bag = surveykind::newBag(surveykind::REGULATION_FOLDER_REMOVE);
     bag->setTarget(folder);
-    surveykind::runInProcess(surveykind::REGULATION_FOLDER_REMOVE, bag);
-    return true;
+    return surveykind::runInProcess(surveykind::REGULATION_FOLDER_REMOVE, bag);
 }
 
 bool DataEditValidatation::nameRelatedResult(IPelna* result, const std::string&, const std::string&)
@@ -287,8 +290,7 @@ bool DataEditValidatation::actionSeikaName(IPelna* result, const std::string&, c
 {
     if (!IsNoneSeikaName(result, DesignCommonFunction::getXMLSpecialData(result, surveykind::SUBDIVISION_INFO), value))
         return false;
-    updateFileName(result);
-    return true;
+    return updateFileName(result);
 }
 
 bool DataEditValidatation::updateFileName(IPelna* result)
@@ -300,7 +302,8 @@ bool DataEditValidatation::updateFileName(IPelna* result)
         if (!file->hasRole(brisco::ROLE_REALFILE))
             continue;
         const std::string element = riverElementOf(file, surveykind::RESULT_FILE_NAME);
-        surveykind::updateElement(file, element, surveykind::kindRuleOf(getIRule()).imageNameAfresh(file));
+        if (!surveykind::updateElement(file, element, surveykind::kindRuleOf(getIRule()).imageNameAfresh(file)))
+            return false;
     }
     return true;
 }

@@ -161,8 +161,9 @@ bool FileRegister::afterAction(IPelna* object, CommandParameter* parameter)
             const bool holder = !restored || firstUnsigned(parameter, "DATASHEET_VIRTUALFILE");
             const bool store = !restored || firstUnsigned(parameter, "STORE_FOLDER");
             if ((!holder || registDataSheetVirtualFile(object, parameter)) && (!store || registStoreFolder(object, parameter))) {
-                if (const unsigned before = firstUnsigned(parameter, "insertID"))
-                    updateDataSheetFile(DATASHEET_FILE, before);
+                const unsigned before = firstUnsigned(parameter, "insertID");
+                if (before && !updateDataSheetFile(DATASHEET_FILE, before))
+                    return false;
                 // A new sheet goes before the folder's sample-photo folder, ahead of a sheet
                 // dropped on the folder behind it, whose number it shifts.
                 if (!restored && !rules_boring_100::FileRegister::isReadState(parameter))
@@ -348,8 +349,7 @@ bool FileRegister::updateDataSheetFile(unsigned typeId, unsigned objectId)
             append(RENAME, store->getID(), &stem);
         }
     }
-    registerUtils()->inProcessCommand(macro.get());
-    return true;
+    return registerUtils()->inProcessCommand(macro.get());
 }
 
 bool FileRegister::setVirtualImageFile(IPelna* placeholder, const std::string& name)

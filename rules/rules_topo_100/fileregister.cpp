@@ -233,10 +233,8 @@ bool FileRegister::actionRelateRegulationFolderRegister(IPelna* folder)
             record.getData(DesignCommonFunction::getXMLSpecialElement(subdivision, rules_survey_100::FOLDER_PATH));
         const std::string data =
             record.getData(DesignCommonFunction::getXMLSpecialElement(subdivision, rules_survey_100::RESULT_FOLDER_PATH));
-        if (work == path || data == path) {
-            surveykind::relateFile(subdivision, folder);
-            break;
-        }
+        if (work == path || data == path)
+            return surveykind::relateFile(subdivision, folder);
     }
     return true;
 }

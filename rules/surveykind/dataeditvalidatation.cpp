@@ -176,7 +176,8 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* result, const std::string&
     IPelna* entry = leaveForNamedEntry(result, value, kind.subdivisionEntry, kind.kindFolder);
     if (!entry)
         return true;
-    relateFile(entry, result);
+    if (!relateFile(entry, result))
+        return false;
     return nameRelatedResult(result, element, value) && afterSubdivisionChosen(result, entry);
 }
 
@@ -196,7 +197,8 @@ bool DataEditValidatation::actionSeikaName(IPelna* result, const std::string&, c
         if (!file->hasRole(brisco::ROLE_REALFILE))
             continue;
         const std::string element = elementOf(file, RESULT_FILE_NAME);
-        updateElement(file, element, kindRuleOf(getIRule()).imageNameAfresh(file));
+        if (!updateElement(file, element, kindRuleOf(getIRule()).imageNameAfresh(file)))
+            return false;
     }
     return true;
 }
@@ -224,7 +226,8 @@ bool DataEditValidatation::createRegulationRegisterFolder(IPelna* entry, const R
     if (objectId != 0)
         putId(bag, "ObjectID", objectId);
     InProcessCommand regist(REGULATION_FOLDER_REGISTER, bag);
-    regist.run();
+    if (!regist.run())
+        return false;
     if (objectId == 0) {
         objectId = idOf(regist.bag(), "ObjectID");
         if (objectId == 0)

@@ -201,8 +201,7 @@ bool FileRegister::actionRelateRegulationFolderRegister(IPelna* folder)
             continue;
         if (record->getData(DesignCommonFunction::getXMLSpecialElement(entry, WORK_PATH)) == path ||
             record->getData(DesignCommonFunction::getXMLSpecialElement(entry, DATA_PATH)) == path) {
-            relateFile(entry, folder);
-            break;
+            return relateFile(entry, folder);
         }
     }
     return true;

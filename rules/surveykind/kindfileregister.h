@@ -40,8 +40,10 @@ public:
             keepRelationOrder(getSurveyNode());
             actionVirtualFileRegister(object);
         }
-        else if (isSubFolder(type) && object->hasRole(brisco::ROLE_REGULATIONFOLDER))
-            actionRelateRegulationFolderRegister(object);
+        else if (isSubFolder(type) && object->hasRole(brisco::ROLE_REGULATIONFOLDER)) {
+            if (!actionRelateRegulationFolderRegister(object))
+                return false;
+        }
         else if (isResultEntry(type) && object->hasRole(brisco::ROLE_VIRTUALFILE))
             actionVirtualFileKanriRegister(object);
         else if (isResultFile(type) && object->hasRole(brisco::ROLE_REALFILE))

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
+#include "framework/kernel/commandmanager.h"
+#include "framework/tests/refusedchange.h"
 #include "levelfixture.h"
 
 using namespace brisco;
@@ -84,6 +87,30 @@ TEST_P(LevelEdit, aSubdivisionInformationMovesTheEntryAndItsFilesTakeTheNewCode)
     ASSERT_TRUE(undo());
     ASSERT_TRUE(undo());
     EXPECT_EQ(difference(before, snapshot()), "");
+}
+
+// The relate of a result entry to the subdivision it names and the renaming of its files run
+// inside its edit: when either fails, the edit fails and leaves the project as it was.
+TEST_P(LevelEdit, aSubdivisionInformationWhoseRelateOrFileRenamingFailsIsRefusedWhole)
+{
+    ASSERT_NE(addSubdivision(), nullptr);
+    IPelna* entry = addEntry(folder(6031), "精度管理表");
+    ASSERT_NE(entry, nullptr);
+    IPelna* file = addFile(entry, "q.pdf");
+    ASSERT_NE(file, nullptr);
+    const std::string before = snapshot();
+    const unsigned steps = stack->getUndoListCount();
+    // The relate, and the updates inside the edit after the first (the renaming of its file).
+    const std::pair<unsigned, unsigned> refusals[] = {{32772, 0}, {32771, 1}};
+    for (const auto& [refusedId, passing] : refusals) {
+        fwtest::RefusedChange refused(leveltest::PRODUCT, refusedId, passing);
+        EXPECT_FALSE(edit(entry, "測量細区分情報", "水準測量B")) << refusedId;
+        EXPECT_GT(refused.refused(), 0u) << refusedId;
+        EXPECT_EQ(difference(before, snapshot()), "") << refusedId;
+        EXPECT_EQ(stack->getUndoListCount(), steps) << refusedId;
+    }
+    ASSERT_TRUE(edit(entry, "測量細区分情報", "水準測量B"));
+    EXPECT_EQ(file->getImageName(), "SOBSK001.PDF");
 }
 
 TEST_P(LevelEdit, aSecondEntryOfOneNameAndSubdivisionIsRefusedWithALogEntry)

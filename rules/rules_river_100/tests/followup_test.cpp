@@ -8,6 +8,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
 #include "framework/kernel/commandmanager.h"
+#include "framework/tests/refusedchange.h"
 #include "rules/designbase/designcommonfunction.h"
 #include "riverfixture.h"
 
@@ -77,6 +78,34 @@ TEST_F(RiverFollowUp, aNewSubdivisionClearsBothPathsAndRemovesTheSubFoldersInOne
     const Texts still = snapshot();
     EXPECT_TRUE(edit(bare, DesignCommonFunction::getXMLSpecialElement(bare, 1073), "新規"));
     EXPECT_EQ(changes(still, snapshot()).size(), 2u) << "only the edited value, its line before and after";
+}
+
+// The sub-folders a subdivision's class makes are made, and those of a subdivision made new are let
+// go, by commands run inside its edit: when one fails, the edit fails and leaves the project as it
+// was, without a step.
+TEST_F(RiverFollowUp, aSubdivisionWhoseSubFoldersCannotBeMadeOrLetGoIsRefusedWhole)
+{
+    IPelna* bare = addEntry();
+    ASSERT_NE(bare, nullptr);
+    IPelna* withFolders = addSubdivision("深浅測量A");
+    ASSERT_NE(withFolders, nullptr);
+    const Texts before = snapshot();
+    const unsigned steps = stack->getUndoListCount();
+    const struct {
+        IPelna* entry;
+        const char* subdivision;
+        unsigned refusedId;
+    } cases[] = {{bare, "定期横断測量A", 32872},
+                 {bare, "定期横断測量A", 32772},
+                 {withFolders, "新規細区分", 32773}};
+    for (const auto& c : cases) {
+        fwtest::RefusedChange refused(controltest::PRODUCT, c.refusedId);
+        EXPECT_FALSE(edit(c.entry, DesignCommonFunction::getXMLSpecialElement(c.entry, 1073), c.subdivision))
+            << c.subdivision;
+        EXPECT_GT(refused.refused(), 0u) << c.subdivision;
+        EXPECT_EQ(changes(before, snapshot()), Texts{}) << c.subdivision;
+        EXPECT_EQ(stack->getUndoListCount(), steps) << c.subdivision;
+    }
 }
 
 TEST_F(RiverFollowUp, refusedEditsChangeNothingAndTheStepBeforeStillUndoes)

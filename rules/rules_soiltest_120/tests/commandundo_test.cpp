@@ -215,4 +215,25 @@ TEST_F(SoilTest120EveryCommand, ASheetWhoseStoreFolderCannotBeRemovedStaysWithIt
     EXPECT_EQ(stack()->getUndoListCount(), steps);
 }
 
+// The undo of a sheet's removal brings it back before the sheets after it and renames them and
+// their store folders: when a renaming fails, the undo is refused whole, the step stays, and the
+// retry brings the sheet back.
+TEST_F(SoilTest120EveryCommand, ASheetBroughtBackWhoseFollowersCannotBeRenamedIsRefusedWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(buildBase());
+    const std::vector<std::string> before = state();
+    ASSERT_TRUE(removeFile(a));
+    const std::vector<std::string> removed = state();
+    const unsigned steps = stack()->getUndoListCount();
+    for (const unsigned refusedId : {32822u, 32835u}) {
+        fwtest::RefusedChange refused(pelnatest::PRODUCT, refusedId);
+        EXPECT_FALSE(stack()->undo()) << refusedId;
+        EXPECT_GT(refused.refused(), 0u) << refusedId;
+        EXPECT_SAME_TREE(removed, state());
+        EXPECT_EQ(stack()->getUndoListCount(), steps) << refusedId;
+    }
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_SAME_TREE(before, state());
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/runtime/pelnatype.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/tests/refusedchange.h"
 #include "rules/rules_report_100/tests/reportfixture.h"
 #include "rules/rules_topo_100/topotypes.h"
 #include "topofixture.h"
@@ -67,6 +68,22 @@ TEST_P(TopoRegister, aClassFolderIsRelatedToTheSubdivisionFolderNamingItsPath)
     // A folder whose path no subdivision folder names is related to none.
     addClassFolder(6042, "SATSUE_X");
     EXPECT_EQ(relatedOf(subdivision), (std::vector<IPelna*>{own, folder}));
+}
+
+// The relate of a class folder registered by hand to the subdivision folder naming its path runs
+// inside the registration: when it fails, the registration fails and leaves the project as it was.
+TEST_P(TopoRegister, aClassFolderWhoseRelateFailsIsNotRegistered)
+{
+    IPelna* subdivision = addSubdivision("GENCHI_A");
+    ASSERT_NE(subdivision, nullptr);
+    set(subdivision, "測量記録フォルダパス名", "SURVEY/CHIKEI/WORK/SANKAK_X");
+    const std::vector<std::string> before = snapshot();
+    {
+        fwtest::RefusedChange refused(PRODUCT, 32772);
+        EXPECT_EQ(addClassFolder(6048, "SANKAK_X"), nullptr);
+        EXPECT_GT(refused.refused(), 0u);
+    }
+    EXPECT_EQ(snapshot(), before);
 }
 
 TEST_P(TopoRegister, aRecordTakesTheFolderNamesOfItsPlaceAndItsSubdivision)

@@ -139,7 +139,8 @@ IPelna* TopoFixture::addClassFolder(IPelna* parent, unsigned type, const std::st
     bag->setParameter("PelnaID", new unsigned(type), nullptr);
     bag->setParameter("name", new std::string(name), nullptr);
     bag->setParameter("insertID", new unsigned(0), nullptr);
-    EXPECT_TRUE(veltro::processCommandWithParameter(FOLDER_REGISTER, bag)) << name;
+    if (!veltro::processCommandWithParameter(FOLDER_REGISTER, bag))
+        return nullptr;
     return lastChild(parent);
 }
 

@@ -54,7 +54,8 @@ protected:
     // A subdivision folder in the kind folder named `name` (24707), its WORK path set to
     // SURVEY/<kind>/WORK/<name>.
     brisco::IPelna* addSubdivision(const std::string& name);
-    // A class folder of the type in WORK (or in `parent`) (32872), named `name`.
+    // A class folder of the type in WORK (or in `parent`) (32872), named `name`; null when the
+    // registration fails.
     brisco::IPelna* addClassFolder(unsigned type, const std::string& name);
     brisco::IPelna* addClassFolder(brisco::IPelna* parent, unsigned type, const std::string& name);
     // The WORK class folder of the type named `name` that a subdivision's registration made, else
