@@ -12,6 +12,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QPainter>
 #include <QCoreApplication>
@@ -28,6 +30,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <map>
@@ -66,7 +69,9 @@
 #include "framework/commands/guidelinelookup.h"
 #include "framework/dialogs/imagecreatedlg.h"
 #include "framework/dialogs/insertfromdlg.h"
+#include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/mainwindow.h"
 #include "core/runtime/managerfetch.h"
 #include "framework/kernel/subjectfilter.h"
 #include "framework/kernel/subject.h"
@@ -1633,6 +1638,61 @@ protected:
         return found;
     }
 
+    // A 3.00 index whose 住所情報 stands twice, the first's 住所 "東京都", the second's empty, open
+    // in the XML input view; the grid row of the second's 住所, -1 when the set-up fails.
+    long withTwoAddressGroups()
+    {
+        if (!newProject({{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_300}}) || !first(INDEX_FOLDER))
+            return -1;
+        IPelna* index = first(INDEX_FOLDER);
+        XcsXmlDocument document = recordOf(index).getXmlDocument()->getDocument();
+        XcsXmlNode group = document.getElementsByTagName("住所情報").item(0);
+        if (group.isNull())
+            return -1;
+        group.getParentNode().insertBefore(group.cloneNode(true), group.getNextSibling());
+        XcsXmlNode firstAddress = document.getElementsByTagName("住所").item(0).getFirstChild();
+        if (firstAddress.isNull())
+            return -1;
+        firstAddress.setValue("東京都");
+        if (addresses() != std::vector<std::string>{"東京都", ""})
+            return -1;
+        selectInTree(index);
+        menuCommand(24781);
+        apptest::settle();
+        CGrid* grid = inputGrid();
+        return grid ? rowOf(*grid, index, "住所") : -1;
+    }
+
+    static unsigned undoSteps()
+    {
+        return brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID)->getUndoListCount();
+    }
+
+    // The index's 住所 values in document order.
+    std::vector<std::string> addresses()
+    {
+        std::vector<std::string> held;
+        XcsXmlNodeList found = recordOf(first(INDEX_FOLDER)).getXmlDocument()->getDocument().getElementsByTagName("住所");
+        for (int i = 0; i < found.getLength(); ++i)
+            held.push_back(found.item(i).getFirstChild().isNull() ? std::string() : found.item(i).getFirstChild().getValue());
+        return held;
+    }
+
+    // The edit menu's command (paste with `clipped` on the clipboard) on the second 住所's cell,
+    // the keyboard focus in the grid.
+    void onSecondAddress(UINT command, const std::string& clipped)
+    {
+        CGrid* grid = inputGrid();
+        ASSERT_NE(grid, nullptr);
+        const long second = rowOf(*grid, first(INDEX_FOLDER), "住所");
+        ASSERT_GT(second, 0);
+        QGuiApplication::clipboard()->setText(QString::fromStdString(clipped));
+        grid->Select(second, 1);
+        apptest::settle();
+        pelna::mfc::widgetOf(grid->m_hWnd)->setFocus();
+        menuCommand(command);
+    }
+
     fs::path menuImage;
 };
 
@@ -2467,31 +2527,9 @@ TEST_F(AcceptanceRun, aDoubleClickOnAFileWithTheDefaultOptionsAsksForAPreviewAnd
 // 住所情報) goes into that group in place, the first group keeping its own; undo takes it back.
 TEST_F(AcceptanceRun, typingOntoAnElementOfTheSecondRepeatedGroupWritesThatGroupInItsCell)
 {
-    ASSERT_TRUE(newProject({{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_300}}));
-    IPelna* index = first(INDEX_FOLDER);
-    ASSERT_NE(index, nullptr);
-    XcsXmlDocument document = recordOf(index).getXmlDocument()->getDocument();
-    XcsXmlNode group = document.getElementsByTagName("住所情報").item(0);
-    ASSERT_FALSE(group.isNull());
-    group.getParentNode().insertBefore(group.cloneNode(true), group.getNextSibling());
-    XcsXmlNode firstAddress = document.getElementsByTagName("住所").item(0).getFirstChild();
-    ASSERT_FALSE(firstAddress.isNull());
-    firstAddress.setValue("東京都");
-    const auto addresses = [&] {
-        std::vector<std::string> held;
-        XcsXmlNodeList found = recordOf(index).getXmlDocument()->getDocument().getElementsByTagName("住所");
-        for (int i = 0; i < found.getLength(); ++i)
-            held.push_back(found.item(i).getFirstChild().isNull() ? std::string() : found.item(i).getFirstChild().getValue());
-        return held;
-    };
-    ASSERT_EQ(addresses(), (std::vector<std::string>{"東京都", ""}));
-    selectInTree(index);
-    menuCommand(24781);
-    apptest::settle();
-    CGrid* grid = inputGrid();
-    ASSERT_NE(grid, nullptr);
-    const long second = rowOf(*grid, index, "住所");
+    const long second = withTwoAddressGroups();
     ASSERT_GT(second, 0);
+    CGrid* grid = inputGrid();
     ASSERT_EQ(grid->GetTextMatrix(second, 1), "");
     grid->Select(second, 1);
     apptest::settle();
@@ -2509,6 +2547,45 @@ TEST_F(AcceptanceRun, typingOntoAnElementOfTheSecondRepeatedGroupWritesThatGroup
     menuCommand(24680);
     apptest::settle();
     EXPECT_EQ(addresses(), (std::vector<std::string>{"東京都", ""}));
+}
+
+// A paste, a cut and the data check's width adjustment onto the 住所 of the second of two repeated
+// groups write that group, the first keeping its own; undo takes an edit back exactly (the
+// adjustment makes no undo step).
+TEST_F(AcceptanceRun, pasteCutAndWidthAdjustmentOntoAnElementOfTheSecondRepeatedGroupWriteThatGroup)
+{
+    struct Edit {
+        const char* name;
+        const char* before;
+        std::function<void()> act;
+        const char* after;
+        bool undoable;
+    };
+    const auto adjust = [this] {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 32871, 0});
+        bag->setTarget(new unsigned(first(INDEX_FOLDER)->getID()));
+        veltro::mainwindow::sendRequest(32871, bag);
+    };
+    const Edit edits[] = {
+        {"paste", "", [this] { onSecondAddress(24679, "大阪府"); }, "大阪府", true},
+        {"cut", "大阪府", [this] { onSecondAddress(24678, ""); }, "", true},
+        {"width adjustment", "ｵｵｻｶ", adjust, "オオサカ", false},
+    };
+    ASSERT_GT(withTwoAddressGroups(), 0);
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        ASSERT_TRUE(recordOf(first(INDEX_FOLDER)).setData("住所情報", 1, "住所", std::string(edit.before)));
+        const unsigned steps = undoSteps();
+        edit.act();
+        apptest::settle();
+        EXPECT_EQ(addresses(), (std::vector<std::string>{"東京都", edit.after}));
+        EXPECT_EQ(undoSteps(), steps + (edit.undoable ? 1 : 0));
+        if (!edit.undoable)
+            continue;
+        menuCommand(24680);
+        apptest::settle();
+        EXPECT_EQ(addresses(), (std::vector<std::string>{"東京都", edit.before}));
+    }
 }
 
 TEST_F(AcceptanceRun, doubleClickingAReportFileOpensTheXMLInputViewWhereTypingEditsItsRecordWithUndo)

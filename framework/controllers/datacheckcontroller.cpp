@@ -33,6 +33,8 @@
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/resultobserver.h"
 #include "framework/panes/treeobserver.h"
+#include "framework/xmlinput/pxdoperator.h"
+#include "framework/xmlinput/xmlcommandfunctors.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/text/cp932.h"
 #include "framework/kernel/frameworkids.h"
@@ -56,7 +58,6 @@ using frameworkids::CHECK_STOP;
 constexpr unsigned ADJUST_CHAR_WIDTH = 32871;
 using frameworkids::XML_UPDATE;
 constexpr unsigned NO_ADJUSTMENT = 11;
-constexpr unsigned UNDER_REPEATED_PARENT = 23;
 constexpr unsigned ADJUSTED_CONTENT = 61314;
 constexpr unsigned ADJUSTED_RESULT = 61315;
 
@@ -306,10 +307,9 @@ bool DataCheckController::adjustCharWidth(brisco::IPelna* object)
             bag->setParameter("ElementData", new std::string(changed), nullptr);
             if (data->isRepeatData(record.name))
                 bag->setParameter("GeneralInt", new int(static_cast<int>(record.run)), nullptr);
-            if (schema->isIncludeSpecial(record.definition, UNDER_REPEATED_PARENT)) {
-                bag->setParameter("ParentRepeatIndex", new int(static_cast<int>(record.parentIndex)), nullptr);
-                bag->setParameter("RepeatParent", new std::string(record.parentName), nullptr);
-            }
+            if (inRepeatedGroup(record.definition,
+                                record.parentName.empty() ? brisco::MasterData() : schema->getElement(record.parentName)))
+                nameRepeatedGroup(*bag, record.parentName, static_cast<int>(record.parentIndex));
             if (ICommand* update = commandOver(XML_UPDATE, bag))
                 macro->appendCommand(update);
         }

@@ -65,6 +65,11 @@ bool isRepeatedItem(const MasterData& item)
     return hasSpecialCode(item, frameworkids::SPECIAL_IN_REPEAT_PARENT) || repeatsByAppearance(item);
 }
 
+bool inRepeatedGroup(const MasterData& item, const MasterData& parentItem)
+{
+    return hasSpecialCode(item, frameworkids::SPECIAL_IN_REPEAT_PARENT) || repeatsByAppearance(parentItem);
+}
+
 short ShowNodeFilter::acceptNode(const XcsXmlNode& node)
 {
     if (!m_sections)

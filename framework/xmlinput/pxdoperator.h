@@ -40,6 +40,10 @@ bool hasSpecialCode(const brisco::MasterData& item, unsigned code);
 bool repeatsByAppearance(const brisco::MasterData& item);
 // An item whose values form a list: a repeatable element, or one of a repeating parent's (23).
 bool isRepeatedItem(const brisco::MasterData& item);
+// Whether the item stands in a group that repeats, one the schema marks (23) or one whose parent
+// item may appear more than once: its value is then written into the group where it stands, not
+// into the record's first.
+bool inRepeatedGroup(const brisco::MasterData& item, const brisco::MasterData& parentItem);
 
 class ShowNodeFilter : public XcsXmlFilter {
 public:

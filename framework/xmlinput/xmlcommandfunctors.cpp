@@ -36,6 +36,8 @@ CommandParameter* cellBag(unsigned commandId, unsigned objectId, const ElementDa
     bag->setTarget(new unsigned(objectId));
     bag->setParameter("ElementName", new std::string(cell.elementName), nullptr);
     bag->setParameter("ElementData", new std::string(data), nullptr);
+    if (cell.parentRepeatIndex != -1)
+        nameRepeatedGroup(*bag, cell.repeatParent, cell.parentRepeatIndex);
     return bag;
 }
 
@@ -51,6 +53,12 @@ void append(MacroCommand* macro, unsigned commandId, CommandParameter* bag)
 }
 
 }  // namespace
+
+void nameRepeatedGroup(CommandParameter& bag, const std::string& group, int index)
+{
+    bag.setParameter("RepeatParent", new std::string(group), nullptr);
+    bag.setParameter("ParentRepeatIndex", new int(index), nullptr);
+}
 
 int findRepeatIndex(const ElementDataInfo& cell)
 {
@@ -72,7 +80,9 @@ int findRepeatIndex(const ElementDataInfo& cell)
 void XmlCutFunctor::operator()(ElementDataInfo cell)
 {
     std::unique_ptr<CommandParameter> bag(cellBag(XML_UPDATE, cell.objectId, cell, ""));
-    const int index = findRepeatIndex(cell);
+    // Within a group the cell knows its occurrence; a value found over the whole record may be
+    // another group's.
+    const int index = cell.parentRepeatIndex != -1 ? cell.repeatIndex : findRepeatIndex(cell);
     if (index != -1)
         bag->setParameter("GeneralInt", new int(index), nullptr);
     append(m_macro, XML_UPDATE, bag.release());
@@ -104,8 +114,6 @@ void XmlAttrEditFunctor::operator()(ElementDataInfo cell)
     const auto occurrence = static_cast<unsigned>(cell.parentRepeatIndex);
     bag->setParameter("BeforeElementData",
                       new std::string(record->getData(cell.repeatParent, occurrence, cell.elementName)), nullptr);
-    bag->setParameter("RepeatParent", new std::string(cell.repeatParent), nullptr);
-    bag->setParameter("ParentRepeatIndex", new int(cell.parentRepeatIndex), nullptr);
     append(m_macro, REPEAT_EDIT, bag.release());
 }
 

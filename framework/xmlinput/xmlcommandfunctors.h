@@ -3,18 +3,26 @@
 // one cell, the element-update command that does its part to a macro, so that
 // the whole operation runs and is undone as one step.
 
+#include <string>
+
 #include "framework/xmlinput/elementdatainfo.h"
 
 namespace veltro {
 
+class CommandParameter;
 class MacroCommand;
+
+// Names in an element update's bag the repeated group its element stands in, the `index`-th
+// (from 0) of the record's elements named `group`, so that the update writes that group.
+void nameRepeatedGroup(CommandParameter& bag, const std::string& group, int index);
 
 // The occurrence (from 0) of the cell's element whose value is the cell's
 // text, compared without case; -1 for an element that does not repeat, a
 // value no occurrence holds, or an object that no longer exists.
 int findRepeatIndex(const ElementDataInfo& cell);
 
-// Empties the cell (32771), at the occurrence holding its text.
+// Empties the cell (32771), at the occurrence holding its text (within its group for a cell of a
+// repeated group).
 class XmlCutFunctor {
 public:
     explicit XmlCutFunctor(MacroCommand* macro) : m_macro(macro) {}
@@ -24,8 +32,8 @@ private:
     MacroCommand* m_macro;
 };
 
-// Writes the cell's text into its element (32771), at the occurrence the
-// cell shows when it knows one.
+// Writes the cell's text into its element (32771), in the group and at the
+// occurrence the cell shows when it knows them.
 class XmlPasteFunctor {
 public:
     explicit XmlPasteFunctor(MacroCommand* macro) : m_macro(macro) {}

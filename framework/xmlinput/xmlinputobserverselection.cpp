@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <string>
 
 #include "core/masters/schemamasteroperator.h"
@@ -168,19 +167,26 @@ ElementDataInfo XMLInputObserver::rowElement(long row)
     SectionMap* sections = record ? getSectionMap(record->getType().pelnaID) : nullptr;
     if (!sections)
         return info;
-    std::list<ShowElement> shown;
-    XmlInputPXDOperator(record, sections).getShowElements(shown);
     const long position = row - getBeginRowByPelnaXmlData(record);
-    if (position < 0 || position >= static_cast<long>(shown.size()))
+    if (position < 0)
         return info;
-    auto element = std::next(shown.begin(), position);
-    info.elementName = element->name;
-    info.elementData = element->text;
-    if (record->isRepeatData(info.elementName)) {
-        const std::string& name = info.elementName;
-        info.repeatIndex = static_cast<int>(
-            std::count_if(shown.begin(), element, [&name](const ShowElement& e) { return e.name == name; }));
+    const ShowElementPlace place = XmlInputPXDOperator(record, sections).getShowElementPlace(static_cast<int>(position));
+    if (place.name.empty())
+        return info;
+    info.elementName = place.name;
+    info.elementData = place.text;
+    const auto itemNamed = [sections](const std::string& name) {
+        const auto found = sections->find(name);
+        return found == sections->end() ? MasterData() : found->second;
+    };
+    // A cell of a repeated group is written into its own group, its occurrence counted there.
+    const bool inGroup = inRepeatedGroup(itemNamed(place.name), itemNamed(place.parent));
+    if (inGroup) {
+        info.repeatParent = place.parent;
+        info.parentRepeatIndex = place.parentIndex;
     }
+    if (record->isRepeatData(info.elementName))
+        info.repeatIndex = inGroup ? place.siblingIndex : place.occurrence;
     return info;
 }
 

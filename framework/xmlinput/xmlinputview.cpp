@@ -20,6 +20,7 @@
 #include "framework/kernel/mainwindow.h"
 #include "framework/xmlinput/choicelist.h"
 #include "framework/xmlinput/unlistedvalue.h"
+#include "framework/xmlinput/xmlcommandfunctors.h"
 #include "framework/xmlinput/xmlobserver.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/win/message.h"
@@ -40,7 +41,6 @@ using frameworkids::INPUT_MODE;
 constexpr unsigned SPECIAL_INPUT = 32882;
 constexpr unsigned XML_CONTEXT_MENU = 28675;
 using frameworkids::CLOSE_VIEW;
-using frameworkids::SPECIAL_IN_REPEAT_PARENT;
 constexpr unsigned SPECIAL_VISITOR = 26;
 using frameworkids::NAME_COL;
 using frameworkids::DATA_COL;
@@ -387,12 +387,10 @@ void XMLInputView::OnAfterEdit(long row, long col)
     // An occurrence of a repeated element, or an element of a repeated group (marked so or not),
     // is written where its row stands.
     const brisco::MasterData item = itemOf(row);
-    const bool inGroup = hasSpecialCode(item, SPECIAL_IN_REPEAT_PARENT) ||
-                         (!place.parent.empty() && repeatsByAppearance(itemOf(row, place.parent)));
-    if (inGroup) {
-        setString(bag, "RepeatParent", place.parent);
-        bag->setParameter("ParentRepeatIndex", new int(place.parentIndex), nullptr);
-    }
+    const bool inGroup =
+        inRepeatedGroup(item, place.parent.empty() ? brisco::MasterData() : itemOf(row, place.parent));
+    if (inGroup)
+        nameRepeatedGroup(*bag, place.parent, place.parentIndex);
     if (isRepeatedItem(item))
         bag->setParameter("GeneralInt", new int(inGroup ? place.siblingIndex : place.occurrence), nullptr);
     mainwindow::sendRequest(XML_UPDATE, bag);
