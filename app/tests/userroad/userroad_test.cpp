@@ -1629,6 +1629,7 @@ protected:
     static constexpr unsigned PIC_FOLDER = 5010;
     static constexpr unsigned CORE_PHOTO = 5011;
     static constexpr unsigned TEST_FOLDER = 5012;
+    static constexpr unsigned GRNDTST_FILE = 5014;
     static constexpr unsigned SHEET_FOLDER = 5018;
     static constexpr unsigned DATA_SHEET = 5019;
     static constexpr unsigned EXCHANGE_HOLDER = 5029;
@@ -2047,6 +2048,67 @@ protected:
         writeBedFrom(bedFolder, "V210/BED210.XML");
         EXPECT_EQ(recordOf(first(SHEET_FOLDER)).getData("測地系"), "0");
     }
+
+    // The soil tests' optional items that neither the BED file nor the exchange file fills,
+    // typed into their input views: the software that made the exchange file, the comments of the
+    // management file, of the sheet's place and of the test, the software maker's tag. A repeated
+    // item goes into its element dialog.
+    struct TypedItem {
+        unsigned type;
+        QString element;
+        QString value;
+        bool repeated;
+    };
+    static std::vector<TypedItem> optionalSoilTestItems()
+    {
+        return {{GRNDTST_FILE, QStringLiteral("コメント"), QStringLiteral("土質試験は一件"), true},
+                {GRNDTST_FILE, QStringLiteral("ソフトメーカ用TAG"), QStringLiteral("GTST-TAG-1"), true},
+                {DATA_SHEET, QStringLiteral("データシート交換用データ作成ソフトウェア名"), QStringLiteral("交換データソフト"), false},
+                {SHEET_FOLDER, QStringLiteral("位置情報コメント"), QStringLiteral("孔口で採取"), true},
+                {DATA_SHEET, QStringLiteral("各種試験コメント"), QStringLiteral("試料は乱さない"), true}};
+    }
+
+    void optionalSoilTestItemsTyped()
+    {
+        brisco::IPelna* shown = nullptr;
+        for (const TypedItem& item : optionalSoilTestItems()) {
+            // The data-sheet folder's items stand in its sheet's view.
+            brisco::IPelna* view = item.type == SHEET_FOLDER ? first(DATA_SHEET) : first(item.type);
+            ASSERT_NE(view, nullptr) << item.element.toStdString();
+            if (view != shown) {
+                if (shown)
+                    screenshot(shown == first(DATA_SHEET) ? "geo-15-sheet-items-typed" : "geo-15-management-items-typed");
+                clickInTree(view);
+                menu(Qt::Key_V, Qt::Key_X);
+                shown = view;
+            }
+            if (item.repeated)
+                ASSERT_NO_FATAL_FAILURE(typeRepeated(item.element, item.value, nullptr));
+            else
+                ASSERT_NO_FATAL_FAILURE(typeRows({{item.element, item.value}}));
+            EXPECT_EQ(recordOf(first(item.type)).getData(item.element.toStdString()), item.value.toStdString())
+                << item.element.toStdString();
+            EXPECT_EQ(shownValue(item.element), item.value) << item.element.toStdString();
+        }
+        screenshot("geo-15-sheet-items-typed");
+    }
+
+    // Each of them as the project holds it, and in the management file the medium has.
+    void optionalSoilTestItemsHeld(const fs::path* medium)
+    {
+        const std::string grndtst =
+            medium ? cp932::toUtf8(readFile(*medium / "BORING/TEST/GRNDTST.XML")).value_or("") : std::string();
+        for (const TypedItem& item : optionalSoilTestItems()) {
+            ASSERT_NE(first(item.type), nullptr) << item.element.toStdString();
+            EXPECT_EQ(recordOf(first(item.type)).getData(item.element.toStdString()), item.value.toStdString())
+                << item.element.toStdString();
+            if (!medium)
+                continue;
+            const std::string tag = item.element.toStdString();
+            EXPECT_NE(grndtst.find("<" + tag + ">" + item.value.toStdString() + "</" + tag + ">"), std::string::npos)
+                << tag;
+        }
+    }
 };
 
 TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBackByKeyboardAndMouse)
@@ -2174,6 +2236,7 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     EXPECT_NE(inputGrid(QStringLiteral("グラフ種類")), nullptr) << "the graph image's rows";
     EXPECT_EQ(shownValue(QStringLiteral("グラフイメージファイル名")).toStdString(), "G001.JPG");
     screenshot("geo-15-graph-image-registered");
+    ASSERT_NO_FATAL_FAILURE(optionalSoilTestItemsTyped());
     checkByHand(first(0), "geo-15-checked");
     EXPECT_EQ(checkErrors(), std::vector<std::string>{});
     // The boring's data-sheet folder names the result lists registered.
@@ -2203,6 +2266,7 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     for (const char* named : {"<電子土質試験結果一覧表ファイル名>STLIST.PDF</", "<土質試験結果一覧表データファイル名>STLIST.XML</"})
         EXPECT_NE(grndtst.find(named), std::string::npos) << named;
     EXPECT_GE(validatedXmlFiles(image), 7);
+    ASSERT_NO_FATAL_FAILURE(optionalSoilTestItemsHeld(&medium));
 
     // File > Save as, closed, and opened again from the recent files.
     const std::vector<std::string> rows = treeRows();
@@ -2229,6 +2293,7 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     EXPECT_EQ(recordOf(first(BED_FILE)).getData("ボーリング名"), "BH-1");
     ASSERT_NE(first(GRAPH_FILE), nullptr) << "the graph image is read back into its store folder";
     EXPECT_EQ(first(GRAPH_FILE)->getImageName(), "G001.JPG");
+    ASSERT_NO_FATAL_FAILURE(optionalSoilTestItemsHeld(nullptr));
     screenshot("geo-20-read-back");
     const fs::path again = userHome / "再納品";
     const QString rewritten = writeImageByHand(again, "geo-21-written-again");
