@@ -64,24 +64,20 @@ bool FileRegistMement::action()
 {
     auto* utils = getManagerAs<CommandUtils>();
     auto* objects = getManagerAs<ObjectManager>();
-    // Without its bag the record brought its file back in an earlier try, which stopped after it.
-    if (getParameter()) {
-        std::unique_ptr<ICommand> command(utils->createCommand(FILE_REGISTER));
-        if (!command)
-            throw PelnaCoreException();
-        setForTry("Target", new unsigned(m_parentId));
-        setForTry("Path", new std::string(m_path));
-        setForTry("ObjectID", new unsigned(m_objectId));
-        setForTry("insertID", new unsigned(m_nextId));
-        setForTry("insertLast", new bool(m_nextId == 0 && m_afterFolder));
-        setForTry("Restore", new bool(true));
-        const bool back = tryWithParameter(*command, [&] {
-            utils->inProcessCommand(command.get());
-            return objects->getIPelna(m_objectId) != nullptr;
-        });
-        if (!back)
-            return false;
-    }
+    std::unique_ptr<ICommand> command(utils->createCommand(FILE_REGISTER));
+    if (!command)
+        throw PelnaCoreException();
+    setForTry("Target", new unsigned(m_parentId));
+    setForTry("Path", new std::string(m_path));
+    setForTry("ObjectID", new unsigned(m_objectId));
+    setForTry("insertID", new unsigned(m_nextId));
+    setForTry("insertLast", new bool(m_nextId == 0 && m_afterFolder));
+    setForTry("Restore", new bool(true));
+    const bool back = tryWithParameter(*command, [&] {
+        return utils->inProcessCommand(command.get()) && objects->getIPelna(m_objectId) != nullptr;
+    });
+    if (!back)
+        return false;
 
     IPelna* object = objects->getIPelna(m_objectId);
     if (!object)

@@ -88,7 +88,8 @@ bool FileRemoveReciver::action()
 
     std::list<IPelna*> related;
     getSenderRelateList(object, related);
-    executeRemoveRelate(object);
+    if (!executeRemoveRelate(object))
+        return false;
 
     const unsigned typeId = object->getType().pelnaID;
     TreeNode* nextNode = node->getNextSibling();
@@ -105,9 +106,8 @@ bool FileRemoveReciver::action()
     bag->setParameter("TreeNode", node, &keepLinked);
     Reciver::action();
     objects->remove(object);
-    if (!afterAction_ruleVisitor(next, typeId))
+    if (!afterAction_ruleVisitor(next, typeId) || !executeImageUpdate(nextNode, typeId))
         return false;
-    executeImageUpdate(nextNode, typeId);
     // The ids of what the rule's operators removed along with the object stay with the command,
     // which frees their instances with its own (as the regulation-folder removal keeps them).
     std::list<void*> removed;
@@ -200,7 +200,7 @@ bool FileRemoveReciver::getSenderRelateList(IPelna* target, std::list<IPelna*>& 
 
 bool FileRemoveReciver::executeRemoveRelate(IPelna* target)
 {
-    return removeRelations(getProductID(), target, *getMement());
+    return removeRelations(getProductID(), target);
 }
 
 bool FileRemoveReciver::executeImageUpdate(TreeNode* node, unsigned typeId)
@@ -217,8 +217,7 @@ bool FileRemoveReciver::executeImageUpdate(TreeNode* node, unsigned typeId)
     if (!element.readable)
         return false;
     m_takeOver = element.serial;
-    updateImageName(object, typeId);
-    return true;
+    return updateImageName(object, typeId);
 }
 
 bool FileRemoveReciver::runNameUpdate(IPelna* object, bool takeOver)
@@ -226,10 +225,11 @@ bool FileRemoveReciver::runNameUpdate(IPelna* object, bool takeOver)
     std::unique_ptr<ICommand> update = createTargetCommand(IMAGE_NAME_UPDATE, object->getID());
     if (!update)
         return false;
-    const bool done = runInProcessCommand(update.get());
-    if (takeOver)
-        getMement()->transmit(*update->getMement());
-    return done;
+    // A serial name is the removal's to give back; any other the undone removal's registration
+    // derives anew.
+    if (!takeOver)
+        return runInProcessCommand(update.get());
+    return getManagerAs<CommandUtils>()->runNested(update.get());
 }
 
 bool FileRemoveReciver::updateImageName(IPelna* object, unsigned typeId)
@@ -239,8 +239,8 @@ bool FileRemoveReciver::updateImageName(IPelna* object, unsigned typeId)
     for (TreeNode* node = nodes.getNext(); node; node = nodes.getNext()) {
         if (node->getReference()->isLock())
             continue;
-        runNameUpdate(node->getReference(), m_takeOver);
-        updateRelateImageName(node);
+        if (!runNameUpdate(node->getReference(), m_takeOver) || !updateRelateImageName(node))
+            return false;
     }
     return true;
 }
@@ -264,7 +264,8 @@ bool FileRemoveReciver::updateRelateImageName(TreeNode* node)
             takeOver = element.serial;
             decided = true;
         }
-        runNameUpdate(partner, takeOver);
+        if (!runNameUpdate(partner, takeOver))
+            return false;
     }
     return true;
 }

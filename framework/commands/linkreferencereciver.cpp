@@ -1,6 +1,7 @@
 #include "framework/commands/linkreferencereciver.h"
 
 #include <memory>
+#include <new>
 
 #include "core/masters/filepathoperator.h"
 #include "core/masters/schemamasteroperator.h"
@@ -156,7 +157,11 @@ LinkChangeMement::LinkChangeMement(std::string path, unsigned objectId) : m_path
 bool LinkChangeMement::action()
 {
     IPelna* object = getManagerAs<ObjectManager>()->getIPelna(m_objectId);
-    if (!object)
+    if (!object || !object->hasRole(ROLE_REALFILE))
+        return false;
+    // The path it has now, for the undo to put back when it is refused later.
+    const std::string now = dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath();
+    if (!CommandUtils::keepNewest(new (std::nothrow) LinkChangeMement(now, m_objectId)))
         return false;
     FilePathOperator().setPath(object, m_path);
     refreshViews();

@@ -27,7 +27,8 @@ bool RegFolderSingleRemoveReciver::action()
     IPelna* target = removalTarget();
     if (!target)
         return false;
-    executeRemoveRelate(target);
+    if (!executeRemoveRelate(target))
+        return false;
     const unsigned removed = target->getID();
     if (!takeOut(target))
         return false;
@@ -46,7 +47,7 @@ bool RegFolderSingleRemoveReciver::appendFolderRegistMemento(IPelna* target)
 
 bool RegFolderSingleRemoveReciver::executeRemoveRelate(IPelna* target)
 {
-    return removeRelations(getProductID(), target, *getMement());
+    return removeRelations(getProductID(), target);
 }
 
 bool RegFolderSingleRemoveReciver::isRelate(IPelna* object)

@@ -209,6 +209,11 @@ bool KeptObjectsMement::action()
     if (m_kept.empty())
         return true;
     auto* objects = getManagerAs<ObjectManager>();
+    std::vector<unsigned> ids;
+    for (const Kept& kept : m_kept)
+        ids.push_back(kept.id);
+    if (!CommandUtils::keepNewest(new (std::nothrow) KeptObjectsAside(std::move(ids))))
+        return false;
     for (auto kept = m_kept.rbegin(); kept != m_kept.rend(); ++kept) {
         IPelna* parent = objects->getIPelna(kept->parentId);
         if (!parent || !parent->getTreeMainRef())
@@ -234,6 +239,24 @@ bool KeptObjectsMement::putBack()
         placed = true;
     }
     return !placed || refreshViews();
+}
+
+// Last in tree order first, so that each one leaves after what stands below it; one the undo did
+// not put back is not there to take.
+bool KeptObjectsAside::action()
+{
+    auto* objects = getManagerAs<ObjectManager>();
+    auto* hierarchy = getManagerAs<HierarchyManager>();
+    for (auto id = m_ids.rbegin(); id != m_ids.rend(); ++id) {
+        IPelna* object = objects->getIPelna(*id);
+        TreeNode* node = object ? object->getTreeMainRef() : nullptr;
+        if (!node)
+            continue;
+        if (!hierarchy->remove(node))
+            return false;
+        objects->remove(object);
+    }
+    return true;
 }
 
 // The views learnt of the folders coming back before these objects were below them.

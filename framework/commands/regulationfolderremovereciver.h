@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "core/runtime/pelnatype.h"
@@ -68,6 +69,17 @@ private:
     bool refreshViews() const;
     // In tree order: each one's next sibling comes later or is no kept object.
     std::vector<Kept> m_kept;
+};
+
+// The reverse of a KeptObjectsMement's undo, kept while that runs: the objects it put back leave
+// the tree again and are kept aside, the same objects, for that undo to put back once more.
+class KeptObjectsAside : public Mement {
+public:
+    explicit KeptObjectsAside(std::vector<unsigned> ids) : m_ids(std::move(ids)) {}
+    bool action() override;
+
+private:
+    std::vector<unsigned> m_ids;
 };
 
 }  // namespace veltro

@@ -218,13 +218,16 @@ bool RelateFileReciver::dropFormerRelation(IRelate& relater, IPelna* acceptor, I
 {
     if (relater.isEnableRelate(relateOf(sender)))
         return true;
+    PelnaRelate::RelateList former;
+    relateOf(sender).getRelateByPelnaID(acceptor->getType().pelnaID, former);
+    // Related to the acceptor itself already (the undo of a removal whose follow-up related it
+    // again first), the relation is only made anew at its place: there is nothing to ask.
+    const bool same = !former.empty() && former.front() == acceptor;
     const std::string question = formatString(loadFrameworkString(ALREADY_RELATED).c_str(), sender->getName().c_str());
-    if (frameworkMessageBox(question, MB_YESNO | MB_ICONINFORMATION) != IDYES) {
+    if (!same && frameworkMessageBox(question, MB_YESNO | MB_ICONINFORMATION) != IDYES) {
         declined = true;
         return true;
     }
-    PelnaRelate::RelateList former;
-    relateOf(sender).getRelateByPelnaID(acceptor->getType().pelnaID, former);
     if (former.empty())
         return true;
     IPelna* previous = former.front();
@@ -322,7 +325,8 @@ bool UnRelateFileReciver::action()
     afterAction_ruleVisitor();
     const unsigned senderId = *getFirstParameter<unsigned>(getParameter(), "ObjectID");
     if (IPelna* sender = objects->getIPelna(senderId)) {
-        specialUpdate(sender);
+        if (!specialUpdate(sender))
+            return false;
         applyAutoInfo(productId, sender);
     }
     getParameter()->rollback();
@@ -352,9 +356,7 @@ bool UnRelateFileReciver::specialUpdate(IPelna* sender)
     std::unique_ptr<ICommand> update = createTargetCommand(IMAGE_NAME_UPDATE, sender->getID());
     if (!update)
         return true;
-    runInProcessCommand(update.get());
-    getMement()->transmit(*update->getMement());
-    return true;
+    return fetchManager<CommandUtils>(getProductID(), CommandUtils::MANAGER_ID)->runNested(update.get());
 }
 
 }  // namespace veltro

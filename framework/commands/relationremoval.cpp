@@ -12,7 +12,6 @@
 #include "framework/commands/targetcommand.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
-#include "framework/kernel/mement.h"
 #include "framework/kernel/frameworkids.h"
 
 namespace veltro {
@@ -29,7 +28,7 @@ bool hasRelations(IPelna* object)
            !dynamic_cast<PelnaRelate&>(object->getRole(ROLE_RELATE)).getRelateList().empty();
 }
 
-bool removeRelations(unsigned productId, IPelna* object, MacroMement& records)
+bool removeRelations(unsigned productId, IPelna* object)
 {
     if (!hasRelations(object))
         return true;
@@ -50,8 +49,8 @@ bool removeRelations(unsigned productId, IPelna* object, MacroMement& records)
         if (!unrelate)
             return false;
         unrelate->getParameter()->setParameter("ObjectID", new unsigned(sender->getID()), nullptr);
-        runInProcessCommand(unrelate.get());
-        records.transmit(*unrelate->getMement());
+        if (!getManagerAs<CommandUtils>()->runNested(unrelate.get()))
+            return false;
     }
     return true;
 }

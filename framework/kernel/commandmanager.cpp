@@ -5,6 +5,7 @@
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/mement.h"
+#include "framework/kernel/reversal.h"
 
 namespace veltro {
 
@@ -63,7 +64,8 @@ namespace {
 // Runs one undo or redo step inside the command state, so that the end
 // notification follows it and a failure still ends the state. A command processed while the
 // step runs is nested in it (a redone macro's child runs one again) instead of going on the
-// stack by itself, which would clear the redo side and the step with it.
+// stack by itself, which would clear the redo side and the step with it. An undo is whole or
+// none (undoWhole): a refused one has put back what it undid before the notification.
 bool runStep(ICommand* command, bool redo)
 {
     CommandState& state = CommandState::getInstance();
@@ -72,7 +74,7 @@ bool runStep(ICommand* command, bool redo)
         state.begin(command);
         {
             ExecutingScope scope(command);
-            done = redo ? command->execute() : command->unexecute();
+            done = redo ? command->execute() : undoWhole(*command);
         }
         state.end(command);
         if (done)
@@ -98,7 +100,7 @@ bool CommandManager::undo()
         return false;
     if (runStep(command, false))
         return true;
-    // A refused step was not undone: it stays the next one to undo, with the records it has left.
+    // A refused step was not undone: it stays the next one to undo, with all its records.
     m_activeStack->redo();
     return false;
 }

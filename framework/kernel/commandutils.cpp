@@ -19,6 +19,7 @@
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/logmanager.h"
 #include "framework/kernel/mement.h"
+#include "framework/kernel/reversal.h"
 #include "framework/kernel/waitcursor.h"
 #include "framework/kernel/waitdlgfactory.h"
 #include "platform/win/module.h"
@@ -101,6 +102,7 @@ bool rollBack(ICommand& command)
     ++rollbacksRunning();
     bool done = false;
     try {
+        Reversal reversal(Reversal::ROLLBACK, command.getType().productId);
         done = command.unexecute();
     } catch (...) {
     }
@@ -215,11 +217,11 @@ bool CommandUtils::processCommand(ICommand* command)
                     delete command;
                 }
             } else if (undoable) {
-                if (stack->registerCommand(command)) {
+                // A step the stack does not take is no step: what it did is taken back below.
+                done = stack->registerCommand(command);
+                if (done) {
                     command->registStack(true);
                     modified(true);
-                } else {
-                    delete command;
                 }
             } else {
                 delete command;
@@ -242,6 +244,18 @@ bool CommandUtils::processCommand(ICommand* command)
 }
 
 bool CommandUtils::inProcessCommand(ICommand* command)
+{
+    if (!runInProcess(command))
+        return false;
+    // Run by a record while a reversal runs: what it changed is the reversal's to take back.
+    if (!Reversal::records(nestingCommand()) || handOver(*command))
+        return true;
+    logFailure(command->getType().commandId, LogManager::FAILED_NESTED_COMMAND);
+    rollBack(*command);
+    return false;
+}
+
+bool CommandUtils::runInProcess(ICommand* command)
 {
     if (!command || !command->getParameter())
         throw brisco::PelnaCoreException();
@@ -278,7 +292,7 @@ bool CommandUtils::handOver(ICommand& nested)
 
 bool CommandUtils::runNested(ICommand* command, std::size_t dropped)
 {
-    if (!inProcessCommand(command))
+    if (!runInProcess(command))
         return false;
     MacroMement& records = *command->getMement();
     for (std::size_t i = 0; i < dropped && !records.empty(); ++i)
@@ -292,8 +306,18 @@ bool CommandUtils::runNested(ICommand* command, std::size_t dropped)
 
 bool CommandUtils::keepOldest(Mement* record)
 {
+    return keep(record, &MacroMement::appendOldest);
+}
+
+bool CommandUtils::keepNewest(Mement* record)
+{
+    return keep(record, &MacroMement::appendMement);
+}
+
+bool CommandUtils::keep(Mement* record, bool (MacroMement::*place)(Mement*))
+{
     ICommand* command = nestingCommand();
-    if (command && record && command->getMement()->appendOldest(record))
+    if (command && record && (command->getMement()->*place)(record))
         return true;
     delete record;
     return false;

@@ -9,6 +9,7 @@ namespace veltro {
 
 class ICommand;
 class MacroCommand;
+class MacroMement;
 class Mement;
 
 // A command id served by another module through its export "createExtentionCommand".
@@ -21,10 +22,11 @@ struct ExtensionCommandType {
 // Signature of the export "createExtentionCommand".
 using CreateExtentionCommandFunc = ICommand* (*)(unsigned commandId);
 
-// Takes back what a failed command did by running its undo records, their exceptions swallowed.
-// A command that fails while such a rollback runs on the thread is not taken back in turn: its
-// records would replay what the rollback is undoing, and a replay refused each time would never
-// end. False when the rollback was not run for that reason or a record refused.
+// Takes back what a failed command did by running its undo records in a rollback (reversal.h),
+// their exceptions swallowed. A command that fails while such a rollback runs on the thread is not
+// taken back in turn: its records would replay what the rollback is undoing, and a replay refused
+// each time would never end. False when the rollback was not run for that reason or a record
+// refused.
 bool rollBack(ICommand& command);
 
 // Marks an undoable command as executing on this thread while the object lives, so that what runs
@@ -56,7 +58,9 @@ public:
     // while another undoable one executes on the same thread is a nested update: its undo records
     // go to that one as runNested's do, and a hand-over that fails fails the command.
     virtual bool processCommand(ICommand* command);
-    // The caller keeps and deletes the command.
+    // The caller keeps and deletes the command. Run by an undo record while a reversal runs
+    // (reversal.h), its undo records go to that reversal, whose undo refused later takes back
+    // what the command did; a hand-over that fails fails the command.
     virtual bool inProcessCommand(ICommand* command);
     // The one way a nested update runs: the command runs inside the command executing now, as
     // inProcessCommand does, and on success its undo records go in front of those of the command
@@ -73,6 +77,11 @@ public:
     // nested included (under every record of nestingCommand()). False, the record deleted, when
     // no undoable command executes or the record cannot be kept.
     static bool keepOldest(Mement* record);
+    // Keeps a record as the newest of the command executing now (nestingCommand()): an undo
+    // record that changes the model itself keeps so the record of its own reverse, which the
+    // reversal it runs in takes back when it is refused later. False, the record deleted, when no
+    // undoable command executes or the record cannot be kept.
+    static bool keepNewest(Mement* record);
     virtual ICommand* createCommand(unsigned id);
     virtual MacroCommand* createMacroCommand(unsigned id, bool undo);
     virtual bool setExtensionCommand(ExtensionCommandType entry);
@@ -86,8 +95,12 @@ protected:
 
 private:
     void logFailure(unsigned commandId, unsigned kind);
+    // Runs the command as inProcessCommand does, its records left with it.
+    bool runInProcess(ICommand* command);
     // Moves the records of a command that ran inside nestingCommand() in front of its records.
     static bool handOver(ICommand& nested);
+    // Puts the record into the records of nestingCommand() at the place; deleted when it cannot be.
+    static bool keep(Mement* record, bool (MacroMement::*place)(Mement*));
 
     std::list<ExtensionCommandType> m_extensions;
     bool m_modified = false;

@@ -124,8 +124,8 @@ bool MacroCommand::execute()
         } catch (const brisco::PelnaCoreException&) {
             done = false;
         }
-        if (!getMement()->empty())
-            child->getMement()->transmit(*getMement());
+        if (!getMement()->empty() && !child->getMement()->transmit(*getMement()))
+            return false;
         if (!done)
             return false;
     }

@@ -4,7 +4,10 @@
 #include <new>
 #include <vector>
 
+#include "core/runtime/coremain.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/reversal.h"
 
 namespace veltro {
 
@@ -13,24 +16,43 @@ MacroMement::~MacroMement()
     deleteData();
 }
 
-// A record that refuses ends the run: the records already reversed go, the refused one and
-// the older ones stay, so that a later undo takes up where this one stopped. A record's undo may
-// move records between lists (an inverse command's own), so the run goes over the records held
-// when it began and the list is only touched afterwards.
+// The records run newest first inside the reversal running on the thread, which takes what
+// they change meanwhile. A record that refuses ends the run. In an undo the list is emptied only
+// once the whole undo is complete, and one refused keeps every record for the next try; in a
+// rollback the records are used up as they run and the refused one and the older ones stay. A
+// record's undo may move records between lists, so the run goes over the records held when it
+// began and the list is only touched afterwards.
 bool MacroMement::action()
 {
+    Reversal* reversal = Reversal::current();
+    if (!reversal) {
+        Reversal own(Reversal::UNDO, brisco::CoreMain::getActiveProductID());
+        if (!action())
+            return false;
+        own.complete();
+        return true;
+    }
     const std::vector<Mement*> held(m_records.begin(), m_records.end());
     std::size_t reversed = 0;
-    for (Mement* record : held) {
-        bool done = false;
-        try {
-            done = record->action();
-        } catch (const brisco::PelnaCoreException&) {
-            done = false;
+    {
+        ExecutingScope scope(&reversal->recorder());
+        for (Mement* record : held) {
+            bool done = false;
+            try {
+                done = record->action();
+            } catch (const brisco::PelnaCoreException&) {
+                done = false;
+            }
+            if (!done)
+                break;
+            ++reversed;
         }
-        if (!done)
-            break;
-        ++reversed;
+    }
+    if (reversal->kind() == Reversal::UNDO) {
+        if (reversed != held.size())
+            return false;
+        reversal->usedUp(*this);
+        return true;
     }
     if (reversed == held.size())
         return deleteData();

@@ -13,7 +13,8 @@ protected:
     Mement() = default;
 };
 
-// The undo records of one command, newest first; owns them.
+// The undo records of one command, newest first; owns them. Their undo runs in a reversal
+// (reversal.h): the one running on the thread, else one of its own.
 class MacroMement : public Mement {
 public:
     MacroMement() = default;
@@ -35,6 +36,9 @@ protected:
     virtual bool deleteData();
 
 private:
+    // Empties the lists an undo used up once it is complete.
+    friend class Reversal;
+
     std::list<Mement*> m_records;
 };
 

@@ -29,12 +29,8 @@ bool MementoEx::tryWithParameter(ICommand& command, const std::function<bool()>&
         takeBack();
         throw;
     }
-    if (!done) {
-        takeBack();
-        return false;
-    }
-    m_parameter.release();
-    return true;
+    takeBack();
+    return done;
 }
 
 }  // namespace veltro

@@ -10,9 +10,9 @@ namespace veltro {
 class CommandParameter;
 class ICommand;
 
-// An undo record that carries the bag of its inverse command. The bag is the
-// record's until a try of that command succeeds: a refused undo stays on the
-// undo side, and its next try needs the same bag.
+// An undo record that carries the bag of its inverse command. The record keeps
+// the bag through every try of that command: an undo refused, and so taken back,
+// stays on the undo side, and its next try needs the same bag.
 class MementoEx : public Mement {
 public:
     ~MementoEx() override;
@@ -25,7 +25,7 @@ protected:
     // under it is released.
     void setForTry(const std::string& key, void* value);
     // Lends the held bag to `command` while `run` tries it; `run` answers whether the record was
-    // undone. A try that succeeds leaves the bag with the command, a refused one takes it back.
+    // undone. The bag comes back either way.
     bool tryWithParameter(ICommand& command, const std::function<bool()>& run);
 
 private:

@@ -14,7 +14,7 @@ namespace {
 using fwtest::Trace;
 using fwtest::TraceMement;
 
-TEST(MacroMement, undoesNewestFirstAndStopsAtAFailingRecord)
+TEST(MacroMement, undoesNewestFirstAndKeepsEveryRecordWhenOneRefuses)
 {
     Trace trace;
     veltro::MacroMement records;
@@ -23,11 +23,11 @@ TEST(MacroMement, undoesNewestFirstAndStopsAtAFailingRecord)
     records.appendMement(new TraceMement(&trace, "first"));
     EXPECT_FALSE(records.action());
     EXPECT_EQ(trace.events, (std::vector<std::string>{"undo first", "undo second"}));
-    // The reversed record is used up; the refused one and the older one wait for the next try.
-    EXPECT_EQ(records.size(), 2u);
+    // The undo was taken back: the next try starts again from the newest.
+    EXPECT_EQ(records.size(), 3u);
     trace.events.clear();
     EXPECT_FALSE(records.action());
-    EXPECT_EQ(trace.events, (std::vector<std::string>{"undo second"}));
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"undo first", "undo second"}));
 }
 
 TEST(MacroMement, transmitMovesRecordsInFrontKeepingTheirOrder)

@@ -162,6 +162,26 @@ TEST_F(RelateTest, atTheMaximumTheUserIsToldAndNothingIsRelated)
     EXPECT_EQ(relatedOf(originals[2]), std::vector<IPelna*>{});
 }
 
+// An original related to the report file it is related to already: nothing is asked, the relation
+// stays one with one row, and the step undoes to it.
+TEST_F(RelateTest, aFileRelatedAgainToTheRecordItIsRelatedToIsNotAskedAbout)
+{
+    IPelna* file = reportFile("本編.pdf");
+    IPelna* drawing = original("原図.dwg");
+    ASSERT_TRUE(pair(32772, file, drawing));
+    const unsigned steps = stack()->getUndoListCount();
+    pelna::ScriptedMessageBox boxes({IDNO});
+    EXPECT_TRUE(pair(32772, file, drawing));
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text;
+    EXPECT_EQ(relatedOf(drawing), std::vector<IPelna*>{file});
+    EXPECT_EQ(relatedOf(file), std::vector<IPelna*>{drawing});
+    EXPECT_EQ(shownBelow(file), std::vector<IPelna*>{drawing});
+    EXPECT_EQ(stack()->getUndoListCount(), steps + 1);
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_EQ(relatedOf(drawing), std::vector<IPelna*>{file});
+    EXPECT_EQ(shownBelow(file), std::vector<IPelna*>{drawing});
+}
+
 TEST_F(RelateTest, anAlreadyRelatedFileIsMovedOnlyOnYesAndOneUndoPutsItBack)
 {
     IPelna* first = reportFile("第1編.pdf");

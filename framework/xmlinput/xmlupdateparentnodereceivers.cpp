@@ -120,7 +120,8 @@ bool XMLUpdateParentNodeDeleteReceiver::action()
 {
     CommandParameter* bag = getParameter();
     Target target = targetOf(bag);
-    actionChildNode(target.object, target.repeatParent, target.index);
+    if (!actionChildNode(target.object, target.repeatParent, target.index))
+        return false;
     if (target.record->removeCompositeElement(target.repeatParent, target.index).isNull())
         return true;
     getMement()->appendMement(
@@ -216,8 +217,8 @@ bool XMLUpdateParentNodeDeleteReceiver::actionChildNode(IPelna* object, std::str
             continue;
         }
         command->setParameter(bag);
-        runInProcessCommand(command.get());
-        getMement()->transmit(*command->getMement());
+        if (!getManagerAs<CommandUtils>()->runNested(command.get()))
+            return false;
     }
     return true;
 }

@@ -69,7 +69,8 @@ bool renewDeliveryNamesOf(const std::vector<IPelna*>& objects)
             return false;
         update->setParameter(new veltro::CommandParameter(update->getType()));
         update->getParameter()->setTarget(new unsigned(object->getID()));
-        utils->runNested(update.get());
+        if (!utils->runNested(update.get()))
+            return false;
     }
     return true;
 }

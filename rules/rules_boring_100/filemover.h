@@ -12,7 +12,8 @@
 namespace rules_boring_100 {
 
 // The delivery-name element of each object's record renewed from the object's place, each update
-// nested in the command executing now, which takes its undo records; false without the command.
+// nested in the command executing now, which takes its undo records; false without the command or
+// when an update fails (what it did taken back).
 bool renewDeliveryNamesOf(const std::vector<brisco::IPelna*>& objects);
 
 // The delivery-name elements of every BED file and of the files related to it follow the tree

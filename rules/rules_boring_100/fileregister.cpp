@@ -15,7 +15,12 @@ bool FileRegister::afterAction(brisco::IPelna* object, veltro::CommandParameter*
     if (!object || object->getType().pelnaID != BED_FILE)
         return true;
     // A read names every file as it stood.
-    return isReadState(parameter) || renewBedDeliveryNames();
+    return isReadState(parameter) || (takeBoringData(object, parameter) && renewBedDeliveryNames());
+}
+
+bool FileRegister::takeBoringData(brisco::IPelna* object, veltro::CommandParameter* parameter)
+{
+    return veltro::keepsRestoredFile(object, parameter);
 }
 
 bool FileRegister::isReadState(veltro::CommandParameter* parameter)

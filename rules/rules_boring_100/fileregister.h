@@ -1,6 +1,7 @@
 #pragma once
 // Registering a BED file renews the delivery names of every BED file and the files related to it
-// (renewBedDeliveryNames), as nested commands that the registration's undo takes back.
+// (renewBedDeliveryNames), as nested commands that the registration's undo takes back. The undo of
+// a BED file's removal whose file has gone since asks whether it stays registered.
 
 #include "core/rules/ifileregister.h"
 
@@ -15,6 +16,12 @@ public:
     // Whether a reader (of an image or a project file) registers the file: the bag's first
     // "ReadImage" value; false without one. The soil-test registers ask it too.
     static bool isReadState(veltro::CommandParameter* parameter);
+
+protected:
+    // What the BED file gives its record before the names are renewed: nothing in 1.00, which does
+    // not read it; the undo of its removal ("Restore") asks about a file gone away. False when the
+    // user chose not to register the file.
+    virtual bool takeBoringData(brisco::IPelna* object, veltro::CommandParameter* parameter);
 };
 
 }  // namespace rules_boring_100

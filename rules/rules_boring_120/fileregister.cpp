@@ -61,13 +61,6 @@ bool FileRegister::action(IPelna*, veltro::CommandParameter*)
     return true;
 }
 
-bool FileRegister::afterAction(IPelna* object, veltro::CommandParameter* parameter)
-{
-    if (object->getType().pelnaID != rules_boring_100::BED_FILE || isReadState(parameter))
-        return true;
-    return takeBoringData(object, parameter) && rules_boring_100::FileRegister::afterAction(object, parameter);
-}
-
 bool FileRegister::takeBoringData(IPelna* object, veltro::CommandParameter* parameter)
 {
     if (!veltro::isRestoring(parameter))

@@ -16,7 +16,6 @@ public:
     ~FileRegister() override;
 
     bool action(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
-    bool afterAction(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
 
 protected:
     // False only when the file could not be read and the user chose not to register it.
@@ -24,7 +23,7 @@ protected:
     // The record's values read from the file; the undo of the file's removal ("Restore") gives the
     // record back as the user left it instead, whatever the file holds now, and asks only about a
     // file gone away. False when the user chose not to register the file.
-    bool takeBoringData(brisco::IPelna* object, veltro::CommandParameter* parameter);
+    bool takeBoringData(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
     // Asks whether a file that could not be read stays registered, saying why (`refusal`, the
     // reader's words, or that the file is gone or cannot be opened).
     bool askToKeep(brisco::IPelna* object, const std::string& refusal = {});

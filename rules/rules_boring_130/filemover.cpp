@@ -177,14 +177,13 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
 {
     if (object->getType().pelnaID != BED_FILE)
         return true;
-    keepPhotoRecords(object);
-    return executeRemoveRelatedFolder(object, parameter);
+    return keepPhotoRecords(object) && executeRemoveRelatedFolder(object, parameter);
 }
 
-void FileRemover::keepPhotoRecords(IPelna* bedFile)
+bool FileRemover::keepPhotoRecords(IPelna* bedFile)
 {
     if (!bedFile->hasRole(brisco::ROLE_RELATE))
-        return;
+        return true;
     brisco::PelnaRelate::RelateList photos;
     dynamic_cast<brisco::PelnaRelate&>(bedFile->getRole(brisco::ROLE_RELATE)).getRelateByPelnaID(rules_boring_100::PIC_FILE, photos);
     for (IPelna* photo : photos) {
@@ -194,10 +193,11 @@ void FileRemover::keepPhotoRecords(IPelna* bedFile)
                 continue;
             std::unique_ptr<veltro::ICommand> keep(
                 createXmlUpdateCmd(photo, element, vanto::DesignCommonFunction::getXMLSpecialData(photo, id)));
-            if (keep)
-                followerUtils()->runNested(keep.get());
+            if (keep && !followerUtils()->runNested(keep.get()))
+                return false;
         }
     }
+    return true;
 }
 
 bool FileRemover::executeRemoveRelatedFolder(IPelna* object, veltro::CommandParameter* parameter)

@@ -67,8 +67,9 @@ protected:
 
 private:
     // The records of the core photos related to the BED file as they stand, given back by the
-    // removal's undo after the relations, whose return copies the boring's name into them.
-    void keepPhotoRecords(brisco::IPelna* bedFile);
+    // removal's undo after the relations, whose return copies the boring's name into them. False
+    // when an update fails (what it did taken back).
+    bool keepPhotoRecords(brisco::IPelna* bedFile);
 };
 
 class FileMover : public rules_boring_100::FileMover, protected BoringFolderFollower {

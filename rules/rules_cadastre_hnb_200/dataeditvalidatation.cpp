@@ -306,8 +306,10 @@ bool DataEditValidatation::actionRenameRegulationFolder(IPelna* record, unsigned
 {
     // The folder itself is renamed, shown in a folder tree or not: its rows follow it, and the
     // results standing in it that named it by its old name, related to the entry or not, name it anew.
-    for (IPelna* object : relatedOfType(record, type))
-        surveykind::renameResultFolder(object, name);
+    for (IPelna* object : relatedOfType(record, type)) {
+        if (!surveykind::renameResultFolder(object, name))
+            return false;
+    }
     return true;
 }
 

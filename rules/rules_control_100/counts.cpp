@@ -10,8 +10,7 @@ using brisco::IPelna;
 
 bool FileRegister::afterAction(IPelna* object, veltro::CommandParameter* parameter)
 {
-    surveykind::FileRegister::afterAction(object, parameter);
-    return updateSeikaKindCount(object->getType().pelnaID);
+    return surveykind::FileRegister::afterAction(object, parameter) && updateSeikaKindCount(object->getType().pelnaID);
 }
 
 bool FileRegister::actionFileRegister(IPelna* file)

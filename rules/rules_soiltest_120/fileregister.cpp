@@ -85,12 +85,6 @@ IPelna* firstBelow(IPelna* object, unsigned typeId, bool deep)
     return nullptr;
 }
 
-// Runs the command nested in the registration; false when it cannot be made or fails.
-bool runNested(veltro::ICommand* command)
-{
-    return command && registerUtils()->inProcessCommand(command);
-}
-
 }  // namespace
 
 FileRegister::FileRegister(brisco::IRule* rule) : IFileRegister(rule) {}
@@ -236,7 +230,7 @@ bool FileRegister::registDataSheetVirtualFile(IPelna* dataSheetFile, CommandPara
     const unsigned kept = firstUnsigned(parameter, "DATASHEET_VIRTUALFILE");
     if (kept)
         bag->setParameter("ObjectID", new unsigned(kept), nullptr);
-    if (!runNested(command.get()))
+    if (!registerUtils()->inProcessCommand(command.get()))
         return false;
     if (!kept && parameter) {
         if (const unsigned made = firstUnsigned(bag, "ObjectID")) {
@@ -269,7 +263,8 @@ bool FileRegister::registStoreFolder(IPelna* dataSheetFile, CommandParameter* pa
     if (!given)
         name = name.substr(0, name.find('.'));
     bag->setParameter("name", new std::string(name), nullptr);
-    if (!runNested(command.get()))
+    // Undoing the registration takes the store folder away too.
+    if (!registerUtils()->runNested(command.get()))
         return false;
     if (!kept && parameter) {
         if (const unsigned made = firstUnsigned(bag, "ObjectID"))
@@ -279,10 +274,6 @@ bool FileRegister::registStoreFolder(IPelna* dataSheetFile, CommandParameter* pa
     // The receiver's later rollback keeps what was added here.
     if (parameter)
         parameter->transaction();
-    // Undoing the registration takes the store folder away too.
-    if (veltro::ICommand* owner = parameter ? parameter->getCommand() : nullptr)
-        if (owner->getMement() && command->getMement())
-            owner->getMement()->transmit(*command->getMement());
     return true;
 }
 

@@ -110,15 +110,6 @@ bool hasElement(XcsXmlDocument& document, const char* name, bool withText)
     return !withText || !found.item(0).getFirstChild().isNull();
 }
 
-// The undo records of a nested command join those of the command that owns the bag, in their
-// order: newest first, as the owner undoes them.
-void joinUndoRecords(veltro::ICommand& nested, veltro::CommandParameter* bag)
-{
-    veltro::ICommand* owner = bag ? bag->getCommand() : nullptr;
-    if (owner && owner->getMement() && nested.getMement())
-        owner->getMement()->transmit(*nested.getMement());
-}
-
 }  // namespace
 
 IDataSheetFileReader::IDataSheetFileReader() = default;
@@ -271,9 +262,7 @@ bool IDataSheetFileReader::xmlDataUpdate(brisco::IPelna* object, std::string ele
     bag->setParameter("ElementName", new std::string(elementName), nullptr);
     bag->setParameter("ElementData", new std::string(elementData), nullptr);
     bag->setParameter("GeneralStr", new std::string("DATASHEETINPUT"), &deleteGeneralStr);
-    readerUtils()->inProcessCommand(command.get());
-    joinUndoRecords(*command, m_parameter);
-    return true;
+    return readerUtils()->runNested(command.get());
 }
 
 bool IDataSheetFileReader::virtualFileRegister(brisco::IPelna* target, unsigned typeId, std::string name, int kind)
@@ -291,7 +280,7 @@ bool IDataSheetFileReader::virtualFileRegister(brisco::IPelna* target, unsigned 
     const char* key = kind == 0 ? "GRAPHIMAGE_VIRTUALFILE" : "SKETCHIMAGE_VIRTUALFILE";
     if (const unsigned* kept = veltro::getFirstParameter<unsigned>(m_parameter, key))
         bag->setParameter("ObjectID", new unsigned(*kept), nullptr);
-    if (!readerUtils()->inProcessCommand(command.get()))
+    if (!readerUtils()->runNested(command.get()))
         return false;
     if (const unsigned* made = veltro::getFirstParameter<unsigned>(bag, "ObjectID")) {
         if (m_parameter) {
@@ -300,7 +289,6 @@ bool IDataSheetFileReader::virtualFileRegister(brisco::IPelna* target, unsigned 
             m_parameter->transaction();
         }
     }
-    joinUndoRecords(*command, m_parameter);
     return true;
 }
 

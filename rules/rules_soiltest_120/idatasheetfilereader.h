@@ -72,7 +72,8 @@ protected:
     // Writes the items into the management data around the registered file; false when the user
     // keeps the file's own folder name or the file cannot be rewritten with the folder's.
     virtual bool updateXmlData();
-    // One XML update of the object, marked as the reader's, its undo joining the registration's.
+    // One XML update of the object, marked as the reader's, nested in the registration, which takes
+    // its undo records; false when it fails (what it did taken back).
     virtual bool xmlDataUpdate(brisco::IPelna* object, std::string elementName, std::string elementData);
     virtual bool procXmlData();
 

@@ -1,15 +1,8 @@
 #include "rules/rules_survey_100/followuprecords.h"
 
-#include <memory>
-#include <new>
-#include <utility>
-
 #include "framework/kernel/commandstate.h"
 #include "framework/kernel/commandutils.h"
-#include "framework/kernel/helpers.h"
-#include "framework/kernel/icommand.h"
-#include "framework/kernel/mement.h"
-#include "rules/rules_survey_100/surveytypes.h"
+#include "framework/kernel/recordholder.h"
 
 namespace rules_survey_100 {
 
@@ -20,36 +13,14 @@ FollowUpRecords::FollowUpRecords()
     veltro::ICommand* removal = veltro::CommandUtils::nestingCommand();
     if (!removal || removal == veltro::CommandState::getInstance().getRunning())
         return;
-    m_holder.reset(veltro::getManagerAs<veltro::CommandUtils>()->createMacroCommand(XML_UPDATE_COMMAND, true));
-    if (m_holder)
-        m_scope = std::make_unique<veltro::ExecutingScope>(m_holder.get());
+    m_records = std::make_unique<veltro::OldestRecords>();
 }
 
-FollowUpRecords::~FollowUpRecords()
-{
-    try {
-        keep();
-    } catch (...) {
-    }
-}
+FollowUpRecords::~FollowUpRecords() = default;
 
 bool FollowUpRecords::keep()
 {
-    if (!m_holder)
-        return true;
-    m_scope.reset();
-    std::unique_ptr<veltro::MacroCommand> holder = std::move(m_holder);
-    veltro::MacroMement* collected = holder->getMement();
-    if (collected->empty())
-        return true;
-    auto* records = new (std::nothrow) veltro::MacroMement;
-    if (!records || !records->transmit(*collected)) {
-        // Taken back, so that nothing is left changed without its undo.
-        delete records;
-        veltro::rollBack(*holder);
-        return false;
-    }
-    return veltro::CommandUtils::keepOldest(records);
+    return !m_records || m_records->keep();
 }
 
 }  // namespace rules_survey_100

@@ -8,8 +8,7 @@
 #include <memory>
 
 namespace veltro {
-class ExecutingScope;
-class MacroCommand;
+class OldestRecords;
 }  // namespace veltro
 
 namespace rules_survey_100 {
@@ -30,8 +29,7 @@ public:
     bool keep();
 
 private:
-    std::unique_ptr<veltro::MacroCommand> m_holder;
-    std::unique_ptr<veltro::ExecutingScope> m_scope;
+    std::unique_ptr<veltro::OldestRecords> m_records;
 };
 
 }  // namespace rules_survey_100

@@ -331,7 +331,8 @@ bool DataEditValidatation::RemakeFolderName(std::list<IPelna*> folders)
         const std::string element = topoElementOf(owner, rules_survey_100::SUBDIVISION);
         if (currentText(owner, element) != subdivision)
             surveykind::updateElement(owner, element, subdivision);
-        surveykind::renameResultFolder(folder, classes->getQuestionReplace(regulation, place, true));
+        if (!surveykind::renameResultFolder(folder, classes->getQuestionReplace(regulation, place, true)))
+            return false;
         ++place;
     }
     return true;
@@ -475,8 +476,10 @@ IPelna* DataEditValidatation::getNextRegulationPelna(IPelna* object, IPelna* fol
 
 bool DataEditValidatation::actionRenameRegulationFolder(IPelna* object, unsigned type, std::string name)
 {
-    for (IPelna* folder : surveykind::relatedOfType(object, type))
-        surveykind::renameResultFolder(folder, name);
+    for (IPelna* folder : surveykind::relatedOfType(object, type)) {
+        if (!surveykind::renameResultFolder(folder, name))
+            return false;
+    }
     return true;
 }
 

@@ -82,7 +82,8 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
             undo->setParameter("Restore", new bool(true), nullptr);
             undo->transaction();
         }
-        surveykind::removeResultFiles(object, parameter);
+        if (!surveykind::removeResultFiles(object, parameter))
+            return false;
     }
     // The count follows a removed file from the file after it; the last file of its record has
     // none, so its record counts it out now.
@@ -106,8 +107,9 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
         // The record leaves its subdivision folder first: the follow-up of the emptied DATA path
         // removes the DATA records still related to the folder, which must not take this one a
         // second time.
-        if (!related.empty() && related.front() && related.front()->getType().pelnaID == version.kind->subdivision)
-            surveykind::unRelateFile(related.front(), object);
+        if (!related.empty() && related.front() && related.front()->getType().pelnaID == version.kind->subdivision &&
+            !surveykind::unRelateFile(related.front(), object))
+            return false;
         setSeikaFolderPath(related);
     }
     return true;
@@ -121,7 +123,8 @@ bool FileRemover::removeRelated(IPelna* folder, veltro::CommandParameter* parame
     for (IPelna* other : relationsOf(folder)) {
         const unsigned type = other->getType().pelnaID;
         if (type == version.kind->dataRecord || type == version.kind->othrsRecord) {
-            surveykind::removeNested(other, parameter);
+            if (!surveykind::removeNested(other, parameter))
+                return false;
             continue;
         }
         if (!version.isClassFolder(type))
@@ -134,12 +137,14 @@ bool FileRemover::removeRelated(IPelna* folder, veltro::CommandParameter* parame
         bool& noted = work ? workNoted : dataNoted;
         if (noted) {
             std::unique_ptr<veltro::ICommand> command = surveykind::commandFor(surveykind::REGULATION_FOLDER_REMOVE, other);
-            if (command)
-                surveykind::runInRemoval(command.get(), parameter, ACTION_EX_FAILED);
+            if (command && !surveykind::runInRemoval(command.get(), parameter, ACTION_EX_FAILED))
+                return false;
             continue;
         }
         // 1.00 keeps no place.
-        noted = surveykind::removeSubFolder(other, parameter, keys[0], version.oneHundred ? nullptr : keys[1]);
+        if (!surveykind::removeSubFolder(other, parameter, keys[0], version.oneHundred ? nullptr : keys[1]))
+            return false;
+        noted = true;
     }
     if (workNoted && !dataNoted && !version.kind->dataFolders.empty())
         surveykind::noteWithoutSubFolder(parameter, DATA_SUBFOLDER_KEYS[0]);

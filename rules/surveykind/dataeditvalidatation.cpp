@@ -257,8 +257,10 @@ bool DataEditValidatation::actionRenameRegulationFolder(IPelna* entry, unsigned 
 
 bool DataEditValidatation::renameRelatedFolders(IPelna* entry, unsigned type, const std::string& name)
 {
-    for (IPelna* folder : relatedOfType(entry, type))
-        renameResultFolder(folder, name);
+    for (IPelna* folder : relatedOfType(entry, type)) {
+        if (!renameResultFolder(folder, name))
+            return false;
+    }
     return true;
 }
 

@@ -75,8 +75,7 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
         return false;
     if (kind.isResultEntry(type)) {
         beforeResultRemoval(object, parameter);
-        removeResultFiles(object, parameter, &FileRemover::transferParam);
-        return true;
+        return removeResultFiles(object, parameter, &FileRemover::transferParam);
     }
     if (type == kind.subdivisionEntry) {
         if (!updateOthrsSaikubunInfo(object, parameter))
@@ -103,14 +102,16 @@ bool FileRemover::removeRelated(IPelna* entry, veltro::CommandParameter* paramet
     for (IPelna* other : related) {
         const unsigned type = other->getType().pelnaID;
         if (type == kind.othrs.entry) {
-            removeNested(other, parameter, &FileRemover::transferParam);
+            if (!removeNested(other, parameter, &FileRemover::transferParam))
+                return false;
             continue;
         }
         if (!kind.isSubFolder(type))
             continue;
         const ResultFolder& pass = kind.isWorkSubFolder(type) ? kind.work : kind.data;
         (&pass == &kind.work ? work : data) = true;
-        removeSubFolder(other, parameter, pass.subFolderKey, pass.insertKey, &FileRemover::transferParam);
+        if (!removeSubFolder(other, parameter, pass.subFolderKey, pass.insertKey, &FileRemover::transferParam))
+            return false;
     }
     if (work && !data)
         noteWithoutSubFolder(parameter, kind.data.subFolderKey);

@@ -159,8 +159,7 @@ bool relation(unsigned commandId, IPelna* target, IPelna* other)
     veltro::CommandParameter* bag = newBag(commandId);
     bag->setTarget(target);
     putId(bag, "ObjectID", other->getID());
-    runInProcess(commandId, bag);
-    return true;
+    return runInProcess(commandId, bag);
 }
 
 }  // namespace
@@ -206,8 +205,8 @@ bool unRelateFile(IPelna* target, IPelna* other)
 IPelna* leaveForNamedEntry(IPelna* result, const std::string& name, unsigned entryType, unsigned kindFolderType)
 {
     const std::vector<IPelna*> owners = relatedOfType(result, entryType);
-    if (!owners.empty())
-        unRelateFile(owners.front(), result);
+    if (!owners.empty() && !unRelateFile(owners.front(), result))
+        return nullptr;
     brisco::TreeNode* node = result->getTreeMainRef()->getParentNode();
     while (node && !(node->getReference() && node->getReference()->getType().pelnaID == kindFolderType))
         node = node->getParentNode();
@@ -226,8 +225,7 @@ bool updateElement(IPelna* object, const std::string& element, const std::string
     bag->setTarget(object);
     bag->setParameter("ElementName", new std::string(element), nullptr);
     bag->setParameter("ElementData", new std::string(value), nullptr);
-    runInProcess(XML_UPDATE, bag);
-    return true;
+    return runInProcess(XML_UPDATE, bag);
 }
 
 std::unique_ptr<veltro::ICommand> commandFor(unsigned commandId, IPelna* target)
@@ -250,17 +248,17 @@ bool runInRemoval(veltro::ICommand* command, veltro::CommandParameter* parameter
     return done;
 }
 
-void removeNested(IPelna* object, veltro::CommandParameter* parameter, RemovedTransfer transfer)
+bool removeNested(IPelna* object, veltro::CommandParameter* parameter, RemovedTransfer transfer)
 {
-    if (std::unique_ptr<veltro::ICommand> command = commandFor(FILE_REMOVE, object))
-        runInRemoval(command.get(), parameter, "failure : FileRemover::ActionEx()\n", 0, transfer);
+    std::unique_ptr<veltro::ICommand> command = commandFor(FILE_REMOVE, object);
+    return !command || runInRemoval(command.get(), parameter, "failure : FileRemover::ActionEx()\n", 0, transfer);
 }
 
-void removeResultFiles(IPelna* result, veltro::CommandParameter* parameter, RemovedTransfer transfer)
+bool removeResultFiles(IPelna* result, veltro::CommandParameter* parameter, RemovedTransfer transfer)
 {
     brisco::TreeNode* first = result->getTreeMainRef() ? result->getTreeMainRef()->getFirstChild() : nullptr;
     if (!first)
-        return;
+        return true;
     std::unique_ptr<veltro::MacroCommand> macro(managerOf<veltro::CommandUtils>()->createMacroCommand(FILE_REMOVE, true));
     if (!macro)
         throw brisco::PelnaCoreException();
@@ -269,7 +267,7 @@ void removeResultFiles(IPelna* result, veltro::CommandParameter* parameter, Remo
         if (file->hasRole(brisco::ROLE_REALFILE))
             macro->appendCommand(commandFor(FILE_REMOVE, file).release());
     }
-    runInRemoval(macro.get(), parameter, "failure : FileRemover::action()\n", 0, transfer);
+    return runInRemoval(macro.get(), parameter, "failure : FileRemover::action()\n", 0, transfer);
 }
 
 bool removeSubFolder(IPelna* folder, veltro::CommandParameter* parameter, const char* subFolderKey,

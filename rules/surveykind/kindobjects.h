@@ -96,15 +96,17 @@ bool runInProcess(unsigned commandId, veltro::CommandParameter* bag);
 // from `base` on (the kind's WORK folder); nothing without that folder.
 void registerWorkFiles(brisco::TreeNode* base, unsigned workType, const std::string& imageRoot,
                        const std::string& kindFolderName);
-// Relates `other` to `target` (32772), or takes the relation back (32773); always true.
+// Relates `other` to `target` (32772), or takes the relation back (32773), nested in the command
+// executing now; false when the command fails (what it did taken back).
 bool relateFile(brisco::IPelna* target, brisco::IPelna* other);
 bool unRelateFile(brisco::IPelna* target, brisco::IPelna* other);
 // A result whose subdivision information was edited to `name` leaves the subdivision entry it was
 // related to; answers the entry of that name among those of the kind folder above the result,
-// null when there is none or the result lies in no kind folder.
+// null when there is none, the result lies in no kind folder or it could not leave its entry.
 brisco::IPelna* leaveForNamedEntry(brisco::IPelna* result, const std::string& name, unsigned entryType,
                                    unsigned kindFolderType);
-// Sets one element through the XML update (whose follow-up runs again); always true.
+// Sets one element through the XML update (whose follow-up runs again), nested in the command
+// executing now; false when the update fails (what it did taken back).
 bool updateElement(brisco::IPelna* object, const std::string& element, const std::string& value);
 
 // A command of the id with a new bag targeting the object, for one nested run; null when none is
@@ -126,12 +128,12 @@ void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* par
 bool runInRemoval(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
                   std::size_t dropped = 0, RemovedTransfer transfer = transferParam);
 
-// The steps of a removal that every kind takes. The object goes by a nested file removal; nothing
-// when none is made.
-void removeNested(brisco::IPelna* object, veltro::CommandParameter* parameter, RemovedTransfer transfer = transferParam);
+// The steps of a removal that every kind takes, false when the nested removal fails. The object
+// goes by a nested file removal; nothing when none is made.
+bool removeNested(brisco::IPelna* object, veltro::CommandParameter* parameter, RemovedTransfer transfer = transferParam);
 // The real files below a removed result entry (the entry's type and the next) go in one nested
 // removal.
-void removeResultFiles(brisco::IPelna* result, veltro::CommandParameter* parameter,
+bool removeResultFiles(brisco::IPelna* result, veltro::CommandParameter* parameter,
                        RemovedTransfer transfer = transferParam);
 // A sub-folder of a removed subdivision entry goes with the place it stood in noted in its own
 // bag and the removal's undo bag (its id under `subFolderKey`, the id of what follows it under

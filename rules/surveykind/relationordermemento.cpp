@@ -92,6 +92,14 @@ RelationOrderMemento::RelationOrderMemento(const std::vector<IPelna*>& owners)
 bool RelationOrderMemento::action()
 {
     auto* objects = managerOf<brisco::ObjectManager>();
+    std::vector<IPelna*> owners;
+    for (const Noted& noted : m_orders) {
+        if (IPelna* owner = objects->getIPelna(noted.owner))
+            owners.push_back(owner);
+    }
+    // The orders as they stand now, for the undo to put back when it is refused later.
+    if (!veltro::CommandUtils::keepNewest(new (std::nothrow) RelationOrderMemento(owners)))
+        return false;
     bool moved = false;
     for (const Noted& noted : m_orders) {
         IPelna* owner = objects->getIPelna(noted.owner);

@@ -22,7 +22,8 @@ public:
     explicit RelationOrderMemento(const std::vector<brisco::IPelna*>& owners);
 
     // Orders the relations noted, and the rows showing them, as they were; any relation made since
-    // follows them. Always true: an object that is gone leaves nothing to order.
+    // follows them; an object that is gone leaves nothing to order. The orders it finds are kept
+    // as its reverse (CommandUtils::keepNewest); false when they cannot be.
     bool action() override;
 
 private:

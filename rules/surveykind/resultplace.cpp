@@ -60,15 +60,16 @@ std::optional<PlaceFinding> resultPlaceFinding(brisco::IPelna* result, unsigned 
                         DesignCommonFunction::getXMLSpecialElement(result, SUBDIVISION_FOLDER)};
 }
 
-void renameResultFolder(brisco::IPelna* folder, const std::string& name)
+bool renameResultFolder(brisco::IPelna* folder, const std::string& name)
 {
     const std::string old = folder->getName();
     if (old == name)
-        return;
+        return true;
     veltro::CommandParameter* bag = newBag(RENAME);
     bag->setTarget(folder);
     bag->setParameter("Rename", new std::string(name), nullptr);
-    runInProcess(RENAME, bag);
+    if (!runInProcess(RENAME, bag))
+        return false;
     std::vector<brisco::IPelna*> standing;
     for (brisco::TreeNode* node = folder->getTreeMainRef()->getFirstChild(); node; node = node->getNextSibling()) {
         brisco::IPelna* result = node->getReference();
@@ -78,9 +79,12 @@ void renameResultFolder(brisco::IPelna* folder, const std::string& name)
             standing.push_back(result);
     }
     // Taken as it stands: the edit follow-up would relate the result anew by the name.
-    for (brisco::IPelna* result : standing)
-        rules_survey_100::updateXmlInProcess(result, DesignCommonFunction::getXMLSpecialElement(result, SUBDIVISION_FOLDER),
-                                             name, true);
+    for (brisco::IPelna* result : standing) {
+        if (!rules_survey_100::updateXmlInProcess(result, DesignCommonFunction::getXMLSpecialElement(result, SUBDIVISION_FOLDER),
+                                                  name, true))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace surveykind

@@ -29,6 +29,7 @@ std::optional<PlaceFinding> resultPlaceFinding(brisco::IPelna* result, unsigned 
 // Renames a guideline folder (the rename command, run inside the command being served); the
 // results standing in it whose records named it by its old name name it by the new one, so that a
 // re-lettered sub-folder keeps its results where their records say. Nothing for the name it has.
-void renameResultFolder(brisco::IPelna* folder, const std::string& name);
+// False when a command fails (what it did taken back).
+bool renameResultFolder(brisco::IPelna* folder, const std::string& name);
 
 }  // namespace surveykind

@@ -247,8 +247,6 @@ TEST_P(BoringRoad, AFileThatIsNoBoringExchangeDataIsRegisteredOnlyWhenTheUserAgr
 // the step stays; undoing again asks again, and once the file is back the same file returns.
 TEST_P(BoringRoad, UndoingARemovalWhileTheFileIsAwayIsRefusedAndTriedAgain)
 {
-    if (std::string(GetParam().name) == "BORING_100")
-        GTEST_SKIP() << "1.00 registers a BED file without reading it";
     IPelna* bed = addBoring("away.xml", "1");
     ASSERT_NE(bed, nullptr);
     const unsigned id = bed->getID();
