@@ -58,6 +58,7 @@
 #include "framework/panes/filelistwnd.h"
 #include "platform/mfc/cgrid.h"
 #include "framework/dialogs/selectspecdlg.h"
+#include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/text/cp932.h"
 #include "platform/win/scriptedmessagebox.h"
@@ -499,8 +500,19 @@ protected:
         return subject ? subject->getFileList() : std::vector<unsigned>{};
     }
 
+    // Whether the command's item is enabled, as the menu shows it.
+    bool enabled(unsigned id)
+    {
+        CCmdUI item;
+        item.m_nID = id;
+        item.Enable(TRUE);
+        frame->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &item, nullptr);
+        return item.enabled();
+    }
+
     // A row of a folder's file list moved up or down by one, chosen by a click as the mouse
-    // does, by the list's button: done as one step, the list then showing it one place further.
+    // does, by the list's button where the list enables it (a survey folder keeps its items'
+    // order): done as one step, the list then showing it one place further.
     std::string moveInList()
     {
         std::vector<IPelna*> folders;
@@ -519,18 +531,30 @@ protected:
             CWnd* list = windows()->getWnd(4, folder->getID());
             auto* pane = list ? dynamic_cast<veltro::FileListWnd*>(list->GetDlgItem(AFX_IDW_PANE_FIRST)) : nullptr;
             const std::vector<unsigned> rows = pane ? listedIn(list) : std::vector<unsigned>{};
-            if (rows.size() < 2) {
+            // The moves the buttons offer, each row clicked as the mouse does.
+            std::vector<std::pair<std::size_t, bool>> offered;
+            for (std::size_t row = 0; rows.size() > 1 && row < rows.size(); ++row) {
+                clickRow(pane->getGrid(), static_cast<long>(row + 1));
+                for (const bool up : {true, false}) {
+                    if (enabled(up ? LIST_UP : LIST_DOWN))
+                        offered.emplace_back(row, up);
+                }
+            }
+            if (offered.empty()) {
                 menuCommand(CLOSE_ALL_VIEWS);
                 settle();
                 continue;
             }
-            const std::size_t row = std::uniform_int_distribution<std::size_t>(0, rows.size() - 1)(random);
-            const bool up = row + 1 == rows.size() || (row > 0 && std::bernoulli_distribution(0.5)(random));
+            const std::pair<std::size_t, bool> pressed =
+                offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random)];
+            const std::size_t row = pressed.first;
+            const bool up = pressed.second;
             IPelna* moved = objectsById(rows[row]);
             const std::string name = "move " + (moved ? moved->getName() : std::to_string(rows[row])) + (up ? " up" : " down") +
                                      " in the file list of " + folder->getName();
             CGrid& grid = pane->getGrid();
             EXPECT_EQ(grid.GetRows(), static_cast<long>(rows.size() + 1)) << name << ": the rows of the list";
+            EXPECT_TRUE(up ? row > 0 : row + 1 < rows.size()) << name << ": the button is enabled on the list's end";
             clickRow(grid, static_cast<long>(row + 1));
             {
                 const Consenting answers;
@@ -543,7 +567,8 @@ protected:
                 said.insert(said.end(), logged.begin(), logged.end());
             }
             std::vector<unsigned> wanted = rows;
-            std::swap(wanted[row], wanted[up ? row - 1 : row + 1]);
+            if (up ? row > 0 : row + 1 < rows.size())
+                std::swap(wanted[row], wanted[up ? row - 1 : row + 1]);
             EXPECT_EQ(listedIn(list), wanted) << name << ": the rows after the move";
             menuCommand(CLOSE_ALL_VIEWS);
             settle();
@@ -596,6 +621,7 @@ protected:
         if (survey()) {
             ASSERT_NO_FATAL_FAILURE(resultsInEveryEntry());
         }
+        ASSERT_NO_FATAL_FAILURE(filesToMoveInLists());
     }
 
     // In each folder of the kind that holds the row's first result, a result with a file: where
@@ -660,6 +686,23 @@ protected:
                                             [](IPelna* target) { return target->getType().pelnaID != BORING_DATA_FOLDER; });
             ASSERT_NE(place, places.end()) << "no folder is left to register into";
             registerByMenu(*place, 1);
+        }
+        ASSERT_NO_FATAL_FAILURE(filesToMoveInLists());
+    }
+
+    // Where the round moves rows in a file list, three files in each result of the row's files, so
+    // that one holds two after a removal of its entry's and of a file (a survey folder keeps the
+    // order of its items: only a result's own files move in its list).
+    void filesToMoveInLists()
+    {
+        if (!listMoves || !survey())
+            return;
+        for (IPelna* target : targets()) {
+            const std::size_t had = filesBelow(target).size();
+            if (had >= 3)
+                continue;
+            registerByMenu(target, 3 - had);
+            ASSERT_EQ(filesBelow(target).size(), 3u) << "files by the menu into " << target->getName();
         }
     }
 
