@@ -1,5 +1,7 @@
 #include "framework/commands/fileregisterreciver.h"
 
+#include "framework/commands/restoredfile.h"
+
 #include <list>
 #include <memory>
 
@@ -102,6 +104,9 @@ bool FileRegisterReciver::appendFile(const std::string& path)
     const bool* restore = getFirstParameter<bool>(bag, "Restore");
     const bool restoring = restore && *restore;
     if (!reading && !restoring && !checkExt(path))
+        return false;
+    // Nor a file gone from its path since: the user is asked whether it stays registered.
+    if (restoring && !keepsRestoredPath(path, bag))
         return false;
 
     const unsigned productId = getProductID();

@@ -17,6 +17,8 @@ namespace veltro {
 namespace {
 
 constexpr const char* MISSING_FILE_QUESTION = "%sが見つかりません。\nこのファイルを登録しますか。";
+// The user's yes to registering the gone file, so that the registration asks it once.
+constexpr const char* KEPT_ANYWAY = "RestoreKeptAnyway";
 
 }  // namespace
 
@@ -35,9 +37,19 @@ std::string missingFileQuestion(const std::string& path)
 
 bool keepsRestoredFile(brisco::IPelna* file, CommandParameter* bag, const std::string& caption)
 {
-    if (!file || !file->hasRole(brisco::ROLE_REALFILE) || !isRestoring(bag))
+    if (!file || !file->hasRole(brisco::ROLE_REALFILE))
         return true;
-    const std::string path = dynamic_cast<brisco::PelnaRealFile&>(file->getRole(brisco::ROLE_REALFILE)).getPath();
+    return keepsRestoredPath(dynamic_cast<brisco::PelnaRealFile&>(file->getRole(brisco::ROLE_REALFILE)).getPath(), bag,
+                             caption);
+}
+
+bool keepsRestoredPath(const std::string& path, CommandParameter* bag, const std::string& caption)
+{
+    if (!isRestoring(bag))
+        return true;
+    const bool* kept = getFirstParameter<bool>(bag, KEPT_ANYWAY);
+    if (kept && *kept)
+        return true;
     std::error_code error;
     if (std::filesystem::is_regular_file(path, error))
         return true;
@@ -45,7 +57,10 @@ bool keepsRestoredFile(brisco::IPelna* file, CommandParameter* bag, const std::s
     const UINT type = MB_YESNO | MB_ICONINFORMATION;
     const int answer = caption.empty() ? frameworkMessageBox(question, type)
                                        : MessageBox(mainwindow::handle(), question.c_str(), caption.c_str(), type);
-    return answer == IDYES;
+    if (answer != IDYES)
+        return false;
+    bag->setParameter(KEPT_ANYWAY, new bool(true), nullptr);
+    return true;
 }
 
 }  // namespace veltro

@@ -20,7 +20,11 @@ bool isRestoring(CommandParameter* bag);
 // registered.
 std::string missingFileQuestion(const std::string& path);
 // True unless the registration restores a real file that is gone and the user answers no to
-// keeping it; the question bears the caption, the framework's own when empty.
+// keeping it; the question bears the caption, the framework's own when empty. Asked once a
+// registration: a yes is noted in the bag, and a later ask of the same registration answers true.
 bool keepsRestoredFile(brisco::IPelna* file, CommandParameter* bag, const std::string& caption = {});
+// The same for the path of the file the registration restores, before it is made: the register
+// receiver asks it of every file an undo brings back, whatever its guideline.
+bool keepsRestoredPath(const std::string& path, CommandParameter* bag, const std::string& caption = {});
 
 }  // namespace veltro
