@@ -1,7 +1,8 @@
 #include "design/previeworgview.h"
 
 #include "design/viewclose.h"
-#include "framework/kernel/frameworkmodule.h"
+#include "framework/panes/picturefile.h"
+#include "framework/panes/previewreasons.h"
 #include "platform/mfc/cframewnd.h"
 
 namespace tarnel {
@@ -10,7 +11,7 @@ namespace {
 
 using pelna::mfc::DispatchValue;
 
-constexpr unsigned VIEWER_MISSING = 61323;
+constexpr UINT PICTURE_ID = 1000;
 
 // Dispatch ids of the viewer object.
 constexpr DISPID OPEN = 70;
@@ -68,7 +69,7 @@ void CPreviewOrgView::OnInitialUpdate()
         return;
     if (!m_driver->m_lpDispatch) {
         if (!m_driver->CreateDispatch(VIEWER_PROG_ID)) {
-            veltro::frameworkMessageBox(veltro::loadFrameworkString(VIEWER_MISSING), MB_OK);
+            showHere();
             return;
         }
         m_driver->m_bAutoRelease = FALSE;
@@ -107,6 +108,23 @@ bool CPreviewOrgView::openFile()
     return true;
 }
 
+bool CPreviewOrgView::showHere()
+{
+    if (m_filePath.empty())
+        return false;
+    if (!m_picture.GetSafeHwnd()) {
+        CRect client;
+        GetClientRect(&client);
+        if (!m_picture.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, client, this, PICTURE_ID))
+            return false;
+    }
+    if (veltro::isPictureFile(m_filePath))
+        return m_picture.SetSrc(m_filePath);
+    m_picture.sayWhy(veltro::isSxfDrawing(m_filePath) ? veltro::sxfNotShownText(m_filePath)
+                                                      : veltro::kindNotShownText(m_filePath));
+    return false;
+}
+
 void CPreviewOrgView::OnUpdate(CView*, LPARAM, CObject*) {}
 
 void CPreviewOrgView::OnSize(UINT type, int cx, int cy)
@@ -114,6 +132,10 @@ void CPreviewOrgView::OnSize(UINT type, int cx, int cy)
     CPreview::OnSize(type, cx, cy);
     if (m_driver && m_driver->m_lpDispatch)
         invoke(RESIZE, DISPATCH_METHOD, {static_cast<long>(type), static_cast<long>(cx), static_cast<long>(cy)});
+    if (m_picture.GetSafeHwnd()) {
+        m_picture.MoveWindow(0, 0, cx, cy);
+        m_picture.Update();
+    }
 }
 
 void CPreviewOrgView::OnDestroy()
@@ -142,8 +164,10 @@ bool CPreviewOrgView::showView()
 
 bool CPreviewOrgView::updateAll()
 {
-    if (!m_driver || !m_driver->m_lpDispatch)
+    if (!m_driver)
         return false;
+    if (!m_driver->m_lpDispatch)
+        return showHere();
     invoke(CLOSE, DISPATCH_METHOD);
     return openFile();
 }

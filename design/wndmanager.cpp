@@ -120,6 +120,13 @@ std::string classesDefault(const std::string& key, DWORD limit)
     return std::string(reinterpret_cast<const char*>(data.data()));
 }
 
+// The open command the CAD product registered for its files; "" when none is registered.
+std::string registeredGtarnCommand()
+{
+    const std::string progId = classesDefault(".qmf", 64);
+    return progId.empty() ? std::string() : classesDefault(progId + "\\shell\\open\\command", 260);
+}
+
 veltro::Observer* firstChild(veltro::Observer* observer)
 {
     auto* composite = dynamic_cast<veltro::ObserverComposite*>(observer);
@@ -436,7 +443,7 @@ CWnd* WndManager::createDXFView(unsigned type, veltro::Observer* observer, unsig
     return openChild(type, observer, id, PREVIEW_RESOURCE, RUNTIME_CLASS(CPreviewDXFView), false);
 }
 
-CWnd* WndManager::createSTEPView(unsigned, veltro::Observer*, unsigned id)
+CWnd* WndManager::createSTEPView(unsigned type, veltro::Observer* observer, unsigned id)
 {
     brisco::IPelna* object = objectOf(id);
     if (!object || !object->hasRole(brisco::ROLE_REALFILE))
@@ -454,6 +461,9 @@ CWnd* WndManager::createSTEPView(unsigned, veltro::Observer*, unsigned id)
     GtarnSearch search;
     ::EnumWindows(findGtarn, reinterpret_cast<LPARAM>(&search));
     if (!search.found) {
+        // Without the CAD program, which is one of another platform, the preview says so in its place.
+        if (registeredGtarnCommand().empty())
+            return createETCView(type, observer, id);
         createGtarnViewer(path);
         return nullptr;
     }
@@ -479,10 +489,7 @@ bool WndManager::createGtarnViewer(std::string path)
 {
     if (path.empty())
         return false;
-    const std::string progId = classesDefault(".qmf", 64);
-    if (progId.empty())
-        return false;
-    const std::string registered = classesDefault(progId + "\\shell\\open\\command", 260);
+    const std::string registered = registeredGtarnCommand();
     if (registered.empty())
         return false;
     const std::vector<std::string> command = pelna::splitParameters(gtarnCommandLine(registered, path));

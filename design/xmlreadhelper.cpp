@@ -110,6 +110,12 @@ void XmlReadHelper::ReadLinkError(const std::string& path)
                  "リンクを実際のファイルまたはフォルダに置き換えてください。");
 }
 
+void XmlReadHelper::ReadMissingFileError(const std::string& path)
+{
+    sendLogEntry("イメージ読込", "「" + path + "」は媒体にありません。",
+                 "ファイルを媒体のこの場所に置くか、登録し直してください。");
+}
+
 std::string XmlReadHelper::MediumFolder(const std::string& folder, const std::string& name)
 {
     const std::string found = brisco::mediumfiles::folderOrName(folder, name);

@@ -2,8 +2,8 @@
 // Loading of management and project files for the rule modules: a failed
 // load becomes one log-tab entry per parser error and one exception with a
 // readable text. Also the standard log-tab entries of a read that finds an
-// element without value, fails for an unexpected reason, or meets a link on a
-// medium (never followed).
+// element without value, fails for an unexpected reason, meets a link on a
+// medium (never followed), or misses a file a management file names.
 
 #include <string>
 #include <utility>
@@ -25,6 +25,9 @@ public:
     static void ReadXmlElementError(const std::string& element);
     static void ReadXmlSeriousError(const std::string& text);
     static void ReadLinkError(const std::string& path);
+    // A file a management file names that the medium lacks: registered where it would stand, for
+    // the check to report it, and named now.
+    static void ReadMissingFileError(const std::string& path);
     // The folder `name` below `folder` on a medium (mediumfiles::folderOrName); "" with a log-tab
     // entry naming the link when a link stands there or on the way.
     static std::string MediumFolder(const std::string& folder, const std::string& name);

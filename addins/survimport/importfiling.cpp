@@ -5,10 +5,10 @@
 
 namespace survimport {
 
-std::vector<std::string> fileImported(const std::vector<std::string>& files, bool withErrors)
+std::vector<UnfiledFile> fileImported(const std::vector<std::string>& files, bool withErrors)
 {
     namespace fs = std::filesystem;
-    std::vector<std::string> refused;
+    std::vector<UnfiledFile> unfiled;
     for (const std::string& file : files) {
         const fs::path source(file);
         const fs::path folder = source.parent_path() / (withErrors ? "ERROR" : "OK");
@@ -16,19 +16,27 @@ std::vector<std::string> fileImported(const std::vector<std::string>& files, boo
         // Asked without following links: a missing sub-folder leaves the file where it is.
         const fs::file_status kind = fs::symlink_status(folder, error);
         if (fs::is_symlink(kind)) {
-            if (refused.empty() || refused.back() != folder.string())
-                refused.push_back(folder.string());
+            unfiled.push_back({file, "「" + folder.string() + "」はリンクのためファイルをコピーしませんでした。"});
             continue;
         }
         if (!fs::is_directory(kind))
             continue;
         const fs::path target = folder / source.filename();
-        // Whatever stands there already, a link to elsewhere too, is left as it is.
-        if (fs::symlink_status(target, error).type() != fs::file_type::not_found)
+        // Whatever stands there already is left as it is: a link would take the copy elsewhere,
+        // and an earlier file of the name is not overwritten.
+        const fs::file_status standing = fs::symlink_status(target, error);
+        if (fs::is_symlink(standing)) {
+            unfiled.push_back({file, "「" + target.string() + "」はリンクのためファイルをコピーしませんでした。"});
             continue;
-        fs::copy_file(source, target, error);
+        }
+        if (standing.type() != fs::file_type::not_found) {
+            unfiled.push_back({file, "「" + target.string() + "」が既にあるためコピーせず、元のファイルを残しました。"});
+            continue;
+        }
+        if (!fs::copy_file(source, target, error))
+            unfiled.push_back({file, "「" + target.string() + "」へコピーできなかったため、元のファイルを残しました。"});
     }
-    return refused;
+    return unfiled;
 }
 
 }  // namespace survimport

@@ -234,8 +234,11 @@ void Page_ReportObserver::fillErrorGrid()
     if (sheet->isAutoClose()) {
         std::vector<std::string> files;
         model->GetFileList(files);
-        for (const std::string& folder : fileImported(files, count > 0))
-            rows.push_back({folder, "不明なエラー", "", "", "リンクのためファイルをコピーしませんでした。"});
+        // A file that took no copy stays where it is at the commit, which deletes the others.
+        for (const UnfiledFile& unfiled : fileImported(files, count > 0)) {
+            model->KeepFile(unfiled.file);
+            rows.push_back({unfiled.file, "不明なエラー", "", "", unfiled.reason});
+        }
     }
     long row = 1;
     for (const ERROR_INFO& info : rows) {

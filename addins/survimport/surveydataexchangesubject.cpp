@@ -179,8 +179,10 @@ int SurveyDataExchangeSubject::GetFileList(std::vector<std::string>& out)
 
 void SurveyDataExchangeSubject::FileAllRemove()
 {
-    for (const std::string& path : m_fileList)
-        std::remove(path.c_str());
+    for (const std::string& path : m_fileList) {
+        if (!m_keptFiles.count(path))
+            std::remove(path.c_str());
+    }
 }
 
 std::string SurveyDataExchangeSubject::ExchangeTag(brisco::IPelna* object, const std::string& definition,

@@ -86,8 +86,10 @@ public:
 
     void SetFileList(const std::string& path) override { m_fileList.push_back(path); }
     int GetFileList(std::vector<std::string>& out) override;
-    // Deletes every listed file that can be deleted.
+    // Deletes every listed file that can be deleted, but for those kept.
     void FileAllRemove();
+    // Keeps a listed file from FileAllRemove: the close could not file a copy of it.
+    void KeepFile(const std::string& path) { m_keptFiles.insert(path); }
 
     // The element name that a tag of the exchange file fills in an object of the type under the
     // definition; "" when the exchange definition has none.
@@ -203,6 +205,7 @@ private:
     // The load path and the folder it resolves to (empty when it cannot be resolved).
     mutable std::optional<std::pair<std::string, std::filesystem::path>> m_resolvedLoadPath;
     std::vector<std::string> m_fileList;
+    std::set<std::string> m_keptFiles;
     std::map<std::string, std::string> m_indexValues;
     std::vector<ERROR_INFO> m_errorLog;
     std::string m_errorFileName;

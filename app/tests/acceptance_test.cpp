@@ -4,8 +4,9 @@
 // (a PDF registered into REPORT, its record edited with undo and redo, the data check, the
 // delivery image from dialog 180 with PelnaLog.CSV, the project file saved and opened again, and
 // DISK01 read back). A row is a selection, a file generator per guideline folder and a filler of
-// the required elements; with PELNA_ACCEPTANCE_OUTPUT set each row's images stay in a sub-folder
-// named after the row.
+// the required elements; each row walks again with every element typed
+// (AcceptanceEveryElement.<kind>_<version>). With PELNA_ACCEPTANCE_OUTPUT set each row's images
+// stay in a sub-folder named after the row.
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,7 @@
 #include "app/tests/testids.h"
 #include "apptestenvironment.h"
 #include "core/tests/runprogram.h"
+#include "everyelement.h"
 #include "programfixture.h"
 #include "roadfixture.h"
 #include "deliveryfiles.h"
@@ -296,9 +298,9 @@ Road drawingRoad300()
                   {DRAWING_FOLDER, [](const fs::path& folder) { return writeDrawingNamed(folder / "詳細", "配筋図.P21"); },
                    "SUBB"}};
     road.fill = fillDrawings300;
-    // DRAWING.XML carries an added type's abbreviation and summary only: read back, its
-    // abbreviation stands for its name.
-    road.notDelivered.insert("追加図面種類-名称");
+    // DRAWING.XML carries an added type's abbreviation and summary only, an added work type's
+    // number and summary only: read back, the abbreviation and the number stand for their names.
+    road.notDelivered.insert({"追加図面種類-名称", "追加対象工種-名称"});
     // Each drawing's rasters, named in DRAWING.XML from what the drawing refers to.
     road.madeByTheImage = {"ラスタファイル数", "ラスタファイル名"};
     road.imageFiles = {"DISK01/INDEX_D.XML", "DISK01/INDE_D03.DTD", "DISK01/INDE_D03.XSL",
@@ -1522,6 +1524,29 @@ protected:
         if (HasFatalFailure())
             return;
         expectDeliverableImage(image);
+        expectRoundTrips(road, out, true);
+    }
+
+    // The row's project with every element typed: the image conforms, the project file and the
+    // medium read back hold every value in its place, and the image written again is the same.
+    void walkEveryElement(const Road& road)
+    {
+        const fs::path out = home / "out" / (road.name + "_everyElement");
+        ASSERT_TRUE(startRoad(road)) << road.name;
+        EXPECT_EQ(fillEveryElement(*this), std::vector<std::string>{}) << "edits the program did not keep";
+        std::vector<std::string> messages;
+        ASSERT_TRUE(writeImage(road.specIds, out / "image", 0, &messages)) << ::testing::PrintToString(messages);
+        expectConformingImage(out / "image");
+        // Values a generated filler types need not agree with one another as the check wants.
+        expectRoundTrips(road, out, false);
+    }
+
+    // After the image in out/image (which gives the records their delivery names): the project
+    // file saved and opened again holds what the project held, DISK01 read back holds what the
+    // image delivers (and, with `checked`, passes the data check), and the image written again
+    // from it is the same.
+    void expectRoundTrips(const Road& road, const fs::path& out, bool checked)
+    {
         const Snapshot before = snapshot();
         std::set<std::string> compared = road.notDelivered;
         compared.insert(road.madeByTheImage.begin(), road.madeByTheImage.end());
@@ -1530,14 +1555,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(saveAndReopen(out / "project.qds"));
         EXPECT_EQ(snapshot(), before) << "after opening the project file again";
 
-        readBack(image / "DISK01" / "INDEX_D.XML");
+        readBack(out / "image" / "DISK01" / "INDEX_D.XML");
         EXPECT_EQ(snapshot(false, compared), delivered) << "after reading DISK01 back";
-        for (const brisco::CheckResult& finding : check(road.specIds))
+        for (const brisco::CheckResult& finding : checked ? check(road.specIds) : std::vector<brisco::CheckResult>{})
             EXPECT_NE(finding.mark, "×") << "after reading DISK01 back: " << finding.kind << " " << finding.item << " "
                                          << finding.message;
 
         ASSERT_TRUE(writeImage(road.specIds, out / "reread"));
-        expectSameImage(image, out / "reread");
+        expectSameImage(out / "image", out / "reread");
         closeProject();
     }
 
@@ -1628,11 +1653,25 @@ private:
     bool m_menus;
 };
 
+class EveryElementRow : public AcceptanceRun {
+public:
+    explicit EveryElementRow(const Road& road) : m_road(road) {}
+
+    void TestBody() override { walkEveryElement(m_road); }
+
+private:
+    const Road& m_road;
+};
+
+// Each row twice: with its required elements, and in a suite of its own, which runs beside the
+// first, with every element (AcceptanceEveryElement.<kind>_<version>).
 [[maybe_unused]] const bool rowsRegistered = [] {
     bool menus = true;
     for (const Road& road : roads()) {
         ::testing::RegisterTest("AcceptanceRun", road.name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
                                 [&road, menus]() -> AcceptanceRun* { return new AcceptanceRow(road, menus); });
+        ::testing::RegisterTest("AcceptanceEveryElement", road.name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                                [&road]() -> AcceptanceRun* { return new EveryElementRow(road); });
         menus = false;
     }
     return true;
@@ -2048,9 +2087,10 @@ TEST_F(AcceptanceRun, aControlPointImageWithoutAnIndexFileReadsBackFromItsSurvey
     expectSameImage(out, again);
 }
 
-// Read into an open project of the survey guideline alone, the same SURVEY.XML brings its own
-// records, and the kind that the project does not hold is no part of the read.
-TEST_F(AcceptanceRun, aSurveyFileReadIntoAProjectWithoutTheKindReadsTheSurveyAlone)
+// Read into an open project of the survey guideline alone, the same SURVEY.XML goes with its kind,
+// which the project does not hold: the read is refused naming the kind's file, and nothing of the
+// medium is read (its kind folder would become a user folder without its files).
+TEST_F(AcceptanceRun, aSurveyFileReadIntoAProjectWithoutTheKindIsRefusedNamingTheKind)
 {
     const Road road = kiten200WithoutIndex();
     ASSERT_TRUE(startRoad(road));
@@ -2060,17 +2100,18 @@ TEST_F(AcceptanceRun, aSurveyFileReadIntoAProjectWithoutTheKindReadsTheSurveyAlo
 
     ASSERT_TRUE(newProject({{0, "DEFAULT"}, {SURVEY_FOLDER_ID, "DEF_2004_6"}}));
     ASSERT_EQ(first(KITEN_FOLDER_ID), nullptr);
+    const Snapshot before = snapshot();
     chosenFile = (out / "DISK01" / "SURVEY" / "SURVEY.XML").string();
     pelna::ScriptedMessageBox reading;
     {
         pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
         menuCommand(24584);
     }
-    for (const auto& box : reading.shown())
-        EXPECT_EQ(box.text.find("読込イメージは、以下の要領(案)を使用しています"), 0u) << box.text;
-    EXPECT_EQ(first(KITEN_FOLDER_ID), nullptr);
-    ASSERT_NE(first(6003), nullptr) << "the survey's area record is read";
-    EXPECT_EQ(recordOf(first(6003)).getData("測量区域名"), "本町地区");
+    ASSERT_EQ(reading.shown().size(), 1u);
+    EXPECT_EQ(reading.shown().front().text,
+              "納品媒体読込を正常に終了することができませんでした。\n"
+              "「KITEN.XML」の「基準点測量」は、プロジェクトの要領・基準で選ばれていないため読み込めません。");
+    EXPECT_EQ(snapshot(), before);
 }
 
 // The findings with a mark, as the check-result tab shows them.

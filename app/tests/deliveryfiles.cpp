@@ -27,14 +27,27 @@ fs::path writeDrawingNamed(const fs::path& folder, const std::string& name, cons
     return drawing;
 }
 
-fs::path writePhoto(const fs::path& folder)
+namespace {
+
+fs::path writeFilledJpeg(const fs::path& file, Qt::GlobalColor colour)
 {
     QImage picture(64, 48, QImage::Format_RGB32);
-    picture.fill(Qt::darkGreen);
-    const fs::path photo = folder / "現場写真.jpg";
-    fs::create_directories(folder);
-    EXPECT_TRUE(picture.save(QString::fromStdString(photo.string()), "JPG"));
-    return photo;
+    picture.fill(colour);
+    fs::create_directories(file.parent_path());
+    EXPECT_TRUE(picture.save(QString::fromStdString(file.string()), "JPG"));
+    return file;
+}
+
+}  // namespace
+
+fs::path writePhoto(const fs::path& folder)
+{
+    return writeFilledJpeg(folder / "現場写真.jpg", Qt::darkGreen);
+}
+
+fs::path writeGraphImage(const fs::path& folder)
+{
+    return writeFilledJpeg(folder / "g001.jpg", Qt::darkBlue);
 }
 
 fs::path writeBedFrom(const fs::path& folder, const std::string& fixture)
@@ -46,7 +59,7 @@ fs::path writeBedFrom(const fs::path& folder, const std::string& fixture)
     return bed;
 }
 
-fs::path writeExchangeFile(const fs::path& folder)
+fs::path writeExchangeFile(const fs::path& folder, bool withGraph)
 {
     fs::create_directories(folder);
     const fs::path file = folder / "TS001A01.XML";
@@ -57,7 +70,7 @@ fs::path writeExchangeFile(const fs::path& folder)
     const std::size_t from = content.find(open);
     const std::size_t to = content.find(close);
     EXPECT_TRUE(!open.empty() && from != std::string::npos && to != std::string::npos) << "the fixture's graph";
-    if (!open.empty() && from != std::string::npos && to != std::string::npos)
+    if (!withGraph && !open.empty() && from != std::string::npos && to != std::string::npos)
         content.erase(from, to + close.size() - from);
     std::ofstream(file, std::ios::binary) << content;
     return file;

@@ -17,9 +17,11 @@ std::filesystem::path writePhoto(const std::filesystem::path& folder);
 // A BED file of the boring check library's fixtures ("V210/BED210.XML"), as "柱状図データ.xml".
 std::filesystem::path writeBedFrom(const std::filesystem::path& folder, const std::string& fixture);
 // The laboratory's data-sheet exchange file of the boring check library's fixtures (a liquid and
-// plastic limit test of the BED 2.10 fixture's sample T-1 in BRG0001) without its graph, whose
-// image no fixture has, as "TS001A01.XML".
-std::filesystem::path writeExchangeFile(const std::filesystem::path& folder);
+// plastic limit test of the BED 2.10 fixture's sample T-1 in BRG0001), as "TS001A01.XML"; with
+// `withGraph` it keeps its graph, which refers to the image "G001.JPG" (writeGraphImage).
+std::filesystem::path writeExchangeFile(const std::filesystem::path& folder, bool withGraph = false);
+// The flow curve the laboratory's software drew for that graph, a small JPEG "g001.jpg".
+std::filesystem::path writeGraphImage(const std::filesystem::path& folder);
 // The soil-test list without its shear and consolidation test codes: the code table they are
 // checked against is not part of the shipped master set (master/README.md), so every code fails.
 std::string withoutTestCodes(std::string list);

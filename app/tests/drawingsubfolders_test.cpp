@@ -852,51 +852,6 @@ CGrid& gridOf(CDialog& dialog)
     return *dynamic_cast<CGrid*>(dialog.GetDlgItem(GRID));
 }
 
-QTableWidget* tableOf(CGrid& grid)
-{
-    return static_cast<QTableWidget*>(pelna::mfc::widgetOf(grid.GetSafeHwnd()));
-}
-
-void keyOn(QWidget* target, Qt::Key code, const QString& text = {})
-{
-    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &release);
-    settle();
-}
-
-// Makes a cell current with the mouse, as the user picks a row before a button.
-void clickCell(CGrid& grid, long row, long col)
-{
-    QTableWidget* table = tableOf(grid);
-    const QRect cell =
-        table->visualRect(table->model()->index(static_cast<int>(row - grid.GetFixedRows()), static_cast<int>(col)));
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, QPointF(cell.center()), QPointF(table->viewport()->mapToGlobal(cell.center())),
-                          Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(table->viewport(), &event);
-    }
-    settle();
-}
-
-// Types a value into a cell as the keyboard does: a key opens the editor, Enter ends it.
-void typeInCell(CGrid& grid, long row, long col, const std::string& text)
-{
-    grid.Select(row, col);
-    settle();
-    QTableWidget* table = tableOf(grid);
-    table->setFocus();
-    keyOn(table, Qt::Key_X, "x");
-    ASSERT_NE(grid.GetEditWindow(), nullptr) << "no editor on row " << row;
-    grid.SetEditText(text);
-    QWidget* editor = QApplication::focusWidget();
-    if (!editor || !table->isAncestorOf(editor))
-        editor = table->findChild<QLineEdit*>();
-    keyOn(editor ? editor : table, Qt::Key_Return);
-}
-
 // The grid below its header as "name=value" rows.
 Values gridRows(CDialog& dialog)
 {
@@ -966,13 +921,13 @@ protected:
     {
         pelna::ScriptedMessageBox boxes({IDOK, IDOK, IDOK});
         dialogs.push_back([&](CDialog& dialog) {
-            typeInCell(gridOf(dialog), rowOf(dialog, ADDED_WORK_NAME), 1, "A工種");
-            typeInCell(gridOf(dialog), rowOf(dialog, ADDED_WORK_SUMMARY), 1, "A概要");
+            ASSERT_TRUE(typeInCell(gridOf(dialog), rowOf(dialog, ADDED_WORK_NAME), 1, "A工種"));
+            ASSERT_TRUE(typeInCell(gridOf(dialog), rowOf(dialog, ADDED_WORK_SUMMARY), 1, "A概要"));
             clickCell(gridOf(dialog), rowOf(dialog, ADDED_WORK), 0);
             clickOn(dialog.GetDlgItem(GRID_ADD));
             ASSERT_EQ(rowOf(dialog, ADDED_WORK, 1), 5) << ::testing::PrintToString(gridRows(dialog));
-            typeInCell(gridOf(dialog), rowOf(dialog, ADDED_WORK_NAME, 1), 1, "B工種");
-            typeInCell(gridOf(dialog), rowOf(dialog, ADDED_WORK_SUMMARY, 1), 1, "B概要");
+            ASSERT_TRUE(typeInCell(gridOf(dialog), rowOf(dialog, ADDED_WORK_NAME, 1), 1, "B工種"));
+            ASSERT_TRUE(typeInCell(gridOf(dialog), rowOf(dialog, ADDED_WORK_SUMMARY, 1), 1, "B概要"));
             shown = gridRows(dialog);
             grab(dialog.GetSafeHwnd(), "dialog276-addedwork.png");
             clickOn(dialog.GetDlgItem(IDOK));
@@ -1113,10 +1068,12 @@ TEST_F(WorkTypeNumbersTest, theAddedWorkTypeGridRefusesClashingNamesAndHalfFille
                     clickOn(dialog.GetDlgItem(GRID_ADD));
                 }
                 const int nth = static_cast<int>(i);
-                if (!c.rows[i].first.empty())
-                    typeInCell(gridOf(dialog), rowOf(dialog, ADDED_WORK_NAME, nth), 1, c.rows[i].first);
-                if (!c.rows[i].second.empty())
-                    typeInCell(gridOf(dialog), rowOf(dialog, ADDED_WORK_SUMMARY, nth), 1, c.rows[i].second);
+                if (!c.rows[i].first.empty()) {
+                    ASSERT_TRUE(typeInCell(gridOf(dialog), rowOf(dialog, ADDED_WORK_NAME, nth), 1, c.rows[i].first));
+                }
+                if (!c.rows[i].second.empty()) {
+                    ASSERT_TRUE(typeInCell(gridOf(dialog), rowOf(dialog, ADDED_WORK_SUMMARY, nth), 1, c.rows[i].second));
+                }
             }
             shown = gridRows(dialog);
             clickOn(dialog.GetDlgItem(IDOK));

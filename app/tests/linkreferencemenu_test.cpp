@@ -99,12 +99,7 @@ TEST_F(LinkReferenceMenuTest, aFolderWideChangeMovesEveryLinkOfTheFolderAsOneUnd
         }
         dialog.EndDialog(IDCANCEL);
     });
-    std::vector<std::string> lines;
-    auto* changes = brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID);
-    auto* log = new LogLines(&lines);
-    changes->appendSubject(log);
-    menuCommand(24786);
-    changes->removeSubject(log);
+    const std::vector<std::string> lines = loggedDuring([&] { menuCommand(24786); });
     EXPECT_EQ(shown, (std::vector<std::string>{"macro", "select", "select"}));
     const std::string change = "[" + (home / "source" / "old").string() + "]から[" + (home / "source" / "new").string() +
                                "]に変更しました。";

@@ -262,12 +262,7 @@ TEST_F(MediaReadProgramTest, linksOnTheMediumAreNamedInTheLogAndNothingBehindThe
     fs::remove_all(report / "ORG");
     fs::create_directory_symlink(outside, report / "ORG");
 
-    std::vector<std::string> lines;
-    auto* changes = brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID);
-    auto* log = new LogLines(&lines);
-    changes->appendSubject(log);
-    readThroughMenu(index);
-    changes->removeSubject(log);
+    const std::vector<std::string> lines = loggedDuring([&] { readThroughMenu(index); });
 
     ASSERT_NE(windows()->getMainTreeObserver(), nullptr);
     std::vector<std::string> links;

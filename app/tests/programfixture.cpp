@@ -1,7 +1,9 @@
 #include "programfixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTableWidget>
@@ -16,9 +18,11 @@
 #include "core/masters/specdefitem.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
+#include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "core/tests/usermasterset.h"
+#include "framework/kernel/changemanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
@@ -365,6 +369,55 @@ void ProgramTest::clickRow(CGrid& grid, long row, long col)
     }
 }
 
+namespace {
+
+QTableWidget* gridWidget(CGrid& grid)
+{
+    return static_cast<QTableWidget*>(pelna::mfc::widgetOf(grid.GetSafeHwnd()));
+}
+
+void pressAndRelease(QWidget* target, Qt::Key code, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &release);
+    settle();
+}
+
+}  // namespace
+
+void ProgramTest::clickCell(CGrid& grid, long row, long col)
+{
+    QTableWidget* table = gridWidget(grid);
+    const QRect cell =
+        table->visualRect(table->model()->index(static_cast<int>(row - grid.GetFixedRows()), static_cast<int>(col)));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(cell.center()), QPointF(table->viewport()->mapToGlobal(cell.center())),
+                          Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &event);
+    }
+    settle();
+}
+
+bool ProgramTest::typeInCell(CGrid& grid, long row, long col, const std::string& text)
+{
+    grid.Select(row, col);
+    settle();
+    QTableWidget* table = gridWidget(grid);
+    table->setFocus();
+    pressAndRelease(table, Qt::Key_X, "x");
+    if (!grid.GetEditWindow())
+        return false;
+    grid.SetEditText(text);
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || !table->isAncestorOf(editor))
+        editor = table->findChild<QLineEdit*>();
+    pressAndRelease(editor ? editor : table, Qt::Key_Return);
+    return true;
+}
+
 void ProgramTest::tickFirstVersion(CDialog& dialog, unsigned kind)
 {
     auto* grid = dynamic_cast<CGrid*>(dialog.GetDlgItem(1007));
@@ -499,6 +552,17 @@ void ProgramTest::clickOn(CWnd* control)
         QCoreApplication::sendEvent(widget, &event);
     }
     QCoreApplication::processEvents();
+}
+
+std::vector<std::string> ProgramTest::loggedDuring(const std::function<void()>& act)
+{
+    std::vector<std::string> logged;
+    auto* changes = brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID);
+    auto* log = new LogLines(&logged);
+    changes->appendSubject(log);
+    act();
+    changes->removeSubject(log);
+    return logged;
 }
 
 bool LogLines::update(veltro::CommandParameter* bag)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -106,10 +107,18 @@ protected:
     bool registerFileInto(brisco::IPelna* folder, const std::filesystem::path& file);
     // Column 0 of every row of the folder tree, indented by depth.
     std::vector<std::string> treeRows();
+    // The lines the log tab was given while `act` ran, as "title content".
+    std::vector<std::string> loggedDuring(const std::function<void()>& act);
     // Selects an object's row in the folder tree and gives the tree the focus.
     void selectInTree(brisco::IPelna* object);
     // Clicks a cell of a grid row (1 is the first below the titles), the first unless `col` says, as the mouse does.
     static void clickRow(CGrid& grid, long row, long col = 0);
+    // Makes a cell current with the mouse (its row counted with the fixed ones), as the user picks
+    // a row before a button.
+    static void clickCell(CGrid& grid, long row, long col);
+    // Types a value into a cell as the keyboard does: a key opens the editor, Enter ends it. False
+    // when the cell opens no editor.
+    static bool typeInCell(CGrid& grid, long row, long col, const std::string& text);
     // Ticks the first version row of a guideline kind with the space bar.
     static void tickFirstVersion(CDialog& dialog, unsigned kind);
     // The versions the guideline choice shows ticked, as (kind, version) pairs in its order.

@@ -85,8 +85,11 @@ public:
     // What a row's filler uses.
     using ProgramTest::all;
     using ProgramTest::chooseInContextMenu;
+    using ProgramTest::clickCell;
     using ProgramTest::clickOn;
     using ProgramTest::first;
+    using ProgramTest::objects;
+    using ProgramTest::typeInCell;
     using ProgramTest::typeInto;
     // An element edit as the input grid sends it (32771).
     void edit(brisco::IPelna* object, const std::string& element, const std::string& value);

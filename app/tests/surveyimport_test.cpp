@@ -385,10 +385,14 @@ TEST_F(SurveyImportModel, errorRowsFileListAndFileRemoval)
     std::vector<std::string> files{"old"};
     EXPECT_EQ(model->GetFileList(files), 3);
     EXPECT_EQ(files.front(), a);
+    const std::string kept = exchangeFile("C.XML", "");
+    model->SetFileList(kept);
+    model->KeepFile(kept);
     model->FileAllRemove();
     EXPECT_FALSE(fs::exists(a));
     EXPECT_FALSE(fs::exists(b)) << "a missing file is passed over";
-    EXPECT_EQ(model->GetFileList(files), 3) << "the list itself stays";
+    EXPECT_TRUE(fs::exists(kept)) << "a file the close could not file stays";
+    EXPECT_EQ(model->GetFileList(files), 4) << "the list itself stays";
 }
 
 }  // namespace

@@ -407,18 +407,6 @@ protected:
         return texts;
     }
 
-    // The lines the log tab was given while `act` ran.
-    std::vector<std::string> loggedDuring(const std::function<void()>& act)
-    {
-        std::vector<std::string> logged;
-        auto* changes = brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID);
-        auto* log = new LogLines(&logged);
-        changes->appendSubject(log);
-        act();
-        changes->removeSubject(log);
-        return logged;
-    }
-
     // A seeded choice among the objects; null among none.
     IPelna* pick(const std::vector<IPelna*>& from)
     {

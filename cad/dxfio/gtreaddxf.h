@@ -1,6 +1,6 @@
 #pragma once
-// The exports of the DXF import library: reading a drawing file into a workspace and rendering
-// one as a thumbnail for the file lists.
+// The exports of the DXF import library: reading a drawing file into a workspace, rendering one
+// as a thumbnail for the file lists, and a drawing read once and drawn at any size for a view.
 
 #include "platform/mfc/gdi.h"
 
@@ -15,4 +15,12 @@ int GtReadDxf(const char* path, CGtWorkspace* workspace);
 // A cx x cy bitmap of the drawing in `path` on black, owned by the caller; null when the file
 // cannot be read or the bitmap cannot be made.
 HBITMAP CreateFileToBitmap(const char* path, HPALETTE palette, int cx, int cy);
+// The drawing of `path` read once, to be drawn at any size with GtDrawDrawing and released with
+// GtCloseDrawing; null when the file cannot be read, the last error as GtReadDxf leaves it (a
+// drawing read only in part is given, with ERROR_MORE_DATA).
+void* GtOpenDrawing(const char* path);
+// A cx x cy bitmap of the opened drawing fitted on black, as CreateFileToBitmap draws it, owned by
+// the caller; null when the bitmap cannot be made.
+HBITMAP GtDrawDrawing(void* drawing, int cx, int cy);
+void GtCloseDrawing(void* drawing);
 }

@@ -15,8 +15,9 @@ struct MatrixState {
   std::vector<Matrix> stack[2];
 };
 
+// Each thread draws with its own: the thumbnail loaders and the drawing preview draw at once.
 MatrixState& state() {
-  static MatrixState s;
+  thread_local MatrixState s;
   return s;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The process-wide pair of 3 x 3 matrices through which elements place and show their points:
+// The thread's pair of 3 x 3 matrices through which elements place and show their points:
 // mode 0 the view (model millimetres to device pixels), mode 1 the model (object placement), each
 // with its own stack. Matrices are column-major: x' = m[0]x + m[3]y + m[6], y' = m[1]x + m[4]y + m[7].
-// Both start all zero; a caller loads a matrix before the first transform. One thread at a time.
+// Both start all zero in each thread; a caller loads a matrix before the first transform.
 
 #include "cad/model/cgtrect.h"
 

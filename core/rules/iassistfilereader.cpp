@@ -2,9 +2,9 @@
 
 #include <list>
 
-#include "core/masters/revisioncache.h"
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
+#include "core/rules/elementruns.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
@@ -13,24 +13,6 @@
 
 namespace brisco {
 
-namespace {
-
-// The occurrence code of an element, -1 when the schema has no such element. A reader asks it
-// for every element of every record, so the answer is kept for the schema's revision.
-int occurrenceOf(const IMaster& master, SchemaMasterOperator& schema, const std::string& name)
-{
-    thread_local RevisionCache<std::string, int> kept;
-    const unsigned long long revision = master.getRevision();
-    if (const int* found = kept.find(revision, name))
-        return *found;
-    MasterData entry = schema.getElement(name);
-    const int occurrence =
-        entry.isNull() ? -1 : static_cast<int>(entry.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt());
-    kept.keep(revision, name, occurrence);
-    return occurrence;
-}
-
-}  // namespace
 
 IAssistFileReader::IAssistFileReader(IRule* rule) : IRuleOperator(rule) {}
 
@@ -98,7 +80,7 @@ bool IAssistFileReader::setNodeValues(XcsXmlNode& node, PelnaXmlData* data, bool
         XcsXmlNode first = cursor.getFirstChild();
         if (first.isNull() || first.getNodeType() != XcsXmlNode::TEXT_NODE) {
             if (first.isNull() && overwrite && cursor.getNodeType() != XcsXmlNode::TEXT_NODE) {
-                const int occurrence = occurrenceOf(*master, schema, name);
+                const int occurrence = elementruns::occurrenceOf(*master, schema, name);
                 if (occurrence < 0) {
                     cursor = cursor.getNextSibling();
                     if (!cursor.isNull())
@@ -137,7 +119,7 @@ bool IAssistFileReader::setNodeValues(XcsXmlNode& node, PelnaXmlData* data, bool
         }
 
         const bool write = !m_taking || overwrite;
-        const int occurrence = occurrenceOf(*master, schema, name);
+        const int occurrence = elementruns::occurrenceOf(*master, schema, name);
         if (!isRepeatData(occurrence < 0 ? 0 : static_cast<unsigned>(occurrence))) {
             const std::string& value = values.front();
             const std::string old = data->getData(name);

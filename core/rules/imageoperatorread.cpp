@@ -45,7 +45,6 @@ namespace brisco {
 namespace {
 
 constexpr unsigned MSG_NEWER_VERSION = 61247;
-constexpr unsigned MSG_CAPTION = 61228;
 constexpr unsigned MSG_VERSIONS = 61261;
 constexpr unsigned MSG_READ_CAPTION = 61262;
 constexpr unsigned ROLE_MANAGEMENT_FILE = 0x20;

@@ -123,4 +123,9 @@ bool IRelate::afterRelateAction(IPelna*) { return true; }
 bool IRelate::afterUnRelateAction(IPelna*) { return true; }
 bool IRelate::action(unsigned) { return true; }
 
+std::string IRelate::getAcceptorShownName()
+{
+    return m_acceptor ? m_acceptor->getName() : std::string();
+}
+
 } // namespace brisco

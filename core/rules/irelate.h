@@ -2,6 +2,8 @@
 // Decides whether a sender may be related to the acceptor, and makes or
 // undoes the relation in both objects' relate roles.
 
+#include <string>
+
 #include "core/rules/iruleoperator.h"
 #include "core/runtime/pelnatype.h"
 
@@ -27,9 +29,13 @@ public:
     virtual bool afterRelateAction(IPelna* sender);
     virtual bool afterUnRelateAction(IPelna* sender);
     virtual bool action(unsigned kind);
+    // The acceptor as the relate dialog lists it among the owners: its name, unless its guideline
+    // names its kind otherwise.
+    virtual std::string getAcceptorShownName();
 
 protected:
     IRelate(IRule* rule, IPelna* acceptor);
+    IPelna* acceptorObject() const { return m_acceptor; }
 
 private:
     IPelna* m_acceptor;

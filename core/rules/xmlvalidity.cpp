@@ -106,6 +106,64 @@ std::size_t firstByteShiftJisLacks(const std::string& bytes)
     return unread;
 }
 
+// A character reference of the bytes: where it starts and the character it names.
+struct CharacterReference {
+    std::size_t at = std::string::npos;
+    char32_t code = 0;
+};
+
+// The character a reference "&#...;" starting at `at` names; false for one that is not well formed
+// (the parser says so).
+bool characterReferenceAt(std::string_view bytes, std::size_t at, char32_t& code)
+{
+    std::size_t digit = at + 2;
+    const bool hex = digit < bytes.size() && bytes[digit] == 'x';
+    if (hex)
+        ++digit;
+    code = 0;
+    std::size_t end = digit;
+    for (; end < bytes.size() && bytes[end] != ';'; ++end) {
+        const char c = bytes[end];
+        const int value = c >= '0' && c <= '9'               ? c - '0'
+                          : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                        : -1;
+        if (value < 0)
+            return false;
+        code = code * (hex ? 16 : 10) + static_cast<char32_t>(value);
+        if (code > 0x10FFFF)
+            return false;
+    }
+    return end > digit && end < bytes.size();
+}
+
+// The first character reference, outside comments, CDATA sections and processing instructions,
+// to a character plain Shift_JIS lacks (Shift_JIS bytes: no trail byte is markup).
+CharacterReference firstReferenceShiftJisLacks(std::string_view bytes)
+{
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '<') {
+            const std::string_view rest = bytes.substr(i);
+            const std::string_view closer = rest.starts_with("<!--")        ? "-->"
+                                            : rest.starts_with("<![CDATA[") ? "]]>"
+                                            : rest.starts_with("<?")        ? "?>"
+                                                                            : "";
+            if (closer.empty())
+                continue;
+            const std::size_t end = bytes.find(closer, i + 2);
+            if (end == std::string_view::npos)
+                break;
+            i = end + closer.size() - 1;
+            continue;
+        }
+        char32_t code = 0;
+        if (bytes[i] == '&' && i + 1 < bytes.size() && bytes[i + 1] == '#' && characterReferenceAt(bytes, i, code) &&
+            cp932::plainShiftJisCode(code) == 0)
+            return {i, code};
+    }
+    return {};
+}
+
 // The name of the element whose start tag, or content, holds the byte at `at` (Shift_JIS bytes:
 // no trail byte is markup).
 std::string elementHoldingByte(const std::string& bytes, std::size_t at)
@@ -142,6 +200,19 @@ std::string elementHoldingByte(const std::string& bytes, std::size_t at)
         i = end + closer.size();
     }
     return open.empty() ? std::string() : open.back();
+}
+
+// The line of the byte at `at`, counted from 1.
+long lineOfByte(std::string_view bytes, std::size_t at)
+{
+    return static_cast<long>(std::ranges::count(bytes.substr(0, at), '\n')) + 1;
+}
+
+// "「element」に" for the element holding the byte at `at`; "" outside every element.
+std::string itemHoldingByte(const std::string& bytes, std::size_t at)
+{
+    const std::string element = cp932::toUtf8(elementHoldingByte(bytes, at)).value_or(std::string());
+    return element.empty() ? std::string() : "「" + element + "」に";
 }
 
 }  // namespace
@@ -228,11 +299,21 @@ std::string outsideShiftJis(const std::string& path, const std::string& shown)
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!declaresShiftJisText(bytes))
         return {};
-    const std::size_t at = firstByteShiftJisLacks(bytes);
-    if (at == std::string::npos)
-        return {};
     const std::string name = shown.empty() ? pelna::path::fileName(path) : shown;
-    const auto line = std::ranges::count(std::string_view(bytes).substr(0, at), '\n') + 1;
+    const std::size_t at = firstByteShiftJisLacks(bytes);
+    if (at == std::string::npos) {
+        // A reference written where Shift_JIS has no bytes for a character is that character all
+        // the same to whoever reads the file.
+        const CharacterReference reference = firstReferenceShiftJisLacks(bytes);
+        if (reference.at == std::string::npos)
+            return {};
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(reference.code));
+        return name + "はShift_JISで書けません（" + std::to_string(lineOfByte(bytes, reference.at)) + "行目）。" +
+               itemHoldingByte(bytes, reference.at) + "Shift_JISにない文字「" + cp932::utf8Of(reference.code) + "」（" +
+               code + "）があります。";
+    }
+    const auto line = lineOfByte(bytes, at);
     // The character as the vendor table reads it (①, ㈱, 髙 ...), else its bytes.
     const std::size_t width = at + 1 < bytes.size() && strictLeadByte(static_cast<unsigned char>(bytes[at])) ? 2 : 1;
     std::string character = cp932::toUtf8(std::string_view(bytes).substr(at, width)).value_or(std::string());
@@ -243,10 +324,8 @@ std::string outsideShiftJis(const std::string& path, const std::string& shown)
             character += hex;
         }
     }
-    const std::string element = cp932::toUtf8(elementHoldingByte(bytes, at)).value_or(std::string());
-    const std::string item = element.empty() ? std::string() : "「" + element + "」に";
-    return name + "はShift_JISで読めません（" + std::to_string(line) + "行目）。" + item + "Shift_JISにない文字「" +
-           character + "」があります。";
+    return name + "はShift_JISで読めません（" + std::to_string(line) + "行目）。" + itemHoldingByte(bytes, at) +
+           "Shift_JISにない文字「" + character + "」があります。";
 }
 
 std::string invalidAgainstDtd(const std::string& path, const std::string& shown)

@@ -19,9 +19,10 @@ std::vector<std::string> missingElements(const std::string& contentModel,
                                          const std::vector<XcsXmlDOMDocument::ElementEntry>& elements);
 
 // Reads a file that declares Shift_JIS as the owners' checkers read it, by the strict Shift_JIS
-// table (no vendor extensions): "" when every byte reads, else one line for the user that names
-// the file (as `shown`, else by its file name), the line, the element holding the first character
-// that does not read, and that character.
+// table (no vendor extensions): "" when every byte reads and no character reference names a
+// character plain Shift_JIS lacks, else one line for the user that names the file (as `shown`,
+// else by its file name), the line, the element holding the first such character, and that
+// character.
 std::string outsideShiftJis(const std::string& path, const std::string& shown = {});
 
 // Loads the file against the DTD beside it, after outsideShiftJis(): "" when it is valid, else one line for the user

@@ -18,7 +18,6 @@ namespace brisco {
 
 namespace {
 
-constexpr unsigned MSG_CAPTION = 61228;
 constexpr unsigned MSG_NEWER_MASTER = 61230;
 constexpr unsigned MSG_NO_APP_FOLDER = 61238;
 constexpr unsigned MSG_NO_MASTER_FOLDER = 61239;

@@ -8,6 +8,9 @@
 
 namespace brisco {
 
+// The core's text that captions its message boxes: the product's name.
+inline constexpr unsigned MSG_CAPTION = 61228;
+
 class MsgLoader {
 public:
     explicit MsgLoader(HINSTANCE module);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <list>
 #include <memory>
 
 #include "core/masters/filepathoperator.h"
+#include "core/rules/elementruns.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnaxmldata.h"
@@ -313,6 +315,36 @@ TEST_F(XmlData, PathItemsFollowTheSchemaAsItIsNow)
     setSpecial(10);
     EXPECT_EQ(pathOf("/m/H.PDF"), "");
     EXPECT_EQ(pathOf("/m/I.PDF"), "");
+}
+
+// Values read back from a file's elements: a run of a repeated element is its values in order and
+// the store leaves the walk on the run's last element; without overwrite a held value stays.
+TEST_F(XmlData, ARunOfARepeatedElementIsStoredAsItsValues)
+{
+    std::unique_ptr<MasterDocument> file(XmlDocumentFactory::createDocument());
+    const std::filesystem::path path = root / "elementruns.xml";
+    std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<報告書ファイル><報告書名>調査</報告書名>"
+                           "<キーワード>地盤</キーワード><キーワード>斜面</キーワード><キーワード/>"
+                           "<ファイル名>A.PDF</ファイル名></報告書ファイル>";
+    ASSERT_TRUE(file->load(path.string(), false));
+    XcsXmlNode first = file->getDocument().getDocumentElement().getFirstChild();
+
+    XcsXmlNode run = first.getNextSibling();
+    elementruns::store(*data, run, true);
+    Values keywords;
+    data->getData("キーワード", keywords);
+    EXPECT_EQ(keywords, (Values{"地盤", "斜面"}));
+    EXPECT_EQ(run.getNextSibling().getValue(), "キーワード") << "left on the run's last value";
+
+    data->setData("報告書名", std::string("入力済み"));
+    elementruns::storeSiblings(*data, first, false);
+    EXPECT_EQ(data->getData("報告書名"), "入力済み");
+    EXPECT_EQ(data->getData("ファイル名"), "A.PDF");
+    elementruns::storeSiblings(*data, first, true);
+    EXPECT_EQ(data->getData("報告書名"), "調査");
+    keywords.clear();
+    data->getData("キーワード", keywords);
+    EXPECT_EQ(keywords, (Values{"地盤", "斜面"}));
 }
 
 }  // namespace

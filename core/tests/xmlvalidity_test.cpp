@@ -151,7 +151,10 @@ TEST_F(ManagementFile, aRefusalNamesTheFileAsShownAndItsCause)
 }
 
 // A file declaring Shift_JIS is read as the owners' checkers read it: a character only the vendor
-// table has is named with its line and the element holding it.
+// table has is named with its line and the element holding it; so is one Shift_JIS has no bytes
+// for, written as a reference, which whoever reads the file takes for that character, with its
+// code. A reference to a character of plain Shift_JIS (in any of its forms), or the text of one
+// in a comment, a CDATA section or an instruction, is no such character.
 TEST_F(ManagementFile, aCharacterPlainShiftJisLacksIsNamedWithItsLineAndItem)
 {
     const auto sjis = [](const std::string& text) { return cp932::fromUtf8(text).value_or(""); };
@@ -173,6 +176,22 @@ TEST_F(ManagementFile, aCharacterPlainShiftJisLacksIsNamedWithItsLineAndItem)
         {head + sjis("<T>第1編 報告書ー～</T>"), ""},
         {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<T>①</T>", ""},
         {sjis("<T>①</T>"), ""},
+        // A character Shift_JIS has no bytes for, written as a reference.
+        {head + sjis("<T>\n<名称>雪&#x2603;</名称></T>"),
+         "DISK01/T.XMLはShift_JISで書けません（3行目）。「名称」にShift_JISにない文字「☃」（U+2603）があります。"},
+        {head + sjis("<T><名称 a=\"&#8364;\"/></T>"),
+         "DISK01/T.XMLはShift_JISで書けません（2行目）。「名称」にShift_JISにない文字「€」（U+20AC）があります。"},
+        {head + sjis("<T>&#xa5;</T>"), "DISK01/T.XMLはShift_JISで書けません（2行目）。「T」にShift_JISにない文字「¥」（U+00A5）があります。"},
+        {head + sjis("<T>a&#x200B;b</T>"),
+         "DISK01/T.XMLはShift_JISで書けません（2行目）。「T」にShift_JISにない文字「\u200B」（U+200B）があります。"},
+        {head + sjis("<T>&#x1F600;</T>"),
+         "DISK01/T.XMLはShift_JISで書けません（2行目）。「T」にShift_JISにない文字「😀」（U+1F600）があります。"},
+        {head + sjis("<!DOCTYPE T [<!ENTITY s \"&#x2603;\">]>\n<T>&s;</T>"),
+         "DISK01/T.XMLはShift_JISで書けません（2行目）。Shift_JISにない文字「☃」（U+2603）があります。"},
+        {head + sjis("<T>&#x301C;&#xFF5E;&#x2212;&#65;&#x9;&#xA;&lt;&#x3042;</T>"), ""},
+        {head + sjis("<T><!-- &#x2603; --><![CDATA[&#x2603;]]><?p &#x2603;?>&amp;#x2603;</T>"), ""},
+        {head + sjis("<T>&#x2603</T>"), ""},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<T>&#x2603;</T>", ""},
     };
     for (const Case& one : cases) {
         const fs::path file = folder / "T.XML";
@@ -180,4 +199,3 @@ TEST_F(ManagementFile, aCharacterPlainShiftJisLacksIsNamedWithItsLineAndItem)
         EXPECT_EQ(brisco::outsideShiftJis(file.string(), "DISK01/T.XML"), one.expected) << one.bytes;
     }
 }
-

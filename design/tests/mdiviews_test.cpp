@@ -36,6 +36,8 @@
 #include "design/previewxmlview.h"
 #include "design/wndmanager.h"
 #include "framework/panes/filelistwnd.h"
+#include "framework/panes/fittedfilecontrol.h"
+#include "framework/panes/picturecontrol.h"
 #include "framework/panes/rzmreferview.h"
 #include "framework/tests/settle.h"
 #include "platform/mfc/csplitterwnd.h"
@@ -403,22 +405,28 @@ TEST_F(MdiViews, aDxfDrawingIsDrawnFittedToItsViewAndAgainWhenTheViewIsResizedOr
     expectFitted(control.picture(), 2.0, "shown");
     grab("mdi-dxfpreview.png");
 
-    // A narrower frame: drawn again at the view's new size.
+    // Narrower frames: drawn again at the view's new size, from the one reading of the file.
     child->ShowWindow(SW_RESTORE);
-    child->MoveWindow(0, 0, 300, 400);
-    settle();
-    view->GetClientRect(&client);
-    EXPECT_EQ(control.picture().size(), QSize(client.Width(), client.Height()));
-    expectFitted(control.picture(), 2.0, "resized");
+    for (const CSize size : {CSize(300, 400), CSize(640, 240), CSize(420, 420)}) {
+        child->MoveWindow(0, 0, size.cx, size.cy);
+        settle();
+        view->GetClientRect(&client);
+        EXPECT_EQ(control.picture().size(), QSize(client.Width(), client.Height()));
+        expectFitted(control.picture(), 2.0, "resized");
+    }
+    EXPECT_GE(control.drawings(), 4);
+    EXPECT_EQ(control.readings(), 1) << "a resize draws what was read";
+    grab("mdi-dxfpreview-resized.png");
 
-    // The file saved again, as a square: the change on disk draws it anew.
-    const int drawn = control.drawings();
+    // The file saved again, as a square: the change on disk reads and draws it anew.
     write("PLAN.DXF", dxfOfRectangle(100, 100));
-    for (int round = 0; round < 100 && control.drawings() == drawn; ++round)
+    for (int round = 0; round < 100 && control.readings() == 1; ++round)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    EXPECT_GT(control.drawings(), drawn) << "the change of the file is seen";
+    EXPECT_EQ(control.readings(), 2) << "the change of the file is seen";
     expectFitted(control.picture(), 1.0, "changed");
+    // The refresh of an unchanged file draws it without reading it.
     EXPECT_TRUE(view->updateAll());
+    EXPECT_EQ(control.readings(), 2);
     EXPECT_TRUE(boxes.shown().empty());
 
     frame->closeRequests.clear();
@@ -474,34 +482,114 @@ TEST_F(MdiViews, theDxfControlIsNotMadeWithoutItsReader)
     EXPECT_EQ(control.GetSafeHwnd(), nullptr);
 }
 
-TEST_F(MdiViews, otherFilesGetTheOutsideViewerWhichSaysItIsNotInstalled)
+// The text in a preview's place: its picture control's reason.
+std::string reasonOf(tarnel::CPreviewOrgView* view)
+{
+    auto* control = dynamic_cast<veltro::FittedFileControl*>(view->GetDlgItem(1000));
+    return control ? control->reason() : std::string();
+}
+
+// Without the outside viewer, which is a program of another platform, a file of a kind no view
+// here shows says so in the view's place, with what can be shown: no message box.
+TEST_F(MdiViews, otherFilesSayInTheirViewWhyTheyCannotBeShownHere)
 {
     struct Case {
+        const char* name;
         const char* extension;
         bool management;
+        const char* kind;
     };
-    // No entry; an XML file that is no management file.
-    for (const Case& c : {Case{"doc", false}, Case{"XML", false}}) {
-        const std::string path = write(std::string("FILE.") + c.extension, "text");
+    // No entry; an XML file that is no management file; no extension at all.
+    for (const Case& c : {Case{"FILE.doc", "doc", false, "この種類のファイル（.DOC）"},
+                          Case{"DATA.XML", "XML", false, "この種類のファイル（.XML）"},
+                          Case{"README", "", false, "この種類のファイル"}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = write(c.name, "text");
         brisco::IPelna* file = object(path, c.management);
         CWnd* child = windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, c.extension, file->getID());
         auto* view = viewOf<tarnel::CPreviewOrgView>(child);
-        ASSERT_NE(view, nullptr) << c.extension;
+        ASSERT_NE(view, nullptr);
         EXPECT_EQ(titleOf(child), "プレビュー");
         view->setFilePath(path);
-        pelna::ScriptedMessageBox boxes({IDOK});
+        pelna::ScriptedMessageBox boxes;
         EXPECT_TRUE(view->showView());
-        ASSERT_EQ(boxes.shown().size(), 1u);
-        EXPECT_EQ(boxes.shown().front().text, "このタイプのファイルをプレビューするには、ターンビュー8が必要です。\n"
-                                              "ターンビュー8をインストール後、再度実行して下さい。");
+        EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text;
+        const std::string reason = reasonOf(view);
+        EXPECT_EQ(reason.rfind(std::string(c.kind) + "はここではプレビューできません: " + path + "\n", 0), 0u) << reason;
+        EXPECT_NE(reason.find("PDF、DXF図面（アスキー形式）、管理ファイル（XML）と画像（JPEG、PNG、BMP、GIF"), std::string::npos)
+            << reason;
+        EXPECT_NE(reason.find("「アプリケーションから開く」"), std::string::npos) << reason;
         EXPECT_FALSE(view->updateAll());
+        child->ShowWindow(SW_SHOWMAXIMIZED);
+        if (c.extension == std::string("doc"))
+            grab("mdi-otherpreview.png");
         frame->closeRequests.clear();
         child->DestroyWindow();
         settle();
-        EXPECT_EQ(frame->closeRequests.size(), 1u) << c.extension;
+        EXPECT_EQ(frame->closeRequests.size(), 1u);
     }
     EXPECT_TRUE(windows->getWndList().empty());
     EXPECT_EQ(windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, "xml", 4242), nullptr);
+    EXPECT_TRUE(windows->getWndList().empty());
+    observer.setTargetWindow(nullptr);
+}
+
+// A photo and the other kinds of picture are shown in their view fitted, drawn again at the
+// view's new size from one reading; one that does not decode says why in its place.
+TEST_F(MdiViews, photosAndOtherPicturesAreShownFittedInTheirView)
+{
+    for (const char* name : {"現場写真.JPG", "plan.png", "scan.bmp", "broken.jpg"}) {
+        SCOPED_TRACE(name);
+        const bool broken = name == std::string("broken.jpg");
+        QImage photo(320, 240, QImage::Format_RGB32);
+        photo.fill(QColor(0, 160, 0));
+        const std::string path = (root / "files" / name).string();
+        if (broken)
+            write(name, "no photo");
+        else
+            ASSERT_TRUE(photo.save(QString::fromStdString(path)));
+        brisco::IPelna* file = object(path, false);
+        const std::string extension = fs::path(name).extension().string().substr(1);
+        CWnd* child = windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, extension, file->getID());
+        auto* view = viewOf<tarnel::CPreviewOrgView>(child);
+        ASSERT_NE(view, nullptr);
+        view->setFilePath(path);
+        pelna::ScriptedMessageBox boxes;
+        EXPECT_TRUE(view->showView());
+        child->ShowWindow(SW_SHOWMAXIMIZED);
+        settle();
+        auto* control = dynamic_cast<veltro::PictureControl*>(view->GetDlgItem(1000));
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(boxes.shown().empty());
+        if (broken) {
+            EXPECT_TRUE(control->picture().isNull());
+            EXPECT_EQ(control->reason(), "画像として読み込めません: " + path);
+            EXPECT_FALSE(view->updateAll());
+        } else {
+            for (int round = 0; round < 2; ++round) {
+                CRect client;
+                view->GetClientRect(&client);
+                const QImage& shown = control->picture();
+                ASSERT_EQ(shown.size(), QSize(client.Width(), client.Height()));
+                // Green fills the narrower fit in 4:3, black beside it.
+                int green = 0;
+                for (int x = 0; x < shown.width(); ++x)
+                    green += qGreen(shown.pixel(x, shown.height() / 2)) > 120;
+                EXPECT_NEAR(green, std::min<double>(shown.width(), shown.height() * 4.0 / 3.0), 3.0);
+                EXPECT_EQ(shown.pixel(0, 0) & 0xFFFFFF, 0u);
+                if (round == 0 && name == std::string("現場写真.JPG"))
+                    grab("mdi-photopreview.png");
+                child->ShowWindow(SW_RESTORE);
+                child->MoveWindow(0, 0, 260, 420);
+                settle();
+            }
+            EXPECT_EQ(control->readings(), 1);
+            EXPECT_TRUE(view->updateAll());
+            EXPECT_EQ(control->readings(), 1);
+        }
+        child->DestroyWindow();
+        settle();
+    }
     EXPECT_TRUE(windows->getWndList().empty());
     observer.setTargetWindow(nullptr);
 }
@@ -616,7 +704,9 @@ TEST_F(MdiViews, aFileTheOutsideViewerRefusesClosesItsView)
     observer.setTargetWindow(nullptr);
 }
 
-TEST_F(MdiViews, drawingsOfTheCadProductOpenNoWindowAndAMissingFileIsNamed)
+// An SXF drawing goes to the CAD program, a program of another platform: while none is registered
+// here its preview says so in its place. A missing file is named.
+TEST_F(MdiViews, drawingsOfTheCadProductSayInTheirViewThatItsProgramIsOfAnotherPlatform)
 {
     const std::string missing = (root / "files" / "GONE.P21").string();
     brisco::IPelna* file = object(missing, false);
@@ -624,12 +714,33 @@ TEST_F(MdiViews, drawingsOfTheCadProductOpenNoWindowAndAMissingFileIsNamed)
     EXPECT_EQ(windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, "p21", file->getID()), nullptr);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown().front().text, missing + "が見つかりませんでした。");
-    // Present, with no CAD program registered: nothing opens and nothing is said.
-    brisco::IPelna* present = object(write("PLAN.SFC", "sfc"), false);
-    EXPECT_EQ(windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, "SFC", present->getID()), nullptr);
-    EXPECT_EQ(boxes.shown().size(), 1u);
+    for (const char* name : {"PLAN.SFC", "D0PL001Z.P21"}) {
+        SCOPED_TRACE(name);
+        const std::string path = write(name, "ISO-10303-21;\n");
+        brisco::IPelna* present = object(path, false);
+        CWnd* child = windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer,
+                                              fs::path(name).extension().string().substr(1), present->getID());
+        auto* view = viewOf<tarnel::CPreviewOrgView>(child);
+        ASSERT_NE(view, nullptr) << "a preview opens";
+        view->setFilePath(path);
+        EXPECT_TRUE(view->showView());
+        child->ShowWindow(SW_SHOWMAXIMIZED);
+        settle();
+        EXPECT_EQ(reasonOf(view), "SXF図面はここでは表示できません: " + path +
+                                      "\nSXF図面（.P21、.SFC）を表示するCADソフトは別のプラットフォームのプログラムで、"
+                                      "このシステムにはありません。");
+        if (name == std::string("PLAN.SFC"))
+            grab("mdi-sxfpreview.png");
+        // Asked again, the open one is brought forward.
+        EXPECT_EQ(windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, "SFC", present->getID()), nullptr);
+        EXPECT_EQ(windows->getWndList().size(), 1u);
+        child->DestroyWindow();
+        settle();
+    }
+    EXPECT_EQ(boxes.shown().size(), 1u) << "no box but the missing file's";
     EXPECT_FALSE(windows->createGtarnViewer(""));
     EXPECT_TRUE(windows->getWndList().empty());
+    observer.setTargetWindow(nullptr);
 }
 
 TEST_F(MdiViews, typesWithoutAViewHereMakeNothing)

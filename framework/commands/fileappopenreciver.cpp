@@ -7,6 +7,7 @@
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mainwindow.h"
+#include "framework/panes/previewreasons.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/shell.h"
 
@@ -36,6 +37,8 @@ bool FileAppOpenReciver::action()
             return true;
         if (result == SE_ERR_FNF || result == SE_ERR_PNF)
             frameworkMessageBox(formatString(loadFrameworkString(NOT_FOUND).c_str(), path.c_str()), MB_OK);
+        else if (result == SE_ERR_NOASSOC)
+            frameworkMessageBox(noApplicationText(loadFrameworkString(CANNOT_START), path), MB_OK);
         else
             frameworkMessageBox(loadFrameworkString(CANNOT_START), MB_OK);
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 // Command 24778: opens a registered file with the application the desktop
-// associates with it.
+// associates with it; a kind no application here is associated with is told so.
 
 #include "framework/kernel/receivercommand.h"
 #include "framework/kernel/reciver.h"

@@ -17,6 +17,7 @@
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "framework/commands/guidelineleftout.h"
 #include "framework/commands/indexcontrolfile.h"
 #include "framework/dialogs/speccompetitiondlg.h"
 #include "framework/kernel/commandparameter.h"
@@ -82,23 +83,6 @@ public:
 private:
     brisco::ReadFileMap m_files;
 };
-
-const char* const KIND_LEFT_OUT = "「%s」の「%s」は、プロジェクトの要領・基準で選ばれていないため読み込めません。";
-
-// The name of a guideline kind that the project follows no version of; empty when it follows one.
-std::string kindLeftOut(unsigned id)
-{
-    auto specs = openMaster<brisco::SpecDefMasterOperator>(brisco::MT_SPECDEF);
-    if (!specs)
-        return {};
-    const MasterData entry = specs->getSpecDataByPelnaID(id);
-    if (entry.isNull())
-        return {};
-    const std::string inUse = field(entry, brisco::SpecDefMasterOperator::MFM_SPEC);
-    if (!inUse.empty() && inUse != "NONE")
-        return {};
-    return field(entry, brisco::SpecDefMasterOperator::MFM_NAME);
-}
 
 template <typename T>
 T valueOr(CommandParameter* bag, const char* key, T fallback)
@@ -190,10 +174,8 @@ bool ImagePartReadReciver::action()
             return false;
         // A kind the project follows no version of has no reader: the user is told which file
         // stays unread and why, rather than that the read failed.
-        if (const std::string missing = kindLeftOut(id); !missing.empty()) {
-            frameworkMessageBox(loadFrameworkString(MSG_READ_FAILED) + "\n" +
-                                    formatString(KIND_LEFT_OUT, path::fileName(file).c_str(), missing.c_str()),
-                                MB_OK | MB_ICONWARNING);
+        if (const std::string missing = kindLeftOutLine(id, file); !missing.empty()) {
+            frameworkMessageBox(loadFrameworkString(MSG_READ_FAILED) + "\n" + missing, MB_OK | MB_ICONWARNING);
             return false;
         }
         brisco::ImageOperator image(getProductID());

@@ -20,6 +20,7 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "framework/commands/guidelineleftout.h"
 #include "framework/commands/imagereaddatacreaterex.h"
 #include "framework/commands/indexcontrolfile.h"
 #include "framework/dialogs/imagecreatedlg.h"
@@ -217,6 +218,12 @@ bool ImageController::doPartRead(brisco::READIMAGE_INFO info, bool opened)
 {
     if (!opened && !startGuidelinesFromMedium(info))
         return false;
+    // A file of a guideline or kind the open project does not hold would land in it as a user's
+    // folder: the read is refused before anything is read, naming each such file.
+    if (const std::string leftOut = opened ? kindsLeftOut(info) : std::string(); !leftOut.empty()) {
+        frameworkMessageBox(loadFrameworkString(MSG_READ_FAILED) + "\n" + leftOut, MB_OK | MB_ICONWARNING);
+        return false;
+    }
     std::unique_ptr<MacroCommand> macro = makeMacro(PART_READ);
     if (!opened) {
         append(*macro, GUIDELINE_CHOICE, newBag(GUIDELINE_CHOICE));

@@ -14,14 +14,9 @@
 #include "core/masters/structmasteroperator.h"
 #include "core/rules/mediumfiles.h"
 #include "core/runtime/coremain.h"
-#include "core/runtime/hierarchymanager.h"
-#include "core/runtime/nodeiterator.h"
-#include "core/runtime/treefilters.h"
-#include "core/runtime/treenode.h"
 #include "core/runtime/managerfetch.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/masterrows.h"
-#include "framework/kernel/windowmanager.h"
 #include "platform/mfc/controlstyles.h"
 #include "platform/mfc/dialogtemplate.h"
 #include "platform/win/messagebox.h"
@@ -237,24 +232,16 @@ void InsertFromDlg::appendBeside(const std::string& parentFile, unsigned id, con
 
 void InsertFromDlg::appendKindsBelow(ImageLoadMasterOperator& loads)
 {
-    // A project read into keeps its guidelines: a kind it has no folder of is not read. A read
-    // without a project makes one with the guidelines of what it reads.
-    brisco::TreeNode* root = getManagerAs<WindowManager>(WindowManager::MANAGER_ID)->getMainTreeObserver()
-                                 ? getManagerAs<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID)->getRoot()
-                                 : nullptr;
-    const auto held = [root](unsigned id) {
-        brisco::PelnaIDFilter type(id, true);
-        return !root || brisco::NodeIterator(root, true, &type).getNext() != nullptr;
-    };
+    // Every kind the medium holds below a file read goes with it: a project read into that has no
+    // folder of one refuses the read, a read without a project makes one with its guidelines.
     // The files read so far, each of which may have kinds below it; those appended here come
     // after the file they depend on, so that each is read after its parent.
     for (auto at = m_info.files.begin(); at != m_info.files.end(); ++at) {
         const Entry parent = *at;
         for (unsigned i = 1; i <= loads.getCount(); ++i) {
             const MasterData load = loads.indexOf(i);
-            const unsigned id = number(load, ImageLoadMasterOperator::LOADMAP_ID);
-            if (number(load, ImageLoadMasterOperator::LOADMAP_DEPENDENCY) == parent.first && held(id))
-                appendBeside(parent.second, id, load);
+            if (number(load, ImageLoadMasterOperator::LOADMAP_DEPENDENCY) == parent.first)
+                appendBeside(parent.second, number(load, ImageLoadMasterOperator::LOADMAP_ID), load);
         }
     }
 }

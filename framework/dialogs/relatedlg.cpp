@@ -14,6 +14,8 @@ namespace veltro {
 namespace {
 
 constexpr int COLUMN_WIDTH = 500;
+// Room for the control's frame beside the strip of tabs.
+constexpr int STRIP_MARGIN = 4;
 
 const pelna::DialogResources relateDialogs(PELNA_THIS_MODULE(), {
     {RelateDlg::IDD, [] {
@@ -92,10 +94,45 @@ void RelateDlg::initListStyle()
     }
 }
 
-// The tabs stay on one row here, so the list below them keeps its place.
+// The tabs stay on one row, the list below them in its place: where the row is longer than the
+// control, the control, the list and its box inside it and the dialog grow by the difference and
+// OK and Cancel move along, so that every tab shows whole rather than behind scroll arrows.
 bool RelateDlg::adjustTabLayout()
 {
-    return false;
+    const int count = m_tabs.GetItemCount();
+    CRect first;
+    CRect last;
+    if (count < 1 || !m_tabs.GetItemRect(0, &first) || !m_tabs.GetItemRect(count - 1, &last))
+        return false;
+    CRect strip;
+    m_tabs.GetWindowRect(&strip);
+    const int wider = last.right + first.left + STRIP_MARGIN - strip.Width();
+    if (wider <= 0)
+        return false;
+    const auto shift = [&](int id, bool grow) {
+        CWnd* control = GetDlgItem(id);
+        if (!control)
+            return;
+        CRect place;
+        control->GetWindowRect(&place);
+        ScreenToClient(&place);
+        if (grow)
+            place.right += wider;
+        else
+            place.OffsetRect(wider, 0);
+        control->MoveWindow(&place);
+    };
+    for (int id : {static_cast<int>(CATEGORY_TABS), static_cast<int>(UNRELATED_LIST), static_cast<int>(SELECT_ALL_UNRELATED)})
+        shift(id, true);
+    for (int id : {IDOK, IDCANCEL})
+        shift(id, false);
+    // Grown by half on each side, the dialog keeps its centre.
+    CRect frame;
+    GetWindowRect(&frame);
+    frame.left -= wider / 2;
+    frame.right += wider - wider / 2;
+    MoveWindow(&frame);
+    return true;
 }
 
 void RelateDlg::OnCancel()

@@ -1,6 +1,8 @@
 #include "framework/dialogs/relatedlgobserver.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/masters/commonfunction.h"
@@ -34,14 +36,24 @@ IMaster* typeMaster()
         ->getMaster({productId, MT_PELNATYPE});
 }
 
-void fillList(CListCtrl& list, const std::list<IPelna*>& objects)
+void fillList(CListCtrl& list, const std::list<IPelna*>& objects,
+              const std::function<std::string(IPelna*)>& shown = [](IPelna* object) { return object->getName(); })
 {
     list.DeleteAllItems();
     int row = 0;
     for (IPelna* object : objects) {
-        const int at = list.InsertItem(row++, object->getName().c_str());
+        const int at = list.InsertItem(row++, shown(object).c_str());
         list.SetItemData(at, object->getID());
     }
+}
+
+// An owner as its guideline's relater names it (a boring by its name rather than its file's).
+std::string ownerShownName(IPelna* owner)
+{
+    auto* rules = fetchManager<RulesFactory>(CoreMain::getActiveProductID(), RulesFactory::MANAGER_ID);
+    IPelna* folder = CommonFunction::getSpecFolder(owner->getType().pelnaID);
+    std::unique_ptr<IRelate> relater(folder ? rules->createRelater(folder->getType().pelnaID, owner) : nullptr);
+    return relater ? relater->getAcceptorShownName() : owner->getName();
 }
 
 // Selects, focuses and shows the rows whose item data is the id; `only` also
@@ -98,7 +110,7 @@ bool RelateDlgObserver::initRelateData(CommandParameter* bag)
     IPelna* object = targetId ? getManagerAs<ObjectManager>()->getIPelna(*targetId) : nullptr;
     if (!object)
         return false;
-    fillList(dialog()->ownerList(), data->getOwners());
+    fillList(dialog()->ownerList(), data->getOwners(), ownerShownName);
     RelateMasterOperator relations(typeMaster());
     if (!relations.initData())
         return false;

@@ -86,7 +86,7 @@ const pelna::DialogResources templateDialogs(PELNA_THIS_MODULE(), {
      }()},
 });
 
-IMaster* typeMaster()
+IMaster* activeTypeMaster()
 {
     return fetchActiveManager<CommonMasterManager>(CommonMasterManager::MANAGER_ID)
         ->getMaster({CoreMain::getActiveProductID(), MT_PELNATYPE});
@@ -264,7 +264,7 @@ bool TemplateDlg::initFolderTree()
     if (!icons || !icons->getImageList())
         return false;
     m_folderTree.SetImageList(icons->getImageList(), TVSIL_NORMAL);
-    PelnaTypeMasterOperator types(typeMaster(), false);
+    PelnaTypeMasterOperator types(activeTypeMaster(), false);
     if (!types.initData())
         return false;
     TreeNode* rootNode = hierarchy->getRoot();

@@ -31,8 +31,8 @@ std::string naming(const std::string& file, std::string reason)
 
 }  // namespace
 
-LateLibrary::LateLibrary(std::string file, std::string entryName)
-    : m_file(std::move(file)), m_entryName(std::move(entryName))
+LateLibrary::LateLibrary(std::string file, std::vector<std::string> entryNames)
+    : m_file(std::move(file)), m_entryNames(std::move(entryNames))
 {
 }
 
@@ -57,15 +57,19 @@ bool LateLibrary::load()
             m_problem = naming(m_file, lastFailure());
             return;
         }
-        FARPROC entry = GetProcAddress(module, m_entryName.c_str());
-        if (!entry) {
-            m_problem = naming(m_file, lastFailure());
-            FreeLibrary(module);
-            return;
+        std::vector<FARPROC> entries;
+        for (const std::string& name : m_entryNames) {
+            FARPROC entry = GetProcAddress(module, name.c_str());
+            if (!entry) {
+                m_problem = naming(m_file, lastFailure());
+                FreeLibrary(module);
+                return;
+            }
+            entries.push_back(entry);
         }
-        m_entry = entry;
+        m_entries = std::move(entries);
     });
-    return m_entry != nullptr;
+    return !m_entries.empty();
 }
 
 }  // namespace veltro

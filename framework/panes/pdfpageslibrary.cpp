@@ -4,7 +4,7 @@
 
 namespace veltro {
 
-PdfPagesLibrary::PdfPagesLibrary(std::string file) : LateLibrary(std::move(file), pdfpages::DRAW_ENTRY) {}
+PdfPagesLibrary::PdfPagesLibrary(std::string file) : LateLibrary(std::move(file), {pdfpages::DRAW_ENTRY}) {}
 
 PdfPagesLibrary& PdfPagesLibrary::beside()
 {

@@ -11,6 +11,7 @@
 
 #include <strings.h>
 
+#include "framework/panes/picturefile.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cwinapp.h"
 #include "platform/win/error.h"
@@ -167,6 +168,12 @@ bool convertFileToBitmap(const ConverterList& converters, const std::string& pat
             made = nullptr;
         }
         reason = ::GetLastError();
+    }
+    // A photo or another picture no plug-in draws is shown itself.
+    if (!made && isPictureFile(path)) {
+        const QImage picture = readPicture(path, QSize(cx, cy));
+        if (!picture.isNull())
+            made = pelna::mfc::makeBitmap(fitPicture(picture, cx, cy, Qt::black));
     }
     if (!made) {
         makeIconBitmap(path, bitmap, cx, cy);

@@ -2,7 +2,8 @@
 // What the thumbnail views share: the converter plug-ins listed per file
 // extension under "Parts Extent List" in the machine registry, the file items
 // that carry a file and its bitmap, and the conversion of one file into a
-// bitmap, with the file's icon when no plug-in makes one.
+// bitmap: a photo or another picture file drawn itself when no plug-in draws it, the file's icon
+// otherwise.
 
 #include <memory>
 #include <string>
@@ -50,8 +51,9 @@ using ConverterList = std::vector<std::unique_ptr<COrvikExtdItem>>;
 // The converters of the registry in their order; one ".qmf" entry without plug-in when none is listed.
 ConverterList readConverterList();
 
-// Makes `bitmap` (empty on entry) the file's picture of cx × cy: true when a plug-in drew it,
-// false when the file's icon was used or `bitmap` held one already. After a plug-in that drew
+// Makes `bitmap` (empty on entry) the file's picture of cx × cy: true when a plug-in drew it or it
+// is a picture file fitted on black, false when the file's icon was used or `bitmap` held one
+// already. After a plug-in that drew
 // nothing, the thread's last error is the one it left (0 when it gave no reason).
 bool convertFileToBitmap(const ConverterList& converters, const std::string& path, CBitmap& bitmap, int cx, int cy,
                          HPALETTE palette);

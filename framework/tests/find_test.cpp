@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QCoreApplication>
 #include <QCursor>
 
@@ -808,6 +810,39 @@ TEST_F(FindTest, openingAFileStartsItAndAMissingFileOrFolderNamesThePath)
     }
     pelnatest::awaitUntil([&] { return std::filesystem::exists(marker); });
     EXPECT_TRUE(std::filesystem::exists(marker)) << "the program was started";
+}
+
+// Opening a file of a kind the desktop's opener finds no program for says so, and of an SXF
+// drawing also that its programs are of another platform: not only that nothing started.
+TEST_F(FindTest, openingAKindNoProgramIsAssociatedWithSaysWhy)
+{
+    const std::filesystem::path folder = std::filesystem::path(path(files[0])).parent_path();
+    // The desktop's opener as it answers for a kind it has no program for.
+    const std::filesystem::path bin = folder / "opener";
+    std::filesystem::create_directories(bin);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nexit 3\n";
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    const char* searched = std::getenv("PATH");
+    ::setenv("PATH", (bin.string() + ":" + (searched ? searched : "/usr/bin:/bin")).c_str(), 1);
+    const std::string sxf = "\nSXF図面（.P21、.SFC）を表示するCADソフトは別のプラットフォームのプログラムで、このシステムにはありません。";
+    struct Case {
+        std::string name;
+        std::string kind;
+        std::string more;
+    };
+    for (const Case& c : {Case{"D0PL001Z.P21", "（.P21）", sxf}, Case{"plan.sfc", "（.SFC）", sxf},
+                          Case{"survey.xyz", "（.XYZ）", ""}}) {
+        const std::string file = (folder / c.name).string();
+        std::ofstream(file) << "ISO-10303-21;\n";
+        pelna::ScriptedMessageBox boxes;
+        auto* bag = new veltro::CommandParameter({PRODUCT, 24778, 0});
+        bag->setParameter("Path", new std::string(file), nullptr);
+        EXPECT_FALSE(veltro::inProcessCommandWithParameter(24778, bag)) << c.name;
+        ASSERT_EQ(boxes.shown().size(), 1u) << c.name;
+        EXPECT_EQ(boxes.shown()[0].text, "アプリケーションを起動できませんでした。\nこの種類のファイル" + c.kind +
+                                             "を開くアプリケーションが、このシステムには関連付けられていません: " + file +
+                                             c.more);
+    }
 }
 
 TEST_F(FindTest, theSearchTabsMenuHasOnlyClearOpenAndPreview)

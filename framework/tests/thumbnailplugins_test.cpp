@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QImage>
 #include <QTimer>
@@ -151,6 +152,35 @@ TEST_F(ThumbnailPlugins, theConverterDrawsItsFilesAndEveryOtherFileGetsItsIcon)
     converters[0]->enabled = 0;
     CBitmap off;
     EXPECT_FALSE(veltro::convertFileToBitmap(converters, file("red.dxf"), off, 20, 20, nullptr));
+}
+
+// A photo or another picture no plug-in is listed for is its own thumbnail, fitted on black in
+// its proportions; a file named as a photo that does not decode gets its icon.
+TEST_F(ThumbnailPlugins, aPictureNoPluginDrawsIsItsOwnThumbnailFitted)
+{
+    list(LIST_KEY, {{".dxf", "modules/fixture_thumbnails.so"}});
+    const ConverterList converters = veltro::readConverterList();
+    QImage photo(640, 480, QImage::Format_RGB32);
+    photo.fill(QColor(0, 0, 255));
+    for (const char* name : {"現場写真.jpg", "PHOTO.JPG", "plan.png", "scan.bmp"}) {
+        SCOPED_TRACE(name);
+        const QString path = QString::fromStdString((root / name).string());
+        ASSERT_TRUE(photo.save(path));
+        CBitmap bitmap;
+        EXPECT_TRUE(veltro::convertFileToBitmap(converters, path.toStdString(), bitmap, 135, 93, nullptr));
+        const QImage& image = static_cast<HBITMAP>(bitmap.GetSafeHandle())->image;
+        ASSERT_EQ(image.size(), QSize(135, 93));
+        // 640 x 480 into 135 x 93: 124 x 93, centred.
+        int blue = 0;
+        for (int x = 0; x < image.width(); ++x)
+            blue += qBlue(image.pixel(x, 46)) > 200;
+        EXPECT_NEAR(blue, 124, 2);
+        EXPECT_EQ(image.pixel(2, 46) & 0xFFFFFF, 0u) << "black beside the photo";
+        EXPECT_GT(qBlue(centre(bitmap)), 200);
+    }
+    CBitmap broken;
+    EXPECT_FALSE(veltro::convertFileToBitmap(converters, file("broken.jpg"), broken, 135, 93, nullptr));
+    EXPECT_NE(broken.GetSafeHandle(), nullptr) << "its icon";
 }
 
 // 200 drawings and photos, one of them broken: the pictures come in list order on the loader,

@@ -518,8 +518,13 @@ bool XMLInputObserver::updateCompleteAll()
     } catch (...) {
         built = false;
     }
-    if (top < g.GetRows())
+    if (top < g.GetRows()) {
         g.SetTopRow(top);
+        // The grid built anew holds the values of its first rows: those where it stays in view
+        // are filled too, or they would show blank until it scrolls.
+        if (built)
+            calcVisibleRowData(g.GetBottomRow(), SCROLL_DOWN);
+    }
     g.SetRedraw(true);
     return built;
 }

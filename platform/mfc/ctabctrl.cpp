@@ -18,6 +18,8 @@ class TabBar : public QTabBar {
  public:
   TabBar(HWND window, QWidget* parent) : QTabBar(parent), window_(window) {}
   bool quiet = false;
+  // The size the tab takes when the strip has room for every tab.
+  QSize naturalSize(int index) const { return tabSizeHint(index); }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
@@ -153,6 +155,18 @@ LRESULT tabProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case TCM_GETITEMCOUNT:
       return count;
+    case TCM_GETITEMRECT: {
+      auto* rect = reinterpret_cast<RECT*>(lParam);
+      int index = static_cast<int>(wParam);
+      if (!rect || index < 0 || index >= count) return FALSE;
+      // The strip's own layout, the tabs side by side from the first one's place.
+      int left = 0;
+      for (int i = 0; i < index; ++i) left += tab->bar->naturalSize(i).width();
+      const QRect strip = tab->bar->geometry();
+      const QSize size = tab->bar->naturalSize(index);
+      *rect = RECT{strip.left() + left, strip.top(), strip.left() + left + size.width(), strip.top() + size.height()};
+      return TRUE;
+    }
     case TCM_GETCURSEL:
       return count ? tab->bar->currentIndex() : -1;
     case TCM_SETCURSEL: {
@@ -224,6 +238,9 @@ BOOL CTabCtrl::SetItem(int index, const TCITEM* item) {
 BOOL CTabCtrl::DeleteItem(int index) { return static_cast<BOOL>(SendMessage(TCM_DELETEITEM, static_cast<WPARAM>(index))); }
 BOOL CTabCtrl::DeleteAllItems() { return static_cast<BOOL>(SendMessage(TCM_DELETEALLITEMS)); }
 int CTabCtrl::GetItemCount() const { return static_cast<int>(SendMessage(TCM_GETITEMCOUNT)); }
+BOOL CTabCtrl::GetItemRect(int index, LPRECT rect) const {
+  return static_cast<BOOL>(SendMessage(TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));
+}
 int CTabCtrl::GetCurSel() const { return static_cast<int>(SendMessage(TCM_GETCURSEL)); }
 int CTabCtrl::SetCurSel(int index) { return static_cast<int>(SendMessage(TCM_SETCURSEL, static_cast<WPARAM>(index))); }
 

@@ -12,6 +12,7 @@
 #define TCM_GETIMAGELIST (TCM_FIRST + 2)
 #define TCM_SETIMAGELIST (TCM_FIRST + 3)
 #define TCM_GETITEMCOUNT (TCM_FIRST + 4)
+#define TCM_GETITEMRECT (TCM_FIRST + 10)
 #define TCM_GETITEM (TCM_FIRST + 5)
 #define TCM_SETITEM (TCM_FIRST + 6)
 #define TCM_INSERTITEM (TCM_FIRST + 7)
@@ -49,6 +50,9 @@ class CTabCtrl : public CWnd {
   BOOL DeleteItem(int index);
   BOOL DeleteAllItems();
   int GetItemCount() const;
+  // The tab's rectangle in the control, laid out at its full width (where the strip scrolls, a
+  // tab beyond its end lies outside the control).
+  BOOL GetItemRect(int index, LPRECT rect) const;
   int GetCurSel() const;
   int SetCurSel(int index);
   void AdjustRect(BOOL larger, LPRECT rect);

@@ -66,6 +66,34 @@ TEST(Cp932, ConvertsBothWaysAndKeepsTheWaveDash) {
   EXPECT_FALSE(cp932::toUtf8("\x81").has_value());
 }
 
+// Plain Shift_JIS as the owners' checkers read it: a JIS X 0208 character in any Unicode form a
+// Linux input method or a Windows one gives it, the CP932 code beside; the vendor rows, what CP932
+// lacks and what reads back as another character have none.
+TEST(Cp932, GivesThePlainShiftJisCodeOfEachFormOfAJisCharacter) {
+  struct Case {
+    const char* character;
+    std::uint16_t plain;
+  };
+  const Case cases[] = {
+      {"A", 0x41},     {"\\", 0x5C},   {"~", 0x7E},      {"ｱ", 0xB1},      {"あ", 0x82A0},   {"報", 0x95F1},
+      {"〜", 0x8160},  {"～", 0x8160},  {"−", 0x817C},   {"－", 0x817C},   {"‖", 0x8161},   {"∥", 0x8161},
+      {"¬", 0x81CA},   {"￢", 0x81CA},  {"¢", 0x8191},   {"￠", 0x8191},   {"£", 0x8192},   {"￡", 0x8192},
+      {"—", 0x815C},   {"―", 0x815C},  {"＼", 0x815F},  {"∵", 0x81E6},   {"①", 0},         {"㈱", 0},
+      {"Ⅲ", 0},        {"髙", 0},        {"ⅰ", 0},         {"∑", 0},         {"☃", 0},         {"€", 0},
+      {"¥", 0},         {"‾", 0},         {"\u200B", 0},    {"\u0080", 0},    {"😀", 0},
+  };
+  for (const Case& c : cases) {
+    const std::u16string units = cp932::utf16Of(c.character);
+    const char32_t code = units.size() == 1 ? units[0] : 0x10000 + ((units[0] - 0xD800) << 10) + (units[1] - 0xDC00);
+    EXPECT_EQ(cp932::plainShiftJisCode(code), c.plain) << c.character;
+    // A plain character is one the checks count as its bytes.
+    if (c.plain != 0) {
+      EXPECT_EQ(cp932::byteLength(c.character), c.plain > 0xFF ? 2u : 1u) << c.character;
+    }
+  }
+  EXPECT_EQ(cp932::plainShiftJisCode(0), 0u);
+}
+
 // Conversions follow one another on the same thread: one that failed half-way, on a character
 // without a code or a cut sequence, leaves nothing behind for the next.
 TEST(Cp932, EachConversionStartsAfresh) {
@@ -166,6 +194,15 @@ TEST(Cp932, GivesTheUtf16UnitsOfUtf8) {
 }
 
 // The UTF-16 conversion gives the UTF-8 conversion's characters, and refuses what it refuses.
+TEST(Cp932, GivesTheUtf8OfACharacter) {
+  EXPECT_EQ(cp932::utf8Of(U'A'), "A");
+  EXPECT_EQ(cp932::utf8Of(U'©'), "©");
+  EXPECT_EQ(cp932::utf8Of(U'☃'), "☃");
+  EXPECT_EQ(cp932::utf8Of(U'😀'), "😀");
+  EXPECT_EQ(cp932::utf8Of(0xD800), "\uFFFD");
+  EXPECT_EQ(cp932::utf8Of(0x110000), "\uFFFD");
+}
+
 TEST(Cp932, ConvertsToUtf16AsToUtf8) {
   for (unsigned lead = 0; lead < 0x100; ++lead) {
     for (unsigned trail = 0; trail < 0x100; ++trail) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace cp932 {
 
@@ -55,8 +56,13 @@ std::string encodeUtf8(char32_t code) {
   } else if (code < 0x800) {
     out += static_cast<char>(0xC0 | (code >> 6));
     out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
+  } else if (code < 0x10000) {
     out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (code & 0x3F));
   }
@@ -399,6 +405,53 @@ const DecodeTable& decodeTable() {
   return *instance;
 }
 
+// The plain Shift_JIS code of every BMP character (0 for none), from the CP932 codes and iconv's
+// strict Shift_JIS table once.
+class PlainTable {
+ public:
+  PlainTable() : codes_(new std::uint16_t[0x10000]()) {
+    iconv_t strict = iconv_open("UTF-16LE", "SHIFT_JIS");
+    if (strict == reinterpret_cast<iconv_t>(-1)) return;
+    // Whether the strict table reads each CP932 code: unknown until first asked.
+    enum class Read : std::uint8_t { Unknown, Yes, No };
+    std::vector<Read> reads(0x10000, Read::Unknown);
+    for (char32_t code = 1; code < 0x10000; ++code) {
+      const std::uint16_t cp = table().codeOf(code);
+      if (cp == 0) continue;
+      if (reads[cp] == Read::Unknown) reads[cp] = readsStrictly(strict, cp) ? Read::Yes : Read::No;
+      if (reads[cp] == Read::No) continue;
+      if (cp <= 0xFF) {
+        const char byte = static_cast<char>(cp);
+        if (decodeTable().decode(std::string_view(&byte, 1)) != encodeUtf8(code)) continue;
+      }
+      codes_[code] = cp;
+    }
+    iconv_close(strict);
+  }
+
+  std::uint16_t codeOf(char32_t code) const { return code < 0x10000 ? codes_[code] : 0; }
+
+ private:
+  static bool readsStrictly(iconv_t strict, std::uint16_t cp) {
+    char bytes[2] = {static_cast<char>(cp >> 8), static_cast<char>(cp & 0xFF)};
+    char* in = cp <= 0xFF ? bytes + 1 : bytes;
+    std::size_t inLeft = cp <= 0xFF ? 1 : 2;
+    char out[8];
+    char* put = out;
+    std::size_t outLeft = sizeof out;
+    iconv(strict, nullptr, nullptr, nullptr, nullptr);
+    return iconv(strict, &in, &inLeft, &put, &outLeft) != static_cast<std::size_t>(-1) && inLeft == 0 &&
+           outLeft < sizeof out;
+  }
+
+  std::unique_ptr<std::uint16_t[]> codes_;
+};
+
+const PlainTable& plainTable() {
+  static const PlainTable* instance = new PlainTable;
+  return *instance;
+}
+
 CharKind kindOfCode(char32_t code) {
   if (code == kInvalid || !table().encodable(code)) return CharKind::NotEncodable;
   return table().codeOf(code) > 0xFF ? CharKind::DoubleByte : CharKind::SingleByte;
@@ -459,6 +512,8 @@ CharKind kindOf(std::string_view text) {
 }
 
 bool isSingleByte(std::string_view character) { return kindOf(character) == CharKind::SingleByte; }
+
+std::uint16_t plainShiftJisCode(char32_t code) { return plainTable().codeOf(code); }
 
 bool isDoubleByte(std::string_view character) { return kindOf(character) == CharKind::DoubleByte; }
 
@@ -541,6 +596,11 @@ std::u16string utf16Of(std::string_view utf8) {
 }
 
 std::optional<std::u16string> toUtf16(std::string_view cp932Bytes) { return decodeTable().decode16(cp932Bytes); }
+
+std::string utf8Of(char32_t code) {
+  const bool character = code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+  return encodeUtf8(character ? code : 0xFFFD);
+}
 
 std::string toUpper(std::string_view text) {
   std::string out(text);

@@ -3,6 +3,7 @@
 // A "character" is one UTF-8 sequence; a byte that starts no valid sequence is a character of its own.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,14 @@ bool isEncodable(std::string_view text);
 // Byte offset of the first character CP932 cannot encode, or std::string_view::npos.
 std::size_t firstNotEncodable(std::string_view text);
 
+// The code of a character in plain Shift_JIS (JIS X 0201 and JIS X 0208, no vendor rows), as the
+// owners' checkers read a file: its CP932 code where plain Shift_JIS reads that code, for a
+// double-byte character whichever Unicode form of it was given (WAVE DASH U+301C and FULLWIDTH
+// TILDE U+FF5E alike are 0x8160). A one-byte code must read back as the character itself (YEN
+// SIGN U+00A5, which CP932 writes as the backslash 0x5C, has none). 0 when plain Shift_JIS lacks
+// the character.
+std::uint16_t plainShiftJisCode(char32_t code);
+
 // Bytes the text takes in CP932. A character that CP932 cannot encode counts 2.
 std::size_t byteLength(std::string_view text);
 // Characters of the text, in order.
@@ -40,6 +49,8 @@ std::optional<std::string> toUtf8(std::string_view cp932Bytes);
 std::optional<std::u16string> toUtf16(std::string_view cp932Bytes);
 // The UTF-16 units of UTF-8 text (U+FFFD for each byte that starts no character).
 std::u16string utf16Of(std::string_view utf8);
+// The UTF-8 form of a character (U+FFFD for a number that is none).
+std::string utf8Of(char32_t code);
 // Whether toUtf8 converts the bytes, without making the text.
 bool isDecodable(std::string_view cp932Bytes);
 

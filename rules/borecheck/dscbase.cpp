@@ -47,6 +47,7 @@ void DSCBase::setup(IPelna* object, IDataChecker* checker, unsigned schemaId, st
     TreeNode* siteNode = testNode ? testNode->getParentNode() : nullptr;
     m_test = recordOf(testNode);
     m_testObject = testNode ? testNode->getReference() : nullptr;
+    m_sheetObject = object;
     m_site = recordOf(siteNode);
     m_checker = checker;
     m_schemaId = schemaId;

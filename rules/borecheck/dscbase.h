@@ -43,6 +43,8 @@ protected:
     brisco::PelnaXmlData* m_site = nullptr;
     brisco::PelnaXmlData* m_test = nullptr;
     brisco::IPelna* m_testObject = nullptr;
+    // The exchange file checked.
+    brisco::IPelna* m_sheetObject = nullptr;
     brisco::IDataChecker* m_checker = nullptr;
     std::string m_version;
     unsigned m_schemaId = 20;
@@ -58,8 +60,9 @@ public:
     brisco::IPelna* getTSFolder(brisco::PelnaXmlData* testRecord);
 
 protected:
-    bool imageFound(const XcsXmlNode& element, brisco::CheckResult& record, unsigned type, const char* item,
-                    const char* word);
+    // Whether the TS folder delivers an image of the type under the name the element gives; the
+    // finding names the exchange file and the image otherwise.
+    bool imageFound(const XcsXmlNode& element, brisco::CheckResult& record, unsigned type, const char* word);
 };
 
 class DSCGrp02 : public DSCGrp01 {

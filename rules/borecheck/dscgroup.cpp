@@ -3,14 +3,14 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <iterator>
+#include <vector>
 
 #include "core/rules/checkresult.h"
+#include "core/rules/idatachecker.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
-#include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
@@ -88,24 +88,29 @@ IPelna* DSCGrp01::getTSFolder(PelnaXmlData*)
     return folders.empty() ? nullptr : folders.front();
 }
 
-bool DSCGrp01::imageFound(const XcsXmlNode& element, CheckResult& record, unsigned type, const char* item,
-                          const char* word)
+bool DSCGrp01::imageFound(const XcsXmlNode& element, CheckResult& record, unsigned type, const char* word)
 {
     IPelna* folder = getTSFolder(m_test);
     if (!folder || !folder->getTreeMainRef())
         return true;
     const std::string value = elementText(element);
-    PelnaIDFilter filter(type, true);
-    NodeIterator walk(folder->getTreeMainRef(), true, &filter);
-    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+    // Only the images of the sheet's own TS folder lie beside it on the medium, each under the
+    // name the checker gives it.
+    std::vector<TreeNode*> pending{folder->getTreeMainRef()};
+    while (!pending.empty()) {
+        TreeNode* node = pending.back();
+        pending.pop_back();
+        for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+            pending.push_back(child);
         IPelna* image = node->getReference();
-        if (!image || !image->hasRole(ROLE_XMLDATA))
-            continue;
-        auto* data = dynamic_cast<PelnaXmlData*>(&image->getRole(ROLE_XMLDATA));
-        if (data && data->getData(item) == value)
+        if (image && image->getTreeMainRef() == node && image->getType().pelnaID == type &&
+            m_checker->getNameData(image) == value)
             return true;
     }
-    record.message = fillIn(loadMessage(47), {word, value});
+    std::string sheet = m_sheetObject ? m_checker->getNameData(m_sheetObject) : std::string();
+    if (sheet.empty() && m_sheetObject)
+        sheet = m_sheetObject->getName();
+    record.message = fillIn(loadMessage(47), {sheet, word, value});
     return false;
 }
 
@@ -114,7 +119,7 @@ bool DSCGrp01::checkGraphImage(const XcsXmlNode& element, CheckResult& record)
     record.mark = "×";
     if (!hasTextValue(element) || !isOneOf(element.getValue(), {"イメージファイル名", "グラフイメージファイル名"}))
         return true;
-    return imageFound(element, record, GRAPH_IMAGE, "グラフイメージファイル名", "グラフ");
+    return imageFound(element, record, GRAPH_IMAGE, "グラフ");
 }
 
 bool DSCGrp01::checkSketchImage(const XcsXmlNode& element, CheckResult& record)
@@ -122,7 +127,7 @@ bool DSCGrp01::checkSketchImage(const XcsXmlNode& element, CheckResult& record)
     record.mark = "×";
     if (!hasTextValue(element) || !isOneOf(element.getValue(), {"供試体スケッチ", "試験装置スケッチ", "金属製リブスケッチ"}))
         return true;
-    return imageFound(element, record, SKETCH_IMAGE, "スケッチイメージファイル名", "スケッチ");
+    return imageFound(element, record, SKETCH_IMAGE, "スケッチ");
 }
 
 bool DSCGrp02::check(const XcsXmlNode& element, CheckResult& record)
@@ -144,7 +149,7 @@ bool DSCGrp02::checkSketchImage(const XcsXmlNode& element, CheckResult& record)
         || !isOneOf(element.getValue(), {"供試体スケッチ", "試験装置スケッチ", "金属製リブスケッチ", "試料状態スケッチ",
                                          "試験方法スケッチ", "直線勾配法_試験方法スケッチ", "観測井の構造"}))
         return true;
-    return imageFound(element, record, SKETCH_IMAGE, "スケッチイメージファイル名", "スケッチ");
+    return imageFound(element, record, SKETCH_IMAGE, "スケッチ");
 }
 
 bool DSCGrp02::checkCodes(const XcsXmlNode& element, CheckResult& record)

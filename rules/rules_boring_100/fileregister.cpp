@@ -10,12 +10,21 @@
 
 namespace rules_boring_100 {
 
+bool FileRegister::action(brisco::IPelna* object, veltro::CommandParameter* parameter)
+{
+    // The file read, and asked about, before the views are told of the new file: one the user
+    // refuses never shows.
+    if (!object || object->getType().pelnaID != BED_FILE || isReadState(parameter))
+        return true;
+    return takeBoringData(object, parameter);
+}
+
 bool FileRegister::afterAction(brisco::IPelna* object, veltro::CommandParameter* parameter)
 {
     if (!object || object->getType().pelnaID != BED_FILE)
         return true;
     // A read names every file as it stood.
-    return isReadState(parameter) || (takeBoringData(object, parameter) && renewBedDeliveryNames());
+    return isReadState(parameter) || renewBedDeliveryNames();
 }
 
 bool FileRegister::takeBoringData(brisco::IPelna* object, veltro::CommandParameter* parameter)

@@ -11,6 +11,8 @@ class FileRegister : public brisco::IFileRegister {
 public:
     using brisco::IFileRegister::IFileRegister;
 
+    // The BED file's data taken (takeBoringData) before the views show it.
+    bool action(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
     bool afterAction(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
 
     // Whether a reader (of an image or a project file) registers the file: the bag's first
@@ -18,7 +20,7 @@ public:
     static bool isReadState(veltro::CommandParameter* parameter);
 
 protected:
-    // What the BED file gives its record before the names are renewed: nothing in 1.00, which does
+    // What the BED file gives its record, in the action: nothing in 1.00, which does
     // not read it; the undo of its removal ("Restore") asks about a file gone away. False when the
     // user chose not to register the file.
     virtual bool takeBoringData(brisco::IPelna* object, veltro::CommandParameter* parameter);

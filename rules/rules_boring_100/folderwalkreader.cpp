@@ -6,6 +6,7 @@
 
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
+#include "core/rules/elementruns.h"
 #include "core/rules/imagereadfiles.h"
 #include "core/rules/sectiondocuments.h"
 #include "core/runtime/hierarchymanager.h"
@@ -121,12 +122,7 @@ bool FolderWalkReader::setBaseData(XcsXmlNode& node, bool overwrite)
     PelnaXmlData* data = management ? getPelnaXmlData(management->getID()) : nullptr;
     if (!data)
         return false;
-    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-        if (child.getNodeType() != XcsXmlNode::ELEMENT_NODE || !hasText(child))
-            continue;
-        if (overwrite || data->getData(child.getValue()).empty())
-            data->setData(child.getValue(), child.getFirstChild().getValue());
-    }
+    brisco::elementruns::storeSiblings(*data, node.getFirstChild(), overwrite);
     node = node.getNextSibling();
     return true;
 }
@@ -194,7 +190,7 @@ bool FolderWalkReader::setRecordData(unsigned objectId, XcsXmlNode& record)
         } else if (!hasText(cur)) {
             cur = cur.getFirstChild();
         } else {
-            data->setData(cur.getValue(), cur.getFirstChild().getValue());
+            brisco::elementruns::store(*data, cur, true);
             cur = cur.getNextSibling();
         }
     }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/rules/iimagereader.h"
+#include "core/rules/imagereadfiles.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 
 class XcsXmlDOMDocument;
@@ -81,6 +82,8 @@ protected:
     // read as the core found it on whichever medium, else beside BORING.XML, its names matched
     // without regard to case. "" when the name leaves its folder or leads to a link.
     std::string namedFile(const std::string& xmlPath, const char* sub, const std::string& name) const;
+    // Holds `files` as the whole read's for namedFile while the scope it is kept in lasts.
+    brisco::imagereadfiles::WholeReadFiles wholeRead(brisco::ReadFileMap& files) { return {m_files, &files}; }
     // The file-name element of the type below `node`: false when there is none; `name` is
     // empty (and the element error reported) when it holds no name.
     bool fileNameBelow(const XcsXmlNode& node, unsigned fileType, std::string& name);

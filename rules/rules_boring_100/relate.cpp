@@ -11,6 +11,8 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnarelate.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/rules_boring_100/boringtypes.h"
 
 namespace rules_boring_100 {
 
@@ -20,6 +22,14 @@ using brisco::PelnaTypeMasterOperator;
 Relate::Relate(brisco::IRule* rule, IPelna* acceptor) : IRelate(rule, acceptor) {}
 
 Relate::~Relate() = default;
+
+std::string Relate::getAcceptorShownName()
+{
+    IPelna* boring = acceptorObject();
+    const std::string name = boring && boring->getType().pelnaID == BED_FILE ? vanto::DesignCommonFunction::getXMLSpecialData(boring, BORING_NAME) : "";
+    const std::string file = IRelate::getAcceptorShownName();
+    return name.empty() ? file : name + "（" + file + "）";
+}
 
 bool Relate::typeCheck(brisco::PELNA_TYPE type)
 {

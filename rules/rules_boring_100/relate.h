@@ -14,6 +14,8 @@ public:
     bool checkCondition(brisco::IPelna* sender) override;
     // Every entry of the acceptor's type is searched, each with all its "relateID" values.
     bool typeCheck(brisco::PELNA_TYPE type) override;
+    // A boring's exchange file by its boring's name, with the file's own: "BH-1（data.xml）".
+    std::string getAcceptorShownName() override;
 
 protected:
     // Fewer objects of the sender's type are related to the acceptor than its limit allows.

@@ -56,11 +56,6 @@ FileRegister::FileRegister(brisco::IRule* rule) : rules_boring_100::FileRegister
 
 FileRegister::~FileRegister() = default;
 
-bool FileRegister::action(IPelna*, veltro::CommandParameter*)
-{
-    return true;
-}
-
 bool FileRegister::takeBoringData(IPelna* object, veltro::CommandParameter* parameter)
 {
     if (!veltro::isRestoring(parameter))

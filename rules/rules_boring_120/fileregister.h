@@ -15,8 +15,6 @@ public:
     explicit FileRegister(brisco::IRule* rule);
     ~FileRegister() override;
 
-    bool action(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
-
 protected:
     // False only when the file could not be read and the user chose not to register it.
     virtual bool setBoringDataFileInfo(brisco::IPelna* object);

@@ -71,10 +71,9 @@ IPelna* FileRegister::getSender(veltro::CommandParameter* parameter)
 
 bool FileRegister::afterAction(IPelna* object, veltro::CommandParameter* parameter)
 {
+    // The file's data are read by the registration's action, before the views show it.
     if (object->getType().pelnaID != rules_boring_100::BED_FILE)
         return true;
-    if (!isReadState(parameter) && !takeBoringData(object, parameter))
-        return false;
     const bool related = !registBoringFolder(object, parameter) || isReadState(parameter) ||
                          existTestFolder(parameter) || refrectCommonData(object);
     // A BED file moved out of DATA, behind the new or restored one, is numbered anew too; a read

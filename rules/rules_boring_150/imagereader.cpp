@@ -132,6 +132,8 @@ bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* inf
 
 bool ImageReader::readAllImage(std::string, std::string workRoot, brisco::ReadFileMap& files, unsigned, unsigned)
 {
+    // A link the medium's walk left out, and named, is not named again by its path here.
+    const auto during = wholeRead(files);
     getHierarchy();
     copyDTD(workRoot);
     const std::string work = brisco::imagereadfiles::preparedCopy(workRoot, BORING_DIRECTORY, getXMLName());

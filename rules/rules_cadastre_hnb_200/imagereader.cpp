@@ -116,21 +116,6 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, c
     }
 }
 
-std::string ImageReader::unlistedPath(brisco::ReadFileMap& files, const std::string&, const std::string& category,
-                                      const std::string& subdivision, const std::string& name)
-{
-    brisco::SchemaMaster* version = getSchemaMaster();
-    const std::string management =
-        std::string(SURVEY_DIRECTORY) + "/" + KIND_FOLDER_NAME + "/" + (version ? version->getXMLName() : std::string());
-    const auto beside = files.find(cp932::toUpper(management));
-    if (beside == files.end() || !beside->second)
-        return name;
-    std::string folder = pelna::path::join(pelna::path::parent(beside->second->path), category);
-    if (!subdivision.empty())
-        folder = pelna::path::join(folder, subdivision);
-    return pelna::path::join(folder, name);
-}
-
 void ImageReader::addSaikubunTag(TreeNode* node)
 {
     IPelna* record = node ? node->getReference() : nullptr;

@@ -30,9 +30,6 @@ protected:
     bool readSection(XcsXmlNode& section, bool overwrite) override;
     // The OTHRS record's subdivision, from its numbered class and its first file's name.
     void addSaikubunTag(brisco::TreeNode* record) override;
-    // Beside the listed management file, else the name alone.
-    std::string unlistedPath(brisco::ReadFileMap& files, const std::string& relative, const std::string& category,
-                             const std::string& subdivision, const std::string& name) override;
 
     // Each file entry gets `tag` with the path below the folder of the management file.
     void addFilePathTag(XcsXmlNode& entry, const std::string& folder, const std::string& tag);

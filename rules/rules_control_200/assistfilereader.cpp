@@ -9,6 +9,7 @@
 #include "core/masters/masterdata.h"
 #include "core/masters/mastertype.h"
 #include "core/masters/schemaversions.h"
+#include "core/rules/elementruns.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -50,8 +51,12 @@ bool AssistFileReader::readChild(XcsXmlNode& child, bool overwrite)
     const std::string name = child.getValue();
     if (name == "その他")
         return setBaseInfo(child.getFirstChild(), overwrite);
-    if (name == "ソフトメーカ用TAG")
-        return setBaseInfo(child, overwrite);
+    if (name == "ソフトメーカ用TAG") {
+        // The run of the element is read as a whole: the walk goes on after it.
+        const bool read = setBaseInfo(child, overwrite);
+        brisco::elementruns::takeRun(child);
+        return read;
+    }
     if (name == "測量成果情報")
         return setSeikaInfo(child, overwrite);
     return true;

@@ -32,10 +32,4 @@ bool ImageReader::replacesPathTag() const
     return true;
 }
 
-std::string ImageReader::unlistedPath(brisco::ReadFileMap& files, const std::string&, const std::string& category,
-                                      const std::string& subdivision, const std::string& name)
-{
-    return besideManagementFile(files, category, subdivision, name);
-}
-
 }  // namespace rules_control_200

@@ -21,8 +21,6 @@ public:
 protected:
     std::string schemaVersion() const override;
     void exchange(XcsXmlNode& root, XcsXmlNodeList& entries, brisco::IAssistFileReader& reader) override;
-    std::string unlistedPath(brisco::ReadFileMap& files, const std::string& relative, const std::string& category,
-                             const std::string& subdivision, const std::string& name) override;
     bool replacesPathTag() const override;
 };
 

@@ -5,6 +5,7 @@
 #include "core/masters/masterdata.h"
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
+#include "core/rules/elementruns.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/nodeiterator.h"
@@ -123,12 +124,7 @@ bool AssistFileReader::setBoringPicBaseData(XcsXmlNode& node, bool overwrite)
     brisco::PelnaXmlData* data = record ? getPelnaXmlData(record->getID()) : nullptr;
     if (!data)
         return false;
-    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-        if (child.getFirstChild().isNull() || child.getFirstChild().getNodeType() != XcsXmlNode::TEXT_NODE)
-            continue;
-        if (overwrite || data->getData(child.getValue()).empty())
-            data->setData(child.getValue(), textOf(child));
-    }
+    brisco::elementruns::storeSiblings(*data, node.getFirstChild(), overwrite);
     node = node.getNextSibling();
     return true;
 }

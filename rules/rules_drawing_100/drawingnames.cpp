@@ -1,5 +1,6 @@
 #include "rules/rules_drawing_100/drawingnames.h"
 
+#include "core/rules/elementruns.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "platform/text/cp932.h"
@@ -27,14 +28,7 @@ bool textOf(const XcsXmlNode& element, std::string& text)
 
 void copyValues(const XcsXmlNode& parent, brisco::PelnaXmlData& record, bool overwrite)
 {
-    for (XcsXmlNode element = parent.getFirstChild(); !element.isNull(); element = element.getNextSibling()) {
-        std::string value;
-        if (element.getNodeType() != XcsXmlNode::ELEMENT_NODE || !textOf(element, value))
-            continue;
-        const std::string name = element.getValue();
-        if (overwrite || record.getData(name).empty())
-            record.setData(name, value);
-    }
+    brisco::elementruns::storeSiblings(record, parent.getFirstChild(), overwrite);
 }
 
 void copyRecord(const XcsXmlNode& record, brisco::PelnaXmlData& data)
@@ -44,7 +38,7 @@ void copyRecord(const XcsXmlNode& record, brisco::PelnaXmlData& data)
             continue;
         std::string value;
         if (textOf(element, value))
-            data.setData(element.getValue(), value);
+            brisco::elementruns::store(data, element, true);
         else if (!element.getFirstChild().isNull())
             copyRecord(element, data);
     }

@@ -33,10 +33,11 @@ bool sameName(const std::string& a, const std::string& b);
 bool isNamed(const XcsXmlNode& node, const char* name);
 // The text of the element's first child; false when that child is no text node.
 bool textOf(const XcsXmlNode& element, std::string& text);
-// Stores the text of each child element of `parent` that holds one under its name; without
-// `overwrite` only where the record holds no value yet.
+// Stores the text of each child element of `parent` that holds one under its name, the run of a
+// repeated element as its values; without `overwrite` only where the record holds no value yet.
 void copyValues(const XcsXmlNode& parent, brisco::PelnaXmlData& record, bool overwrite);
-// Stores the text of every element below `record` that holds one, depth first, under its name.
+// Stores the text of every element below `record` that holds one, depth first, under its name,
+// the run of a repeated element as its values.
 void copyRecord(const XcsXmlNode& record, brisco::PelnaXmlData& data);
 // The parts of a delivery name of eight characters before its extension ("図面ファイル名")
 // stored where the record holds none, so that a drawing read from a medium is named as it was.

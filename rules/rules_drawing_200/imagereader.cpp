@@ -14,8 +14,6 @@
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "rules/rules_drawing_100/drawingnames.h"
 #include "rules/rules_drawing_100/drawingtypes.h"
-#include "rules/rules_drawing_200/assistfilereader.h"
-#include "rules/rules_drawing_200/repeatedrecord.h"
 
 namespace rules_drawing_200 {
 
@@ -27,21 +25,6 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
 bool ImageReader::isReadableVersion(const std::string& version)
 {
     return rules_drawing_100::sameName(version, "02");
-}
-
-bool ImageReader::readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& item)
-{
-    AssistFileReader reader(getIRule());
-    return reader.action(item, info && info->flag);
-}
-
-bool ImageReader::setDrawData(unsigned id, XcsXmlNode& element)
-{
-    brisco::PelnaXmlData* record = getPelnaXmlData(id);
-    if (!record || !copyRepeatedRecord(element, *record))
-        return false;
-    rules_drawing_100::fillNameParts(*record);
-    return true;
 }
 
 bool ImageReader::isConvertedBase(const XcsXmlNode& first)

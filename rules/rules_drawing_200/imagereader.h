@@ -1,6 +1,6 @@
 #pragma once
 // Reads the DRAWING folder of a 2.00 delivery image back: DRAWING.XML of DTD version "02", its
-// software data into the DRAWING.XML record, the drawings as in 1.00 with their repeated elements.
+// software data into the DRAWING.XML record, the drawings as in 1.00.
 
 #include "core/masters/imaster.h"
 #include "rules/rules_drawing_100/imagereader.h"
@@ -20,8 +20,6 @@ protected:
     brisco::SchemaMaster* getSchemaMaster() override;
     // DTD version "02".
     bool isReadableVersion(const std::string& version) override;
-    bool readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& item) override;
-    bool setDrawData(unsigned id, XcsXmlNode& element) override;
     // A converted management-file section begins with the software data, the only block 2.00 has.
     bool isConvertedBase(const XcsXmlNode& first) override;
     bool readConvertedBase(XcsXmlNode& first, bool overwrite) override;

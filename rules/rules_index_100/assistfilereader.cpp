@@ -4,6 +4,7 @@
 
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
+#include "core/rules/elementruns.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "rules/rules_index_100/indexconstants.h"
@@ -73,9 +74,7 @@ bool AssistFileReader::setIndexData(brisco::SchemaMasterOperator& master, brisco
             return false;
         if (std::atoi(row.getParam(brisco::SchemaMasterOperator::SCM_DATATYPE).toString().c_str()) == 0)
             return false;
-        const std::string value = node.getFirstChild().getValue();
-        if (overwrite || data->getData(name).empty())
-            data->setData(name, value);
+        brisco::elementruns::store(*data, node, overwrite);
         return true;
     } catch (...) {
         return false;

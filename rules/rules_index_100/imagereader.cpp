@@ -8,6 +8,7 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/checkresult.h"
+#include "core/rules/elementruns.h"
 #include "core/rules/iassistfilereader.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/imagereadfiles.h"
@@ -224,9 +225,17 @@ bool ImageReader::createConvertList(std::string path, ConvertList& list)
         std::unique_ptr<brisco::MasterDocument> converted(XmlDocumentFactory::createDocument());
         if (!brisco::PelnaXmlData::createSectionXml(*schema, INDEX_PELNAID, converted.get()))
             return true;
+        brisco::SchemaMasterOperator items(schema, false);
+        if (!items.initData())
+            return false;
         const XcsXmlNode root = source->getDocument().getDocumentElement();
-        forEachValue(root.getFirstChild(), root, [&](const std::string& name, const std::string& value) {
-            converted->setXmlData(name, value, true);
+        forEachValueElement(root.getFirstChild(), root, [&](XcsXmlNode& element) {
+            const std::string name = element.getValue();
+            const int occurrence = brisco::elementruns::occurrenceOf(*schema, items, name);
+            if (occurrence == 2 || occurrence == 3)
+                converted->setXmlData(name, brisco::elementruns::takeRun(element));
+            else
+                converted->setXmlData(name, element.getFirstChild().getValue(), true);
         });
         list.emplace_back(converted.release(), INDEX_PELNAID);
         return true;
@@ -249,28 +258,28 @@ bool ImageReader::readConvertFile(ConvertList& list, std::string, bool overwrite
 
 bool ImageReader::setData(XcsXmlNode node, bool overwrite)
 {
-    return storeValues(node, [overwrite](brisco::PelnaXmlData& data, const std::string& name, const std::string& value) {
-        if (overwrite || data.getData(name).empty())
-            data.setData(name, value);
-    });
+    return storeValues(node, overwrite, nullptr);
 }
 
 // The count of the media read replaces the one the file carries.
 bool ImageReader::setData(XcsXmlNode node, unsigned mediaCount)
 {
-    return storeValues(node, [mediaCount](brisco::PelnaXmlData& data, const std::string& name, const std::string& value) {
-        const bool count = name.size() == std::string(MEDIA_COUNT).size() && cp932::equalsNoCase(name, MEDIA_COUNT);
-        data.setData(name, count ? std::to_string(mediaCount) : value);
-    });
+    return storeValues(node, true, &mediaCount);
 }
 
-bool ImageReader::storeValues(XcsXmlNode node, const StoreValue& store)
+bool ImageReader::storeValues(XcsXmlNode node, bool overwrite, const unsigned* mediaCount)
 {
     brisco::PelnaXmlData* data = indexRecordOf(findIndexObject());
     if (!data)
         return false;
-    forEachValue(node, node.getParentNode(),
-                 [&](const std::string& name, const std::string& value) { store(*data, name, value); });
+    const std::string count = MEDIA_COUNT;
+    forEachValueElement(node, node.getParentNode(), [&](XcsXmlNode& element) {
+        const std::string name = element.getValue();
+        if (mediaCount && name.size() == count.size() && cp932::equalsNoCase(name, count))
+            data->setData(name, std::to_string(*mediaCount));
+        else
+            brisco::elementruns::store(*data, element, overwrite);
+    });
     return true;
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "core/rules/iimagereader.h"
@@ -36,9 +35,9 @@ protected:
     virtual bool copyDTD(std::string folder);
 
 private:
-    using StoreValue = std::function<void(brisco::PelnaXmlData&, const std::string&, const std::string&)>;
-    // Hands each value of the record below `node` to `store`; false without an index record.
-    bool storeValues(XcsXmlNode node, const StoreValue& store);
+    // The values below `node` into the index record, a repeated element's run as its values; a
+    // media count replaces the file's. False without an index record.
+    bool storeValues(XcsXmlNode node, bool overwrite, const unsigned* mediaCount);
     std::string temporaryFolder();
     std::string xmlName();
     std::string dtdName();

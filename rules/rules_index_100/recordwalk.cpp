@@ -2,13 +2,6 @@
 
 namespace rules_index_100 {
 
-void forEachValue(XcsXmlNode start, const XcsXmlNode& bound,
-                  const std::function<void(const std::string&, const std::string&)>& visit)
-{
-    forEachValueElement(start, bound,
-                        [&](XcsXmlNode& element) { visit(element.getValue(), element.getFirstChild().getValue()); });
-}
-
 void forEachValueElement(XcsXmlNode start, const XcsXmlNode& bound, const std::function<void(XcsXmlNode&)>& visit)
 {
     XcsXmlNode node = start;

@@ -5,6 +5,7 @@
 #include "core/masters/imaster.h"
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
+#include "core/rules/elementruns.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/msgloader.h"
 #include "core/runtime/pelnaxmldata.h"
@@ -13,7 +14,6 @@
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/text/cp932.h"
-#include "rules/rules_index_200/repeatedvalues.h"
 
 namespace rules_index_300 {
 
@@ -54,7 +54,7 @@ unsigned childrenNamed(const XcsXmlNode& parent, const std::string& name)
 bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
 {
     m_composites.clear();
-    return rules_index_200::AssistFileReader::action(section, overwrite);
+    return rules_index_100::AssistFileReader::action(section, overwrite);
 }
 
 bool AssistFileReader::actionTaking(XcsXmlNode& section, int mode)
@@ -121,7 +121,7 @@ bool AssistFileReader::setIndexData(brisco::SchemaMasterOperator& master, brisco
             setData(data, name, node.getFirstChild().getValue(), parentName, repeatIndex, overwrite);
             return true;
         }
-        std::list<std::string> values = rules_index_200::takeRun(node);
+        std::list<std::string> values = brisco::elementruns::takeRun(node);
         setData(data, name, values, parentName, repeatIndex, overwrite);
         return true;
     } catch (...) {

@@ -6,13 +6,13 @@
 #include <list>
 #include <string>
 
-#include "rules/rules_index_200/assistfilereader.h"
+#include "rules/rules_index_100/assistfilereader.h"
 
 namespace rules_index_300 {
 
-class AssistFileReader : public rules_index_200::AssistFileReader {
+class AssistFileReader : public rules_index_100::AssistFileReader {
 public:
-    using rules_index_200::AssistFileReader::AssistFileReader;
+    using rules_index_100::AssistFileReader::AssistFileReader;
 
     bool action(XcsXmlNode& section, bool overwrite) override;
     // Mode 0 replaces what the record holds, mode 1 reads nothing, any other mode keeps it.

@@ -17,10 +17,4 @@ bool ImageReader::createConvertList(std::string, ConvertList&)
     return true;
 }
 
-std::string ImageReader::unlistedPath(brisco::ReadFileMap& files, const std::string&, const std::string& category,
-                                      const std::string& subdivision, const std::string& name)
-{
-    return besideManagementFile(files, category, subdivision, name);
-}
-
 }  // namespace rules_level_200

@@ -17,8 +17,6 @@ public:
 
 protected:
     std::string schemaVersion() const override;
-    std::string unlistedPath(brisco::ReadFileMap& files, const std::string& relative, const std::string& category,
-                             const std::string& subdivision, const std::string& name) override;
 };
 
 }  // namespace rules_level_200

@@ -2,6 +2,7 @@
 
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
+#include "core/rules/elementruns.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/nodeiterator.h"
@@ -56,7 +57,7 @@ bool AssistFileReader::action(XcsXmlNode& node, bool overwrite)
         if (node.getFirstChild().isNull()) {
             if (checkEnd(node))
                 break;
-        } else if (isNamed(node, BASE_DATA) || isNamed(node, SOFTWARE_DATA)) {
+        } else if (isBaseData(node)) {
             setReportBaseData(node, overwrite);
         } else if (isNamed(node, REPORT_RECORD)) {
             setReportFileData(node);
@@ -69,6 +70,11 @@ bool AssistFileReader::action(XcsXmlNode& node, bool overwrite)
         }
     }
     return true;
+}
+
+bool AssistFileReader::isBaseData(const XcsXmlNode& node)
+{
+    return isNamed(node, BASE_DATA) || isNamed(node, SOFTWARE_DATA);
 }
 
 bool AssistFileReader::checkEnd(XcsXmlNode& node)
@@ -102,7 +108,7 @@ bool AssistFileReader::setReportBaseData(XcsXmlNode& node, bool overwrite)
         node = node.getNextSibling();
         return false;
     }
-    copyValues(node.getFirstChild(), *record, overwrite);
+    brisco::elementruns::storeSiblings(*record, node.getFirstChild(), overwrite);
     node = node.getNextSibling();
     return true;
 }
@@ -119,18 +125,20 @@ bool AssistFileReader::setReportFileData(XcsXmlNode& node)
     return false;
 }
 
-bool AssistFileReader::setVirtualFileData(unsigned& id, XcsXmlNode& node)
+PelnaXmlData* AssistFileReader::recordToFill(unsigned id, XcsXmlNode& node)
 {
     PelnaXmlData* record = getPelnaXmlData(id);
-    if (!record) {
-        node = node.getNextSibling();
+    if (record && brisco::SchemaMasterOperator(record->getSchemaMaster(), false).initData())
+        return record;
+    node = node.getNextSibling();
+    return nullptr;
+}
+
+bool AssistFileReader::setVirtualFileData(unsigned& id, XcsXmlNode& node)
+{
+    PelnaXmlData* record = recordToFill(id, node);
+    if (!record)
         return false;
-    }
-    brisco::SchemaMasterOperator schema(record->getSchemaMaster(), false);
-    if (!schema.initData()) {
-        node = node.getNextSibling();
-        return false;
-    }
     // Document order: groups are entered and not left again; the first element
     // without a next sibling, at whatever depth, ends the record.
     XcsXmlNode cur = node.getFirstChild();
@@ -141,7 +149,7 @@ bool AssistFileReader::setVirtualFileData(unsigned& id, XcsXmlNode& node)
             if (checkEndRep(cur))
                 break;
         } else if (textOf(cur, value)) {
-            record->setData(cur.getValue(), value);
+            brisco::elementruns::store(*record, cur, true);
             if (checkEndRep(cur))
                 break;
         } else if (isNamed(cur, ORG_RECORD)) {
@@ -172,7 +180,7 @@ bool AssistFileReader::fillFromSiblings(unsigned id, XcsXmlNode start)
     PelnaXmlData* record = getPelnaXmlData(id);
     if (!record)
         return false;
-    copyValues(start, *record, true);
+    brisco::elementruns::storeSiblings(*record, start, true);
     return true;
 }
 

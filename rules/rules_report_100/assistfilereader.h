@@ -9,6 +9,7 @@
 
 namespace brisco {
 class IPelna;
+class PelnaXmlData;
 }
 
 namespace rules_report_100 {
@@ -25,6 +26,8 @@ public:
 protected:
     // Moves node to the element after it, leaving groups that end; true at the section's end.
     virtual bool checkEnd(XcsXmlNode& node);
+    // Whether the block of the section is the management record's base data.
+    virtual bool isBaseData(const XcsXmlNode& node);
     virtual bool setReportBaseData(XcsXmlNode& node, bool overwrite);
     virtual bool setReportFileData(XcsXmlNode& node);
     virtual bool doVirtualFileRegister(brisco::IPelna* target, std::string path, unsigned& id);
@@ -37,6 +40,10 @@ protected:
     virtual bool setUnregFileData(unsigned& id, XcsXmlNode start);
     // True when node has no next sibling; else moves to it.
     virtual bool checkEndRep(XcsXmlNode& node);
+
+    // The record of the new report file whose schema can be read; null, with node on the element
+    // after the report-file record, when there is none.
+    brisco::PelnaXmlData* recordToFill(unsigned id, XcsXmlNode& node);
 
 private:
     brisco::IPelna* firstOfType(unsigned pelnaId);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/rules/elementruns.h"
 #include "core/rules/imagereadfiles.h"
 #include "core/rules/mediumfiles.h"
 #include "core/runtime/classcast.h"
@@ -222,7 +223,7 @@ bool ImageReader::setReportBaseData(XcsXmlNode& element, bool overwrite)
     PelnaXmlData* record = control ? getPelnaXmlData(control->getID()) : nullptr;
     if (!record)
         return false;
-    copyValues(element.getFirstChild(), *record, overwrite);
+    brisco::elementruns::storeSiblings(*record, element.getFirstChild(), overwrite);
     return true;
 }
 
@@ -258,7 +259,7 @@ bool ImageReader::setPDFFileData(unsigned id, XcsXmlNode& element, std::string x
         XcsXmlNode first = child.getFirstChild();
         std::string value;
         if (textOf(child, value)) {
-            record->setData(child.getValue(), value);
+            brisco::elementruns::store(*record, child, true);
         } else if (!first.isNull() && isNamed(child, ORG_RECORD)) {
             setReportOrgData(record, child, xmlPath);
         } else if (!first.isNull()) {
@@ -293,7 +294,7 @@ bool ImageReader::setOrgFileData(unsigned& id, XcsXmlNode& element)
     PelnaXmlData* record = getPelnaXmlData(id);
     if (!record)
         return false;
-    copyValues(element.getFirstChild(), *record, true);
+    brisco::elementruns::storeSiblings(*record, element.getFirstChild(), true);
     return true;
 }
 

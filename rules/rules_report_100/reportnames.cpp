@@ -1,6 +1,5 @@
 #include "rules/rules_report_100/reportnames.h"
 
-#include "core/runtime/pelnaxmldata.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "platform/text/cp932.h"
 
@@ -23,18 +22,6 @@ bool textOf(const XcsXmlNode& element, std::string& text)
         return false;
     text = first.getValue();
     return true;
-}
-
-void copyValues(XcsXmlNode first, brisco::PelnaXmlData& record, bool overwrite)
-{
-    for (XcsXmlNode element = first; !element.isNull(); element = element.getNextSibling()) {
-        std::string value;
-        if (element.getNodeType() != XcsXmlNode::ELEMENT_NODE || !textOf(element, value))
-            continue;
-        const std::string name = element.getValue();
-        if (overwrite || record.getData(name).empty())
-            record.setData(name, value);
-    }
 }
 
 }  // namespace rules_report_100

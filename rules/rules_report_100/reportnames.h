@@ -8,10 +8,6 @@
 
 class XcsXmlNode;
 
-namespace brisco {
-class PelnaXmlData;
-}
-
 namespace rules_report_100 {
 
 inline constexpr const char* BASE_DATA = "基礎情報";
@@ -26,8 +22,5 @@ bool sameName(std::string_view a, std::string_view b);
 bool isNamed(const XcsXmlNode& node, const char* name);
 // The text of the element's first child; false when that child is no text node.
 bool textOf(const XcsXmlNode& element, std::string& text);
-// Stores the text of `first` and of each following sibling that holds one under
-// its element name; without `overwrite` only where the record holds no value yet.
-void copyValues(XcsXmlNode first, brisco::PelnaXmlData& record, bool overwrite);
 
 }  // namespace rules_report_100

@@ -1,16 +1,18 @@
 #include "rules/rules_report_200/imagereader.h"
 
 #include <cstdlib>
-#include <list>
 #include <string>
 
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
+#include "core/rules/elementruns.h"
+#include "core/rules/readfileinfo.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "rules/rules_report_100/reportnames.h"
+#include "rules/rules_report_200/assistfilereader.h"
 
 namespace rules_report_200 {
 
@@ -36,6 +38,12 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
 bool ImageReader::isBaseData(const XcsXmlNode& child)
 {
     return rules_report_100::isNamed(child, rules_report_100::SOFTWARE_DATA);
+}
+
+bool ImageReader::readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& item)
+{
+    AssistFileReader reader(getIRule());
+    return reader.action(item, info && info->flag);
 }
 
 bool ImageReader::setConvertedBaseData(XcsXmlNode& first, bool overwrite)
@@ -97,17 +105,7 @@ bool ImageReader::setOrgFileData(unsigned& id, XcsXmlNode& element)
 void ImageReader::setRepeatData(brisco::PelnaXmlData* data, XcsXmlNode& node)
 {
     const std::string name = node.getValue();
-    std::list<std::string> values;
-    XcsXmlNode last = node;
-    for (XcsXmlNode at = node; !at.isNull() && rules_report_100::isNamed(at, name.c_str()); at = at.getNextSibling()) {
-        std::string text;
-        if (!rules_report_100::textOf(at, text))
-            break;
-        values.push_back(text);
-        last = at;
-    }
-    data->setData(name, values);
-    node = last;
+    data->setData(name, brisco::elementruns::takeRun(node));
 }
 
 }  // namespace rules_report_200

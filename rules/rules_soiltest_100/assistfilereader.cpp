@@ -105,7 +105,7 @@ bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
             read = setBoringTestStListData(node, overwrite);
         else if (sameName(name, "試験情報"))
             read = setBoringTestInfo(node, overwrite);
-        else if (sameName(name, "コメント"))
+        else if (sameName(name, "コメント") || sameName(name, "ソフトメーカ用TAG"))
             read = setBoringTestCommentData(node, overwrite);
         else if (sameName(name, "unreg"))
             read = setBoringTestUnregData(node);
@@ -233,10 +233,16 @@ bool AssistFileReader::setBoringTestFileData(std::string, unsigned& fileId, XcsX
                 return false;
             continue;
         }
-        if (data->isRepeatData(child.getValue()))
+        if (!isSimple(child) && !child.getFirstChild().isNull()) {
+            // A group (the sample photo's) holds items, as the medium's reader takes them.
+            for (XcsXmlNode item = firstChildElement(child); !item.isNull(); item = nextElement(item))
+                if (isSimple(item))
+                    setItem(*data, item, overwrite);
+        } else if (data->isRepeatData(child.getValue())) {
             setRepeatData(data, child, overwrite);
-        else
+        } else {
             setItem(*data, child, overwrite);
+        }
         child = nextElement(child);
     }
     testEntry = testEntry.getNextSibling();

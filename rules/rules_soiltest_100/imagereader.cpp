@@ -6,6 +6,7 @@
 
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
+#include "core/rules/elementruns.h"
 #include "core/rules/imagereadfiles.h"
 #include "core/rules/mediumfiles.h"
 #include "core/runtime/hierarchymanager.h"
@@ -176,7 +177,7 @@ bool ImageReader::readDocument(XcsXmlDOMDocument& document, bool overwrite, cons
                     reportReadFailure(DATASHEET_FOLDER);
                     node = node.getNextSibling();
                 }
-            } else if (sameName(name, "コメント")) {
+            } else if (sameName(name, "コメント") || sameName(name, "ソフトメーカ用TAG")) {
                 if (!setBrgTestCommentData(node, overwrite)) {
                     reportReadFailure(SOILTEST_RECORD);
                     node = node.getNextSibling();
@@ -259,14 +260,7 @@ bool ImageReader::setBrgTestCommentData(XcsXmlNode& node, bool overwrite)
 bool ImageReader::setRepeatData(PelnaXmlData* record, XcsXmlNode& node, bool overwrite)
 {
     const std::string name = node.getValue();
-    std::list<std::string> values;
-    while (!node.getFirstChild().isNull()) {
-        values.push_back(node.getFirstChild().getValue());
-        const XcsXmlNode next = node.getNextSibling();
-        if (next.isNull() || next.getValue() != name)
-            break;
-        node = next;
-    }
+    const std::list<std::string> values = brisco::elementruns::takeRun(node);
     if (overwrite || record->getData(name).empty())
         record->setData(name, values);
     return true;

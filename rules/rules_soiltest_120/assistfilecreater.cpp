@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -108,14 +109,21 @@ XcsXmlNode AssistFileCreater::action(std::list<IPelna*> objects, unsigned)
                 break;
             testEntry = folderEntry.appendChild(document.importNode(recordRoot(object), true));
             IPelna* store = getTSFolder(object);
-            settingImageFile(firstNamed(testEntry, "graph_image"), store, GRAPH_HOLDER, document);
-            settingImageFile(firstNamed(testEntry, "sketch_image"), store, SKETCH_HOLDER, document);
+            // The sheet's record holds nothing of its store folder: its place-holders and images
+            // go into the entry as a medium's reader gives them, or a project file opened again
+            // would lose them.
+            settingImageFile(imagesElement(testEntry, "graph_image", document), store, GRAPH_HOLDER, document);
+            settingImageFile(imagesElement(testEntry, "sketch_image", document), store, SKETCH_HOLDER, document);
             break;
         }
         case EXCHANGE_FILE: {
             if (testEntry.isNull())
                 break;
-            const XcsXmlNode before = firstNamed(testEntry, "試験コード");
+            // The exchange file's name comes before the software that made it, which the sheet's
+            // record holds before the test code.
+            XcsXmlNode before = firstNamed(testEntry, "データシート交換用データ作成ソフトウェア名");
+            if (before.isNull())
+                before = firstNamed(testEntry, "試験コード");
             XcsXmlNode record = recordRoot(object);
             for (XcsXmlNode child = record.getFirstChild(); !child.isNull(); child = child.getNextSibling())
                 placeBefore(testEntry, document.importNode(child, true), before);
@@ -155,20 +163,39 @@ bool AssistFileCreater::settingImageFile(XcsXmlNode target, IPelna* storeFolder,
                                          XcsXmlDocument& document)
 {
     brisco::TreeNode* store = storeFolder ? storeFolder->getTreeMainRef() : nullptr;
-    if (!store || !store->getFirstChild())
-        return true;
-    IPelna* placeholder = firstOfType(store->getFirstChild(), placeholderType);
-    brisco::TreeNode* holderNode = placeholder ? placeholder->getTreeMainRef() : nullptr;
-    if (!holderNode || !holderNode->getFirstChild())
+    if (target.isNull())
         return false;
-    for (brisco::TreeNode* node = holderNode->getFirstChild(); node; node = node->getNextSibling()) {
-        IPelna* image = node->getReference();
-        if (!image || image->getType().pelnaID != placeholderType + 1 || !image->hasRole(brisco::ROLE_XMLDATA))
+    const unsigned imageType = placeholderType == GRAPH_HOLDER ? GRAPH_FILE : SKETCH_FILE;
+    const char* flag = placeholderType == GRAPH_HOLDER ? "graph_image_virtual" : "sketch_image_virtual";
+    // Every place-holder of the kind, each holding its image.
+    bool held = false;
+    std::vector<IPelna*> images;
+    for (brisco::TreeNode* node = store ? store->getFirstChild() : nullptr; node; node = node->getNextSibling()) {
+        if (!node->getReference() || node->getReference()->getType().pelnaID != placeholderType)
             continue;
-        if (!target.isNull())
-            target.appendChild(document.importNode(recordRoot(image), true));
+        held = true;
+        appendOfType(node->getFirstChild(), imageType, images);
     }
+    // A sheet's record may keep the mark itself.
+    if (firstNamed(target.getParentNode(), flag).isNull()) {
+        XcsXmlNode mark = document.createElement(flag);
+        mark.appendChild(document.createTextNode(held ? "1" : "0"));
+        target.appendChild(mark);
+    }
+    for (IPelna* image : images)
+        if (image->hasRole(brisco::ROLE_XMLDATA))
+            target.appendChild(document.importNode(recordRoot(image), true));
     return true;
+}
+
+XcsXmlNode AssistFileCreater::imagesElement(XcsXmlNode& testEntry, const char* name, XcsXmlDocument& document)
+{
+    if (XcsXmlNode found = firstNamed(testEntry, name); !found.isNull())
+        return found;
+    XcsXmlNode store = firstNamed(testEntry, "store_folder");
+    if (store.isNull())
+        store = testEntry.appendChild(document.createElement("store_folder"));
+    return store.appendChild(document.createElement(name));
 }
 
 }  // namespace rules_soiltest_120

@@ -22,9 +22,13 @@ public:
     static brisco::IPelna* getTSFolder(brisco::IPelna* dataSheetFile);
 
 protected:
-    // Appends the records of the image files below the store folder's place-holder of that type.
+    // Into `target` (graph_image or sketch_image): whether the store folder has a place-holder
+    // of that type ("1") or not ("0"), then the records of the images below every one of them.
     bool settingImageFile(XcsXmlNode target, brisco::IPelna* storeFolder, unsigned placeholderType,
                           XcsXmlDocument& document);
+    // The test entry's element of that name (graph_image, sketch_image), made in its
+    // "store_folder" when the sheet's record has none.
+    static XcsXmlNode imagesElement(XcsXmlNode& testEntry, const char* name, XcsXmlDocument& document);
 };
 
 }  // namespace rules_soiltest_120

@@ -195,8 +195,9 @@ bool AssistFileReader::setBaseData(XcsXmlNode& node, bool flag)
     PelnaXmlData* xml = record ? getPelnaXmlData(record->getID()) : nullptr;
     if (!xml)
         return false;
-    XcsXmlNode from = node;
-    setNodeValues(from, xml, flag, false);
+    // The value copy leaves the node on the last element of a run of comments, so that the walk
+    // goes on after the run rather than reading its rest again as a run of its own.
+    setNodeValues(node, xml, flag, false);
     const std::string current = xml->getData(GUIDELINE_ELEMENT);
     if (!xml->getSchemaMaster())
         return true;

@@ -22,6 +22,7 @@
 #include "rules/borecheck/borecheck.h"
 #include "rules/rules_soiltest_120/boringfilereaderex.h"
 #include "rules/rules_soiltest_120/boringtestclassmasteroperator.h"
+#include "rules/rules_soiltest_120/sheetlessfolder.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 
 namespace rules_soiltest_120 {
@@ -75,31 +76,43 @@ DataChecker::~DataChecker() = default;
 void DataChecker::addTreeTargets(brisco::TreeNode* root)
 {
     bool sheets = false;
-    bool files = false;
     brisco::NodeIterator walk(root, true, nullptr);
     for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
         IPelna* object = node->getReference();
         if (!object)
             continue;
         const unsigned type = object->getType().pelnaID;
-        if (type == STLIST_FILE || type == GRAPH_FILE || type == SKETCH_FILE)
+        // The images come in the folder's sequence.
+        if (type == STLIST_FILE)
             m_targets.push_back(object);
         sheets = sheets || type == DATASHEET_FILE;
-        files = files || type == STLIST_FILE || type == GRAPH_FILE || type == SKETCH_FILE || type == EXCHANGE_FILE ||
-                type == PHOTO_FILE;
     }
-    m_filesWithoutSheet = files && !sheets;
+    m_filesWithoutSheet = sheets ? std::string() : filesBesideSheets();
 }
 
-bool DataChecker::checkDeliveredFolder()
+bool DataChecker::checkDeliveredFolder(IPelna* record)
 {
-    if (!m_filesWithoutSheet)
+    if (m_filesWithoutSheet.empty())
         return true;
     // The image writes the folder only around its data sheets: without one, its files stay behind.
     setCheckResults("電子データシート",
-                    "電子データシートが登録されていないため、BORING/TESTフォルダは納品媒体に作成されません。"
-                    "登録したファイルも納品されません。",
+                    sheetlessFolderText(record->getName()) + "登録したファイル" + m_filesWithoutSheet + "も納品されません。",
                     "×", "");
+    return false;
+}
+
+bool DataChecker::checkImageDeliveryName(IPelna* image)
+{
+    if (!image->getImageName().empty())
+        return true;
+    // The image would stop the image run, which could not name it.
+    const bool graph = image->getType().pelnaID == GRAPH_FILE;
+    setCheckResults("ファイル名",
+                    graph ? "グラフイメージのファイル名を作成できません。データシート交換用データファイルが名付けていない"
+                            "グラフイメージには、グラフ種類を入力してください。"
+                          : "スケッチイメージのファイル名を作成できません。データシート交換用データファイルが名付けていない"
+                            "スケッチイメージには、スケッチ種類（試験方法スケッチには試験方法コードも）を入力してください。",
+                    "×", DesignCommonFunction::getXMLSpecialElement(image, graph ? GRAPH_KIND : SKETCH_KIND));
     return false;
 }
 
@@ -113,6 +126,14 @@ void DataChecker::clearMaps()
 std::unique_ptr<rules_soiltest_100::BoringFileReaderEx> DataChecker::sampleReader(IPelna* bed)
 {
     return std::make_unique<BoringFileReaderEx>(bed);
+}
+
+std::string DataChecker::getNameData(IPelna* object)
+{
+    // An image's name is the one it is delivered under, which its sheet's exchange file may give.
+    if (object && (object->getType().pelnaID == GRAPH_FILE || object->getType().pelnaID == SKETCH_FILE))
+        return object->getImageName();
+    return DataCheckerOn::getNameData(object);
 }
 
 DataChecker::KeyMap& DataChecker::getFileMap(unsigned typeId)
@@ -136,7 +157,7 @@ void DataChecker::checkObject(IPelna* object)
     switch (object->getType().pelnaID) {
     case SOILTEST_RECORD:
         checkDTDVersion(object);
-        checkDeliveredFolder();
+        checkDeliveredFolder(object);
         checkRegisterSTListFile(object);
         checkXmlData(object);
         break;
@@ -186,6 +207,7 @@ void DataChecker::checkObject(IPelna* object)
         checkOverLapFile(object);
         checkFileExist(object);
         checkXmlData(object);
+        checkImageDeliveryName(object);
         break;
     case PHOTO_FILE:
         checkOverLapFileName(object);

@@ -22,6 +22,8 @@ public:
     ~DataChecker() override;
 
     KeyMap& getFileMap(unsigned typeId) override;
+    // A graph's or sketch's delivery name; the file-name item of any other object.
+    std::string getNameData(brisco::IPelna* object) override;
     // Test codes "99999" stand; the standard and test codes and numbers are looked up as a
     // substring of a line of the code file.
     RET_CODE FindDataInCodeFileEx(const std::string& element, const std::string& value,
@@ -29,7 +31,9 @@ public:
 
 protected:
     void checkObject(brisco::IPelna* object) override;
-    // The result lists and the graph and sketch images, which the delivery order leaves out.
+    // An image without a delivery name: neither its sheet's exchange file nor its kind names it.
+    bool checkImageDeliveryName(brisco::IPelna* image);
+    // The result lists, which the delivery order leaves out.
     void addTreeTargets(brisco::TreeNode* root) override;
     void clearMaps() override;
     std::unique_ptr<rules_soiltest_100::BoringFileReaderEx> sampleReader(brisco::IPelna* bed) override;
@@ -49,8 +53,9 @@ protected:
     // Once there are data-sheet folders, the record's folder holds each result list once.
     bool checkRegisterSTListFile(brisco::IPelna* record);
     // Files registered in the folder while it holds no data sheet, without which the image leaves
-    // the folder out: said before the image is made, naming the folder.
-    bool checkDeliveredFolder();
+    // the folder out: said before the image is made, naming the folder, its management file (the
+    // record) and the files.
+    bool checkDeliveredFolder(brisco::IPelna* record);
     // A data sheet of a test whose exchange data the guideline publishes (its class names a
     // data-sheet DTD) holds its exchange file below its place-holder.
     virtual bool checkExchangeFileRegistered(brisco::IPelna* sheet);
@@ -65,8 +70,8 @@ private:
                               bool latitude);
 
     KeyMap m_sheetFiles, m_imageFiles, m_photoFiles;
-    // Found by the last walk of the tree: files of the folder and no data sheet.
-    bool m_filesWithoutSheet = false;
+    // Found by the last walk of the tree: the files of the folder while it has no data sheet.
+    std::string m_filesWithoutSheet;
 };
 
 }  // namespace rules_soiltest_120

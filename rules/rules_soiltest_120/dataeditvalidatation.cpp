@@ -21,6 +21,7 @@
 #include "framework/kernel/mement.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_soiltest_120/boringtestclassmasteroperator.h"
+#include "rules/rules_soiltest_120/followupcommand.h"
 #include "rules/rules_soiltest_120/soiltesttree.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 
@@ -31,7 +32,6 @@ using vanto::DesignCommonFunction;
 
 namespace {
 
-constexpr unsigned EDIT_XML_UPDATE = 32771;
 constexpr unsigned EDIT_RENAME = 32835;
 constexpr unsigned EDIT_TEST_CLASS_MASTER = 102;
 constexpr unsigned SAMPLE_ITEM = 1081;
@@ -71,26 +71,6 @@ std::vector<IPelna*> relatedOfType(IPelna* object, unsigned typeId)
     brisco::PelnaRelate::RelateList related;
     dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE)).getRelateByPelnaID(typeId, related);
     return std::vector<IPelna*>(related.begin(), related.end());
-}
-
-// Runs a follow-up command nested in the edit; its undo records join the edit's, so that undoing
-// the edit takes the follow-up back too. False when it fails or its records cannot join.
-bool runFollowUp(unsigned id, IPelna* target, const std::string& key, const std::string& value,
-                 const std::string* data = nullptr)
-{
-    auto* utils = brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
-    if (!utils)
-        throw brisco::PelnaCoreException();
-    std::unique_ptr<veltro::ICommand> command(utils->createCommand(id));
-    if (!command)
-        throw brisco::PelnaCoreException();
-    auto* bag = new veltro::CommandParameter(command->getType());
-    command->setParameter(bag);
-    bag->setTarget(new unsigned(target->getID()));
-    bag->setParameter(key, new std::string(value), nullptr);
-    if (data)
-        bag->setParameter("ElementData", new std::string(*data), nullptr);
-    return utils->runNested(command.get());
 }
 
 }  // namespace
@@ -272,7 +252,7 @@ bool DataEditValidatation::setData(std::string elementName, std::string elementD
 {
     if (!object || elementName.empty())
         return true;
-    return runFollowUp(EDIT_XML_UPDATE, object, "ElementName", elementName, &elementData);
+    return updateElement(object, elementName, elementData);
 }
 
 }  // namespace rules_soiltest_120

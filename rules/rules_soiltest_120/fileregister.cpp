@@ -26,6 +26,7 @@
 #include "rules/rules_boring_100/fileregister.h"
 #include "rules/rules_soiltest_120/filemover.h"
 #include "rules/rules_soiltest_120/idatasheetfilereader.h"
+#include "rules/rules_soiltest_120/resultlistnames.h"
 #include "rules/rules_soiltest_120/soiltesttree.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 
@@ -175,6 +176,9 @@ bool FileRegister::afterAction(IPelna* object, CommandParameter* parameter)
         if (!isRestored(parameter))
             keepBeforePhotoFolder(object);
         return true;
+    case STLIST_FILE:
+        // Undo brings the folders' names back by their own records.
+        return isRestored(parameter) || renewResultListNames();
     case EXCHANGE_FILE:
         // A reader of an image or a project file brings the management data along itself; an
         // exchange file that undo brings back finds the records as their own undo records give

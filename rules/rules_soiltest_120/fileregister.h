@@ -37,8 +37,6 @@ protected:
     // removal brings its folders back at its end) goes back before it, where the store folders
     // stand; one right behind a data sheet stays there, behind the sheet moved after that folder.
     static void keepBeforePhotoFolder(brisco::IPelna* store);
-    // Whether undo registers a removed file again ("Restore").
-    static bool isRestored(veltro::CommandParameter* parameter);
 
     bool setVirtualImageFile(brisco::IPelna* placeholder, const std::string& name);
     // Sets "1" into the image flag of the sheet whose store folder holds the place-holder.
@@ -47,6 +45,10 @@ protected:
 
 public:
     // The steps the remover shares.
+
+    // Whether the command runs for an undo ("Restore"), which gives back by its own records what
+    // the follow-ups derive.
+    static bool isRestored(veltro::CommandParameter* parameter);
 
     // The sheet and those after it take their delivery names again, their store folders too.
     static bool updateDataSheetFile(unsigned typeId, unsigned objectId);

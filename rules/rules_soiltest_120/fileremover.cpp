@@ -14,6 +14,7 @@
 #include "framework/kernel/mement.h"
 #include "rules/rules_soiltest_120/filemover.h"
 #include "rules/rules_soiltest_120/fileregister.h"
+#include "rules/rules_soiltest_120/resultlistnames.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 
 namespace rules_soiltest_120 {
@@ -200,8 +201,10 @@ bool FileRemover::ActionEx(std::list<IPelna*>&, unsigned, CommandParameter*)
     return true;
 }
 
-bool FileRemover::afterAction(IPelna* next, unsigned typeId, CommandParameter*)
+bool FileRemover::afterAction(IPelna* next, unsigned typeId, CommandParameter* parameter)
 {
+    if (typeId == STLIST_FILE)
+        return FileRegister::isRestored(parameter) || renewResultListNames();
     if (typeId != DATASHEET_FILE)
         return true;
     // The core renews the record of the file right after the removed one only: a sheet behind

@@ -35,6 +35,7 @@
 #include "platform/win/files.h"
 #include "platform/win/messagebox.h"
 #include "rules/rules_soiltest_120/rule.h"
+#include "rules/rules_soiltest_120/sheetimagenames.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 
 namespace rules_soiltest_120 {
@@ -59,9 +60,6 @@ constexpr unsigned NOT_A_SHEET_TEXT = 2;
 constexpr unsigned CAPTION_TEXT = 3;
 constexpr unsigned XML_UPDATE = 32771;
 constexpr unsigned FOLDER_NAME_ITEM = 1079;
-const char* const GRAPH_ELEMENTS[] = {"イメージファイル名", "グラフイメージファイル名"};
-const char* const SKETCH_ELEMENTS[] = {"供試体スケッチ", "金属製リブスケッチ", "試験装置スケッチ", "試料状態スケッチ",
-                                       "試験方法スケッチ", "直線勾配法_試験方法スケッチ", "観測井の構造"};
 
 std::string moduleText(unsigned id)
 {
@@ -234,7 +232,7 @@ bool IDataSheetFileReader::updateXmlData()
     if (inserted)
         return true;
     bool graphs = false;
-    for (const char* name : GRAPH_ELEMENTS) {
+    for (const char* name : GRAPH_IMAGE_ELEMENTS) {
         if (hasElement(document, name, false)) {
             graphs = hasElement(document, name, true);
             break;
@@ -242,7 +240,7 @@ bool IDataSheetFileReader::updateXmlData()
     }
     if (graphs)
         virtualFileRegister(getRelateFolder(sheet), GRAPH_HOLDER, GRAPH_PLACEHOLDER_NAME, 0);
-    for (const char* name : SKETCH_ELEMENTS) {
+    for (const char* name : SKETCH_IMAGE_ELEMENTS) {
         if (hasElement(document, name, false)) {
             virtualFileRegister(getRelateFolder(sheet), SKETCH_HOLDER, SKETCH_PLACEHOLDER_NAME, 1);
             break;

@@ -12,10 +12,13 @@
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/treenode.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "core/rules/imagefiles.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "platform/win/messagebox.h"
 #include "platform/win/path.h"
 #include "rules/rules_soiltest_100/savedorder.h"
 #include "rules/rules_soiltest_120/rule.h"
+#include "rules/rules_soiltest_120/sheetlessfolder.h"
 #include "rules/rules_soiltest_120/soiltesttree.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 
@@ -245,11 +248,25 @@ bool ImageCreater::createImageList(std::list<IPelna*>& objects)
     }
 }
 
+bool ImageCreater::listsFilesWithoutSheet()
+{
+    const std::string names = filesBesideSheets();
+    if (names.empty())
+        return true;
+    const std::string message = sheetlessFolderText(getXMLName()) + names + "を納品できないため、イメージの作成が出来ません。\n" +
+                                "電子データシートを登録するか、これらのファイルを削除してください。";
+    MessageBox(nullptr, message.c_str(), brisco::imagefiles::CAPTION, MB_OK | MB_ICONWARNING);
+    return false;
+}
+
 bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
                                 brisco::IMAGE_INFO* info)
 {
     if (!brisco::fetchManager<brisco::ObjectManager>(getIRule()->getProductID(), brisco::ObjectManager::MANAGER_ID))
         throw brisco::PelnaCoreException();
+    // Without a data sheet the folder stays off the media, and the files registered in it with it.
+    if (!searchFile(DATASHEET_FILE))
+        return listsFilesWithoutSheet();
     auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
     // The data sheets of edition 02 whatever version the project's data-sheet schema is set to.
     brisco::SchemaVersions* sheets = schemas->getSchema(DATASHEET_SCHEMA);

@@ -50,6 +50,9 @@ private:
     // Adds the DTDs the exchange file needs to `size` and to the list.
     void addDataSheetDtds(brisco::ImageList& list, brisco::IPelna* exchangeFile, std::int64_t& size);
     static bool isPhotoRelated(brisco::IPelna* object);
+    // Says which files of the soil-test folder a folder without data sheets would leave behind;
+    // false when there are any.
+    bool listsFilesWithoutSheet();
 
     brisco::IPelna* m_dtd = nullptr;
     brisco::IPelna* m_style = nullptr;

@@ -1,4 +1,5 @@
 // The working elements the soil-test image reader adds to GRNDTST.XML for the section reader.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -17,6 +18,7 @@
 #include "platform/win/path.h"
 #include "rules/rules_soiltest_120/idatasheetfilereader.h"
 #include "rules/rules_soiltest_120/imagereader.h"
+#include "rules/rules_soiltest_120/sheetimagenames.h"
 #include "rules/rules_soiltest_120/soiltesttree.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 
@@ -175,13 +177,24 @@ bool ImageReader::addStoreTag(XcsXmlDocument document, XcsXmlNode sheet, bool na
     const std::string folder = sheetPath.empty() ? std::string()
                                : nameLinks       ? tarnel::XmlReadHelper::MediumFolder(beside, stem)
                                                  : brisco::mediumfiles::locate(beside, stem);
+    // Besides the names of their kinds, the images the sheet's exchange file names.
+    const XcsXmlNodeList exchangePaths = sheet.getElementsByTagName("orgfilepath");
+    const XcsXmlNode exchangeText = exchangePaths.getLength() > 0 ? exchangePaths.item(0).getFirstChild() : XcsXmlNode();
+    const SheetImageNames given = exchangeText.isNull() ? SheetImageNames{} : sheetImageNames(exchangeText.getValue());
+    const auto namedIn = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::any_of(names.begin(), names.end(), [&](const std::string& named) {
+            return cp932::byteLength(named) == cp932::byteLength(name) && cp932::equalsNoCase(named, name);
+        });
+    };
     std::vector<std::pair<std::string, bool>> entries;
     if (!folder.empty() && (nameLinks ? tarnel::XmlReadHelper::MediumEntries(folder, entries)
                                       : brisco::mediumfiles::listFolder(folder, entries))) {
         for (const auto& [name, isFolder] : entries) {
             if (isFolder)
                 continue;
-            const int type = getFileType(pelna::path::stem(name));
+            const int type = namedIn(given.graphs, name)     ? 1
+                             : namedIn(given.sketches, name) ? 2
+                                                             : getFileType(pelna::path::stem(name));
             if (type == 1)
                 graphFiles.insert(pelna::path::join(folder, name));
             else if (type == 2)
@@ -191,20 +204,24 @@ bool ImageReader::addStoreTag(XcsXmlDocument document, XcsXmlNode sheet, bool na
     appendNode(document, graphs, "graph_image_virtual", graphFiles.empty() ? "0" : "1");
     for (const std::string& path : graphFiles) {
         const std::string name = pelna::path::fileName(path);
+        // Only a name of the graph's kind tells the kind.
+        const bool ofKind = getFileType(pelna::path::stem(name)) == 1;
         XcsXmlNode file = graphs.appendChild(document.createElement("graph_image_file"));
         appendNode(document, file, "graph_filepath", path);
-        appendNode(document, file, "グラフ種類", std::to_string(std::atoi(name.substr(2, 2).c_str())));
-        appendNode(document, file, "繰返し", name.substr(4, 2) == "00" ? "無し" : "有り");
+        appendNode(document, file, "グラフ種類", ofKind ? std::to_string(std::atoi(name.substr(2, 2).c_str())) : "");
+        appendNode(document, file, "繰返し", !ofKind ? "" : name.substr(4, 2) == "00" ? "無し" : "有り");
         appendNode(document, file, "グラフイメージファイル名", name);
     }
     appendNode(document, sketches, "sketch_image_virtual", sketchFiles.empty() ? "0" : "1");
     for (const std::string& path : sketchFiles) {
         const std::string name = pelna::path::fileName(path);
+        const bool ofKind = getFileType(pelna::path::stem(name)) == 2;
         const std::string prefix = cp932::toUpper(name.substr(0, 2));
         XcsXmlNode file = sketches.appendChild(document.createElement("sketch_image_file"));
         appendNode(document, file, "sketch_filepath", path);
-        appendNode(document, file, "スケッチ種類", sketchKind(prefix));
-        appendNode(document, file, "試験方法コード", prefix == "SH" ? std::to_string(std::atoi(name.substr(2, 2).c_str())) : "");
+        appendNode(document, file, "スケッチ種類", ofKind ? sketchKind(prefix) : "");
+        appendNode(document, file, "試験方法コード",
+                   ofKind && prefix == "SH" ? std::to_string(std::atoi(name.substr(2, 2).c_str())) : "");
         appendNode(document, file, "スケッチイメージファイル名", name);
     }
     const XcsXmlNodeList testers = sheet.getElementsByTagName("試験者");

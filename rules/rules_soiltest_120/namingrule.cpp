@@ -18,6 +18,7 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "interfaces/designbase/designcommonfunction.h"
+#include "rules/rules_soiltest_120/sheetimagenames.h"
 
 namespace rules_soiltest_120 {
 
@@ -88,9 +89,11 @@ std::string NamingRule::getImageFileName(IPelna* object)
         case PHOTO_FILE:
             return photoName(object);
         case GRAPH_FILE:
-            return graphName(object);
         case SKETCH_FILE:
-            return sketchName(object);
+            // The name the sheet's exchange file refers to the image by, else one of its kind.
+            if (std::string given = sheetGivenName(object); !given.empty())
+                return given;
+            return object->getType().pelnaID == GRAPH_FILE ? graphName(object) : sketchName(object);
         default:
             return "";
         }

@@ -9,6 +9,7 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "interfaces/designbase/designcommonfunction.h"
+#include "rules/rules_soiltest_120/resultlistnames.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 
 namespace rules_soiltest_120 {
@@ -36,6 +37,12 @@ template <class Base>
 unsigned PhotoFolderRegist<Base>::getSubFolderType()
 {
     return PHOTO_FOLDER;
+}
+
+template <class Base>
+bool PhotoFolderRegist<Base>::folderNameDataSet(IPelna* folder)
+{
+    return Base::folderNameDataSet(folder) && nameResultLists(folder);
 }
 
 template class PhotoFolderRegist<rules_soiltest_100::BoringARegistReciver>;

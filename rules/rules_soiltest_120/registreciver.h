@@ -23,6 +23,8 @@ public:
 protected:
     std::string getSubFolderName() override { return "TESTPIC"; }
     unsigned getSubFolderType() override;
+    // A new folder names the result lists registered beside it.
+    bool folderNameDataSet(brisco::IPelna* folder) override;
     bool updateSiblingFolderName(brisco::IPelna* start, const std::string& kindValue, unsigned kind) override
     {
         return renumberFolders(start, kindValue, kind);

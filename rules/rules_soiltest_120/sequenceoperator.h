@@ -1,6 +1,6 @@
 #pragma once
 // The delivery and check order of the soil-test folder of guideline 1.20: the 1.00 order, with
-// the data-sheet exchange files and the sample photos besides.
+// the data-sheet exchange files, the graph and sketch images and the sample photos besides.
 
 #include "rules/rules_soiltest_100/sequenceoperator.h"
 

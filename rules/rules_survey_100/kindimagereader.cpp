@@ -1,6 +1,8 @@
 #include "rules/rules_survey_100/kindimagereader.h"
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include "core/masters/masterdata.h"
@@ -20,6 +22,7 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/text/cp932.h"
+#include "platform/win/path.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/sectionentries.h"
 
@@ -131,10 +134,20 @@ XcsXmlNode KindImageReader::getFirstElementByTagName(XcsXmlNode& node, const std
     return found.getLength() > 0 ? found.item(0) : XcsXmlNode();
 }
 
-std::string KindImageReader::unlistedPath(brisco::ReadFileMap&, const std::string& relative, const std::string&,
-                                          const std::string&, const std::string& name)
+std::string KindImageReader::unlistedPath(brisco::ReadFileMap& files, const std::string& category,
+                                          const std::string& subdivision, const std::string& name)
 {
-    return relative + name;
+    brisco::SchemaMaster* version = getSchemaMaster();
+    const brisco::READFILE_INFO* management =
+        version ? brisco::imagereadfiles::findReadFile(&files, std::string(READER_SURVEY_FOLDER) + "/" +
+                                                                   readingKind().folderName + "/" + version->getXMLName())
+                : nullptr;
+    if (!management)
+        return {};
+    std::string relative = category;
+    if (!subdivision.empty())
+        relative = pelna::path::join(relative, subdivision);
+    return brisco::imagereadfiles::fileBeside(pelna::path::parent(management->path), pelna::path::join(relative, name));
 }
 
 void KindImageReader::addListedPaths(XcsXmlNode& entry, brisco::ReadFileMap& files, const FileElements& elements)
@@ -150,7 +163,10 @@ void KindImageReader::addListedPaths(XcsXmlNode& entry, brisco::ReadFileMap& fil
         std::string path;
         if (plain && !name.empty() && isOneName(name)) {
             const brisco::READFILE_INFO* listed = brisco::imagereadfiles::findReadFile(&files, relative + name);
-            path = listed ? listed->path : unlistedPath(files, relative, category, subdivision, name);
+            path = listed ? listed->path : unlistedPath(files, category, subdivision, name);
+            std::error_code missing;
+            if (!listed && !path.empty() && !std::filesystem::exists(std::filesystem::symlink_status(path, missing)))
+                tarnel::XmlReadHelper::ReadMissingFileError(relative + name);
         }
         putPathElement(file, READER_PATH_TAG, path, false);
     }

@@ -74,9 +74,12 @@ protected:
     virtual bool readSection(XcsXmlNode& section, bool overwrite) = 0;
     // The OTHRS result's subdivision entry, from its numbered class and its first file's name.
     virtual void addSaikubunTag(brisco::TreeNode* node) = 0;
-    // The text of a path element for a file the media's list lacks.
-    virtual std::string unlistedPath(brisco::ReadFileMap& files, const std::string& relative, const std::string& category,
-                                     const std::string& subdivision, const std::string& name);
+    // The place of a file the media's list lacks: beside the kind's listed management file, on
+    // whichever medium the list found it, for the section reader to register the file there and
+    // the check to report it missing, the log tab naming it now; "" where no place can be given
+    // (a link on the way, which the medium's walk named).
+    std::string unlistedPath(brisco::ReadFileMap& files, const std::string& category, const std::string& subdivision,
+                             const std::string& name);
 
     // The kind folder below SURVEY of the root as the medium writes it (the names joined when missing).
     virtual std::string kindFolderIn(const std::string& root);

@@ -8,6 +8,7 @@
 
 #include "core/masters/masterdata.h"
 #include "core/masters/schemaversions.h"
+#include "core/rules/elementruns.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
@@ -93,7 +94,9 @@ bool AssistFileReader::action(XcsXmlNode& root, bool overwrite)
             } else if (name == "その他" || (!version.twoHundred && name == "ソフトウェア情報")) {
                 result = setBaseInfo(child.getFirstChild(), overwrite) && result;
             } else if (version.twoHundred && name == "ソフトメーカ用TAG") {
+                // The run of the element is read as a whole: the walk goes on after it.
                 result = setBaseInfo(child, overwrite) && result;
+                brisco::elementruns::takeRun(child);
             }
         }
         sayLeftOut();

@@ -63,8 +63,9 @@ public:
         return true;
     }
 
-    // A sub-folder path whose last folder the medium cannot hold is refused as it is typed, before
-    // a folder of that name is made or renamed: the log tab says why and with what limit.
+    // A sub-folder path with a folder the medium cannot hold, or one that would lead out of the
+    // kind's folder, is refused as it is typed, before a folder of that name is made or renamed:
+    // the log tab says why and with what limit.
     bool beforeAction(brisco::IPelna* object, const std::string& element, const std::string&, const std::string& value,
                       veltro::CommandParameter* parameter) override
     {
@@ -74,8 +75,7 @@ public:
         if (element != vanto::DesignCommonFunction::getXMLSpecialElement(object, rules_survey_100::FOLDER_PATH) &&
             element != vanto::DesignCommonFunction::getXMLSpecialElement(object, rules_survey_100::RESULT_FOLDER_PATH))
             return true;
-        const std::size_t slash = value.rfind('/');
-        const std::string refusal = folderNameRefusal(slash == std::string::npos ? value : value.substr(slash + 1));
+        const std::string refusal = folderPathRefusal(value);
         if (refusal.empty())
             return true;
         veltro::sendLogOutputItem(LogOutputItem{0, "フォルダ名", refusal, "フォルダ名を変更してください。", {}, {}});
@@ -84,6 +84,21 @@ public:
 
     // The longest folder name a medium holds, in bytes of its Shift_JIS form.
     static constexpr std::size_t MAX_FOLDER_NAME_BYTES = 255;
+
+    // Why a medium cannot hold the folders of that path below the kind's folder: each of them by
+    // its name, and none may lead out of it; "" when it can.
+    static std::string folderPathRefusal(const std::string& path)
+    {
+        if (path.front() == '/')
+            return "フォルダパス名は「/」で始めずに入力してください。";
+        for (std::size_t from = 0;;) {
+            const std::size_t slash = path.find('/', from);
+            const std::string refusal = folderNameRefusal(path.substr(from, slash - from));
+            if (!refusal.empty() || slash == std::string::npos)
+                return refusal;
+            from = slash + 1;
+        }
+    }
 
     // Why a medium cannot hold a folder of that name; "" when it can.
     static std::string folderNameRefusal(const std::string& name)

@@ -128,9 +128,14 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, c
         const std::string name = getElementTextByTagName(file, FILE_NAME_ELEMENT, true);
         std::string path;
         // A name that would leave the kind folder names no file: the section reader logs it. A
-        // missing file gets the place it would have, for the check to report; a link there none.
+        // missing file gets the place it would have, for the check to report, and the log tab names
+        // it now; a link there none.
         if (plain && !name.empty() && isOneName(name)) {
             path = brisco::imagereadfiles::fileBeside(folder, relative + "/" + name);
+            std::error_code missing;
+            if (!path.empty() && tag == std::string(PATH_TAG) &&
+                !std::filesystem::exists(std::filesystem::symlink_status(path, missing)))
+                tarnel::XmlReadHelper::ReadMissingFileError(path);
             const std::string link = path.empty() ? brisco::mediumfiles::linkOnTheWay(folder, relative + "/" + name) : "";
             // A file behind a link is left out of the section: the log tab names the link once,
             // and the section reader gives no other cause for it.
@@ -284,23 +289,6 @@ bool ImageReader::holdsManagementFile(const std::string& workFolder)
         return false;
     const std::string management = pelna::path::join(KindImageReader::kindFolderIn(workFolder), version->getXMLName());
     return GetFileAttributes(management.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-std::string ImageReader::besideManagementFile(brisco::ReadFileMap& files, const std::string& category,
-                                              const std::string& subdivision, const std::string& name)
-{
-    brisco::SchemaMaster* version = getSchemaMaster();
-    if (!version)
-        return name;
-    const brisco::READFILE_INFO* management = brisco::imagereadfiles::findReadFile(
-        &files, std::string(SURVEY_FOLDER) + "/" + kindOf(getIRule()).folderName + "/" + version->getXMLName());
-    if (!management)
-        return name;
-    std::string relative = pelna::path::join(category, name);
-    if (!subdivision.empty())
-        relative = pelna::path::join(pelna::path::join(category, subdivision), name);
-    // A link the medium's walk left out gives no path.
-    return brisco::imagereadfiles::fileBeside(pelna::path::parent(management->path), relative);
 }
 
 XcsXmlNode ImageReader::SetChildData(XcsXmlNode start, XcsXmlDOMDocument* document, bool deep)

@@ -65,10 +65,6 @@ protected:
     // Whether the work folder's kind folder holds this version's management file (a medium of the
     // delivery may hold none of the kind).
     bool holdsManagementFile(const std::string& workFolder);
-    // The path of a file the media's list lacks beside the listed management file; the name alone
-    // when the list holds none.
-    std::string besideManagementFile(brisco::ReadFileMap& files, const std::string& category,
-                                     const std::string& subdivision, const std::string& name);
     // Copies the leaf values from `start` on into the document; the first result-file entry met.
     XcsXmlNode SetChildData(XcsXmlNode start, XcsXmlDOMDocument* document, bool deep);
 };

@@ -811,6 +811,66 @@ TEST_F(NewestGuidelines, theThumbnailsOfPicOpenByTheViewMenuWithAPhotoInItSelect
     closeViews();
 }
 
+// The photo clicked in PIC's file list and 表示 > プレビュー: the preview shows the photo itself,
+// fitted to the child in its proportions, not a word about a viewer; ウィンドウ > 並べて表示 lays
+// the children out anew and the photo is fitted to the preview's new size.
+TEST_F(NewestGuidelines, aPhotoSelectedInTheFileListIsPreviewedFittedByTheViewMenu)
+{
+    USERROAD_NEEDS_X_SERVER("the menus open by their Alt keys, and take the keyboard, only in a window that has the focus");
+    constexpr unsigned PHOTO_FILE = 4004;
+    brisco::IPelna* photo = all(PHOTO_FILE).front();
+    clickInTree(first(PIC_FOLDER));
+    menu(Qt::Key_V, Qt::Key_W);
+    CWnd* list = openedFor(4, first(PIC_FOLDER));
+    ASSERT_NE(list, nullptr) << "the file list opens";
+    auto* pane = dynamic_cast<veltro::FileListWnd*>(list->GetDlgItem(AFX_IDW_PANE_FIRST));
+    ASSERT_NE(pane, nullptr);
+    auto* grid = qobject_cast<QTableWidget*>(pelna::mfc::widgetOf(pane->getGrid().GetSafeHwnd()));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), 1);
+    UserHands::click(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
+    settle();
+    screenshot("newest-photo-in-file-list");
+    menu(Qt::Key_V, Qt::Key_V);
+    QMdiSubWindow* sub = nullptr;
+    UserHands::waitUntil([&] {
+        CWnd* preview = windows()->getWnd(8, photo->getID());
+        sub = preview ? qobject_cast<QMdiSubWindow*>(pelna::mfc::widgetOf(preview->GetSafeHwnd())) : nullptr;
+        return sub != nullptr;
+    }, 5000);
+    ASSERT_NE(sub, nullptr) << "the photo's preview opens";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message comes up";
+    EXPECT_EQ(sub->windowTitle(), QStringLiteral("現場写真.jpg"));
+    // The dark green photo of 64 x 48 fills the narrower fit of the child's client, black beside it.
+    const auto expectFitted = [&](const char* shot) {
+        settle();
+        screenshot(shot);
+        const QImage shown = sub->widget()->grab().toImage();
+        ASSERT_FALSE(shown.isNull());
+        int green = 0;
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb pixel = shown.pixel(x, shown.height() / 2);
+            green += qGreen(pixel) > 80 && qRed(pixel) < 60 && qBlue(pixel) < 60;
+        }
+        int tall = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            const QRgb pixel = shown.pixel(shown.width() / 2, y);
+            tall += qGreen(pixel) > 80 && qRed(pixel) < 60 && qBlue(pixel) < 60;
+        }
+        EXPECT_GT(green, 0) << shot << ": the photo shows";
+        EXPECT_TRUE(std::abs(green - shown.width()) <= 4 || std::abs(tall - shown.height()) <= 4)
+            << shot << ": " << green << " x " << tall << " in " << shown.width() << " x " << shown.height();
+        EXPECT_NEAR(static_cast<double>(green) / std::max(tall, 1), 4.0 / 3.0, 0.08) << shot;
+    };
+    expectFitted("newest-photo-preview");
+    const QSize before = sub->size();
+    menu(Qt::Key_W, Qt::Key_T);
+    UserHands::waitUntil([&] { return sub->size() != before; }, 3000);
+    EXPECT_NE(sub->size(), before) << "tiling gives the preview another size";
+    expectFitted("newest-photo-preview-tiled");
+    closeViews();
+}
+
 // File > 要領（案）・基準（案）の変更 from INDEX 2.00 / PHOTO 2.00 to 3.00 / 3.00, by keys: the tree
 // shows the new versions' DTDs at once, and 表示 > 最新の情報に更新 keeps them.
 TEST_F(UserRoad, theTreeShowsTheNewDtdNamesOnceTheGuidelineVersionsAreChanged)
@@ -1088,6 +1148,33 @@ protected:
         return child ? qobject_cast<QMdiSubWindow*>(pelna::mfc::widgetOf(child->GetSafeHwnd())) : nullptr;
     }
 
+    // A file of that name and content registered by 編集 > ファイル登録 among the report's original
+    // files (which take a file as it was made), clicked in the tree and previewed by 表示 >
+    // プレビュー: the preview child, which opens inside the area with no message.
+    QMdiSubWindow* previewOfOriginal(const std::string& name, const std::string& content, const char* shot)
+    {
+        const fs::path file = home / "source" / name;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << content;
+        registerByHand(ORG_FOLDER, file);
+        screenshot((std::string(shot) + "-registered").c_str());
+        brisco::IPelna* original = first(rules_report_100::ORG_FILE);
+        EXPECT_NE(original, nullptr) << "the file is registered";
+        if (!original)
+            return nullptr;
+        clickInTree(original);
+        menu(Qt::Key_V, Qt::Key_V);
+        QMdiSubWindow* sub = nullptr;
+        UserHands::waitUntil([&] { return (sub = activeChild()) != nullptr; }, 5000);
+        EXPECT_NE(sub, nullptr) << "a preview child opens";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message comes up";
+        settle();
+        screenshot(shot);
+        if (sub)
+            expectInsideArea(sub, "the preview");
+        return sub;
+    }
+
     // The child's maximise button clicked with the mouse, which rests on it first as a hand does.
     static void clickMaximise(QMdiSubWindow* sub)
     {
@@ -1232,26 +1319,14 @@ TEST_F(WindowArea, aDrawingPreviewByTheViewMenuShowsTheDrawing)
 {
     USERROAD_NEEDS_X_SERVER("the menus open by their Alt keys, and take the keyboard, only in a window that has the focus");
     ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
-    const fs::path plan = home / "source" / "平面図.dxf";
-    fs::create_directories(plan.parent_path());
-    std::ofstream(plan, std::ios::binary) << "0\nSECTION\n2\nENTITIES\n"
-                                             "0\nLINE\n8\n0\n62\n7\n10\n0\n20\n0\n11\n200\n21\n100\n"
-                                             "0\nLINE\n8\n0\n62\n7\n10\n0\n20\n100\n11\n200\n21\n0\n"
-                                             "0\nENDSEC\n0\nEOF\n";
-    // The report's original files take a drawing as it was made.
-    ASSERT_NO_FATAL_FAILURE(registerByHand(ORG_FOLDER, plan));
-    screenshot("area-preview-dxf-registered");
-    brisco::IPelna* drawing = first(rules_report_100::ORG_FILE);
-    ASSERT_NE(drawing, nullptr) << "the drawing is registered";
-    clickInTree(drawing);
-    menu(Qt::Key_V, Qt::Key_V);
     QMdiSubWindow* sub = nullptr;
-    UserHands::waitUntil([&] { return (sub = activeChild()) != nullptr; }, 5000);
-    ASSERT_NE(sub, nullptr) << "a preview child opens";
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message comes up";
-    settle();
-    screenshot("area-preview-dxf");
-    expectInsideArea(sub, "the preview");
+    ASSERT_NO_FATAL_FAILURE(sub = previewOfOriginal("平面図.dxf",
+                                                    "0\nSECTION\n2\nENTITIES\n"
+                                                    "0\nLINE\n8\n0\n62\n7\n10\n0\n20\n0\n11\n200\n21\n100\n"
+                                                    "0\nLINE\n8\n0\n62\n7\n10\n0\n20\n100\n11\n200\n21\n0\n"
+                                                    "0\nENDSEC\n0\nEOF\n",
+                                                    "area-preview-dxf"));
+    ASSERT_NE(sub, nullptr);
     // The two diagonals cross in the middle of the child's client area.
     const QImage shown = sub->widget()->grab().toImage();
     const QPoint middle(shown.width() / 2, shown.height() / 2);
@@ -1261,6 +1336,66 @@ TEST_F(WindowArea, aDrawingPreviewByTheViewMenuShowsTheDrawing)
             ((shown.pixel(middle + QPoint(dx, dy)) & 0xFFFFFF) == 0xFFFFFF ? white : black) += 1;
     EXPECT_GT(white, 0) << "the lines cross in the middle";
     EXPECT_EQ(shown.pixel(4, shown.height() / 2) & 0xFFFFFF, 0u) << "the drawing's ground is black";
+
+    // ウィンドウ > 並べて表示 gives the child the area: the drawing is drawn at its new size.
+    const QSize before = sub->size();
+    menu(Qt::Key_W, Qt::Key_T);
+    UserHands::waitUntil([&] { return sub->size() != before; }, 3000);
+    EXPECT_NE(sub->size(), before) << "tiling gives the preview another size";
+    settle();
+    screenshot("area-preview-dxf-resized");
+    const QImage resized = sub->widget()->grab().toImage();
+    const QPoint centre(resized.width() / 2, resized.height() / 2);
+    white = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            white += (resized.pixel(centre + QPoint(dx, dy)) & 0xFFFFFF) == 0xFFFFFF;
+    EXPECT_GT(white, 0) << "the lines still cross in the middle of the resized child";
+    EXPECT_EQ(resized.pixel(4, resized.height() / 2) & 0xFFFFFF, 0u) << "the drawing's ground is black";
+}
+
+// An SXF drawing registered among the report's originals: 表示 > プレビュー opens a preview that says
+// in its place why it shows nothing (its CAD programs are of another platform), and 表示 >
+// アプリケーションから開く, where the desktop has no program for the kind, says that too.
+TEST_F(WindowArea, anSxfDrawingSaysInItsPreviewAndWhenOpenedWhyNothingHereShowsIt)
+{
+    USERROAD_NEEDS_X_SERVER("the menus open by their Alt keys, and take the keyboard, only in a window that has the focus");
+    ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
+    QMdiSubWindow* sub = nullptr;
+    ASSERT_NO_FATAL_FAILURE(sub = previewOfOriginal(
+                                "平面図.P21", "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\nENDSEC;\nEND-ISO-10303-21;\n",
+                                "area-preview-sxf"));
+    ASSERT_NE(sub, nullptr);
+    brisco::IPelna* drawing = first(rules_report_100::ORG_FILE);
+    QString said;
+    for (const QLabel* label : sub->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty())
+            said = label->text();
+    }
+    EXPECT_TRUE(said.startsWith(QStringLiteral("SXF図面はここでは表示できません: "))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("別のプラットフォームのプログラム"))) << said.toStdString();
+
+    // The desktop's opener as it answers where no program takes the kind.
+    const fs::path opener = home / "opener";
+    fs::create_directories(opener);
+    std::ofstream(opener / "xdg-open") << "#!/bin/sh\nexit 3\n";
+    fs::permissions(opener / "xdg-open", fs::perms::owner_all);
+    const char* searched = std::getenv("PATH");
+    ::setenv("PATH", (opener.string() + ":" + (searched ? searched : "/usr/bin:/bin")).c_str(), 1);
+    QString told;
+    hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* box) {
+        told = textOf(box);
+        screenshot("area-open-sxf");
+        clickButton(box, QStringLiteral("OK"));
+    });
+    clickInTree(drawing);
+    menu(Qt::Key_V, Qt::Key_A);
+    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+    expectFinished(hands);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("アプリケーションを起動できませんでした。\n"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("この種類のファイル（.P21）を開くアプリケーションが、このシステムには関連付けられていません")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("別のプラットフォームのプログラム"))) << told.toStdString();
 }
 
 class SeveralNames : public userroad::DeliveryByHand {};
@@ -1473,6 +1608,8 @@ protected:
     static constexpr unsigned DATA_SHEET = 5019;
     static constexpr unsigned EXCHANGE_HOLDER = 5029;
     static constexpr unsigned EXCHANGE_FILE = 5032;
+    static constexpr unsigned GRAPH_HOLDER = 5034;
+    static constexpr unsigned GRAPH_FILE = 5035;
     static constexpr unsigned OTHRS_FOLDER = 5022;
     static constexpr unsigned OTHER_FILE = 5025;
 
@@ -1499,9 +1636,15 @@ protected:
             ASSERT_NE(owners, nullptr);
             ASSERT_NE(tabs, nullptr);
             ASSERT_GT(owners->model()->rowCount(), 0);
+            // The borings by their names, each with its exchange file's.
+            EXPECT_EQ(owners->model()->index(0, 0).data().toString().toStdString(), "BH-1（柱状図データ.xml）");
             UserHands::click(owners->viewport(), owners->visualRect(owners->model()->index(0, 0)).center());
             settle();
             screenshot("geo-10-relate-dialog");
+            expectCentredOnMain(window, "the relate dialog");
+            // Every tab shows whole, none behind scroll arrows.
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(tab))) << tabs->tabText(tab).toStdString() << " shows whole";
             for (int tab = 0; tab < tabs->count(); ++tab) {
                 UserHands::click(tabs, tabs->tabRect(tab).center());
                 settle();
@@ -1544,8 +1687,8 @@ protected:
 
     // Edit > ファイル削除 on the data sheet, answered はい: the soil-test folder keeps its result
     // lists and no data sheet, and the check of the project says that the image would leave
-    // BORING/TEST out.
-    void checkNamesTheSoilTestsWithoutASheet()
+    // BORING/TEST out with them; the image without the check before it stops, naming them.
+    void checkNamesTheSoilTestsWithoutASheet(const fs::path& output)
     {
         ASSERT_NO_FATAL_FAILURE(removeByHand(first(DATA_SHEET)));
         ASSERT_EQ(first(DATA_SHEET), nullptr) << "the data sheet is removed";
@@ -1553,10 +1696,18 @@ protected:
         const std::vector<std::string> errors = checkErrors();
         EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
                                 [](const std::string& row) {
-                                    return row.find("BORING/TESTフォルダは納品媒体に作成されません。") != std::string::npos;
+                                    return row.find("BORING/TESTフォルダは管理ファイルGRNDTST.XMLとともに納品媒体に作成"
+                                                    "されません。登録したファイル「STLIST.XML」「STLIST.PDF」も納品されません。") !=
+                                           std::string::npos;
                                 }),
                   1)
             << ::testing::PrintToString(errors);
+        QString ended;
+        const QString said = writeImageByHand(output, "geo-24-soil-tests-refused", &ended, false);
+        EXPECT_TRUE(said.contains(QStringLiteral("「STLIST.XML」「STLIST.PDF」を納品できないため、イメージの作成が出来ません。")))
+            << said.toStdString();
+        EXPECT_TRUE(ended.startsWith(QStringLiteral("電子納品イメージ作成は正常に終了しませんでした。"))) << ended.toStdString();
+        EXPECT_FALSE(fs::exists(output / "DISK01")) << "no medium is left";
     }
 
     // The items the check's rows name as required and empty, in their order.
@@ -1684,6 +1835,168 @@ protected:
         screenshot("geo-22-exchange-file-dropped");
     }
 
+    // A file of the consultant's that is no BED file registered into DATA through the file
+    // dialog: while the program asks whether to keep it, the tree does not show it; いいえ, and
+    // it stays out.
+    void registerRefusedBed(const fs::path& source)
+    {
+        const fs::path memo = source / "memo" / "メモ.xml";
+        pelnatest::writeFile(memo, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<memo>調査メモ</memo>\n");
+        const auto shownNoMemo = [&] {
+            const std::vector<std::string> rows = treeRows();
+            return std::none_of(rows.begin(), rows.end(),
+                                [](const std::string& row) { return row.find("メモ.xml") != std::string::npos; });
+        };
+        const std::vector<std::string> before = treeRows();
+        clickInTree(first(DATA_FOLDER));
+        hands.inModal(QStringLiteral("ファイル登録"), [&](QWidget* dialog) { typePath(dialog, memo); });
+        hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* question) {
+            settle();
+            screenshot("geo-05-not-a-bed-asked");
+            EXPECT_TRUE(shownNoMemo()) << "the tree shows the file while the question is open";
+            clickButton(question, QStringLiteral("いいえ"));
+        });
+        menu(Qt::Key_E, Qt::Key_I);
+        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+        ASSERT_TRUE(hands.done()) << hands.pending();
+        settle();
+        EXPECT_TRUE(shownNoMemo());
+        EXPECT_EQ(treeRows(), before);
+    }
+
+    // The check's rows that name an image the exchange file refers to and the medium would lack.
+    long missingGraphRows()
+    {
+        const std::vector<std::string> errors = checkErrors();
+        return std::count_if(errors.begin(), errors.end(), [](const std::string& row) {
+            return row.find("データシート交換用データファイル「TS001001.XML」のグラフイメージファイル『G001.JPG』"
+                            "が登録されていません。") != std::string::npos;
+        });
+    }
+
+    // In the input view in front, the navigator's 次のファイル clicked until its name box shows
+    // the file's name.
+    void navigateTo(const QString& file)
+    {
+        auto* mdi = dynamic_cast<CMDIFrameWnd*>(frame);
+        CMDIChildWnd* child = mdi ? mdi->MDIGetActive() : nullptr;
+        QWidget* front = child ? pelna::mfc::widgetOf(child->GetSafeHwnd()) : nullptr;
+        ASSERT_NE(front, nullptr) << "an input view in front";
+        QToolBar* navigator = nullptr;
+        QAction* next = nullptr;
+        for (QToolBar* bar : front->findChildren<QToolBar*>())
+            for (QAction* action : bar->actions())
+                if (action->text() == QStringLiteral("次のファイル"))
+                    navigator = bar, next = action;
+        ASSERT_NE(next, nullptr) << "the record navigator";
+        auto* name = navigator->findChild<QLineEdit*>();
+        ASSERT_NE(name, nullptr);
+        for (int click = 0; click < 10 && name->text() != file; ++click) {
+            UserHands::click(navigator->widgetForAction(next));
+            settle();
+        }
+        ASSERT_EQ(name->text(), file);
+    }
+
+    // In the input grid that has the row, its scroll bar clicked below its handle until the grid
+    // shows its last rows.
+    void toLastRow(const QString& name)
+    {
+        QTableWidget* grid = inputGrid(name);
+        ASSERT_NE(grid, nullptr) << name.toStdString();
+        QScrollBar* bar = grid->verticalScrollBar();
+        ASSERT_NE(bar, nullptr);
+        for (int page = 0; page < 20 && bar->isVisible() && bar->value() < bar->maximum(); ++page) {
+            UserHands::click(bar, QPoint(bar->width() / 2, bar->height() - bar->width() - 4));
+            settle();
+        }
+        EXPECT_TRUE(!bar->isVisible() || bar->value() == bar->maximum()) << "the grid shows its last rows";
+    }
+
+    // A second boring's BED file, BH-2, its tool's copy of the first one's.
+    static fs::path writeSecondBed(const fs::path& folder)
+    {
+        const fs::path bed = writeBedFrom(folder, "V210/BED210.XML");
+        std::string content = readFile(bed);
+        for (const auto& [from, to] : {std::pair<const char*, const char*>{"<ボーリング名>BH-1<", "<ボーリング名>BH-2<"},
+                                       {"<ボーリング連番>1<", "<ボーリング連番>2<"}}) {
+            const std::string old = cp932::fromUtf8(from).value_or("");
+            const std::size_t at = content.find(old);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos)
+                content.replace(at, old.size(), cp932::fromUtf8(to).value_or(""));
+        }
+        pelnatest::writeFile(bed, content);
+        return bed;
+    }
+
+    // A second boring registered and shown in BORING.XML's input view scrolled to its end, then
+    // the first one removed by Edit > ファイル削除 with the view open: the view shows at once the
+    // rows of what is left, every row in view with its item and value, and so after 最新の情報に更新.
+    void removedBoringLeavesTheInputView(const fs::path& source)
+    {
+        ASSERT_NO_FATAL_FAILURE(registerByHand(DATA_FOLDER, writeSecondBed(source / "data2")));
+        brisco::IPelna* second = nullptr;
+        for (brisco::IPelna* bed : all(BED_FILE))
+            if (recordOf(bed).getData("ボーリング名") == "BH-2")
+                second = bed;
+        ASSERT_NE(second, nullptr) << "the second boring is registered";
+        clickInTree(second);
+        menu(Qt::Key_V, Qt::Key_X);
+        screenshot("geo-26-second-boring");
+        // The rows the grid shows in its window, each with its item and value.
+        const auto rowsInView = [&] {
+            QTableWidget* grid = inputGrid(QStringLiteral("ボーリング名"));
+            std::vector<std::string> rows;
+            for (int row = 0; grid && row < grid->rowCount(); ++row) {
+                const QRect place = grid->visualRect(grid->model()->index(row, 0));
+                if (!grid->viewport()->rect().intersects(place))
+                    continue;
+                rows.push_back((grid->item(row, 0) ? grid->item(row, 0)->text().toStdString() : std::string("(blank)")) +
+                               "=" + (grid->item(row, 1) ? grid->item(row, 1)->text().toStdString() : std::string()));
+            }
+            return rows;
+        };
+        const auto named = [](const std::vector<std::string>& rows, const std::string& row) {
+            return std::count(rows.begin(), rows.end(), row);
+        };
+        const auto blanks = [](const std::vector<std::string>& rows) {
+            return std::count_if(rows.begin(), rows.end(), [](const std::string& row) { return row.rfind("(blank)", 0) == 0; });
+        };
+        // The grid scrolled to its end, where the second boring's rows stand.
+        ASSERT_NO_FATAL_FAILURE(toLastRow(QStringLiteral("ボーリング名")));
+        const std::vector<std::string> before = rowsInView();
+        // The second boring's own: its software is not typed.
+        EXPECT_EQ(named(before, "ボーリング交換用データ作成ソフトウェア名="), 1) << ::testing::PrintToString(before);
+        EXPECT_EQ(blanks(before), 0) << ::testing::PrintToString(before);
+        brisco::IPelna* firstBoring = first(BED_FILE);
+        ASSERT_NE(firstBoring, second);
+        ASSERT_NO_FATAL_FAILURE(removeByHand(firstBoring));
+        settle();
+        screenshot("geo-27-first-boring-removed");
+        // At once, without a scroll or 最新の情報に更新: the rows in view are those of what is left.
+        const std::vector<std::string> after = rowsInView();
+        EXPECT_EQ(named(after, "ボーリング名=BH-1"), 0) << ::testing::PrintToString(after);
+        EXPECT_EQ(blanks(after), 0) << ::testing::PrintToString(after);
+        ASSERT_NO_FATAL_FAILURE(toLastRow(QStringLiteral("ボーリング名")));
+        const std::vector<std::string> end = rowsInView();
+        EXPECT_EQ(named(end, "ボーリング名=BH-1"), 0) << ::testing::PrintToString(end);
+        EXPECT_EQ(blanks(end), 0) << ::testing::PrintToString(end);
+        // 最新の情報に更新 shows the same.
+        menu(Qt::Key_V, Qt::Key_N);
+        settle();
+        EXPECT_EQ(rowsInView(), end);
+        screenshot("geo-27-refreshed");
+    }
+
+    // The value the shown input view holds in the row of that name.
+    QString shownValue(const QString& name)
+    {
+        QTableWidget* grid = inputGrid(name);
+        const int row = rowNamed(grid, name);
+        return row >= 0 && grid->item(row, 1) ? grid->item(row, 1)->text() : QString();
+    }
+
     static brisco::IPelna* objectAbove(brisco::IPelna* object)
     {
         brisco::TreeNode* parent = object ? object->getTreeMainRef()->getParentNode() : nullptr;
@@ -1724,6 +2037,7 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     // The consultant's files, registered folder by folder.
     const fs::path source = home / "source";
     ASSERT_NO_FATAL_FAILURE(registerByHand(DATA_FOLDER, writeBedWithWrongDatum(source / "data")));
+    ASSERT_NO_FATAL_FAILURE(registerRefusedBed(source));
     ASSERT_NO_FATAL_FAILURE(registerByHand(LOG_FOLDER, writeDeliverablePdf(source / "log" / "柱状図.pdf")));
     ASSERT_NO_FATAL_FAILURE(
         registerByHand(DRA_FOLDER, writeDrawingNamed(source / "dra", "簡略柱状図.P21", "site.tif")));
@@ -1801,19 +2115,49 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
 
     // The exchange file registered on the data sheet's place-holder through the file dialog; its
     // values reach the sheet. Then the check without error.
-    const fs::path exchange = writeExchangeFile(source / "exchange");
+    const fs::path exchange = writeExchangeFile(source / "exchange", true);
     ASSERT_NE(first(EXCHANGE_HOLDER), nullptr) << "the data sheet has its exchange-file place-holder";
     ASSERT_NO_FATAL_FAILURE(registerByHand(EXCHANGE_HOLDER, exchange));
     ASSERT_NE(first(EXCHANGE_FILE), nullptr) << "the place-holder takes the exchange file";
     EXPECT_EQ(objectAbove(first(EXCHANGE_FILE)), first(EXCHANGE_HOLDER));
     EXPECT_EQ(recordOf(first(EXCHANGE_FILE)).getData("データシート交換用データファイル名"), first(EXCHANGE_FILE)->getImageName());
     EXPECT_EQ(recordOf(first(EXCHANGE_FILE)).getData("datasheet_dtd_filename"), "A1205_02.DTD");
+    // Its input view shows what the user may edit: no row of the DTD the program keeps.
     clickInTree(first(EXCHANGE_FILE));
+    menu(Qt::Key_V, Qt::Key_X);
+    ASSERT_NO_FATAL_FAILURE(toLastRow(QStringLiteral("試験者")));
     screenshot("geo-15-exchange-file-registered");
     ASSERT_NO_FATAL_FAILURE(sheetShowsWhatItsExchangeFileHolds());
     ASSERT_NO_FATAL_FAILURE(otherFileDeliveredUnderATypedName(source));
+    QTableWidget* exchangeGrid = inputGrid(QStringLiteral("データシート交換用データファイル名"));
+    ASSERT_NE(exchangeGrid, nullptr) << "the exchange file's input view";
+    EXPECT_EQ(rowNamed(exchangeGrid, QStringLiteral("datasheet_dtd_filename")), -1);
+    // The sheet's graph refers to its image, which the check misses until it is registered on
+    // the place-holder the exchange file gave the sheet's store folder.
+    checkByHand(first(0), "geo-15-graph-image-missing");
+    EXPECT_EQ(missingGraphRows(), 1) << ::testing::PrintToString(checkErrors());
+    EXPECT_EQ(checkErrors().size(), 1u) << ::testing::PrintToString(checkErrors());
+    ASSERT_NE(first(GRAPH_HOLDER), nullptr) << "the exchange file gave the store folder a graph-image place-holder";
+    EXPECT_EQ(first(GRAPH_HOLDER)->getName(), "登録してください（グラフイメージファイル）");
+    ASSERT_NO_FATAL_FAILURE(registerByHand(GRAPH_HOLDER, writeGraphImage(source / "graph")));
+    ASSERT_NE(first(GRAPH_FILE), nullptr) << "the place-holder takes the graph image";
+    EXPECT_EQ(first(GRAPH_FILE)->getImageName(), "G001.JPG") << "the name the exchange file gives it";
+    // Its input view shows its items: its kind, which names an image the sheet names none for, and
+    // the name it is delivered under.
+    clickInTree(first(GRAPH_FILE));
+    menu(Qt::Key_V, Qt::Key_X);
+    ASSERT_NO_FATAL_FAILURE(toLastRow(QStringLiteral("試験者")));
+    EXPECT_NE(inputGrid(QStringLiteral("グラフ種類")), nullptr) << "the graph image's rows";
+    EXPECT_EQ(shownValue(QStringLiteral("グラフイメージファイル名")).toStdString(), "G001.JPG");
+    screenshot("geo-15-graph-image-registered");
     checkByHand(first(0), "geo-15-checked");
     EXPECT_EQ(checkErrors(), std::vector<std::string>{});
+    // The boring's data-sheet folder names the result lists registered.
+    clickInTree(first(DATA_SHEET));
+    menu(Qt::Key_V, Qt::Key_X);
+    EXPECT_EQ(shownValue(QStringLiteral("電子土質試験結果一覧表ファイル名")).toStdString(), "STLIST.PDF");
+    EXPECT_EQ(shownValue(QStringLiteral("土質試験結果一覧表データファイル名")).toStdString(), "STLIST.XML");
+    screenshot("geo-15-result-lists-named");
 
     // The image, every management file valid against the DTD beside it.
     const fs::path image = userHome / "納品";
@@ -1827,8 +2171,13 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
           std::string("BORING/TEST/STLIST.XML"), std::string("BORING/TEST/STLIST.PDF"),
           sheetFolder + first(DATA_SHEET)->getImageName(), sheetFolder + first(EXCHANGE_FILE)->getImageName(),
           sheetFolder + "A1205_02.DTD", sheetFolder + "T_IND_02.DTD", sheetFolder + "T_GRP_02.DTD",
-          std::string("BORING/OTHRS/MEMO0001.PDF")})
+          sheetFolder + "TS001001/G001.JPG", std::string("BORING/OTHRS/MEMO0001.PDF")})
         EXPECT_TRUE(fs::is_regular_file(medium / file)) << file;
+    EXPECT_EQ(readFile(medium / sheetFolder / "TS001001" / "G001.JPG"), readFile(source / "graph" / "g001.jpg"));
+    // GRNDTST.XML names the result lists the medium holds.
+    const std::string grndtst = cp932::toUtf8(readFile(medium / "BORING/TEST/GRNDTST.XML")).value_or("");
+    for (const char* named : {"<電子土質試験結果一覧表ファイル名>STLIST.PDF</", "<土質試験結果一覧表データファイル名>STLIST.XML</"})
+        EXPECT_NE(grndtst.find(named), std::string::npos) << named;
     EXPECT_GE(validatedXmlFiles(image), 7);
 
     // File > Save as, closed, and opened again from the recent files.
@@ -1854,6 +2203,8 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     ASSERT_NO_FATAL_FAILURE(readBackAfterAnotherProject(medium));
     ASSERT_NE(first(BED_FILE), nullptr) << "the medium is read into a project";
     EXPECT_EQ(recordOf(first(BED_FILE)).getData("ボーリング名"), "BH-1");
+    ASSERT_NE(first(GRAPH_FILE), nullptr) << "the graph image is read back into its store folder";
+    EXPECT_EQ(first(GRAPH_FILE)->getImageName(), "G001.JPG");
     screenshot("geo-20-read-back");
     const fs::path again = userHome / "再納品";
     const QString rewritten = writeImageByHand(again, "geo-21-written-again");
@@ -1866,8 +2217,9 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     EXPECT_EQ(checkErrors(), std::vector<std::string>{});
 
     // Without its data sheet the soil-test folder stays off the medium: the check says so.
-    ASSERT_NO_FATAL_FAILURE(checkNamesTheSoilTestsWithoutASheet());
-    closeAskingToSave("geo-24-close-asks");
+    ASSERT_NO_FATAL_FAILURE(checkNamesTheSoilTestsWithoutASheet(userHome / "納品なし"));
+    ASSERT_NO_FATAL_FAILURE(removedBoringLeavesTheInputView(source));
+    closeAskingToSave("geo-28-close-asks");
 }
 
 // A survey delivery as a consultant makes it by hand: a new project of SURVEY 2.00 and KITEN

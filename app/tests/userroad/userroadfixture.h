@@ -735,8 +735,9 @@ protected:
     // The image through the toolbar button into `output`, typed into the dialog's path field:
     // the check before it, its go-on question, the writing; answers the closing message.
     // With `refused`, the image stops at the first box, whose text is answered, and the box that
-    // says the image was not made follows; its text goes to `refused`.
-    QString writeImageByHand(const fs::path& output, const char* shot, QString* refused = nullptr)
+    // says the image was not made follows; its text goes to `refused`. With `checkFirst` false
+    // the option of the check before the image is clicked off in the dialog.
+    QString writeImageByHand(const fs::path& output, const char* shot, QString* refused = nullptr, bool checkFirst = true)
     {
         fs::create_directories(output);
         QString closing;
@@ -752,14 +753,20 @@ protected:
             UserHands::type(QString::fromStdString(output.string()));
             UserHands::key(Qt::Key_Return);
             settle();
+            if (!checkFirst) {
+                ASSERT_NO_FATAL_FAILURE(untickOption(dialog, QStringLiteral("イメージ作成前にデータチェックを行う")));
+            }
             screenshot((std::string(shot) + "-dialog").c_str());
             clickButton(dialog, QStringLiteral("OK"));
         });
-        hands.inModal(QStringLiteral("データチェック中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr); });
-        hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* question) {
-            EXPECT_TRUE(textOf(question).contains(QStringLiteral("このまま処理を続けますか"))) << textOf(question).toStdString();
-            clickButton(question, QStringLiteral("はい"));
-        });
+        if (checkFirst) {
+            hands.inModal(QStringLiteral("データチェック中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr); });
+            hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* question) {
+                EXPECT_TRUE(textOf(question).contains(QStringLiteral("このまま処理を続けますか")))
+                    << textOf(question).toStdString();
+                clickButton(question, QStringLiteral("はい"));
+            });
+        }
         hands.inModal(QStringLiteral("イメージ作成中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr); });
         hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* done) {
             closing = textOf(done);
@@ -775,6 +782,25 @@ protected:
         clickToolButton(QStringLiteral("イメージ作成"));
         expectFinished(hands, 60000);
         return closing;
+    }
+
+    // The ticked entry of that text in one of the dialog's check lists, clicked on its box.
+    static void untickOption(QWidget* dialog, const QString& text)
+    {
+        for (QListWidget* list : dialog->findChildren<QListWidget*>()) {
+            for (int row = 0; row < list->count(); ++row) {
+                QListWidgetItem* entry = list->item(row);
+                if (entry->text() != text)
+                    continue;
+                ASSERT_EQ(entry->checkState(), Qt::Checked) << text.toStdString();
+                const QRect place = list->visualItemRect(entry);
+                UserHands::click(list->viewport(), QPoint(place.left() + 8, place.center().y()));
+                settle();
+                EXPECT_EQ(entry->checkState(), Qt::Unchecked) << text.toStdString() << " is clicked off";
+                return;
+            }
+        }
+        ADD_FAILURE() << "no option " << text.toStdString();
     }
 
     // The other project a user had open before reading a medium back: INDEX 3.00 and PHOTO 3.00

@@ -202,7 +202,9 @@ TEST_F(BrowserMenus, ASendToEntryStartsItsProgramWithEachSelectedFileAsOneArgume
   // thumbnail is in view beside the docked bars.
   const std::string odd = write("site/a \"quoted\" \\name.dxf", planDxf());
   const fs::path out = root / "arguments.txt";
-  write("tools/record", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + out.string() + "'\n");
+  // The list is written beside its place and moved there whole: the test reads it once it is there.
+  write("tools/record", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + out.string() +
+                            ".part' && mv '" + out.string() + ".part' '" + out.string() + "'\n");
   fs::permissions(root / "tools" / "record", fs::perms::owner_all);
   sendToLink("Record.lnk", root / "tools" / "record");
   // A shortcut to a folder or a document runs nothing.
@@ -218,7 +220,7 @@ TEST_F(BrowserMenus, ASendToEntryStartsItsProgramWithEachSelectedFileAsOneArgume
   EXPECT_FALSE(fs::exists(out)) << "nothing ran for the folder shortcut";
   EXPECT_FALSE(gtcore::SendTo(list->GetSendToLinks()[0], {odd}));
   rightClick(viewWidget(), cellCentre(row("c.dxf")), gtcore::ID_SEND_TO_FIRST + 1);
-  ASSERT_TRUE(settleUntil([&out] { return fs::exists(out) && fs::file_size(out) > 0; }, 20));
+  ASSERT_TRUE(settleUntil([&out] { return fs::exists(out); }, 20));
   settle();
   std::ifstream read(out);
   std::vector<std::string> arguments;

@@ -3,6 +3,7 @@
 #include "drawingfiles.h"
 #include "platform/mfc/cgdiobject.h"
 #include "platform/text/cp932.h"
+#include "platform/win/error.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <dlfcn.h>
 
@@ -147,6 +149,35 @@ TEST_F(Thumbnail, FilesThatCannotBeReadGiveNoBitmap) {
   }));
   const QImage image = take(CreateFileToBitmap(point.c_str(), nullptr, 32, 24));
   EXPECT_EQ(image.size(), QSize(32, 24));
+}
+
+// A drawing opened once is drawn at each size asked for as the thumbnail export draws the file,
+// from what was read: the file's later change does not reach it. What cannot be read opens none.
+TEST_F(Thumbnail, AnOpenedDrawingIsDrawnAtAnySizeFromOneReading) {
+  const std::string path = writeFile("opened_rectangle.dxf", drawingFile(true, [](DxfWriter& w) {
+    rectangle(w, 0, 0, 100, 50);
+  }));
+  void* drawing = GtOpenDrawing(path.c_str());
+  ASSERT_NE(drawing, nullptr);
+  std::vector<QImage> expected;
+  for (const QSize size : {QSize(135, 93), QSize(300, 400), QSize(640, 200)})
+    expected.push_back(take(CreateFileToBitmap(path.c_str(), nullptr, size.width(), size.height())));
+  writeFile("opened_rectangle.dxf", drawingFile(true, [](DxfWriter& w) { rectangle(w, 0, 0, 10, 80); }));
+  for (const QImage& thumbnail : expected) {
+    SCOPED_TRACE(thumbnail.width());
+    const QImage drawn = take(GtDrawDrawing(drawing, thumbnail.width(), thumbnail.height()));
+    EXPECT_EQ(drawn, thumbnail);
+  }
+  EXPECT_EQ(GtDrawDrawing(drawing, 0, 10), nullptr);
+  GtCloseDrawing(drawing);
+  EXPECT_EQ(GtDrawDrawing(nullptr, 10, 10), nullptr);
+  GtCloseDrawing(nullptr);
+
+  EXPECT_EQ(GtOpenDrawing(output("no-such-file.dxf").c_str()), nullptr);
+  const std::string dwg = writeFile("opened.dwg", std::string("AC1015\0\0\0\0\0\0", 12) + std::string(100, '\0'));
+  SetLastError(0);
+  EXPECT_EQ(GtOpenDrawing(dwg.c_str()), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_SUPPORTED));
 }
 
 TEST_F(Thumbnail, TheShippedHiveListsThisLibraryForDxfFilesAndItsExportRendersThem) {

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -33,8 +35,8 @@ class MatrixStack : public ::testing::Test {
 }  // namespace
 
 TEST(MatrixState, StartsAllZeroSoEveryPointMapsToTheOrigin) {
-  // The state is the process's: look at it in a freshly started copy of this
-  // program, whatever the tests before this one left.
+  // Look at the state in a freshly started copy of this program, whatever the
+  // tests before this one left.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
@@ -50,6 +52,46 @@ TEST(MatrixState, StartsAllZeroSoEveryPointMapsToTheOrigin) {
         std::exit(zero ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// Two threads drawing at once (a thumbnail loader and the drawing preview) each keep their own
+// matrices and stacks: what one loads, pushes and pops leaves the other's as it set them.
+TEST_F(MatrixStack, EachThreadKeepsItsOwnMatricesAndStacks) {
+  apMatrixMode(0);
+  apTranslate(10, 20);
+  apPushMatrix();
+  apScale(2, 2);
+  std::promise<void> set;
+  std::promise<void> checked;
+  std::vector<CGtPoint> other;
+  std::thread drawing([&] {
+    // A new thread starts from zero matrices, as the process did.
+    apMatrixMode(0);
+    other.push_back(mapped(3, 4));
+    apLoadIdentity();
+    apTranslate(-5, -5);
+    apPushMatrix();
+    apPushMatrix();
+    set.set_value();
+    checked.get_future().wait();
+    apPopMatrix();
+    apPopMatrix();
+    other.push_back(mapped(1, 1));
+  });
+  set.get_future().wait();
+  // This thread's view matrix and stack are as it left them.
+  expectPoint(mapped(1, 1), 12, 22);
+  apPopMatrix();
+  expectPoint(mapped(1, 1), 11, 21);
+  // Its stack held one matrix only.
+  apPopMatrix();
+  expectPoint(mapped(1, 1), 11, 21);
+  checked.set_value();
+  drawing.join();
+  ASSERT_EQ(other.size(), 2u);
+  expectPoint(other[0], 0, 0);
+  expectPoint(other[1], -4, -4);
+  apLoadIdentity();
 }
 
 TEST_F(MatrixStack, TransformsComposeOnTheRight) {

@@ -1,7 +1,9 @@
 // A thumbnail converter for the tests: a file whose name holds "red" gets a
 // red picture of the asked size, "blank" gets nothing, "throw" throws, "slow"
 // takes 10 ms, "held" waits until a file "release" stands beside it, so that a
-// test decides when the loader goes on. The converted paths are counted.
+// test decides when the loader goes on. The converted paths are counted. As
+// the drawing reader of the drawing preview, a "red" file opens as a drawing
+// drawn red at any size; every reading of a file, by either, is counted.
 
 #include <QImage>
 
@@ -16,11 +18,20 @@
 
 namespace {
 std::atomic<int> converted{0};
+std::atomic<int> readings{0};
+
+QImage redPicture(int cx, int cy)
+{
+    QImage image(cx, cy, QImage::Format_RGB32);
+    image.fill(qRgb(255, 0, 0));
+    return image;
 }
+}  // namespace
 
 extern "C" HBITMAP CreateFileToBitmap(const char* path, HPALETTE, int cx, int cy)
 {
     ++converted;
+    ++readings;
     const std::string name = path ? path : "";
     if (name.find("throw") != std::string::npos)
         throw std::runtime_error("converter failed");
@@ -33,9 +44,29 @@ extern "C" HBITMAP CreateFileToBitmap(const char* path, HPALETTE, int cx, int cy
     }
     if (name.find("red") == std::string::npos)
         return nullptr;
-    QImage image(cx, cy, QImage::Format_RGB32);
-    image.fill(qRgb(255, 0, 0));
-    return pelna::mfc::makeBitmap(image);
+    return pelna::mfc::makeBitmap(redPicture(cx, cy));
+}
+
+extern "C" void* GtOpenDrawing(const char* path)
+{
+    ++readings;
+    const std::string name = path ? path : "";
+    return name.find("red") == std::string::npos ? nullptr : new std::string(name);
+}
+
+extern "C" HBITMAP GtDrawDrawing(void* drawing, int cx, int cy)
+{
+    return drawing && cx > 0 && cy > 0 ? pelna::mfc::makeBitmap(redPicture(cx, cy)) : nullptr;
+}
+
+extern "C" void GtCloseDrawing(void* drawing)
+{
+    delete static_cast<std::string*>(drawing);
+}
+
+extern "C" int fixtureReadings()
+{
+    return readings.load();
 }
 
 extern "C" int fixtureConversions()

@@ -207,7 +207,7 @@ std::string formattedBody(const DocumentData& document, const std::string& encod
                           bool format)
 {
     xercesc::MemBufFormatTarget target;
-    const std::u16string name = toXml(encoding);
+    const std::u16string name = toXml(formatterEncoding(encoding));
     std::string message;
     if (!writeBody(document, xmlChars(name), format, target, message)) {
         throw XcsXmlException("the document cannot be written as " + label

@@ -4,13 +4,22 @@
 
 namespace xmlshim::detail {
 
+std::string upperEncodingName(const std::string& name)
+{
+    std::string upper;
+    for (char c : name)
+        upper.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    return upper;
+}
+
 bool isShiftJisName(const std::string& name)
 {
-    std::string lower;
-    for (char c : name)
-        lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    return lower == "shift_jis" || lower == "shift-jis" || lower == "sjis" || lower == "windows-31j"
-           || lower == "cp932" || lower == "ms_kanji" || lower == "x-sjis";
+    const std::string upper = upperEncodingName(name);
+    for (const char* known : SHIFT_JIS_NAMES) {
+        if (upper == known)
+            return true;
+    }
+    return false;
 }
 
 } // namespace xmlshim::detail

@@ -10,13 +10,18 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/TransENameMap.hpp>
 #include <xercesc/util/TransService.hpp>
+#include <xercesc/util/TranscodingException.hpp>
 #include <xercesc/util/XMLException.hpp>
 
+#include "interfaces/xmlshim/detail/encodingnames.h"
 #include "interfaces/xmlshim/detail/utf16.h"
 #include "interfaces/xmlshim/detail/xercesruntime.h"
+#include "platform/text/cp932.h"
 
 namespace xmlshim::detail {
 
@@ -81,18 +86,33 @@ private:
         try {
             length = m_converter->transcodeTo(reinterpret_cast<const XMLCh*>(&unit), 1, out, sizeof out, eaten,
                                               xercesc::XMLTranscoder::UnRep_Throw);
-            if (eaten != 1 || length == 0 || length > 2)
+            if (eaten != 1 || length > 2)
                 form = UNTABLED << 16;
+            else if (length == 0)
+                // The converter drops a character it deems invisible (a zero-width space, a soft
+                // hyphen): it is no less a character plain Shift_JIS lacks.
+                form = plainForm(unit);
             else if (length == 1)
                 form = (ONE_BYTE << 16) | out[0];
             else
                 form = (TWO_BYTES << 16) | (static_cast<std::uint32_t>(out[1]) << 8) | out[0];
         } catch (const xercesc::XMLException&) {
-            // The converter stops at the character and takes the next call afresh.
-            form = REFUSED << 16;
+            // The converter stops at the character and takes the next call afresh. It knows JIS
+            // X 0208's characters in their CP932 forms only: WAVE DASH (U+301C), as a Linux input
+            // method types 〜, is FULLWIDTH TILDE's 0x8160 all the same.
+            form = plainForm(unit);
         }
         m_forms[unit].store(form, std::memory_order_relaxed);
         return form;
+    }
+
+    // The double-byte code plain Shift_JIS has for the character; REFUSED where it has none.
+    static std::uint32_t plainForm(char16_t unit)
+    {
+        const std::uint16_t code = cp932::plainShiftJisCode(unit);
+        if (code <= 0xFF)
+            return REFUSED << 16;
+        return (TWO_BYTES << 16) | (static_cast<std::uint32_t>(code & 0xFF) << 8) | (code >> 8);
     }
 
     // Xerces lasts as long as its converter.
@@ -171,6 +191,118 @@ std::optional<std::string> convertedShiftJis(const std::u16string& text, const s
     }
     bytes.resize(static_cast<std::size_t>(out - bytes.data()));
     return bytes;
+}
+
+namespace {
+
+// What the names of the formatter's transcoders start with; the rest is the encoding's name in
+// upper case, as Xerces looks names up.
+constexpr const char* kTableNamePrefix = "X-PELNA-TABLE-";
+
+// Xerces' formatter writing Shift_JIS through the table, so that it writes each character as the
+// bulk writers do: what the table refuses, the formatter writes as a character reference where one
+// may stand and refuses elsewhere. Reading goes through the encoding's own converter.
+class TableTranscoder : public xercesc::XMLTranscoder
+{
+public:
+    TableTranscoder(CharacterTable& table, const std::string& encoding, const XMLCh* name, XMLSize_t blockSize,
+                    xercesc::MemoryManager* manager)
+        : XMLTranscoder(name, blockSize, manager), m_table(table), m_reader(converterFor(encoding))
+    {
+    }
+
+    XMLSize_t transcodeFrom(const XMLByte* const source, const XMLSize_t count, XMLCh* const target,
+                            const XMLSize_t most, XMLSize_t& eaten, unsigned char* const sizes) override
+    {
+        if (!m_reader)
+            throwUnrepresentable();
+        return m_reader->transcodeFrom(source, count, target, most, eaten, sizes);
+    }
+
+    XMLSize_t transcodeTo(const XMLCh* const source, const XMLSize_t count, XMLByte* const target,
+                          const XMLSize_t most, XMLSize_t& eaten, const UnRepOpts options) override
+    {
+        XMLSize_t written = 0;
+        XMLSize_t at = 0;
+        for (; at < count; ++at) {
+            std::uint32_t form = formOf(source[at]);
+            if (form >> 16 == 0) {
+                if (options == UnRep_Throw)
+                    throwUnrepresentable();
+                form = (CharacterTable::ONE_BYTE << 16) | '?';
+            }
+            const std::uint32_t length = form >> 16;
+            if (written + length > most)
+                break;
+            target[written] = static_cast<XMLByte>(form & 0xFF);
+            if (length == 2)
+                target[written + 1] = static_cast<XMLByte>((form >> 8) & 0xFF);
+            written += length;
+        }
+        eaten = at;
+        return written;
+    }
+
+    bool canTranscodeTo(const unsigned int character) override
+    {
+        return character <= 0xFFFF && formOf(static_cast<char16_t>(character)) >> 16 != 0;
+    }
+
+private:
+    // The table's form of a unit of one or two bytes; 0 for one the encoding has no bytes for
+    // (a half of a pair included: Shift_JIS holds nothing beyond U+FFFF).
+    std::uint32_t formOf(char16_t unit)
+    {
+        const std::uint32_t form = m_table.form(unit);
+        const std::uint32_t length = form >> 16;
+        return length == CharacterTable::ONE_BYTE || length == CharacterTable::TWO_BYTES ? form : 0;
+    }
+
+    [[noreturn]] void throwUnrepresentable() const
+    {
+        throw xercesc::TranscodingException(__FILE__, __LINE__, xercesc::XMLExcepts::Trans_Unrepresentable,
+                                            getMemoryManager());
+    }
+
+    CharacterTable& m_table;
+    const std::unique_ptr<xercesc::XMLTranscoder> m_reader;
+};
+
+// The formatter's name of one spelling, made into its transcoder over that spelling's table.
+class TableNameMap : public xercesc::ENameMap
+{
+public:
+    TableNameMap(const XMLCh* name, std::string encoding) : ENameMap(name), m_encoding(std::move(encoding)) {}
+
+    xercesc::XMLTranscoder* makeNew(const XMLSize_t blockSize, xercesc::MemoryManager* const manager) const override
+    {
+        CharacterTable& table = tableFor(m_encoding);
+        if (!table.available())
+            return nullptr;
+        return new (manager) TableTranscoder(table, m_encoding, getKey(), blockSize, manager);
+    }
+
+private:
+    const std::string m_encoding;
+};
+
+} // namespace
+
+void registerTableTranscoders()
+{
+    for (const char* spelling : SHIFT_JIS_NAMES) {
+        const std::u16string name = toXml(std::string(kTableNamePrefix) + spelling);
+        auto* map = new TableNameMap(xmlChars(name), spelling);
+        // The table of mappings holds the map, and the key the map holds.
+        xercesc::XMLTransService::addEncoding(map->getKey(), map);
+    }
+}
+
+std::string formatterEncoding(const std::string& encoding)
+{
+    if (!isShiftJisName(encoding) || !tableFor(encoding).available())
+        return encoding;
+    return kTableNamePrefix + upperEncodingName(encoding);
 }
 
 ShiftJisBytes::ShiftJisBytes(const std::string& encoding)

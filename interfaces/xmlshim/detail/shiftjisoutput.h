@@ -23,6 +23,13 @@ std::optional<std::string> convertedShiftJis(const std::u16string& text, const s
 // The same text converted whole by the converter itself, as the table's bytes are checked against.
 std::optional<std::string> convertedByConverter(const std::u16string& text, const std::string& encoding);
 
+// Makes Xerces know a transcoder over the table for each spelling of Shift_JIS, under a name of
+// its own (formatterEncoding), for its formatter to write with: once after each start of Xerces.
+void registerTableTranscoders();
+// The name Xerces' formatter writes `encoding` by: that of its transcoder over the table for a
+// spelling of Shift_JIS whose converter Xerces has, else `encoding` itself.
+std::string formatterEncoding(const std::string& encoding);
+
 class CharacterTable;
 
 // A tag written where the output stands, not on a line of its own.

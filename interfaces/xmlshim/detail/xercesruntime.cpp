@@ -1,6 +1,7 @@
 #include "interfaces/xmlshim/detail/xercesruntime.h"
 
 #include "interfaces/xmlshim/detail/dtdgrammarcache.h"
+#include "interfaces/xmlshim/detail/shiftjisoutput.h"
 
 #include <mutex>
 
@@ -46,6 +47,7 @@ XercesRuntime::XercesRuntime()
     // slipped past the entity resolver fails instead of being fetched.
     delete xercesc::XMLPlatformUtils::fgNetAccessor;
     xercesc::XMLPlatformUtils::fgNetAccessor = nullptr;
+    registerTableTranscoders();
 }
 
 XercesRuntime::~XercesRuntime()

@@ -13,6 +13,7 @@
 #include "interfaces/xmlshim/detail/access.h"
 #include "interfaces/xmlshim/detail/plainwriter.h"
 #include "interfaces/xmlshim/xcsxmlexception.h"
+#include "platform/text/cp932.h"
 #include "testsupport.h"
 
 using namespace xmlshimtest;
@@ -171,6 +172,47 @@ TEST(XmlSave, textShiftJisCannotHoldIsWrittenAsCharacterReference)
     Holder back = newHolder();
     ASSERT_TRUE(back->load(dir.file("ref.xml"), false));
     EXPECT_EQ(back->getXmlData("r"), "野家 © Ā");
+}
+
+// A JIS X 0208 character is written as its Shift_JIS bytes in whichever Unicode form it was typed
+// (a Linux input method types 〜 as WAVE DASH, Windows as FULLWIDTH TILDE) and reads back in the
+// CP932 form of the same bytes, the count the checks make of it; a character Shift_JIS lacks is
+// a reference, also beside one written as bytes, and also one Xerces' converter would drop.
+TEST(XmlSave, aJisCharacterIsWrittenAsItsShiftJisBytesWhateverItsUnicodeForm)
+{
+    struct Case {
+        const char* typed;
+        std::string written;
+        const char* readBack;
+    };
+    const Case cases[] = {
+        {"〜", "\x81\x60", "～"},  {"～", "\x81\x60", "～"}, {"−", "\x81\x7C", "－"},  {"－", "\x81\x7C", "－"},
+        {"‖", "\x81\x61", "∥"},  {"∥", "\x81\x61", "∥"}, {"¬", "\x81\xCA", "￢"},  {"￢", "\x81\xCA", "￢"},
+        {"¢", "\x81\x91", "￠"},  {"£", "\x81\x92", "￡"}, {"—", "\x81\x5C", "―"},  {"―", "\x81\x5C", "―"},
+        {"①", "\x87\x40", "①"},  {"☃", "&#x2603;", "☃"},   {"€", "&#x20AC;", "€"},   {"¥", "&#xA5;", "¥"},
+        {"\u200B", "&#x200B;", "\u200B"}, {"〜☃", "\x81\x60&#x2603;", "～☃"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Holder holder = newHolder();
+        XcsXmlDocument doc = holder->createDocument("r");
+        doc.getDocumentElement().setAttribute("v", c.typed);
+        XcsXmlNode text = doc.createElement("t");
+        text.appendChild(doc.createTextNode(c.typed));
+        doc.getDocumentElement().appendChild(text);
+        holder->save(dir.file("jis.xml"), true);
+        const std::string bytes = readBytes(dir.file("jis.xml"));
+        EXPECT_NE(bytes.find("v=\"" + c.written + "\""), std::string::npos) << bytes;
+        EXPECT_NE(bytes.find("<t>" + c.written + "</t>"), std::string::npos) << bytes;
+        if (c.written.find('&') == std::string::npos) {
+            EXPECT_EQ(cp932::byteLength(c.typed), c.written.size());
+        }
+        Holder back = newHolder();
+        ASSERT_TRUE(back->load(dir.file("jis.xml"), false));
+        EXPECT_EQ(back->getDocument().getDocumentElement().getAttribute("v"), c.readBack);
+        EXPECT_EQ(back->getXmlData("t"), c.readBack);
+    }
 }
 
 TEST(XmlSave, characterBeyondTheBmpIsRefusedInShiftJisAndKeptInUtf16)

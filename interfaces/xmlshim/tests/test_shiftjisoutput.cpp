@@ -1,6 +1,8 @@
 // The table conversion to Shift_JIS against the converter's own, character by character and whole.
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -58,20 +60,59 @@ std::string shown(const std::optional<std::string>& bytes)
     return hex;
 }
 
-TEST_P(ShiftJisOutputSweep, everyCharacterIsWrittenOrRefusedAsByTheConverter)
+// The two bytes plain Shift_JIS has for a character, as iconv's tables give them: its CP932 code
+// of two bytes where the strict Shift_JIS table reads that code.
+std::optional<std::string> plainDoubleByte(char16_t unit)
+{
+    const auto convert = [](const char* to, const char* from, std::string input) -> std::optional<std::string> {
+        iconv_t descriptor = ::iconv_open(to, from);
+        if (descriptor == reinterpret_cast<iconv_t>(-1))
+            return std::nullopt;
+        char out[16];
+        char* in = input.data();
+        std::size_t inLeft = input.size();
+        char* put = out;
+        std::size_t outLeft = sizeof out;
+        const bool done = ::iconv(descriptor, &in, &inLeft, &put, &outLeft) != static_cast<std::size_t>(-1);
+        ::iconv_close(descriptor);
+        if (!done || inLeft != 0)
+            return std::nullopt;
+        return std::string(out, sizeof out - outLeft);
+    };
+    const std::string utf16 = {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+    const std::optional<std::string> code = convert("CP932", "UTF-16LE", utf16);
+    if (!code || code->size() != 2 || !convert("UTF-16LE", "SHIFT_JIS", *code))
+        return std::nullopt;
+    return code;
+}
+
+// A character is written as the converter writes it where that is one or two bytes; a JIS X 0208
+// character in a form the converter lacks, or a character it would drop, as plain Shift_JIS has
+// it; anything else is refused.
+TEST_P(ShiftJisOutputSweep, everyCharacterIsWrittenAsTheConverterOrPlainShiftJisWritesIt)
 {
     const std::string encoding = GetParam();
     std::u16string kept;
+    std::string keptBytes;
     std::vector<char16_t> refused;
+    std::size_t byPlainShiftJis = 0;
     for (char16_t unit : mixedCharacters()) {
         const std::u16string text = {u'<', unit, u'>'};
-        const std::optional<std::string> expected = convertedByConverter(text, encoding);
+        std::optional<std::string> expected = convertedByConverter(text, encoding);
+        if (!expected || expected->size() == 2) {
+            // The converter refuses the character, or writes nothing for it.
+            const std::optional<std::string> plain = plainDoubleByte(unit);
+            expected = plain ? std::optional<std::string>("<" + *plain + ">") : std::nullopt;
+            byPlainShiftJis += plain ? 1 : 0;
+        }
         const std::optional<std::string> written = convertedShiftJis(text, encoding);
         ASSERT_EQ(shown(written), shown(expected)) << "U+" << std::hex << static_cast<unsigned>(unit);
-        if (expected)
+        if (expected) {
             kept.push_back(unit);
-        else
+            keptBytes += expected->substr(1, expected->size() - 2);
+        } else {
             refused.push_back(unit);
+        }
     }
     if (kept.empty()) {
         // A name the converters do not know refuses everything, empty text included.
@@ -79,13 +120,13 @@ TEST_P(ShiftJisOutputSweep, everyCharacterIsWrittenOrRefusedAsByTheConverter)
         EXPECT_EQ(convertedByConverter(u"", encoding), std::nullopt);
         return;
     }
-    // Shift_JIS holds ASCII, the half-width kana and about 7,000 double-byte characters.
+    // Shift_JIS holds ASCII, the half-width kana and about 7,000 double-byte characters; the
+    // converter lacks the JIS forms of 〜, −, ‖, ¬, ¢, £ and —.
     EXPECT_GT(kept.size(), 7000u);
+    EXPECT_EQ(byPlainShiftJis, 7u);
     ASSERT_FALSE(refused.empty());
     // Whole texts: every character the encoding has at once, and with one it lacks in the middle.
-    const std::optional<std::string> whole = convertedByConverter(kept, encoding);
-    ASSERT_TRUE(whole.has_value());
-    EXPECT_EQ(convertedShiftJis(kept, encoding), whole);
+    EXPECT_EQ(convertedShiftJis(kept, encoding), std::optional<std::string>(keptBytes));
     std::u16string broken = kept;
     broken.insert(broken.size() / 2, 1, refused[refused.size() / 2]);
     EXPECT_EQ(convertedShiftJis(broken, encoding), std::nullopt);

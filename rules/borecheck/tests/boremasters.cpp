@@ -132,15 +132,16 @@ void writeMasters(const fs::path& folder)
               "<VERSIONDATA>1.00</VERSIONDATA><VERSION>1.00</VERSION><NAME>BRG.DTD</NAME><XMLNAME>BORING.XML</XMLNAME>"
               "<XSLNAME/><PREVIEWXSLNAME/><items><example>"
                   + row("", "", 0) + "</example>" + rows + "</items></schema>\n");
-    auto in = [](unsigned section, const std::string& name, const std::string& parent) {
+    // An image's file name is its file-name item (special 1), which the check compares.
+    auto in = [](unsigned section, const std::string& name, const std::string& parent, bool fileName = false) {
         return "<項目><項目名>" + name + "</項目名><親項目名>" + parent + "</親項目名><属性>0</属性><データ型>"
                + std::string(parent.empty() ? "0" : "1") + "</データ型><セクション>" + std::to_string(section)
-               + "</セクション></項目>";
+               + "</セクション>" + (fileName ? "<スペシャル>1</スペシャル>" : "") + "</項目>";
     };
     std::string soil = in(3, "土質試験フォルダ", "") + in(4, "試験", "") + in(5, "一覧表", "") + in(5, "一覧表名", "一覧表")
                        + in(6, "交換用データ", "") + in(6, "datasheet_dtd_filename", "交換用データ") + in(7, "グラフ", "")
-                       + in(7, "グラフイメージファイル名", "グラフ") + in(8, "スケッチ", "")
-                       + in(8, "スケッチイメージファイル名", "スケッチ");
+                       + in(7, "グラフイメージファイル名", "グラフ", true) + in(8, "スケッチ", "")
+                       + in(8, "スケッチイメージファイル名", "スケッチ", true);
     for (const char* name : {"フォルダ名", "地点名", "経度_度", "経度_分", "経度_秒", "緯度_度", "緯度_分", "緯度_秒", "測地系", "標高"})
         soil += in(3, name, "土質試験フォルダ");
     for (const char* name : {"電子データシートファイル名", "試料番号", "試料採取情報", "試験上端深度", "試験下端深度", "試験コード",

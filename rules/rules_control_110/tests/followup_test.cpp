@@ -111,6 +111,39 @@ TEST_F(ControlFollowUp, clearingAndRewritingTheWorkPathRemovesAndRenamesTheSubFo
     EXPECT_EQ(changes(cleared, snapshot()), Texts{});
 }
 
+// A WORK or DATA path that would lead out of the kind's folder, or hold a folder no medium
+// holds, is refused as it is typed with the reason in the log tab, and no folder is made,
+// renamed or delivered for it.
+TEST_F(ControlFollowUp, aPathThatWouldLeaveItsFolderIsRefusedAsItIsTyped)
+{
+    IPelna* entry = addEntry();
+    ASSERT_NE(entry, nullptr);
+    const Texts before = snapshot();
+    takeLog();
+    struct Case {
+        const char* path;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"../../escape", "フォルダ名: フォルダ名に「..」は使用できません。"},
+        {"SURVEY/KITEN/WORK/../../../escape", "フォルダ名: フォルダ名に「..」は使用できません。"},
+        {"SURVEY/KITEN/WORK/./KITEN_X", "フォルダ名: フォルダ名に「.」は使用できません。"},
+        {"/elsewhere", "フォルダ名: フォルダパス名は「/」で始めずに入力してください。"},
+        {"SURVEY/KITEN//KITEN_X", "フォルダ名: フォルダ名がありません。"},
+        {"SURVEY/KI*TEN/WORK/KITEN_X", "フォルダ名: フォルダ名には次の文字は使用できません。\n\\/:*?\"<>|"},
+    };
+    for (unsigned special : {1074u, 1075u}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(special) + " " + c.path);
+            EXPECT_FALSE(edit(entry, vanto::DesignCommonFunction::getXMLSpecialElement(entry, special), c.path));
+            EXPECT_EQ(changes(before, snapshot()), Texts{});
+            EXPECT_EQ(takeLog(), Texts{c.log});
+        }
+    }
+    EXPECT_EQ(namesIn(WORK), (Texts{"KITEN_A"}));
+    EXPECT_EQ(namesIn(DATA), (Texts{"KITEN_A"}));
+}
+
 TEST_F(ControlFollowUp, aResultEntryLearnsItsFoldersAndSubdivisionAndRefusesANeighboursName)
 {
     IPelna* entry = addEntry();

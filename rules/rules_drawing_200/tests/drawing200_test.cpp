@@ -12,7 +12,6 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "rules/rules_drawing_100/tests/drawingfixture.h"
-#include "rules/rules_drawing_200/assistfilereader.h"
 #include "rules/rules_drawing_200/rule.h"
 
 using namespace brisco;

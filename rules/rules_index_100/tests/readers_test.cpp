@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "indexfixture.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "interfaces/xmlshim/xmldomdocument.h"
 #include "rules/rules_index_100/imagereadchecker.h"
@@ -53,6 +55,13 @@ protected:
 
     std::string temporaryFolder() { return ImageReadDataCreater(PRODUCT).getTemporaryPath(); }
 
+    std::list<std::string> values(const std::string& element)
+    {
+        std::list<std::string> out;
+        record().getData(element, out);
+        return out;
+    }
+
     std::unique_ptr<XmlDOMDocument<XcsXmlDOMDocument, XcsXmlNode, XcsXmlDocument>> holder;
 };
 
@@ -69,6 +78,22 @@ TEST_F(IndexReaders, aSectionFillsOnlyEmptyValuesWithoutOverwriteAndReadsPastNes
 
     ASSERT_TRUE(readSection("<gyomudata><業務件名等><業務名称>ファイルの名称</業務名称></業務件名等></gyomudata>", true));
     EXPECT_EQ(record().getData("業務名称"), "ファイルの名称");
+}
+
+// A repeated element comes as a run of elements of its name: the run is its values, in order,
+// and the walk goes on after it.
+TEST_F(IndexReaders, aRunOfARepeatedElementIsItsValuesInOrderAndTheWalkGoesOnAfterIt)
+{
+    ASSERT_TRUE(readSection("<gyomudata><業務件名等><住所コード>12204</住所コード><住所コード>12205</住所コード>"
+                            "<住所>甲市</住所><住所>乙市</住所></業務件名等><業務情報><業務キーワード>河川</業務キーワード>"
+                            "<業務キーワード>治水</業務キーワード><業務概要>概要</業務概要></業務情報>"
+                            "<ソフトメーカ用TAG>一</ソフトメーカ用TAG><ソフトメーカ用TAG>二</ソフトメーカ用TAG></gyomudata>",
+                            true));
+    EXPECT_EQ(values("住所コード"), (std::list<std::string>{"12204", "12205"}));
+    EXPECT_EQ(values("住所"), (std::list<std::string>{"甲市", "乙市"}));
+    EXPECT_EQ(values("業務キーワード"), (std::list<std::string>{"河川", "治水"}));
+    EXPECT_EQ(record().getData("業務概要"), "概要");
+    EXPECT_EQ(values("ソフトメーカ用TAG"), (std::list<std::string>{"一", "二"}));
 }
 
 TEST_F(IndexReaders, anUnknownElementStopsTheSectionAndKeepsWhatWasRead)
@@ -108,7 +133,8 @@ protected:
     }
 
     // The shipped example of INDEX_D.XML 1.00 as the medium's copy, with its media numbers.
-    void writeIndex(unsigned number, unsigned count)
+    // `keywords` in place of the example's one keyword.
+    void writeIndex(unsigned number, unsigned count, const std::string& keywords = {})
     {
         const fs::path example = fs::path(PELNA_SOURCE_DIR) / "master/tests/examples/INDEX/V100/INDEX_D.XML";
         const fs::path converted = root / "example.xml";
@@ -123,6 +149,8 @@ protected:
         replace("encoding=\"Shift_JIS\"", "encoding=\"UTF-8\"");
         replace("<メディア番号>1<", "<メディア番号>" + std::to_string(number) + "<");
         replace("<メディア総枚数>1<", "<メディア総枚数>" + std::to_string(count) + "<");
+        if (!keywords.empty())
+            replace("<業務キーワード>河川総合開発</業務キーワード>", keywords);
         std::ofstream(fs::path(temporary) / "INDEX_D.XML") << text;
     }
 
@@ -148,6 +176,30 @@ TEST_F(IndexMedium, readingTheWholeImageStoresTheGivenMediaCount)
     EXPECT_TRUE(reader->readAllImage("", temporary, files, 1, 4));
     EXPECT_EQ(record().getData("メディア総枚数"), "4");
     EXPECT_EQ(record().getData("業務名称"), "○○川流域治水計画業務");
+}
+
+// The medium's index file holds a repeated element as a run: read back, the record holds the whole
+// run; a converted copy for a newer version holds it too.
+TEST_F(IndexMedium, aRepeatedElementOfTheIndexFileReadsBackWithEveryValue)
+{
+    writeIndex(1, 1, "<業務キーワード>河川総合開発</業務キーワード><業務キーワード>治水</業務キーワード>");
+    ReadFileMap files;
+    EXPECT_TRUE(reader->readAllImage("", temporary, files, 1, 1));
+    EXPECT_EQ(values("業務キーワード"), (std::list<std::string>{"河川総合開発", "治水"}));
+
+    const fs::path medium = root / "medium";
+    fs::create_directories(medium);
+    fs::copy_file(fs::path(temporary) / "INDEX_D.XML", medium / "INDEX_D.XML");
+    IImageReader::ConvertList list;
+    ASSERT_TRUE(reader->createConvertList((medium / "INDEX_D.XML").string(), list));
+    ASSERT_EQ(list.size(), 1u);
+    std::list<std::string> converted;
+    XcsXmlNodeList keywords = list.front().first->getDocument().getElementsByTagName("業務キーワード");
+    for (int i = 0; i < keywords.getLength(); ++i)
+        converted.push_back(keywords.item(i).getFirstChild().getValue());
+    for (auto& entry : list)
+        delete entry.first;
+    EXPECT_EQ(converted, (std::list<std::string>{"河川総合開発", "治水"}));
 }
 
 // A read folder that cannot be made (the runtime folder is no folder) reads nothing, and no copy

@@ -316,13 +316,10 @@ TEST_P(LevelImageRead, aListedMediumGivesTheFilesTheirListedPathsAndMediumNumber
     EXPECT_TRUE(listedFile.taken);
     auto& media = dynamic_cast<PelnaMedia&>(first(6026)->getRole(ROLE_MEDIA));
     EXPECT_EQ(media.getMediaNum(), 2);
-    // The lower-case name is not in the list: only 2.00 finds it beside the listed management file.
-    if (edition() == 2) {
-        ASSERT_EQ(paths.size(), 2u);
-        EXPECT_EQ(paths.back(), (root / "media" / "DISK02" / "SURVEY" / "SUIJUN" / "WORK" / "SUIJUN_A" / "skakb002.pdf").string());
-    } else {
-        EXPECT_EQ(paths.size(), 1u);
-    }
+    // The lower-case name is not in the list: every edition finds it beside the listed management
+    // file (1.00 and 1.10 took it by a path relative to no folder, which registered nothing).
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(paths.back(), (root / "media" / "DISK02" / "SURVEY" / "SUIJUN" / "WORK" / "SUIJUN_A" / "skakb002.pdf").string());
 }
 
 // The core lists a medium's files by their upper-case names: a file the management file names in

@@ -183,10 +183,10 @@ TEST_F(Photo310, TheOperatorsAreThoseOf300MadeForThe310Rule)
 }
 
 // PHOTO.XML as an image writes it, byte for byte: Japanese text, half-width kana and a full-width
-// digit, elements left empty (the optional ones pruned, the required ones kept), then a character
-// Shift_JIS lacks, which the file holds as a reference. A second image, over the records the first
-// one wrote its medium numbers into, writes the same file. A circled digit, which only the vendor
-// table has, is refused as the owners' checker refuses it.
+// digit, elements left empty (the optional ones pruned, the required ones kept). A second image,
+// over the records the first one wrote its medium numbers into, writes the same file. A character
+// Shift_JIS lacks, and a circled digit, which only the vendor table has, are refused as the
+// owners' checker refuses them.
 TEST_F(Photo310, PhotoXmlIsWrittenByteForByte)
 {
     IPelna* a = addPhoto("a.jpg");
@@ -210,9 +210,9 @@ TEST_F(Photo310, PhotoXmlIsWrittenByteForByte)
     ASSERT_TRUE(image());
     EXPECT_EQ(readFile(written), readFile(data / "PHOTO_KANJI.XML"));
     ASSERT_TRUE(recordOf(b).setData("撮影箇所", "測点©1"));
-    ASSERT_TRUE(image());
-    EXPECT_EQ(readFile(written), readFile(data / "PHOTO_REFERENCE.XML"));
-    EXPECT_NE(readFile(written).find("&#xA9;"), std::string::npos);
+    EXPECT_FALSE(image());
+    EXPECT_FALSE(fs::exists(written));
+    ASSERT_TRUE(recordOf(b).setData("撮影箇所", ""));
     ASSERT_TRUE(recordOf(a).setData("写真タイトル", "橋梁①　下部工 ｶﾅ"));
     EXPECT_FALSE(image());
     EXPECT_FALSE(fs::exists(written));

@@ -388,11 +388,23 @@ TEST_F(ImageCommandTest, aProjectFileDeliveredUnderANewNameIsFoundThereAndThePro
 }
 
 // A name that Shift-JIS cannot hold costs the report that one character, not the whole report.
+// The management file is no report: the name its record takes from the file refuses the image
+// until the user gives the record a name Shift_JIS holds.
 TEST_F(ImageCommandTest, aNameShiftJisLacksIsReportedWithAQuestionMarkAndTheOtherFilesStay)
 {
     ASSERT_TRUE(registerFile(writePdf("資料한.pdf", 1024)));
+    {
+        pelna::ScriptedMessageBox refused;
+        EXPECT_FALSE(runCommand(plainImage()));
+        ASSERT_EQ(refused.shown().size(), 1u);
+        EXPECT_NE(refused.shown().front().text.find("「報告書ファイル日本語名」にShift_JISにない文字「한」（U+D55C）があります。"),
+                  std::string::npos)
+            << refused.shown().front().text;
+        fs::remove_all(fs::path(std::getenv("XDG_DATA_HOME")) / "PELNA" / "REFUSED");
+    }
+    recordOf(all(2003)[1]).setData("報告書ファイル日本語名", "資料");
     pelna::ScriptedMessageBox boxes;
-    ASSERT_TRUE(runCommand(plainImage()));
+    ASSERT_TRUE(runCommand(plainImage())) << ::testing::PrintToString(texts(boxes));
     EXPECT_EQ(texts(boxes), (std::vector<std::string>{"イメージ作成が正常に終了しました。"}));
     ASSERT_TRUE(fs::exists(output / "DISK01" / "PelnaLog.CSV"));
     EXPECT_EQ(cp932::toUtf8(readFile(output / "DISK01" / "PelnaLog.CSV")).value_or(""),
@@ -402,26 +414,55 @@ TEST_F(ImageCommandTest, aNameShiftJisLacksIsReportedWithAQuestionMarkAndTheOthe
 }
 
 // A value holding a character plain Shift_JIS lacks is refused as the owners' checker refuses the
-// file: the image names the file, the item and the character, and leaves nothing behind.
+// file: the image names the file, the item and the character, and leaves nothing behind. A
+// character Shift_JIS has no bytes for is refused the same way, with its code: never delivered as
+// a reference.
 TEST_F(ImageCommandTest, aValueWithACharacterShiftJisLacksRefusesTheImageNamingFileItemAndCharacter)
 {
-    for (const char* character : {"①", "㈱", "Ⅲ", "髙"}) {
-        SCOPED_TRACE(character);
-        recordOf(all(2003)[0]).setData("報告書名", std::string("第1編 設計報告書") + character);
+    struct Case {
+        const char* character;
+        const char* why;
+        std::string code;
+    };
+    const Case cases[] = {{"①", "読めません", ""},       {"㈱", "読めません", ""},       {"Ⅲ", "読めません", ""},
+                          {"髙", "読めません", ""},       {"☃", "書けません", "（U+2603）"}, {"€", "書けません", "（U+20AC）"},
+                          {"¥", "書けません", "（U+00A5）"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.character);
+        recordOf(all(2003)[0]).setData("報告書名", std::string("第1編 設計報告書") + c.character);
         pelna::ScriptedMessageBox boxes;
         EXPECT_FALSE(runCommand(plainImage()));
         ASSERT_EQ(boxes.shown().size(), 1u);
         const std::string text = boxes.shown().front().text;
-        EXPECT_EQ(text.rfind("電子納品イメージ作成は正常に終了しませんでした。\n\nDISK01/REPORT/REPORT.XMLはShift_JISで読めません（", 0),
+        EXPECT_EQ(text.rfind("電子納品イメージ作成は正常に終了しませんでした。\n\nDISK01/REPORT/REPORT.XMLはShift_JISで" +
+                                 std::string(c.why) + "（",
+                             0),
                   0u)
             << text;
-        EXPECT_NE(text.find("）。「報告書名」にShift_JISにない文字「" + std::string(character) + "」があります。"),
+        EXPECT_NE(text.find("）。「報告書名」にShift_JISにない文字「" + std::string(c.character) + "」" + c.code + "があります。"),
                   std::string::npos)
             << text;
         EXPECT_TRUE(fs::is_empty(output));
         EXPECT_FALSE(fs::exists(root / "opened"));
     }
     fs::remove_all(fs::path(std::getenv("XDG_DATA_HOME")) / "PELNA" / "REFUSED");
+}
+
+// A character of JIS X 0208 goes onto the medium as its Shift_JIS bytes in whichever form the input
+// method gave it: WAVE DASH, MINUS SIGN, DOUBLE VERTICAL LINE and NOT SIGN of a Linux input method
+// as the FULLWIDTH forms of a Windows one.
+TEST_F(ImageCommandTest, aJisCharacterInEitherUnicodeFormIsDeliveredAsItsShiftJisBytes)
+{
+    recordOf(all(2003)[0]).setData("報告書名", "第1編〜第3編 −‖¬ ～－∥￢");
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(runCommand(plainImage())) << ::testing::PrintToString(texts(boxes));
+    EXPECT_EQ(texts(boxes), (std::vector<std::string>{"イメージ作成が正常に終了しました。"}));
+    const std::string bytes = readFile(output / "DISK01" / "REPORT" / "REPORT.XML");
+    // The same bytes as the Windows forms of the characters give.
+    const std::string written = cp932::fromUtf8("<報告書名>第1編～第3編 －∥￢ ～－∥￢</報告書名>").value_or("?");
+    EXPECT_NE(bytes.find(written), std::string::npos);
+    EXPECT_NE(written.find("\x81\x60\x91\xe6\x33\x95\xd2\x20\x81\x7c\x81\x61\x81\xca"), std::string::npos);
+    EXPECT_EQ(bytes.find("&#"), std::string::npos);
 }
 
 TEST_F(ImageCommandTest, withoutTheReportOptionNoReportIsWrittenButTheFolderIsOpenedAndTheTemporaryFilesGo)

@@ -13,6 +13,7 @@
 #include "core/masters/pelnatypemasterinitializer.h"
 #include "core/masters/pelnatypemasteroperator.h"
 #include "core/masters/specdefitem.h"
+#include "core/rules/assistfileoperator.h"
 #include "core/rules/imageinfo.h"
 #include "core/rules/imageoperator.h"
 #include "core/rules/imagereaddatacreater.h"
@@ -287,6 +288,22 @@ bool ReportFixture::readImage(const fs::path& medium)
     return preparation.creatReadData((medium / "INDEX_D.XML").string()) &&
            ImageOperator(PRODUCT).readAllImage(medium.string(), preparation.getTemporaryPath(),
                                                preparation.getReadFiles(), 1, 1);
+}
+
+std::string ReportFixture::saveProjectFile()
+{
+    const std::string project = (root / "project.qds").string();
+    EXPECT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
+    return readFile(project);
+}
+
+void ReportFixture::openProjectFile()
+{
+    removeProject();
+    AssistFileOperator reader(PRODUCT);
+    ASSERT_TRUE(reader.initRead((root / "project.qds").string()));
+    buildProject();
+    ASSERT_TRUE(reader.readAssistFile());
 }
 
 }  // namespace reporttest

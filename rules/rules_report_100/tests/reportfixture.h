@@ -63,6 +63,10 @@ protected:
     std::filesystem::path writeImage();
     // Reads a whole medium back into the project, as the core reads an image.
     bool readImage(const std::filesystem::path& medium);
+    // Saves the project file root/project.qds; answers its text.
+    std::string saveProjectFile();
+    // Opens root/project.qds into the project built anew, the old one removed.
+    void openProjectFile();
     // The objects of the type in tree order.
     std::vector<brisco::IPelna*> all(unsigned pelnaId);
 

@@ -6,7 +6,6 @@
 #include <memory>
 #include <utility>
 
-#include "core/rules/assistfileoperator.h"
 #include "core/rules/imageinfo.h"
 #include "core/rules/imageoperator.h"
 #include "core/rules/iimagereader.h"
@@ -101,15 +100,8 @@ TEST_F(RoundTripTest, theProjectFileSectionReadsBackIntoTheSameFilesAndValues)
         before.push_back(values(report));
         paths.push_back(roundTripPath(report));
     }
-    const std::string project = (root / "project.qds").string();
-    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
-    EXPECT_NE(readFile(project).find("<reportdata>"), std::string::npos);
-
-    removeProject();
-    AssistFileOperator reader(PRODUCT);
-    ASSERT_TRUE(reader.initRead(project));
-    buildProject();
-    ASSERT_TRUE(reader.readAssistFile());
+    EXPECT_NE(saveProjectFile().find("<reportdata>"), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(openProjectFile());
 
     ASSERT_EQ(all(2003).size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/rules/assistfileoperator.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
@@ -29,14 +28,8 @@ protected:
 
     void saveAndReadBack()
     {
-        const std::string project = (root / "project.qds").string();
-        ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
-        ASSERT_NE(readFile(project).find("<unreg>"), std::string::npos);
-        removeProject();
-        AssistFileOperator reader(PRODUCT);
-        ASSERT_TRUE(reader.initRead(project));
-        buildProject();
-        ASSERT_TRUE(reader.readAssistFile());
+        ASSERT_NE(saveProjectFile().find("<unreg>"), std::string::npos);
+        ASSERT_NO_FATAL_FAILURE(openProjectFile());
     }
 };
 

@@ -1,6 +1,7 @@
-// A data-sheet exchange file read by the soil-test module 1.20 for the DTD it names and for the
-// items of its list: the input is the file TS000001.XML, copied with the data-sheet DTDs of the
-// master set and loaded there.
+// A data-sheet exchange file read by the soil-test module 1.20 for the DTD it names, for the
+// items of its list and for the image files it refers to: the input is the file TS000001.XML,
+// copied with the data-sheet DTDs of the master set and loaded there, and read where it stands for
+// its images' names.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/fuzz/fuzzhome.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "rules/rules_soiltest_120/idatasheetfilereader.h"
+#include "rules/rules_soiltest_120/sheetimagenames.h"
 #include "fuzz/fuzzreached.h"
 
 namespace {
@@ -30,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzHome& home = FuzzHome::instance();
     const std::string file = (home.files() / "TS000001.XML").string();
     FuzzFolder::writeFile(file, data, size);
+    rules_soiltest_120::sheetImageNames(file);
     try {
         ItemReader reader;
         if (!reader.getDTDNameOnly(file).empty())

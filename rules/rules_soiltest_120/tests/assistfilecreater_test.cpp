@@ -160,13 +160,7 @@ TEST_F(SoilTest120Section, TheProjectFileBringsBackFoldersSheetsTheirFilesImages
     recordOf(sheet).setData("試験名称", "土粒子の密度試験");
     recordOf(site).setData("地点名", "現場一");
     const std::vector<std::string> before = soilObjects(first(TEST_FOLDER));
-    const std::string project = (root / "project.qds").string();
-    ASSERT_TRUE(AssistFileOperator(pelnatest::PRODUCT).createAssistFile(project));
-    removeProject();
-    AssistFileOperator reader(pelnatest::PRODUCT);
-    ASSERT_TRUE(reader.initRead(project));
-    buildProject();
-    ASSERT_TRUE(reader.readAssistFile());
+    ASSERT_TRUE(throughProjectFile());
     EXPECT_SAME_TREE(before, soilObjects(first(TEST_FOLDER)));
     IPelna* again = nullptr;
     for (IPelna* folder : all(DATASHEET_FOLDER))
@@ -179,6 +173,28 @@ TEST_F(SoilTest120Section, TheProjectFileBringsBackFoldersSheetsTheirFilesImages
         ASSERT_NE(store, nullptr);
         EXPECT_EQ(store->getName() + ".PDF", read->getImageName());
     }
+}
+
+// On the shipped guideline, whose sheet record holds nothing of its store folder, the project
+// file still keeps the store folder's place-holders and images: opened again, the project has
+// them where they were.
+class SoilTest120ShippedSection : public SoilTest120Shipped {};
+
+TEST_F(SoilTest120ShippedSection, TheProjectFileKeepsTheStoreFoldersPlaceHoldersAndImages)
+{
+    IPelna* site = newFolder(36867);
+    ASSERT_NE(site, nullptr);
+    ASSERT_NE(fullSheet(site, "ts010001"), nullptr);
+    // A sheet whose store folder has an empty graph place-holder and no sketch one.
+    IPelna* second = registerFile(site, "ts010002.pdf", "%PDF-1.4\nts010002\n%%EOF\n");
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(placeholder(storeOf(second), GRAPH_HOLDER), nullptr);
+    const std::vector<std::string> before = soilObjects(first(TEST_FOLDER));
+    ASSERT_EQ(std::count_if(before.begin(), before.end(),
+                            [](const std::string& row) { return row.rfind(std::to_string(GRAPH_FILE) + " ", 0) == 0; }),
+              1);
+    ASSERT_TRUE(throughProjectFile());
+    EXPECT_SAME_TREE(before, soilObjects(first(TEST_FOLDER)));
 }
 
 bool readSectionText(const fs::path& file, const std::string& text)

@@ -281,11 +281,13 @@ TEST_F(SoilTest120Check, TheResultListsAreRegisteredOnceAndTheXmlListIsReadByThe
 }
 
 // The image writes the folder only around its data sheets: registered files and no data sheet
-// give one finding that names the folder, which goes once a data sheet is there.
+// give one finding that names the folder, its management file and the files, which goes once a
+// data sheet is there.
 TEST_F(SoilTest120Check, FilesWithoutADataSheetAreSaidToStayOffTheMedium)
 {
-    const std::string leftOut = "電子データシート|電子データシートが登録されていないため、BORING/TESTフォルダは納品媒体に"
-                                "作成されません。登録したファイルも納品されません。|×|";
+    const std::string leftOut = "電子データシート|電子データシートが登録されていないため、BORING/TESTフォルダは管理ファイル"
+                                "GRNDTST.XMLとともに納品媒体に作成されません。登録したファイル「STLIST.PDF」「STLIST.XML」も"
+                                "納品されません。|×|";
     ASSERT_NO_FATAL_FAILURE(build(true));
     const auto withSheet = soilCheck();
     EXPECT_EQ(std::count(withSheet.begin(), withSheet.end(), leftOut), 0);

@@ -15,14 +15,13 @@ namespace {
 
 using namespace soiltest120;
 
-class SoilTest120Edits : public SoilTest120Shipped {
+class SoilTest120Edits : public SoilTest120SiteSheet {
 protected:
     void SetUp() override
     {
-        SoilTest120Shipped::SetUp();
+        SoilTest120SiteSheet::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_NO_FATAL_FAILURE(makeSiteWithSheet(folder, sheet));
         pelna::ScriptedMessageBox boxes;
         exchange = registerFile(childOfType(sheet, EXCHANGE_HOLDER), "TS001001.XML",
                                 exchangeSheet(special(folder, 1079), "", sheetDtd()));
@@ -71,8 +70,6 @@ protected:
         EXPECT_SAME_TREE(after, projectState());
     }
 
-    IPelna* folder = nullptr;
-    IPelna* sheet = nullptr;
     IPelna* exchange = nullptr;
     IPelna* store = nullptr;
 };

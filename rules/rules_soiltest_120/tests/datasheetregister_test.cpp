@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "framework/kernel/commandparameter.h"
+#include "framework/xmlinput/pxdoperator.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_soiltest_120/idatasheetfilereader.h"
 
@@ -20,14 +21,13 @@ const char* const NOT_A_SHEET =
     "%sは\nデータシート交換用データファイルの様式ではありません。\nまたはファイル登録に失敗しました。\n"
     "ファイルの内容を確認の上データシート交換用データファイルを登録してください。";
 
-class SoilTest120SheetRegister : public SoilTest120Shipped {
+class SoilTest120SheetRegister : public SoilTest120SiteSheet {
 protected:
     void SetUp() override
     {
-        SoilTest120Shipped::SetUp();
+        SoilTest120SiteSheet::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_NO_FATAL_FAILURE(makeSiteWithSheet(folder, sheet));
         holder = childOfType(sheet, EXCHANGE_HOLDER);
         ASSERT_NE(holder, nullptr);
         folderName = special(folder, 1079);
@@ -44,8 +44,6 @@ protected:
         return found;
     }
 
-    IPelna* folder = nullptr;
-    IPelna* sheet = nullptr;
     IPelna* holder = nullptr;
     std::string folderName;
 };
@@ -267,6 +265,48 @@ TEST_F(SoilTest120SheetRegister, AnEntityOutsideTheSheetsFolderIsNotRead)
     registerFile(holder, "TS005001.XML", content);
     EXPECT_EQ(special(folder, 1009).find("geheim"), std::string::npos);
     EXPECT_EQ(special(sheet, 1112).find("geheim"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The input view's rows of the object's record, by element name.
+std::vector<std::string> shownRows(IPelna* object)
+{
+    veltro::XmlInputPXDOperatorEx rows(&recordOf(object));
+    std::list<veltro::ShowElement> shown;
+    rows.getShowElements(shown);
+    std::vector<std::string> names;
+    for (const veltro::ShowElement& row : shown)
+        names.push_back(row.name);
+    return names;
+}
+
+// The input view shows the items of the folder's, the exchange file's and the sample photo's
+// records, never the working elements the program fills and the management file leaves out.
+TEST_F(SoilTest120SheetRegister, TheInputViewShowsTheRecordsItemsWithoutTheirWorkingElements)
+{
+    IPelna* exchange = registerFile(holder, "TS001001.XML", exchangeSheet(folderName));
+    ASSERT_NE(exchange, nullptr);
+    IPelna* photo = registerFile(photoFolder(folder), "p.jpg", "photo");
+    ASSERT_NE(photo, nullptr);
+    const struct {
+        IPelna* object;
+        const char* item;
+        const char* working;
+    } cases[] = {
+        {folder, "地点名", "電子データシートフォルダ種類"},
+        {exchange, "データシート交換用データファイル名", "datasheet_dtd_filename"},
+        {photo, "写真内容", "電子データシートフォルダ名称"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> rows = shownRows(c.object);
+        EXPECT_NE(std::find(rows.begin(), rows.end(), c.item), rows.end()) << c.item;
+        EXPECT_EQ(std::find(rows.begin(), rows.end(), c.working), rows.end()) << c.working;
+        EXPECT_FALSE(recordOf(c.object).getXmlDocument()->getDocument().getElementsByTagName(c.working).getLength() == 0)
+            << c.working << " stays in the record";
+    }
 }
 
 }  // namespace

@@ -126,3 +126,50 @@ TEST_F(SoilTest120Register, AnImagePlaceHolderIsNamedForItsKind)
 }
 
 }  // namespace
+
+namespace {
+
+// Each data-sheet folder's names of the two result lists, PDF then XML.
+std::vector<std::string> listNamesOf(const std::vector<IPelna*>& folders)
+{
+    std::vector<std::string> names;
+    for (IPelna* folder : folders)
+        names.push_back(recordOf(folder).getData("電子土質試験結果一覧表ファイル名") + "|" +
+                        recordOf(folder).getData("土質試験結果一覧表データファイル名"));
+    return names;
+}
+
+// Every data-sheet folder names the result lists registered: a registration and a removal of a
+// list renew the names of the folders there are, each in its own undo step, and a folder made
+// later takes them; undone, the names are as they were.
+TEST_F(SoilTest120Register, TheDataSheetFoldersNameTheResultListsAsTheyAreRegistered)
+{
+    IPelna* site = newFolder(36867);
+    ASSERT_NE(site, nullptr);
+    writeFile(root / "source" / "stlist.pdf", "%PDF-1.4\n%%EOF\n");
+    writeFile(root / "source" / "STLIST.XML", "<a/>");
+    const auto before = projectState();
+    IPelna* pdf = registerExisting(first(TEST_FOLDER), "stlist.pdf");
+    ASSERT_NE(pdf, nullptr);
+    EXPECT_EQ(listNamesOf({site}), (std::vector<std::string>{"STLIST.PDF|"}));
+    const auto withPdf = projectState();
+    IPelna* xml = registerExisting(first(TEST_FOLDER), "STLIST.XML");
+    ASSERT_NE(xml, nullptr);
+    IPelna* hole = newFolder(36865);
+    ASSERT_NE(hole, nullptr);
+    EXPECT_EQ(listNamesOf({site, hole}), (std::vector<std::string>{"STLIST.PDF|STLIST.XML", "STLIST.PDF|STLIST.XML"}));
+    ASSERT_TRUE(removeFile(pdf));
+    EXPECT_EQ(listNamesOf({site, hole}), (std::vector<std::string>{"|STLIST.XML", "|STLIST.XML"}));
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_EQ(listNamesOf(all(DATASHEET_FOLDER)), (std::vector<std::string>{"STLIST.PDF|STLIST.XML", "STLIST.PDF|STLIST.XML"}));
+    // The folder, then the XML list undone: the names of the PDF list alone.
+    ASSERT_TRUE(stack()->undo());
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_SAME_TREE(withPdf, projectState());
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_SAME_TREE(before, projectState());
+    ASSERT_TRUE(stack()->redo());
+    EXPECT_SAME_TREE(withPdf, projectState());
+}
+
+}  // namespace

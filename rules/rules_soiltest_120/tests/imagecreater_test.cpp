@@ -160,6 +160,53 @@ TEST_F(SoilTest120ImageList, WithoutADataSheetNothingIsListed)
     EXPECT_EQ(rest, 1000);
 }
 
+// Without a data sheet the soil-test folder stays off the media: files registered in it are
+// never left behind without a word, the list stops naming them; an empty folder is no refusal.
+TEST_F(SoilTest120ImageList, FilesOfASoilTestFolderWithoutADataSheetStopTheListNamingThem)
+{
+    struct FilesCase {
+        const char* what;
+        std::vector<std::string> lists;
+        bool photo;
+        std::string said;
+    };
+    const std::string tail = "を納品できないため、イメージの作成が出来ません。\n"
+                             "電子データシートを登録するか、これらのファイルを削除してください。";
+    const std::string head =
+        "電子データシートが登録されていないため、BORING/TESTフォルダは管理ファイルGRNDTST.XMLとともに納品媒体に作成されません。";
+    const std::vector<FilesCase> cases = {
+        {"an empty data-sheet folder", {}, false, ""},
+        {"both result lists", {"STLIST.XML", "STLIST.PDF"}, false, head + "「STLIST.XML」「STLIST.PDF」" + tail},
+        {"a sample photo", {}, true, head + "「photo.jpg」" + tail},
+    };
+    for (const FilesCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        IPelna* site = newFolder(36867);
+        ASSERT_NE(site, nullptr);
+        std::vector<IPelna*> made;
+        for (const std::string& name : c.lists)
+            made.push_back(registerFile(first(TEST_FOLDER), name, name == "STLIST.PDF" ? "%PDF-1.4\n%%EOF\n" : "<a/>"));
+        if (c.photo)
+            made.push_back(registerFile(photoFolder(site), "photo.jpg", "photo"));
+        for (IPelna* file : made)
+            ASSERT_NE(file, nullptr);
+        IMAGE_INFO image = imageInfo({1, 2});
+        image.specIDs = {1001, BORING_FOLDER, TEST_FOLDER};
+        ImageList list;
+        pelna::ScriptedMessageBox boxes;
+        ImageOperator operation(pelnatest::PRODUCT);
+        EXPECT_EQ(operation.creatImageList(&image, list), c.said.empty());
+        ASSERT_EQ(boxes.shown().size(), c.said.empty() ? 0u : 1u);
+        if (!c.said.empty()) {
+            EXPECT_EQ(boxes.shown().front().text, c.said);
+            EXPECT_EQ(boxes.shown().front().caption, "Pelnaアシスト");
+        }
+        for (IPelna* file : made)
+            ASSERT_TRUE(removeFile(file));
+        ASSERT_TRUE(run(36868, [&](veltro::CommandParameter& bag) { bag.setTarget(new unsigned(site->getID())); }));
+    }
+}
+
 std::int64_t sizeOf(const fs::path& file)
 {
     return static_cast<std::int64_t>(fs::file_size(file));

@@ -18,7 +18,9 @@
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "design/tests/recordingmainwindow.h"
+#include "core/tests/runprogram.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_soiltest_120/imagereader.h"
 #include "rules/rules_soiltest_120/tests/shippedfixture.h"
 
@@ -113,6 +115,19 @@ protected:
 
     fs::path medium() { return root / "medium" / "BORING" / "TEST"; }
 
+    // The medium's BORING/TEST folder read through its GRNDTST.XML into a new project.
+    bool readIntoNewProject(const fs::path& test)
+    {
+        removeProject();
+        buildProject();
+        READIMAGE_INFO info;
+        info.mode = 1;
+        info.flag = true;
+        std::unique_ptr<IImageReader> reader(
+            fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID)->createImageReader(TEST_FOLDER));
+        return reader && reader->readImageXMLFile((test / "GRNDTST.XML").string(), &info);
+    }
+
     // A site folder and an existing hole each with a sheet, its exchange file and a related
     // sample photo (no graph or sketch images: they have no delivery names yet), values filled.
     void buildDelivery()
@@ -185,15 +200,7 @@ TEST_F(SoilTest120ImageRead, AWrittenImageReadsBackIntoANewProjectAndIsWrittenAg
     const std::vector<std::string> before = delivered();
     const fs::path test = writeDelivery(root / "first");
     ASSERT_TRUE(fs::exists(test / "GRNDTST.XML"));
-    removeProject();
-    buildProject();
-    READIMAGE_INFO info;
-    info.mode = 1;
-    info.flag = true;
-    std::unique_ptr<IImageReader> reader(
-        fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID)->createImageReader(TEST_FOLDER));
-    ASSERT_NE(reader, nullptr);
-    ASSERT_TRUE(reader->readImageXMLFile((test / "GRNDTST.XML").string(), &info));
+    ASSERT_TRUE(readIntoNewProject(test));
     EXPECT_EQ(delivered(), before);
     // GRNDTST.XML named each sample photo, whose record now holds that name.
     ASSERT_EQ(all(PHOTO_FILE).size(), 2u);
@@ -215,6 +222,50 @@ TEST_F(SoilTest120ImageRead, AWrittenImageReadsBackIntoANewProjectAndIsWrittenAg
     };
     EXPECT_EQ(sheets(again), sheets(test));
     EXPECT_EQ(sheets(test).size(), 2u);
+}
+
+// A graph image goes on the medium under the name its sheet's exchange file refers to it by,
+// beside the exchange file that names it, both valid; read back into a new project it bears that
+// name again and the project writes the same medium.
+TEST_F(SoilTest120ImageRead, AGraphNamedByItsExchangeFileIsDeliveredReadBackAndWrittenAgainTheSame)
+{
+    IPelna* site = newFolder(36867);
+    ASSERT_NE(site, nullptr);
+    IPelna* sheet = registerFile(site, "液性限界.pdf", "%PDF-1.4\nlimits\n%%EOF\n");
+    ASSERT_NE(sheet, nullptr);
+    const std::string results = "<試験情報><試験結果><液性限界>45.2</液性限界><塑性限界>22.1</塑性限界><塑性指数>23.1</塑性指数>"
+                                "<グラフ><グラフ基本情報><グラフ番号>1</グラフ番号><グラフタイトル>流動曲線</グラフタイトル>"
+                                "</グラフ基本情報><イメージファイル名>G001.JPG</イメージファイル名></グラフ></試験結果></試験情報>";
+    ASSERT_NE(registerFile(childOfType(sheet, EXCHANGE_HOLDER), "limits.xml",
+                           exchangeSheet(vanto::DesignCommonFunction::getXMLSpecialData(site, 1079), results, "A1205_02.DTD")),
+              nullptr);
+    IPelna* graphs = childOfType(storeOf(sheet), GRAPH_HOLDER);
+    ASSERT_NE(graphs, nullptr);
+    IPelna* graph = registerFile(graphs, "流動曲線.jpg", "the flow curve");
+    ASSERT_NE(graph, nullptr);
+    ASSERT_EQ(graph->getImageName(), "G001.JPG");
+
+    const fs::path test = writeDelivery(root / "first");
+    const fs::path image = test / "SIT0001" / "TS001001" / "G001.JPG";
+    ASSERT_TRUE(fs::exists(image));
+    EXPECT_EQ(readFile(image), "the flow curve");
+    for (const fs::path& xml : {test / "GRNDTST.XML", test / "SIT0001" / "TS001001.XML"})
+        EXPECT_EQ(testsupport::runProgram({"xmllint", "--valid", "--noout", xml.string()}), 0) << xml;
+
+    ASSERT_TRUE(readIntoNewProject(test));
+    ASSERT_EQ(all(GRAPH_FILE).size(), 1u);
+    EXPECT_EQ(all(GRAPH_FILE).front()->getImageName(), "G001.JPG");
+    EXPECT_EQ(objectAboveOf(objectAboveOf(all(GRAPH_FILE).front()))->getName(), "TS001001");
+    const fs::path again = writeDelivery(root / "second");
+    const auto files = [](const fs::path& folder) {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_regular_file())
+                found.push_back(fs::relative(entry.path(), folder).string() + " " + readFile(entry.path()));
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(files(again), files(test));
 }
 
 // Every soil-test object with its name and record values: what a refused read leaves.

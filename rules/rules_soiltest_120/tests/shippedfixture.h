@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/rules/assistfileoperator.h"
 #include "rules/rules_soiltest_120/rule.h"
 #include "rules/rules_soiltest_120/tests/soiltest120fixture.h"
 
@@ -63,6 +64,21 @@ protected:
 
     std::string boringTag() override { return "DEF_2008_5"; }
     std::string bedFixture() override { return "V210/BED210.XML"; }
+
+    // The project file written, the project closed and the file read into a new project; false
+    // when a step fails.
+    bool throughProjectFile()
+    {
+        const std::string project = (root / "project.qds").string();
+        if (!AssistFileOperator(pelnatest::PRODUCT).createAssistFile(project))
+            return false;
+        removeProject();
+        AssistFileOperator reader(pelnatest::PRODUCT);
+        if (!reader.initRead(project))
+            return false;
+        buildProject();
+        return reader.readAssistFile();
+    }
 
     // The file registered below the target as it stands; false when the registration is refused.
     bool registerPath(IPelna* target, const fs::path& file)
@@ -262,6 +278,21 @@ private:
                 return child->getReference();
         return nullptr;
     }
+};
+
+// The shipped project with a site folder holding one data sheet.
+class SoilTest120SiteSheet : public SoilTest120Shipped {
+protected:
+    void SetUp() override
+    {
+        SoilTest120Shipped::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(makeSiteWithSheet(folder, sheet));
+    }
+
+    IPelna* folder = nullptr;
+    IPelna* sheet = nullptr;
 };
 
 }  // namespace soiltest120

@@ -133,8 +133,9 @@ std::string repeatedText(const std::string& text, int times)
     return out;
 }
 
-// A sub-folder name no medium holds is refused where it is typed, with its limit, and no folder
-// of that name is made or renamed: the image would fail at it, or lead out of WORK.
+// A sub-folder name no medium holds, or a path leading out of the kind's folder, is refused where
+// it is typed, with its limit, and no folder of that name is made or renamed: the image would fail
+// at it, or lead out of WORK.
 TEST_P(TopoFollowUp, aWorkPathWhoseFolderNoMediumHoldsIsRefusedAsItIsTyped)
 {
     IPelna* folder = addSubdivision("GENCHI_A");
@@ -154,6 +155,8 @@ TEST_P(TopoFollowUp, aWorkPathWhoseFolderNoMediumHoldsIsRefusedAsItIsTyped)
         {"SURVEY/CHIKEI/WORK/.", "フォルダ名: フォルダ名に「.」は使用できません。"},
         {"SURVEY/CHIKEI/WORK/", "フォルダ名: フォルダ名がありません。"},
         {"SURVEY/CHIKEI/WORK/A*B", "フォルダ名: フォルダ名には次の文字は使用できません。\n\\/:*?\"<>|"},
+        {"../../escape", "フォルダ名: フォルダ名に「..」は使用できません。"},
+        {"/elsewhere", "フォルダ名: フォルダパス名は「/」で始めずに入力してください。"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(edit(folder, WORK_PATH, c.path)) << c.path;
