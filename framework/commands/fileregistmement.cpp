@@ -89,17 +89,16 @@ bool FileRegistMement::action()
         if (element.serial)
             return true;
     }
-    if (m_nextId != 0)
-        updateFollowingNames(object);
-    return true;
+    return m_nextId == 0 || updateFollowingNames(object);
 }
 
 bool FileRegistMement::updateFollowingNames(IPelna* object)
 {
     auto* objects = getManagerAs<ObjectManager>();
     IPelna* next = objects->getIPelna(m_nextId);
+    // Nothing follows that is named after the file's place.
     if (!next || !next->getTreeMainRef())
-        return false;
+        return true;
     auto* utils = getManagerAs<CommandUtils>();
     std::unique_ptr<MacroCommand> macro(utils->createMacroCommand(IMAGE_NAME_UPDATE, true));
     if (!macro)

@@ -56,8 +56,9 @@ bool RelateFileMemento::action()
 {
     if (!m_senderId || !m_acceptorId)
         return false;
-    const bool related = runPairCommand(RELATE, m_acceptorId, m_senderId, m_followingId, m_followingNodeId, m_nodeWasLast,
-                                        m_relationWasLast);
+    if (!runPairCommand(RELATE, m_acceptorId, m_senderId, m_followingId, m_followingNodeId, m_nodeWasLast,
+                        m_relationWasLast))
+        return false;
     IPelna* sender = getManagerAs<ObjectManager>()->getIPelna(m_senderId);
     if (!sender || !sender->hasRole(ROLE_XMLDATA))
         return true;
@@ -66,10 +67,9 @@ bool RelateFileMemento::action()
         return false;
     // A sender numbered over its followers got its name back with the relation.
     if (!element.name.empty() && element.serial)
-        return related;
-    if (std::unique_ptr<ICommand> update = createTargetCommand(IMAGE_NAME_UPDATE, m_senderId))
-        runInProcessCommand(update.get());
-    return true;
+        return true;
+    std::unique_ptr<ICommand> update = createTargetCommand(IMAGE_NAME_UPDATE, m_senderId);
+    return !update || runInProcessCommand(update.get());
 }
 
 UnRelateFileMement::UnRelateFileMement(IPelna* acceptor, IPelna* sender)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,10 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "core/runtime/managerfetch.h"
+#include "framework/kernel/commandmanager.h"
 #include "framework/kernel/mement.h"
+#include "refusedchange.h"
 #include "registrationfixture.h"
 
 namespace {
@@ -50,6 +54,36 @@ TEST_F(ImageNameUpdateTest, removingAFileRenamesTheFilesOfItsTypeThatFollowIt)
     bag->setTarget(new unsigned(first->getID()));
     ASSERT_TRUE(veltro::processCommandWithParameter(24684, bag));
     EXPECT_EQ(deliveryName(second), "REPB.PDF");
+}
+
+// The undo of a removal renews the names of the files that follow (here named after their place):
+// when that fails, the undo is refused whole and the step stays; the retry renews them.
+TEST_F(ImageNameUpdateTest, anUndoOfARemovalWhoseFollowersCannotBeRenamedIsRefusedWhole)
+{
+    ::setenv("FIXTURE_POSITION_NAMES", "1", 1);
+    ASSERT_TRUE(registerFile(makeFile("a.pdf"), report->getID()));
+    const unsigned firstId = lastRegistered(REPORT_FILE)->getID();
+    ASSERT_TRUE(registerFile(makeFile("b.pdf"), report->getID()));
+    IPelna* second = lastRegistered(REPORT_FILE);
+    auto* bag = new veltro::CommandParameter({PRODUCT, 24684, 1});
+    bag->setTarget(new unsigned(firstId));
+    ASSERT_TRUE(veltro::processCommandWithParameter(24684, bag));
+    EXPECT_EQ(deliveryName(second), "REPORT01.PDF");
+    auto* stack = brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    const unsigned steps = stack->getUndoListCount();
+    {
+        fwtest::RefusedChange refused(PRODUCT, 32822);
+        EXPECT_FALSE(stack->undo());
+        EXPECT_GT(refused.refused(), 0u);
+    }
+    EXPECT_EQ(object(firstId), nullptr);
+    EXPECT_EQ(deliveryName(second), "REPORT01.PDF");
+    EXPECT_EQ(stack->getUndoListCount(), steps);
+    const bool undone = stack->undo();
+    ::unsetenv("FIXTURE_POSITION_NAMES");
+    ASSERT_TRUE(undone);
+    EXPECT_NE(object(firstId), nullptr);
+    EXPECT_EQ(deliveryName(second), "REPORT02.PDF");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "framework/kernel/helpers.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "refusedchange.h"
 #include "registrationfixture.h"
 #include "testreset/testshared.h"
 
@@ -72,6 +73,19 @@ protected:
     {
         auto& relate = dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE));
         return {relate.getRelateList().begin(), relate.getRelateList().end()};
+    }
+
+    // Two report files and an original related to the first.
+    struct FormerRelation {
+        IPelna* first;
+        IPelna* second;
+        IPelna* drawing;
+    };
+    FormerRelation relatedToTheFirst()
+    {
+        const FormerRelation made{reportFile("第1編.pdf"), reportFile("第2編.pdf"), original("原図.dwg")};
+        EXPECT_TRUE(pair(32772, made.first, made.drawing));
+        return made;
     }
 
     // The originals shown below a report file.
@@ -184,10 +198,7 @@ TEST_F(RelateTest, aFileRelatedAgainToTheRecordItIsRelatedToIsNotAskedAbout)
 
 TEST_F(RelateTest, anAlreadyRelatedFileIsMovedOnlyOnYesAndOneUndoPutsItBack)
 {
-    IPelna* first = reportFile("第1編.pdf");
-    IPelna* second = reportFile("第2編.pdf");
-    IPelna* drawing = original("原図.dwg");
-    ASSERT_TRUE(pair(32772, first, drawing));
+    const auto [first, second, drawing] = relatedToTheFirst();
     const unsigned steps = stack()->getUndoListCount();
     {
         pelna::ScriptedMessageBox answers({IDNO});
@@ -212,6 +223,51 @@ TEST_F(RelateTest, anAlreadyRelatedFileIsMovedOnlyOnYesAndOneUndoPutsItBack)
     EXPECT_EQ(relatedOf(drawing), std::vector<IPelna*>{first});
     EXPECT_EQ(shownBelow(first), std::vector<IPelna*>{drawing});
     EXPECT_EQ(shownBelow(second), std::vector<IPelna*>{});
+}
+
+// The former relation of a file related anew is dropped by an unrelate run inside the relate: when
+// it fails, the relate fails, the file stays with its former record and no step is left.
+TEST_F(RelateTest, aRelateWhoseDropOfTheFormerRelationFailsFailsAndKeepsTheFormerRelation)
+{
+    const auto [first, second, drawing] = relatedToTheFirst();
+    const unsigned steps = stack()->getUndoListCount();
+    {
+        pelna::ScriptedMessageBox answers({IDYES});
+        fwtest::RefusedChange refused(PRODUCT, 32773);
+        EXPECT_FALSE(pair(32772, second, drawing));
+        EXPECT_GT(refused.refused(), 0u);
+    }
+    EXPECT_EQ(relatedOf(drawing), std::vector<IPelna*>{first});
+    EXPECT_EQ(relatedOf(first), std::vector<IPelna*>{drawing});
+    EXPECT_EQ(relatedOf(second), std::vector<IPelna*>{});
+    EXPECT_EQ(shownBelow(first), std::vector<IPelna*>{drawing});
+    EXPECT_EQ(shownBelow(second), std::vector<IPelna*>{});
+    EXPECT_EQ(stack()->getUndoListCount(), steps);
+}
+
+// The undo of an unrelate relates the file again and renews its delivery name: when either fails,
+// the undo is refused whole, the step stays, and a later undo relates it.
+TEST_F(RelateTest, anUnrelateUndoneWhoseRelateOrNameRenewalFailsIsRefusedWhole)
+{
+    for (const unsigned refusedId : {32772u, 32822u}) {
+        IPelna* file = reportFile("本編" + std::to_string(refusedId) + ".pdf");
+        IPelna* drawing = original("原図" + std::to_string(refusedId) + ".dwg");
+        ASSERT_TRUE(pair(32772, file, drawing));
+        ASSERT_TRUE(pair(32773, file, drawing));
+        const unsigned steps = stack()->getUndoListCount();
+        {
+            fwtest::RefusedChange refused(PRODUCT, refusedId);
+            EXPECT_FALSE(stack()->undo()) << refusedId;
+            EXPECT_GT(refused.refused(), 0u) << refusedId;
+        }
+        EXPECT_EQ(relatedOf(drawing), std::vector<IPelna*>{}) << refusedId;
+        EXPECT_EQ(relatedOf(file), std::vector<IPelna*>{}) << refusedId;
+        EXPECT_EQ(shownBelow(file), std::vector<IPelna*>{}) << refusedId;
+        EXPECT_EQ(stack()->getUndoListCount(), steps) << refusedId;
+        ASSERT_TRUE(stack()->undo()) << refusedId;
+        EXPECT_EQ(relatedOf(drawing), std::vector<IPelna*>{file}) << refusedId;
+        EXPECT_EQ(shownBelow(file), std::vector<IPelna*>{drawing}) << refusedId;
+    }
 }
 
 }  // namespace

@@ -350,8 +350,7 @@ bool FileMover::executeFileMoveCmd(IPelna* moved, IPelna* reference)
     }
     move->getParameter()->setTarget(new unsigned(folder->getID()));
     move->getParameter()->setParameter("ObjectID", new unsigned(before ? before->getID() : 0), nullptr);
-    followerUtils()->inProcessCommand(move.get());
-    return true;
+    return followerUtils()->inProcessCommand(move.get());
 }
 
 bool FileMover::executeFolderNameUpdateCmd(IPelna*)

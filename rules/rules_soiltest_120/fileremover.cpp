@@ -91,8 +91,9 @@ bool FileRemover::beforeAction(IPelna* object, CommandParameter* parameter)
         return true;
     switch (object->getType().pelnaID) {
     case DATASHEET_FILE:
-        return executeRemoveVirtualFile(object, parameter, EXCHANGE_HOLDER) &&
-               executeRemoveRelatedFolder(object, parameter);
+        // The store folder first: a removal of it that fails leaves nothing removed to take back.
+        return executeRemoveRelatedFolder(object, parameter) &&
+               executeRemoveVirtualFile(object, parameter, EXCHANGE_HOLDER);
     case EXCHANGE_HOLDER:
     case GRAPH_HOLDER:
     case SKETCH_HOLDER:
@@ -164,8 +165,7 @@ bool FileRemover::executeRemoveRelatedFolder(IPelna* dataSheetFile, CommandParam
     } catch (...) {
         return false;
     }
-    removerUtils()->inProcessCommand(command.get());
-    return true;
+    return removerUtils()->inProcessCommand(command.get());
 }
 
 bool FileRemover::action(IPelna* object, CommandParameter* parameter)

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "design/tests/recordingmainwindow.h"
+#include "framework/tests/refusedchange.h"
 #include "platform/text/cp932.h"
 #include "testreset/testshared.h"
 
@@ -85,6 +86,28 @@ TEST_F(DataSheetFolders, RemovingABoringRemovesItsFolderAndRenumbersTheFollowing
 TEST_F(DataSheetFolders, MovingABoringMovesItsFolderAndRenumbersEveryFolder)
 {
     moveSecondBoringBeforeFirst();
+}
+
+// A BED file's move moves its data-sheet folder inside it: when that fails, the move fails and the
+// tree is as it was.
+TEST_F(DataSheetFolders, AMoveWhoseFolderCannotFollowFailsAndLeavesTheTreeAsItWas)
+{
+    IPelna* first = registerBoring("data1.xml");
+    IPelna* second = registerBoring("data2.xml");
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(first, nullptr);
+    const auto before = treeState();
+    const unsigned steps = stack()->getUndoListCount();
+    {
+        fwtest::RefusedChange refused(pelnatest::PRODUCT, 32803, 1);
+        EXPECT_FALSE(run(32803, [&](veltro::CommandParameter& bag) {
+            bag.setTarget(new unsigned(second->getID()));
+            bag.setParameter("ObjectID", new unsigned(first->getID()), nullptr);
+        }));
+        EXPECT_GT(refused.refused(), 0u);
+    }
+    EXPECT_SAME_TREE(before, treeState());
+    EXPECT_EQ(stack()->getUndoListCount(), steps);
 }
 
 // The choice-list steps, open to the test.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "framework/tests/refusedchange.h"
 #include "rules/rules_soiltest_120/tests/undofixture.h"
 
 namespace {
@@ -157,6 +158,61 @@ TEST_F(SoilTest120EveryCommand, ASheetDroppedOnAFolderTakesItsStoreFolderAlongBe
     const std::vector<IPelna*> stores = all(STORE_FOLDER);
     EXPECT_TRUE(std::none_of(stores.begin(), stores.end(), [&](IPelna* left) { return left->getID() == storeId; }))
         << "the store folder stays";
+}
+
+// The undo of a folder's removal registers the folder again: when that registration fails, the
+// undo is refused whole and the step stays; the retry brings the folder back.
+TEST_F(SoilTest120EveryCommand, AFolderWhoseRegistrationFailsInTheRemovalsUndoIsRefusedWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(buildBase());
+    const unsigned holeId = hole->getID();
+    const struct {
+        const char* name;
+        std::function<bool()> removal;
+        std::function<bool()> present;
+        unsigned registration;
+    } cases[] = {
+        {"a store folder", [&] { return onTarget(36872, storeOf(b)); }, [&] { return storeOf(b) != nullptr; }, 36871},
+        {"an existing-hole folder", [&] { return onTarget(36866, hole); },
+         [&] {
+             const std::vector<IPelna*> folders = all(DATASHEET_FOLDER);
+             return std::any_of(folders.begin(), folders.end(), [&](IPelna* folder) { return folder->getID() == holeId; });
+         },
+         36865},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.removal()) << c.name;
+        ASSERT_FALSE(c.present()) << c.name;
+        const unsigned steps = stack()->getUndoListCount();
+        {
+            fwtest::RefusedChange refused(pelnatest::PRODUCT, c.registration);
+            EXPECT_FALSE(stack()->undo()) << c.name;
+            EXPECT_GT(refused.refused(), 0u) << c.name;
+        }
+        EXPECT_FALSE(c.present()) << c.name;
+        EXPECT_EQ(stack()->getUndoListCount(), steps) << c.name;
+        ASSERT_TRUE(stack()->undo()) << c.name;
+        EXPECT_TRUE(c.present()) << c.name;
+    }
+}
+
+// A data sheet's removal removes its store folder inside it: when that fails, the sheet's removal
+// fails and the project is as it was. (Without the sheet's photo, as "remove a store folder" above.)
+TEST_F(SoilTest120EveryCommand, ASheetWhoseStoreFolderCannotBeRemovedStaysWithItsStoreFolder)
+{
+    ASSERT_NO_FATAL_FAILURE(buildBase());
+    ASSERT_TRUE(removeFile(below(photoFolder(site), PHOTO_FILE)));
+    const std::vector<std::string> before = state();
+    const auto files = filesOnDisk();
+    const unsigned steps = stack()->getUndoListCount();
+    {
+        fwtest::RefusedChange refused(pelnatest::PRODUCT, 36872);
+        EXPECT_FALSE(removeFile(a));
+        EXPECT_GT(refused.refused(), 0u);
+    }
+    EXPECT_SAME_TREE(before, state());
+    EXPECT_EQ(filesOnDisk(), files);
+    EXPECT_EQ(stack()->getUndoListCount(), steps);
 }
 
 }  // namespace
