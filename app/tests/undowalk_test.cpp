@@ -488,16 +488,6 @@ protected:
         return subject ? subject->getFileList() : std::vector<unsigned>{};
     }
 
-    // Whether the command's item is enabled, as the menu shows it.
-    bool enabled(unsigned id)
-    {
-        CCmdUI item;
-        item.m_nID = id;
-        item.Enable(TRUE);
-        frame->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &item, nullptr);
-        return item.enabled();
-    }
-
     // A row of a folder's file list moved up or down by one, chosen by a click as the mouse
     // does, by the list's button where the list enables it (a survey folder keeps its items'
     // order): done as one step, the list then showing it one place further.
