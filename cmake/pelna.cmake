@@ -554,10 +554,11 @@ function(pelna_fuzz_coverage target)
 endfunction()
 
 # Targets built file by file even in a unity build (CMAKE_UNITY_BUILD). The
-# core's benchmarks still build, file by file, environments of the same names
-# (Environment, PRODUCT, FILE_SIZE) with other contents.
+# core's and the framework's benchmarks still build, file by file, environments
+# of the same names (Environment, PRODUCT, FILE_SIZE) with other contents.
 set(PELNA_NOT_UNITY
   bench_core
+  bench_framework
 )
 
 # Called once, after every folder.
@@ -617,6 +618,15 @@ function(pelna_check_compiles target)
   target_link_libraries(${check} PRIVATE GTest::gtest)
   pelna_precompile(${check} test)
   pelna_test_code(${check})
+endfunction()
+
+# A benchmark over the one home of a run (core/benchmarks/benchenvironment.h): its code, the
+# fixture report module its home's RULES takes, and what a run loads, the staged master set and
+# the guidelines' rule modules of the projects it builds.
+function(pelna_bench_environment target)
+  target_sources(${target} PRIVATE "${CMAKE_SOURCE_DIR}/core/benchmarks/benchenvironment.cpp")
+  target_compile_definitions(${target} PRIVATE PELNA_BENCH_RULE_MODULE="$<TARGET_FILE:fixture_report_rules>")
+  add_dependencies(${target} master_stage fixture_report_rules rules_default_100 rules_index_100 rules_report_100)
 endfunction()
 
 # Called once, after every folder. A benchmark that starts the core runs over an application

@@ -96,6 +96,7 @@ bool RenumberDrawController::action(void* extra)
             macro->appendCommand(update);
     }
     veltro::runProcessCommand(macro.release());
+    showNumbers(element);
     return true;
 }
 

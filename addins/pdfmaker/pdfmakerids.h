@@ -22,6 +22,7 @@ constexpr unsigned IDS_OPEN_FAILED = 110;
 constexpr unsigned IDS_JOIN_FAILED = 111;
 constexpr unsigned IDS_ADD_TITLE = 113;
 constexpr unsigned IDS_NO_TARGET = 115;
+constexpr unsigned IDS_TARGET_NOT_ROOTED = 120;
 
 constexpr int IDC_CONVERT = 1001;
 constexpr int IDC_JOIN = 1002;

@@ -88,6 +88,7 @@ BOOL CPDFtoolDlg::OnInitDialog()
     SetDlgItemText(IDC_SIZE, "0");
     GetDlgItem(IDC_EXECUTE)->EnableWindow(FALSE);
     GetDlgItem(IDC_BROWSE)->EnableWindow(FALSE);
+    GetDlgItem(IDC_TARGET)->EnableWindow(FALSE);
     return TRUE;
 }
 
@@ -118,7 +119,9 @@ BOOL CPDFtoolDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDC_CONVERT:
     case IDC_JOIN:
         updateExecute();
+        // The target is typed or chosen while the files are to be joined.
         GetDlgItem(IDC_BROWSE)->EnableWindow(m_join.GetCheck() == BST_CHECKED);
+        GetDlgItem(IDC_TARGET)->EnableWindow(m_join.GetCheck() == BST_CHECKED);
         return TRUE;
     case IDC_CLOSE: EndDialog(IDCANCEL); return TRUE;
     case IDC_FILES:
@@ -358,6 +361,20 @@ void CPDFtoolDlg::OnColumnClick(int column)
     m_ascending[column] = ascending ? 0 : 1;
 }
 
+std::string CPDFtoolDlg::completedTarget()
+{
+    CString typed;
+    GetDlgItemText(IDC_TARGET, typed);
+    std::string path = typed.GetString();
+    const std::size_t first = path.find_first_not_of(" \t");
+    path = first == std::string::npos ? std::string() : path.substr(first, path.find_last_not_of(" \t") - first + 1);
+    if (!path.empty() && path.back() != '/' && extensionOf(path).empty())
+        path += ".pdf";
+    if (path != typed.GetString())
+        SetDlgItemText(IDC_TARGET, path.c_str());
+    return path;
+}
+
 void CPDFtoolDlg::OnBrowseTarget()
 {
     CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "PDFファイル (*.pdf)|*.pdf|", this);
@@ -510,8 +527,7 @@ void CPDFtoolDlg::OnExecute()
     GetDlgItem(IDC_EXECUTE)->EnableWindow(FALSE);
     BeginWaitCursor();
     {
-        CString target;
-        GetDlgItemText(IDC_TARGET, target);
+        const std::string target = join ? completedTarget() : std::string();
         // Prints the rows that are no PDF files yet, with the progress over `range`.
         auto printRows = [&](int range) {
             std::string message;
@@ -533,15 +549,16 @@ void CPDFtoolDlg::OnExecute()
         } else if (convert && !join) {
             if (printRows(count) && m_continue)
                 showMessage(IDS_CONVERTED, MB_ICONINFORMATION);
+        } else if (join && target.empty()) {
+            showMessage(IDS_NO_TARGET, MB_ICONINFORMATION);
+        } else if (join && target.front() != '/') {
+            // A typed name without its folder would land wherever the program was started.
+            showMessage(IDS_TARGET_NOT_ROOTED, MB_ICONWARNING);
         } else if (join && !convert) {
-            if (target.IsEmpty())
-                showMessage(IDS_NO_TARGET, MB_ICONINFORMATION);
-            else if (joinFiles() && m_continue)
+            if (joinFiles() && m_continue)
                 showMessage(IDS_JOINED, MB_ICONINFORMATION);
         } else if (convert && join) {
-            if (target.IsEmpty()) {
-                showMessage(IDS_NO_TARGET, MB_ICONINFORMATION);
-            } else if (printRows(count * 2)) {
+            if (printRows(count * 2)) {
                 joinConvertedFiles(count);
                 showMessage(m_continue ? IDS_CONVERTED_JOINED : IDS_JOIN_FAILED,
                             m_continue ? MB_ICONINFORMATION : MB_ICONWARNING);

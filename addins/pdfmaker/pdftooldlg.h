@@ -66,6 +66,9 @@ protected:
 
 private:
     void showMessage(unsigned stringId, UINT icon);
+    // The join's target as typed or chosen, completed with ".pdf" where it has no extension (the
+    // field shows it so); "" when none is given.
+    std::string completedTarget();
     void updateExecute();
     int selectedRow() const;
     void selectRow(int row);

@@ -26,7 +26,7 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 
 namespace survimport {

@@ -284,7 +284,7 @@ void CPage_FileRegister::OnButtonExplorer()
     const char* home = std::getenv("HOME");
     const std::string folder = home && *home ? home : "/";
     if (reinterpret_cast<intptr_t>(::ShellExecute(m_hWnd, "open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) <= 32)
-        AfxMessageBox("エクスプローラの起動に失敗しました。\n"
+        AfxMessageBox("ファイルマネージャを起動できませんでした。\n"
                       "ファイルは、ファイルマネージャからこの一覧の成果にドロップするか、ウィザードを終えてから"
                       "ツリーで成果名を選び、編集 > ファイル登録 で登録できます。",
                       MB_OK);

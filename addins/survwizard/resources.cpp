@@ -238,7 +238,7 @@ const pelna::DialogResources wizardDialogs(PELNA_THIS_MODULE(), {
         {WC_LISTVIEW, "", IDC_FILE_LIST, CHILD | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS, 0, 7, 116,
          290, 80},
         {WC_BUTTON, "削除", IDC_DELETE_FILES, CHILD | BS_PUSHBUTTON | WS_TABSTOP, 0, 7, 200, 70, 16},
-        {WC_BUTTON, "エクスプローラ", IDC_EXPLORER, CHILD | BS_PUSHBUTTON | WS_TABSTOP, 0, 82, 200, 90, 16},
+        {WC_BUTTON, "ファイルマネージャ", IDC_EXPLORER, CHILD | BS_PUSHBUTTON | WS_TABSTOP, 0, 82, 200, 90, 16},
     })}},
     {IDD_FINISH, pelna::DialogTemplate{PAGE, 0, 0, 0, 327, 261, "", FONT, 9, {
         {WC_STATIC, "", IDC_FINISH_TEXT_1, CHILD | SS_LEFT, 0, 95, 7, 220, 30},

@@ -8,7 +8,7 @@
 
 #include "framework/kernel/controller.h"
 #include "framework/kernel/icommand.h"
-#include "interfaces/survtally/ioption.h"
+#include "addins/survtally/ioption.h"
 
 namespace veltro {
 class CommandUtils;

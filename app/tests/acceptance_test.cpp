@@ -412,8 +412,6 @@ void fillPhoto300(RoadTest& road)
     for (const auto& [element, value] : values)
         road.edit(photo, element, value);
     relateTo(photo, sketch);
-    // A drawing registered before its relation has no delivery name yet; the user types it.
-    road.edit(sketch, "参考図ファイル名", "D0000001.JPG");
 }
 
 Road photoRoad300(std::string name, const char* photoTag, const std::string& photoDtd)
@@ -1683,6 +1681,7 @@ void AcceptanceRun::walkTheMenus(const Road& road)
     otherDialogs.clear();
     menuImage = home / "out" / road.name / "menus";
     fs::create_directories(menuImage);
+    imageOutput = menuImage;
 
     // File > New: the guideline choice.
     {
@@ -1836,16 +1835,24 @@ TEST_F(AcceptanceRun, anUnrelatedBoringLogIsNamedByTheCheckAndFailsTheImageNamin
 }
 
 // A second boring, BH-2 of its own BED file, with its logs and no data sheet, beside the boring
-// logs 1.40 and 1.50: its data-sheet folder BRG0002 holds nothing to deliver, and the medium read
-// back gives the folder its place, datum and altitude from the boring as the registration did,
-// so that the project read back holds what the written one held and its check finds nothing.
+// logs 1.30 (with soil tests 1.00), 1.40 and 1.50: its data-sheet folder BRG0002 holds nothing to
+// deliver, and the medium read back gives the folder its place, datum and altitude from the boring
+// as the registration did (1.30: the degrees; the minutes, seconds and datum the user's), so that
+// the project read back holds what the written one held and its check finds nothing.
+struct SecondBoringCase {
+    const char* row;
+    std::string bedFixture;
+    bool later;
+};
+
 TEST_F(AcceptanceRun, aBoringWithoutADataSheetReadsBackWithThePlaceItsBedFileGives)
 {
-    for (const auto& [row, bedFixture] : {std::pair<const char*, std::string>{"BORING_140", "V201/BED201.XML"},
-                                          {"BORING_150", "V210/BED210.XML"}}) {
-        SCOPED_TRACE(row);
-        Road road = acceptanceRoad(row);
-        road.files.push_back({BORING_DATA, [fixture = bedFixture](const fs::path& folder) {
+    for (const SecondBoringCase& row : {SecondBoringCase{"BORING_130", "V200/BED200.XML", false},
+                                        SecondBoringCase{"BORING_140", "V201/BED201.XML", true},
+                                        SecondBoringCase{"BORING_150", "V210/BED210.XML", true}}) {
+        SCOPED_TRACE(row.row);
+        Road road = acceptanceRoad(row.row);
+        road.files.push_back({BORING_DATA, [fixture = row.bedFixture](const fs::path& folder) {
                                   // under a name of its own: the tree shows each boring by the name it was registered from
                                   const fs::path bed = folder / "second" / "柱状図データ2.xml";
                                   fs::rename(writeBedFrom(folder / "second", fixture), bed);
@@ -1871,7 +1878,7 @@ TEST_F(AcceptanceRun, aBoringWithoutADataSheetReadsBackWithThePlaceItsBedFileGiv
         road.files.push_back({BORING_DRA_FOLDER, [](const fs::path& folder) {
                                   return writeDrawingNamed(folder / "second", "簡略柱状図2.P21", "site2.tif");
                               }});
-        road.fill = [fill = road.fill](RoadTest& walker) {
+        road.fill = [fill = road.fill, later = row.later](RoadTest& walker) {
             ASSERT_NO_FATAL_FAILURE(fill(walker));
             const std::vector<IPelna*> beds = walker.all(BORING_BED);
             const std::vector<IPelna*> logs = walker.all(BORING_LOG);
@@ -1884,24 +1891,55 @@ TEST_F(AcceptanceRun, aBoringWithoutADataSheetReadsBackWithThePlaceItsBedFileGiv
             ASSERT_EQ(drawings.back()->getName(), "簡略柱状図2.P21");
             IPelna* second = beds.back();
             EXPECT_EQ(recordOf(second).getData("ボーリング名"), "BH-2");
-            editAll(walker, second,
-                    {{"掘進長", "20.00"}, {"柱状図区分", "土質"}, {"ボーリング交換用データ作成ソフトウェア名", "柱状図ソフト"}});
+            if (later)
+                editAll(walker, second,
+                        {{"掘進長", "20.00"}, {"柱状図区分", "土質"}, {"ボーリング交換用データ作成ソフトウェア名", "柱状図ソフト"}});
             relateTo(second, drawings.back());
             relateTo(second, logs.back());
-            walker.edit(logs.back(), "電子柱状図作成ソフトウェア名", "柱状図ソフト");
-            walker.edit(drawings.back(), "電子簡略柱状図作成ソフトウェア名", "作図ソフト");
+            if (later) {
+                walker.edit(logs.back(), "電子柱状図作成ソフトウェア名", "柱状図ソフト");
+                walker.edit(drawings.back(), "電子簡略柱状図作成ソフトウェア名", "作図ソフト");
+            }
             // The registration gave BH-2's folder its place from the BED file.
             IPelna* folder = nullptr;
             for (IPelna* each : walker.all(DATASHEET_FOLDER))
                 if (each->getName() == "BRG0002")
                     folder = each;
             ASSERT_NE(folder, nullptr);
+            if (!later) {
+                EXPECT_EQ(recordOf(folder).getData("緯度_度"), "35.53333333");
+                editAll(walker, folder, {{"経度_分", "1"}, {"経度_秒", "2.0"}, {"緯度_分", "3"}, {"緯度_秒", "4.0"}, {"測地系", "1"}});
+                return;
+            }
             EXPECT_EQ(recordOf(folder).getData("緯度_分"), "32");
             EXPECT_EQ(recordOf(folder).getData("標高"), "15.25");
         };
         road.imageFiles.insert({"DISK01/BORING/DATA/BED0002.XML", "DISK01/BORING/LOG/BRG0002.PDF",
                                 "DISK01/BORING/DRA/BRG0002.P21", "DISK01/BORING/DRA/BRG0002.TIF"});
-        walkTheRoad(road);
+        if (row.later) {
+            walkTheRoad(road);
+            continue;
+        }
+        // 1.30: what the folder took from the boring comes back; the minutes, seconds and datum
+        // the user types have no place on the medium for a folder without data sheets.
+        const fs::path image = runRoad(road, home / "out" / row.row / "image");
+        ASSERT_FALSE(HasFatalFailure());
+        const auto fromTheBoring = [this] {
+            std::vector<std::string> values;
+            for (IPelna* each : all(DATASHEET_FOLDER)) {
+                if (each->getName() != "BRG0002")
+                    continue;
+                for (const char* element : {"地点名", "経度_度", "緯度_度", "標高"})
+                    values.push_back(std::string(element) + "=" + recordOf(each).getData(element));
+                break;
+            }
+            return values;
+        };
+        const std::vector<std::string> written = fromTheBoring();
+        EXPECT_EQ(written, (std::vector<std::string>{"地点名=BH-2", "経度_度=139.51666667", "緯度_度=35.53333333", "標高=15.25"}));
+        readBack(image / "DISK01" / "INDEX_D.XML");
+        EXPECT_EQ(fromTheBoring(), written) << "after reading DISK01 back";
+        closeProject();
     }
 }
 

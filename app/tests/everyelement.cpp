@@ -18,6 +18,8 @@
 #include "framework/kernel/frameworkids.h"
 #include "framework/kernel/mainwindow.h"
 #include "framework/xmlinput/repeatparentdlg.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cgrid.h"
 #include "platform/text/cp932.h"
@@ -245,52 +247,107 @@ private:
         }
     }
 
-    // Two repetitions of the group, every member of each holding a value.
+    // Two repetitions of the group, and two of every group or value inside a repetition that
+    // repeats; every member the user types holding a value in each.
     bool complete(const std::string& group, const std::vector<std::string>& members)
     {
-        const unsigned held = m_record.getCompositeElementCount(group);
-        bool filled = held >= 2;
-        for (unsigned occurrence = 0; filled && occurrence < held; ++occurrence) {
-            for (const std::string& member : members)
-                filled = filled && !m_record.getData(group, occurrence, member).empty();
+        brisco::MasterDocument* document = m_record.getXmlDocument();
+        if (!document)
+            return false;
+        const XcsXmlNodeList repetitions = document->getDocument().getDocumentElement().getElementsByTagName(group);
+        bool filled = repetitions.getLength() >= 2;
+        for (int at = 0; filled && at < repetitions.getLength(); ++at) {
+            const XcsXmlNode repetition = repetitions.item(at);
+            for (const std::string& member : members) {
+                const XcsXmlNodeList held = repetition.getElementsByTagName(member);
+                filled = filled && held.getLength() > 0;
+                for (int each = 0; filled && each < held.getLength(); ++each)
+                    filled = !held.item(each).getFirstChild().isNull();
+            }
+            filled = filled && repeatsTwiceWithin(repetition);
         }
         return filled;
     }
 
-    // Adds a second repetition, types into every empty member and confirms, as the user does.
+    // Whether every group and typed element below `parent` whose schema item repeats stands at
+    // least twice beside itself.
+    bool repeatsTwiceWithin(const XcsXmlNode& parent)
+    {
+        std::map<std::string, int> counts;
+        for (XcsXmlNode child = parent.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+            if (child.getNodeType() != XcsXmlNode::ELEMENT_NODE)
+                continue;
+            ++counts[child.getValue()];
+            if (!repeatsTwiceWithin(child))
+                return false;
+        }
+        for (const auto& [name, count] : counts) {
+            const auto item = m_section.find(name);
+            const bool typedOrGroup = item != m_section.end() && (typedByTheUser(item->second) ||
+                                                                   numberIn(item->second, SchemaMasterOperator::SCM_DATATYPE) == 0);
+            if (typedOrGroup && repeats(item->second) && count < 2)
+                return false;
+        }
+        return true;
+    }
+
+    // Adds a second repetition of the group, and in each repetition a second one of every group and
+    // value inside it that repeats, types into every empty member and confirms, as the user does.
     bool fillRepetitions(veltro::CRepeatParentDlg& dialog, const std::string& group)
     {
         auto* grid = dynamic_cast<CGrid*>(dialog.GetDlgItem(veltro::CRepeatParentDlg::IDC_GRID));
         if (!grid)
             return false;
-        const auto repetitionRows = [&] {
+        const auto repeatsHere = [&](long row) {
+            const std::string name = grid->GetTextMatrix(row, 0);
+            const auto item = m_section.find(name);
+            return name == group || (item != m_section.end() && repeats(item->second));
+        };
+        // The rows of the row's element beside it: of its name and level below the same parent row.
+        const auto siblingsOf = [&](long row) {
+            const long level = grid->GetRowOutlineLevel(row);
+            long first = grid->GetFixedRows();
+            for (long at = row - 1; at >= grid->GetFixedRows(); --at) {
+                if (grid->GetRowOutlineLevel(at) < level) {
+                    first = at + 1;
+                    break;
+                }
+            }
             std::vector<long> rows;
-            for (long row = grid->GetFixedRows(); row < grid->GetRows(); ++row) {
-                if (grid->GetTextMatrix(row, 0) == group)
-                    rows.push_back(row);
+            for (long at = first; at < grid->GetRows() && grid->GetRowOutlineLevel(at) >= level; ++at) {
+                if (grid->GetRowOutlineLevel(at) == level && grid->GetTextMatrix(at, 0) == grid->GetTextMatrix(row, 0))
+                    rows.push_back(at);
             }
             return rows;
         };
-        for (std::vector<long> rows = repetitionRows(); !rows.empty() && rows.size() < 2; rows = repetitionRows()) {
-            RoadTest::clickCell(*grid, rows.back(), 0);
-            RoadTest::clickOn(dialog.GetDlgItem(veltro::CRepeatParentDlg::IDC_ADD));
-            if (repetitionRows().size() == rows.size())
-                return false;
+        for (bool added = true; added;) {
+            added = false;
+            for (long row = grid->GetFixedRows(); row < grid->GetRows() && !added; ++row) {
+                if (!repeatsHere(row))
+                    continue;
+                const std::vector<long> rows = siblingsOf(row);
+                if (rows.size() >= 2)
+                    continue;
+                const long before = grid->GetRows();
+                RoadTest::clickCell(*grid, rows.back(), 0);
+                RoadTest::clickOn(dialog.GetDlgItem(veltro::CRepeatParentDlg::IDC_ADD));
+                if (grid->GetRows() == before)
+                    return false;
+                added = true;
+            }
         }
-        int occurrence = -1;
+        // Each row of an element gets the element's next value, so that no two of its rows agree.
+        std::map<std::string, int> typed;
         for (long row = grid->GetFixedRows(); row < grid->GetRows(); ++row) {
             const std::string name = grid->GetTextMatrix(row, 0);
-            if (name == group) {
-                ++occurrence;
-                continue;
-            }
             const auto item = m_section.find(name);
-            if (occurrence < 0 || item == m_section.end() || !typedByTheUser(item->second) ||
+            if (name == group || item == m_section.end() || !typedByTheUser(item->second) ||
                 !grid->GetTextMatrix(row, 1).empty())
                 continue;
+            const int nth = typed[name]++;
             const std::vector<std::string> listed = listedValues(m_object, name);
-            const std::string value = listed.empty() ? madeValue(item->second, occurrence % 4)
-                                                     : listed[static_cast<std::size_t>(occurrence) % listed.size()];
+            const std::string value = listed.empty() ? madeValue(item->second, nth % 4)
+                                                     : listed[static_cast<std::size_t>(nth) % listed.size()];
             RoadTest::typeInCell(*grid, row, 1, value);
         }
         RoadTest::clickOn(dialog.GetDlgItem(IDOK));

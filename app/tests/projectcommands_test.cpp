@@ -1437,6 +1437,32 @@ TEST_F(ProjectFileDialogsTest, aMediumsManagementFileOpenedAsAProjectSaysHowAMed
     }
 }
 
+// A medium's management file that does not read as XML at all (one of another tool, its text
+// not in the Shift_JIS it declares) says what the parser found and then how a medium is read,
+// as one that reads says it; the open project stays.
+TEST_F(ProjectFileDialogsTest, aMediumsManagementFileThatDoesNotReadSaysWhyAndHowAMediumIsRead)
+{
+    const fs::path medium = home / "DISK01";
+    fs::create_directories(medium);
+    const fs::path index = medium / "INDEX_D.XML";
+    pelnatest::writeFile(index, "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"
+                                "<!DOCTYPE gyomudata SYSTEM \"INDE_D05.DTD\">\n"
+                                "<gyomudata DTD_version=\"05\">\n"
+                                "\t<基礎情報>\n\t\t<メディア番号>1</メディア番号>\n\t\t<メディア総枚数>1</メディア総枚数>\n"
+                                "\t\t<適用要領基準>土木201903-01</適用要領基準>\n\t</基礎情報>\n</gyomudata>\n");
+    pelna::ScriptedMessageBox answers;
+    chooseInTurn({index.string()});
+    menuCommand(24578);
+    apptest::settle();
+    ASSERT_EQ(answers.shown().size(), 1u);
+    const std::string said = answers.shown()[0].text;
+    const std::string note = "\n納品媒体の管理ファイルは「ファイル > 納品媒体読込」で読み込みます。";
+    ASSERT_GT(said.size(), note.size()) << said;
+    EXPECT_EQ(said.substr(said.size() - note.size()), note) << said;
+    EXPECT_NE(said.find("行目"), std::string::npos) << "the parser's finding comes first: " << said;
+    EXPECT_NE(first(INDEX_FOLDER), nullptr) << "the open project stays";
+}
+
 // A project file written in UTF-16 is a project file of this product like any other.
 TEST_F(ProjectFileDialogsTest, aProjectFileInUtf16Opens)
 {

@@ -19,6 +19,9 @@
 #include "framework/panes/filelistwnd.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cgrid.h"
+#include "platform/mfc/widgetpeer.h"
+
+#include <QTableWidget>
 
 namespace {
 
@@ -70,9 +73,26 @@ protected:
         menuCommand(24780);
         CWnd* list = windows()->getWnd(4, folder->getID());
         ASSERT_NE(list, nullptr);
-        auto* pane = dynamic_cast<veltro::FileListWnd*>(list->GetDlgItem(AFX_IDW_PANE_FIRST));
+        pane = dynamic_cast<veltro::FileListWnd*>(list->GetDlgItem(AFX_IDW_PANE_FIRST));
         ASSERT_NE(pane, nullptr);
         clickRow(pane->getGrid(), 1);
+    }
+
+    // The texts the list shows in the column of that title, and whether the cursor's cell is on
+    // the screen in it.
+    std::vector<std::string> shownColumn(const std::string& title, bool& cursorShown)
+    {
+        CGrid& grid = pane->getGrid();
+        std::vector<std::string> texts;
+        long col = 0;
+        while (col < grid.GetCols() && grid.GetTextMatrix(0, col) != title)
+            ++col;
+        for (long row = 1; col < grid.GetCols() && row < grid.GetRows(); ++row)
+            texts.push_back(grid.GetTextMatrix(row, col));
+        auto* table = static_cast<QTableWidget*>(pelna::mfc::widgetOf(grid.m_hWnd));
+        const QRect cell = table->visualRect(table->model()->index(static_cast<int>(grid.GetRow() - 1), static_cast<int>(grid.GetCol())));
+        cursorShown = grid.GetCol() == col && table->viewport()->rect().contains(cell);
+        return texts;
     }
 
     std::vector<std::string> serials()
@@ -96,6 +116,7 @@ protected:
     }
 
     std::vector<IPelna*> drawings;
+    veltro::FileListWnd* pane = nullptr;
 };
 
 using Texts = std::vector<std::string>;
@@ -107,10 +128,23 @@ TEST_F(RenumberDrawingTest, theDrawingsAreNumberedInTheirFolderAsOneUndoStepAndT
     EXPECT_EQ(before, (Texts{"D0PL007Z.P21", "D0PL003Z.P21", "D0PL005Z.P21"}));
     ASSERT_NO_FATAL_FAILURE(openList(first(DRAWING_FOLDER)));
     const unsigned steps = undoSteps();
+    // The list is narrow, so the numbers' column stands out of view to the right.
+    CWnd* frame = windows()->getWnd(4, first(DRAWING_FOLDER)->getID());
+    ASSERT_NE(frame, nullptr);
+    pelna::mfc::widgetOf(frame->GetSafeHwnd())->resize(420, 260);
+    apptest::settle();
+    bool shown = true;
+    shownColumn(SERIAL, shown);
+    ASSERT_FALSE(shown);
     menuCommand(RENUMBER);
     EXPECT_EQ(serials(), (Texts{"1", "2", "3"}));
     EXPECT_EQ(names(), (Texts{"D0PL001Z.P21", "D0PL002Z.P21", "D0PL003Z.P21"}));
     EXPECT_EQ(undoSteps(), steps + 1) << "the renumbering is one undo step";
+    // The list shows what was numbered: the numbers' column, its first cell the cursor.
+    apptest::settle();
+    EXPECT_EQ(shownColumn(SERIAL, shown), (Texts{"1", "2", "3"}));
+    EXPECT_TRUE(shown) << "the numbers are brought into view";
+    EXPECT_EQ(pane->getGrid().GetRow(), 1);
 
     menuCommand(UNDO);
     EXPECT_EQ(serials(), (Texts{"7", "3", "5"}));

@@ -61,11 +61,14 @@ std::string logWithoutOriginalNames(const fs::path& file)
     return kept;
 }
 
-// Waits for the worker, then closes its progress dialog as the user does. The event loop sleeps
-// until something arrives: each message for this thread wakes it, the worker's end among them.
-void finishProgress(veltro::ProgressDlg& progress)
+// Waits for the worker, then closes its progress dialog as the user does; `done` sees what the
+// user sees once the dialog says that the work is done. The event loop sleeps until something
+// arrives: each message for this thread wakes it, the worker's end among them.
+void finishProgress(veltro::ProgressDlg& progress, const std::function<void()>& done = {})
 {
     EXPECT_TRUE(pelnatest::workerReportedItsEnd(progress, pelnatest::QueueLoop::qtEvents));
+    if (done)
+        done();
     // What the worker posted before it said it was done (the check's end row) arrives before OK
     // is pressed, as the window's own loop delivers it while the user reads the dialog.
     pelna::pumpMessages();
@@ -264,6 +267,8 @@ bool RoadTest::writeImage(const std::vector<unsigned>& specIds, const fs::path& 
         info.optionIDs.push_back(5);
     auto* image = new veltro::CommandParameter({PRODUCT, 24977, 0});
     image->setParameter("ImageInfomation", new brisco::IMAGE_INFO(info), veltro::CommandParameter::defaultDeleteFunc);
+    imageOutput = output;
+    filesWhenImageDone.erase(output);
     pelna::ScriptedMessageBox boxes;
     pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
     const bool written = veltro::processCommandWithParameter(24977, image);
@@ -277,6 +282,8 @@ bool RoadTest::writeImage(const std::vector<unsigned>& specIds, const fs::path& 
 void RoadTest::expectImage(const Road& road, const fs::path& output)
 {
     EXPECT_EQ(filesOf(output), road.imageFiles) << road.name;
+    // Done means every file is there: nothing appears once the user has closed the progress.
+    EXPECT_EQ(filesWhenImageDone[output], road.imageFiles) << road.name;
     if (!road.log.empty()) {
         EXPECT_EQ(cp932::toUtf8(readFile(output / "DISK01" / "PelnaLog.CSV")).value_or(""), road.log) << road.name;
     }
@@ -402,7 +409,10 @@ void RoadTest::answerDialogs(CDialog& shown)
         CString title;
         shown.GetWindowText(title);
         progressTitles.push_back(static_cast<const char*>(title));
-        finishProgress(*progress);
+        finishProgress(*progress, [&] {
+            if (std::string(title.GetString()) == "イメージ作成中..." && !imageOutput.empty())
+                filesWhenImageDone[imageOutput] = filesOf(imageOutput);
+        });
     } else if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
         files->selectPath(chosenFile.c_str());
         shown.EndDialog(IDOK);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -147,6 +148,9 @@ protected:
     void registerThroughFileDialog(brisco::IPelna* target, const std::vector<std::string>& paths);
 
     std::vector<std::string> progressTitles;
+    // The files of each image's folder when its progress said that the work was done.
+    std::map<std::filesystem::path, std::set<std::string>> filesWhenImageDone;
+    std::filesystem::path imageOutput;
     std::vector<std::string> otherDialogs;
     std::string chosenFile;
 };

@@ -31,7 +31,7 @@
 #include "framework/kernel/observer.h"
 #include "framework/kernel/statusbarwithprogress.h"
 #include "framework/kernel/veltroextension.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "apptestenvironment.h"
 #include "roadfixture.h"

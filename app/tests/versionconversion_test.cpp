@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,9 @@
 #include "apptestenvironment.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/mastertype.h"
+#include "core/masters/masterdata.h"
+#include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
 #include "core/masters/specdefmasteroperator.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
@@ -480,6 +485,218 @@ INSTANTIATE_TEST_SUITE_P(Steps, VersionConversionBroken, ::testing::ValuesIn(kBr
                          [](const ::testing::TestParamInfo<BrokenStep>& info) {
                              return info.param.removed ? std::string("missing") : std::string("unusable");
                          });
+
+// One step of the guideline versions the master set converts: the acceptance rows of the lower
+// version and of the higher, and the conversion files the step goes through.
+struct ConversionStep {
+    const char* name;
+    const char* lower;
+    const char* higher;
+    std::vector<std::string> files;
+};
+
+void PrintTo(const ConversionStep& step, std::ostream* out)
+{
+    *out << step.name;
+}
+
+const ConversionStep kConversionSteps[] = {
+    {"REPORT_100_110", "REPORT_100", "REPORT_110", {"REPORT/REPORT1.0_1.1.TRX"}},
+    {"REPORT_110_200", "REPORT_110", "REPORT_200", {"REPORT/REPORT1.1_2.0.TRX", "INDEX/INDEX1.0_2.0.TRX"}},
+    {"REPORT_200_300", "REPORT_200", "REPORT_300", {"REPORT/REPORT2.0_3.0.TRX", "INDEX/INDEX2.0_3.0.TRX"}},
+    {"DRAWING_100_110", "DRAWING_100", "DRAWING_110", {"DRAWING/DRAWING1.0_1.1.TRX"}},
+    {"DRAWING_110_200", "DRAWING_110", "DRAWING_200", {"DRAWING/DRAWING1.1_2.0.TRX"}},
+    {"DRAWING_200_300", "DRAWING_200", "DRAWING_300", {"DRAWING/DRAWING2.0_3.0.TRX"}},
+    {"PHOTO_100_200", "PHOTO_100", "PHOTO_200", {"PHOTO/PHOTO1.0_2.0.TRX"}},
+    {"PHOTO_200_300", "PHOTO_200", "PHOTO_300", {"PHOTO/PHOTO2.0_3.0.TRX"}},
+    {"PHOTO_300_310", "PHOTO_300", "PHOTO_310", {"PHOTO/PHOTO3.0_3.1.TRX"}},
+    {"KITEN_100_110", "SURVEY_KITEN_100", "SURVEY_KITEN_110", {"KITEN/KITEN1.0_1.1.TRX", "SURVEY/SURVEY1.0_1.1.TRX"}},
+    {"KITEN_110_200", "SURVEY_KITEN_110", "SURVEY_KITEN_200", {"KITEN/KITEN1.1_2.0.TRX", "SURVEY/SURVEY1.1_2.0.TRX"}},
+    {"CHIKEI_100_110", "SURVEY_CHIKEI_100", "SURVEY_CHIKEI_110", {"CHIKEI/CHIKEI1.0_1.1.TRX"}},
+    {"CHIKEI_110_200", "SURVEY_CHIKEI_110", "SURVEY_CHIKEI_200", {"CHIKEI/CHIKEI1.1_2.0.TRX"}},
+};
+
+// Two values of a repeated element of one record, each found nowhere else.
+struct TypedRun {
+    unsigned type;
+    std::string element;
+    std::string first;
+    std::string second;
+};
+
+class VersionConversionRuns : public VersionConversion, public ::testing::WithParamInterface<ConversionStep> {
+protected:
+    // The objects with record data, each once (a related file stands in the tree twice).
+    std::vector<IPelna*> recordObjects()
+    {
+        std::vector<IPelna*> found;
+        std::set<unsigned> met;
+        for (IPelna* object : objects()) {
+            if (object->hasRole(brisco::ROLE_XMLDATA) && met.insert(object->getID()).second)
+                found.push_back(object);
+        }
+        return found;
+    }
+
+    // Gives every repeated element that the user types, in every record, two values of its own.
+    std::vector<TypedRun> typeRuns()
+    {
+        std::vector<TypedRun> runs;
+        for (IPelna* object : recordObjects()) {
+            brisco::PelnaXmlData& record = recordOf(object);
+            brisco::SchemaMasterOperator schema(record.getSchemaMaster(), false);
+            if (!record.getSchemaMaster() || !schema.initData())
+                continue;
+            std::vector<brisco::MasterData> items;
+            schema.getSection(record.getSectionType(), items);
+            for (const brisco::MasterData& item : items) {
+                const auto number = [&item](const char* column) { return item.getParam(column).toUInt(); };
+                const unsigned occurrence = number(brisco::SchemaMasterOperator::SCM_APPEARANCE);
+                if ((occurrence != 2 && occurrence != 3) || number(brisco::SchemaMasterOperator::SCM_DATATYPE) == 0 ||
+                    number(brisco::SchemaMasterOperator::SCM_ATTRIBUTE) == 1 ||
+                    number(brisco::SchemaMasterOperator::SCM_INPUTFORM) == 2)
+                    continue;
+                const std::string element = item.getParam(brisco::SchemaMasterOperator::SCM_NAME).toString();
+                const std::string stem = "ZQ" + std::to_string(runs.size());
+                runs.push_back({object->getType().pelnaID, element, stem + "A", stem + "B"});
+                EXPECT_TRUE(record.setData(element, std::list<std::string>{runs.back().first, runs.back().second}))
+                    << object->getType().pelnaID << " " << element;
+            }
+        }
+        return runs;
+    }
+
+    // What the project's records lost of each run: a run whose values no longer stand in order
+    // under elements of one name, or, gone whole, whose element the records still have.
+    std::vector<std::string> lostRuns(const std::vector<TypedRun>& runs)
+    {
+        std::vector<std::pair<std::string, std::string>> texts;
+        std::set<std::string> known;
+        for (IPelna* object : recordObjects()) {
+            brisco::PelnaXmlData& record = recordOf(object);
+            collectTexts(documentOf(object).getDocumentElement(), texts);
+            brisco::SchemaMasterOperator schema(record.getSchemaMaster(), false);
+            if (!record.getSchemaMaster() || !schema.initData())
+                continue;
+            std::vector<brisco::MasterData> items;
+            schema.getSection(record.getSectionType(), items);
+            for (const brisco::MasterData& item : items)
+                known.insert(item.getParam(brisco::SchemaMasterOperator::SCM_NAME).toString());
+        }
+        const auto at = [&texts](const std::string& value) {
+            const auto found = std::find_if(texts.begin(), texts.end(), [&](const auto& text) { return text.second == value; });
+            return found == texts.end() ? -1L : static_cast<long>(found - texts.begin());
+        };
+        std::vector<std::string> lost;
+        for (const TypedRun& run : runs) {
+            const long first = at(run.first);
+            const long second = at(run.second);
+            const std::string where = std::to_string(run.type) + " " + run.element + " [" + run.first + ", " + run.second + "]";
+            if (first < 0 && second < 0) {
+                if (known.count(run.element))
+                    lost.push_back(where + ": both values lost");
+            } else if (first < 0 || second < 0) {
+                lost.push_back(where + ": holds only " + (first < 0 ? run.second : run.first));
+            } else if (first > second || texts[static_cast<std::size_t>(first)].first != texts[static_cast<std::size_t>(second)].first) {
+                lost.push_back(where + ": in " + texts[static_cast<std::size_t>(first)].first + " and " +
+                               texts[static_cast<std::size_t>(second)].first);
+            }
+        }
+        return lost;
+    }
+
+    static void collectTexts(const XcsXmlNode& node, std::vector<std::pair<std::string, std::string>>& texts)
+    {
+        for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+            if (child.getNodeType() != XcsXmlNode::ELEMENT_NODE)
+                continue;
+            const XcsXmlNode text = child.getFirstChild();
+            if (!text.isNull() && text.getNodeType() == XcsXmlNode::TEXT_NODE)
+                texts.emplace_back(child.getValue(), text.getValue());
+            collectTexts(child, texts);
+        }
+    }
+
+    // The versions of a row's guidelines, as the version dialogs take them.
+    static std::map<unsigned, std::string> versionsOf(const Road& road)
+    {
+        std::map<unsigned, std::string> versions;
+        for (const SpecDefItem& item : road.selection) {
+            if (item.id != 0)
+                versions[item.id] = item.spec;
+        }
+        return versions;
+    }
+
+    // 納品媒体読込 of the medium whose index file is `index` into a new project of the row's
+    // guidelines: each management file the medium offers, as the dialog ticks them, read into it.
+    void readInto(const fs::path& index, const Road& road)
+    {
+        ASSERT_TRUE(newProject(road.selection));
+        chosenFile = index.string();
+        pelna::ScriptedMessageBox reading;
+        {
+            pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
+            menuCommand(24584);
+        }
+        for (const auto& box : reading.shown())
+            EXPECT_EQ(box.text.find("納品媒体読込を正常に終了することができませんでした。"), std::string::npos) << box.text;
+    }
+};
+
+// A project of the lower version with two values in every repeated element, changed to the
+// higher version (要領（案）・基準（案）の変更), and its medium read into a project of the higher
+// version: each pair of values comes through the conversion files in its order, in every record.
+TEST_P(VersionConversionRuns, everyValueOfARepeatedElementComesThroughInItsOrder)
+{
+    const Road& lower = acceptanceRoad(GetParam().lower);
+    const Road& higherRoad = acceptanceRoad(GetParam().higher);
+    const std::map<unsigned, std::string> higher = versionsOf(higherRoad);
+    ASSERT_TRUE(startRoad(lower));
+    const std::vector<TypedRun> runs = typeRuns();
+    ASSERT_FALSE(runs.empty());
+    const fs::path image = home / "out" / "lower";
+    ASSERT_TRUE(writeImage(lower.specIds, image));
+
+    EXPECT_EQ(texts(convertTo(higher)), std::vector<std::string>{DONE});
+
+    EXPECT_EQ(lostRuns(runs), std::vector<std::string>{}) << "after the change of versions";
+    closeProject();
+
+    // The runs the medium holds come back from it.
+    std::string delivered;
+    for (const auto& entry : fs::recursive_directory_iterator(image / "DISK01")) {
+        if (entry.path().extension() == ".XML")
+            delivered += readFile(entry.path());
+    }
+    std::vector<TypedRun> onTheMedium;
+    for (const TypedRun& run : runs) {
+        if (delivered.find(">" + run.first + "<") != std::string::npos)
+            onTheMedium.push_back(run);
+    }
+    ASSERT_FALSE(onTheMedium.empty());
+    ASSERT_NO_FATAL_FAILURE(readInto(image / "DISK01" / "INDEX_D.XML", higherRoad));
+    EXPECT_EQ(lostRuns(onTheMedium), std::vector<std::string>{}) << "after reading the medium";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, VersionConversionRuns, ::testing::ValuesIn(kConversionSteps),
+                         [](const ::testing::TestParamInfo<ConversionStep>& info) { return std::string(info.param.name); });
+
+// The steps above go through every conversion file the master set ships, but for the survey's
+// step to its 2.01 schema: no row of a survey 2.00 holds a kind that the 2.01 survey also has.
+TEST_F(VersionConversion, theConversionStepsGoThroughEveryShippedConversionFile)
+{
+    std::set<std::string> shipped;
+    const fs::path schemas = userMaster("schema");
+    for (const auto& entry : fs::recursive_directory_iterator(schemas)) {
+        if (entry.path().extension() == ".TRX")
+            shipped.insert(fs::relative(entry.path(), schemas).string());
+    }
+    std::set<std::string> stepped{"SURVEY/SURVEY2.0_2.01.TRX"};
+    for (const ConversionStep& step : kConversionSteps)
+        stepped.insert(step.files.begin(), step.files.end());
+    EXPECT_EQ(stepped, shipped);
+}
 
 // A REPORT.XML 1.00 medium chosen without a project, into a project of 3.00 / 3.00: the read goes
 // through the conversion files and every value of the report file arrives.

@@ -312,13 +312,12 @@ struct Home {
                text.substr(to);
         writeText(structure, text);
 
-        const fs::path self = fs::read_symlink("/proc/self/exe").parent_path();
         const fs::path rules = fs::path(CoreMain::getApplicationPath()) / "RULES";
         fs::create_directories(rules);
         // Another run of this build may have the module loaded: it is replaced by a rename, never
         // rewritten in place under that run's mapping of it.
         const fs::path staged = rules / (std::string(RULE_MODULE) + "." + std::to_string(::getpid()));
-        fs::copy_file(self / "modules" / RULE_MODULE, staged, fs::copy_options::overwrite_existing);
+        fs::copy_file(PELNA_BENCH_RULE_MODULE, staged, fs::copy_options::overwrite_existing);
         fs::rename(staged, rules / RULE_MODULE);
 
         pelna::reloadRegistry();

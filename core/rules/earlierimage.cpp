@@ -108,15 +108,7 @@ bool repoint(const std::vector<std::pair<std::string, std::string>>& moved)
         }
         if (object->hasRole(ROLE_HASCADREFFILE)) {
             auto& drawing = dynamic_cast<PelnaHasCadRefFile&>(object->getRole(ROLE_HASCADREFFILE));
-            std::vector<RefFile> refs;
-            drawing.getRefList(refs);
-            for (const RefFile& ref : refs) {
-                const auto found = to.find(ref.path);
-                if (found != to.end() && found->second != found->first) {
-                    drawing.replaceRefPath(ref.path, found->second);
-                    changed = true;
-                }
-            }
+            changed = drawing.repointRefs(to) || changed;
         }
     }
     return changed;

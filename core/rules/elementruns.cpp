@@ -92,4 +92,27 @@ void storeSiblings(PelnaXmlData& record, XcsXmlNode first, bool overwrite)
     }
 }
 
+void storeRepetition(PelnaXmlData& record, const XcsXmlNode& group, unsigned occurrence, bool overwrite)
+{
+    const std::string name = group.getValue();
+    while (record.getCompositeElementCount(name) <= occurrence) {
+        if (record.createCompositeElement(name, -1).isNull())
+            return;
+    }
+    for (XcsXmlNode element = group.getFirstChild(); !element.isNull(); element = element.getNextSibling()) {
+        if (!holdsText(element))
+            continue;
+        const std::string member = element.getValue();
+        if (repeats(record, member)) {
+            std::list<std::string> held;
+            record.getData(name, occurrence, member, held);
+            std::list<std::string> values = takeRun(element);
+            if (overwrite || held.empty() || held.front().empty())
+                record.setData(name, occurrence, member, values);
+        } else if (overwrite || record.getData(name, occurrence, member).empty()) {
+            record.setData(name, occurrence, member, element.getFirstChild().getValue());
+        }
+    }
+}
+
 }  // namespace brisco::elementruns

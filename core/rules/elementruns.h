@@ -37,6 +37,13 @@ void store(PelnaXmlData& record, XcsXmlNode& node, bool overwrite);
 // Stores `first` and each following sibling element that holds a text, as store does.
 void storeSiblings(PelnaXmlData& record, XcsXmlNode first, bool overwrite);
 
+// Stores one repetition of a repeated group of the record: `group` is the element of the
+// repetition, the `occurrence`-th of its name (from 0) in the record. The record gains the
+// repetitions up to it that it lacks, and each element inside `group` that holds a text goes into
+// that repetition, a run of a repeated one as its values. Stored by name alone, every repetition
+// would fill the first. Without `overwrite` only what the repetition holds no value of is stored.
+void storeRepetition(PelnaXmlData& record, const XcsXmlNode& group, unsigned occurrence, bool overwrite);
+
 }  // namespace elementruns
 
 }  // namespace brisco

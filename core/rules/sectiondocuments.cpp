@@ -5,9 +5,11 @@
 
 #include "core/masters/schemamaster.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/text/cp932.h"
 
 namespace brisco {
 
@@ -41,7 +43,7 @@ bool textOf(const XcsXmlNode& element, std::string& text)
 
 }  // namespace
 
-bool storeSectionValue(XcsXmlNode& at, MasterDocument& document)
+bool storeSectionValue(XcsXmlNode& at, XcsXmlDOMDocument& document)
 {
     std::string text;
     if (!textOf(at, text))
@@ -61,7 +63,21 @@ bool storeSectionValue(XcsXmlNode& at, MasterDocument& document)
     return true;
 }
 
-void fillSectionFrom(XcsXmlNode first, MasterDocument& document)
+XcsXmlNode appendSectionChildren(const XcsXmlNode& section, XcsXmlNode into, const std::string& mark)
+{
+    XcsXmlDocument document = into.getOwner();
+    XcsXmlNode first;
+    for (XcsXmlNode child = section.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        XcsXmlNode copy = into.appendChild(document.importNode(child, true));
+        const std::string name = copy.getValue();
+        if (first.isNull() && copy.getNodeType() == XcsXmlNode::ELEMENT_NODE && name.size() == mark.size() &&
+            cp932::equalsNoCase(name, mark))
+            first = copy;
+    }
+    return first;
+}
+
+void fillSectionFrom(XcsXmlNode first, XcsXmlDOMDocument& document)
 {
     for (XcsXmlNode child = first; !child.isNull(); child = child.getNextSibling()) {
         if (!child.getFirstChild().isNull() && !storeSectionValue(child, document))

@@ -41,12 +41,17 @@ unsigned PelnaHasCadRefFile::getRefList(std::vector<RefFile>& out) const
     return static_cast<unsigned>(out.size());
 }
 
-void PelnaHasCadRefFile::replaceRefPath(const std::string& from, const std::string& to)
+bool PelnaHasCadRefFile::repointRefs(const std::map<std::string, std::string>& to)
 {
+    bool changed = false;
     for (RefFile& ref : m_refFiles) {
-        if (ref.path == from)
-            ref.path = to;
+        const auto found = to.find(ref.path);
+        if (found != to.end() && found->second != ref.path) {
+            ref.path = found->second;
+            changed = true;
+        }
     }
+    return changed;
 }
 
 bool PelnaHasCadRefFile::fileCopy(const std::string& folder) const

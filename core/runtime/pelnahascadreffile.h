@@ -2,6 +2,7 @@
 // Role 0x10000: a CAD file with reference files. It owns the temporary files
 // it names (the CAD temporary path and records of kind 1).
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,10 @@ public:
     void setRefImageName(const std::string& name);
     unsigned addRefFile(const RefFile& refFile);
     unsigned getRefList(std::vector<RefFile>& out) const;
-    // Each reference to the file at `from` refers to `to` instead.
-    void replaceRefPath(const std::string& from, const std::string& to);
+    // Each reference to a file that `to` names refers to the file it maps that one to instead,
+    // each by its own entry once (one file's new place may be another's old one); true when one
+    // now refers elsewhere.
+    bool repointRefs(const std::map<std::string, std::string>& to);
     bool fileCopy(const std::string& folder) const;
 
 private:

@@ -12,7 +12,11 @@
 #include <filesystem>
 #include <set>
 #include <functional>
+#include <iterator>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/rules/earlierimage.h"
 #include "core/rules/imageinfo.h"
@@ -276,6 +280,45 @@ TEST_F(DeliveryImage, aMissingRasterIsAskedAboutAndKeepsNoOtherRasterFromTheMedi
             EXPECT_EQ(readFile(output / "DISK01/REPORT/REPORT1B.TIF"), "raster two");
             EXPECT_EQ(readFile(output / "DISK01/REPORT/REPORT1.PDF"), readFile(sourceFile(0)));
         }
+    }
+}
+
+// Records pointed at their files' new places: each of a drawing's references moves by its own
+// pair, once, also where one file's new place is another's old one (a chain, a swap), and keeps
+// the name it is delivered under.
+TEST_F(DeliveryImage, eachReferenceOfADrawingMovesByItsOwnPairOnce)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> moved;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"chain", {{"/m/A.TIF", "/m/B.TIF"}, {"/m/B.TIF", "/k/B.TIF"}}, {"/m/B.TIF", "/k/B.TIF", "/m/C.TIF"}},
+        {"swap", {{"/m/A.TIF", "/m/B.TIF"}, {"/m/B.TIF", "/m/A.TIF"}}, {"/m/B.TIF", "/m/A.TIF", "/m/C.TIF"}},
+        {"none", {{"/m/D.TIF", "/k/D.TIF"}}, {"/m/A.TIF", "/m/B.TIF", "/m/C.TIF"}},
+    };
+    buildProject({10, 10, 10});
+    for (std::size_t at = 0; at < std::size(cases); ++at) {
+        const Case& c = cases[at];
+        SCOPED_TRACE(c.what);
+        // A drawing of its own, which no earlier case moved.
+        const PELNA_TYPE type = files[at]->getType();
+        files[at]->addRole(new PelnaHasCadRefFile({type.productID, type.pelnaID, ROLE_HASCADREFFILE}));
+        auto& drawing = dynamic_cast<PelnaHasCadRefFile&>(files[at]->getRole(ROLE_HASCADREFFILE));
+        for (const char* name : {"A", "B", "C"})
+            drawing.addRefFile({0, std::string("/m/") + name + ".TIF", std::string("REPORT1") + name + ".TIF"});
+        earlierimage::repoint(c.moved);
+        std::vector<RefFile> refs;
+        drawing.getRefList(refs);
+        std::vector<std::string> paths;
+        std::vector<std::string> names;
+        for (const RefFile& ref : refs) {
+            paths.push_back(ref.path);
+            names.push_back(ref.fileName);
+        }
+        EXPECT_EQ(paths, c.after);
+        EXPECT_EQ(names, (std::vector<std::string>{"REPORT1A.TIF", "REPORT1B.TIF", "REPORT1C.TIF"}));
     }
 }
 

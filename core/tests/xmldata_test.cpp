@@ -348,3 +348,37 @@ TEST_F(XmlData, ARunOfARepeatedElementIsStoredAsItsValues)
 }
 
 }  // namespace
+
+namespace {
+
+// Each repetition of a repeated group read back goes into a repetition of its own, which the
+// record gains as it needs; without overwrite a repetition's held value stays.
+TEST_F(XmlData, EachRepetitionOfAGroupIsStoredIntoItsOwn)
+{
+    std::unique_ptr<MasterDocument> file(XmlDocumentFactory::createDocument());
+    const std::filesystem::path path = root / "repetitions.xml";
+    std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<報告書ファイル>"
+                           "<関連情報><関連名>上流</関連名></関連情報><関連情報><関連名>下流</関連名></関連情報>"
+                           "<関連情報><関連名/></関連情報></報告書ファイル>";
+    ASSERT_TRUE(file->load(path.string(), false));
+    const XcsXmlNodeList groups = file->getDocument().getElementsByTagName("関連情報");
+    ASSERT_EQ(groups.getLength(), 3);
+    ASSERT_EQ(data->getCompositeElementCount("関連情報"), 1u);
+
+    for (int at = 0; at < groups.getLength(); ++at)
+        elementruns::storeRepetition(*data, groups.item(at), static_cast<unsigned>(at), true);
+    EXPECT_EQ(data->getCompositeElementCount("関連情報"), 3u);
+    EXPECT_EQ(children("関連情報", 0), "関連名=上流 ");
+    EXPECT_EQ(children("関連情報", 1), "関連名=下流 ");
+    EXPECT_EQ(children("関連情報", 2), "関連名 ");
+    EXPECT_EQ(children("報告書ファイル"), "報告書名=既定 キーワード 関連情報 関連情報 関連情報 ファイル名 通し番号 ");
+
+    data->setData("関連情報", 1, "関連名", std::string("入力済み"));
+    elementruns::storeRepetition(*data, groups.item(1), 1, false);
+    EXPECT_EQ(data->getData("関連情報", 1, "関連名"), "入力済み");
+    elementruns::storeRepetition(*data, groups.item(1), 1, true);
+    EXPECT_EQ(data->getData("関連情報", 1, "関連名"), "下流");
+    EXPECT_EQ(data->getCompositeElementCount("関連情報"), 3u);
+}
+
+}  // namespace

@@ -94,6 +94,17 @@ bool isManagementFile(const std::string& path)
     return false;
 }
 
+// A file that could not be read as a project: a medium's management file (which declares a DTD
+// of its own and may not read as a project at all) says how a medium is read.
+std::string withMediumHint(const std::string& path, const std::string& text)
+{
+    try {
+        return isManagementFile(path) ? text + READ_AS_MEDIUM : text;
+    } catch (...) {
+        return text;
+    }
+}
+
 // A file refused by the version check: no project file names itself and its root, and a medium's
 // management file says how a medium is read; a project file of another version that no module
 // converts gets the message for that version.
@@ -102,10 +113,8 @@ void refuseOtherFile(const std::string& path)
     const std::string root = rootElementOf(path);
     if (root == brisco::AssistFileOperator::TAG_DATA)
         showError(loadFrameworkString(OTHER_VERSION));
-    else if (isManagementFile(path))
-        showError(formatString(NOT_A_PROJECT, path.c_str(), root.c_str()) + READ_AS_MEDIUM);
     else
-        showError(formatString(NOT_A_PROJECT, path.c_str(), root.c_str()));
+        showError(withMediumHint(path, formatString(NOT_A_PROJECT, path.c_str(), root.c_str())));
 }
 
 }  // namespace
@@ -126,24 +135,24 @@ bool AssistFileReadReciver::checkOpenable(unsigned productId, const std::string&
         }
         return true;
     } catch (const brisco::PelnaCoreException& failure) {
-        showError(failure.what());
+        showError(withMediumHint(path, failure.what()));
     } catch (...) {
-        showError(loadFrameworkString(OPEN_FAILED));
+        showError(withMediumHint(path, loadFrameworkString(OPEN_FAILED)));
     }
     return false;
 }
 
 bool AssistFileReadReciver::action()
 {
+    const std::string* path = getFirstParameter<std::string>(getParameter(), "Path");
     try {
-        const std::string* path = getFirstParameter<std::string>(getParameter(), "Path");
         if (!path || !existing(*path))
             return false;
         return read(*path);
     } catch (const brisco::PelnaCoreException& failure) {
-        showError(failure.what());
+        showError(path ? withMediumHint(*path, failure.what()) : std::string(failure.what()));
     } catch (...) {
-        showError(loadFrameworkString(OPEN_FAILED));
+        showError(path ? withMediumHint(*path, loadFrameworkString(OPEN_FAILED)) : loadFrameworkString(OPEN_FAILED));
     }
     return false;
 }
@@ -167,7 +176,7 @@ bool AssistFileReadReciver::read(const std::string& path)
         return reader.initRead(path) && readInto(reader, path);
     }
     if (!ready) {
-        showError(UNREADABLE);
+        showError(withMediumHint(path, UNREADABLE));
         return false;
     }
     return readInto(reader, path);

@@ -195,13 +195,19 @@ bool FileRegisterReciver::checkExt(const std::string& path)
             return true;
         std::list<MasterItem> accepted;
         extensions.getExtList(typeId, accepted);
+        // Each refusal names the file, as the duplicate's does: a drop of several files says which
+        // one stayed out, and a refused extension says what the folder takes instead.
         if (!folder->hasRole(ROLE_CANREGISTERFOLDER)) {
-            logRefusal(1, registerTitle(), "登録不可能な箇所に登録しようとしたため、ファイル登録の中止。", "登録先の確認。");
+            logRefusal(1, registerTitle(), "登録不可能な箇所に登録しようとしたため、ファイル登録の中止。" + path,
+                       "登録先の確認。");
             return false;
         }
         if (!accepted.empty() && !accepted.front().toString().empty()) {
-            logRefusal(1, registerTitle(), "登録されていない拡張子のため、ファイル登録に失敗。",
-                       "アプリケーションマスタで拡張子を設定。");
+            std::string taken;
+            for (const MasterItem& extension : accepted)
+                taken += (taken.empty() ? "" : ", ") + extension.toString();
+            logRefusal(1, registerTitle(), "登録されていない拡張子のため、ファイル登録に失敗。" + path,
+                       "このフォルダに登録できる拡張子: " + taken);
             return false;
         }
         return true;

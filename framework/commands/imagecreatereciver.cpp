@@ -151,6 +151,10 @@ bool ImageCreateReciver::action()
         worker->setOperator(&image);
         worker->setInfo(&info);
         worker->setOutputList(&output);
+        worker->setFinishing([&] {
+            if (checkImageOption(info.optionIDs, WRITE_REPORT) && !output.empty() && !saveReportFile(output, info.outputFolder))
+                image.noteRemark("PelnaLog.CSVを書き込めませんでした。");
+        });
         runUnderProgress(worker, "イメージ作成中...");
         worker->clearThread();
         worker->clearProgressWnd();
@@ -159,6 +163,7 @@ bool ImageCreateReciver::action()
         worker->setOperator(nullptr);
         worker->setInfo(nullptr);
         worker->setOutputList(nullptr);
+        worker->setFinishing(nullptr);
         // The project's files moved out of an earlier image are found where they are now; saved,
         // the project keeps their places.
         repointed = brisco::earlierimage::repoint(image.movedFiles()) || repointed;
@@ -175,8 +180,6 @@ bool ImageCreateReciver::action()
             show(text + remarks, MB_OK | MB_ICONEXCLAMATION);
             return false;
         }
-        if (checkImageOption(info.optionIDs, WRITE_REPORT))
-            saveReportFile(output, info.outputFolder);
         const bool opened = reinterpret_cast<INT_PTR>(ShellExecute(mainwindow::handle(), "open", info.outputFolder.c_str(),
                                                                     nullptr, nullptr, SW_SHOWNORMAL)) > 32;
         deleteTempFiles(image.getTempPath());

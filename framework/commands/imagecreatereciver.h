@@ -1,9 +1,10 @@
 #pragma once
 // Command 24977: writes the delivery image described by the image record under
 // "ImageInfomation". With option 5 the data check runs first and the user says
-// whether to go on; the image worker then runs under the progress dialog, and
-// after a good image the report file PelnaLog.CSV (option 4) is written, the
-// output folder opened and the image builder's temporary files deleted.
+// whether to go on; the image worker then runs under the progress dialog and,
+// for a good image, writes the report file PelnaLog.CSV (option 4) before the
+// progress says it is done; then the output folder is opened and the image
+// builder's temporary files deleted.
 
 #include <list>
 #include <string>

@@ -1,5 +1,7 @@
 #include "framework/commands/imagecreatethread.h"
 
+#include <utility>
+
 #include "core/rules/imagecopier.h"
 #include "core/rules/imagefiles.h"
 #include "core/rules/imageoperator.h"
@@ -72,6 +74,11 @@ void ImageCreateThread::setOutputList(brisco::ImageResultList* output)
     m_outputList = output;
 }
 
+void ImageCreateThread::setFinishing(std::function<void()> finishing)
+{
+    m_finishing = std::move(finishing);
+}
+
 brisco::ImageResultList* ImageCreateThread::getOutputList()
 {
     return m_outputList;
@@ -96,6 +103,8 @@ unsigned ImageCreateThread::ThreadFunc()
                 m_result = CANCELLED;
             else if (!copyImageFile())
                 m_result = FAILED;
+            else if (m_finishing)
+                m_finishing();
         }
     } catch (...) {
         m_result = FAILED;

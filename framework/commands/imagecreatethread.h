@@ -3,6 +3,7 @@
 // build the image list, then writes it entry by entry into the media folders
 // under the progress dialog, one step per entry, and stops at the user's cancel.
 
+#include <functional>
 #include <string>
 
 #include "core/rules/imageinfo.h"
@@ -35,6 +36,9 @@ public:
     virtual void setInfo(brisco::IMAGE_INFO* info);
     virtual void setOperator(brisco::ImageOperator* image);
     virtual void setOutputList(brisco::ImageResultList* output);
+    // What a good run does once its media are in place, before the progress says that the work
+    // is done: a file written after that would appear only once the user has closed it.
+    void setFinishing(std::function<void()> finishing);
     virtual brisco::ImageResultList* getOutputList();
     virtual brisco::ImageList* getImageList();
     // Writes every entry of the image list; false on failure, abort or cancel.
@@ -48,6 +52,7 @@ private:
     brisco::ImageOperator* m_operator = nullptr;
     brisco::ImageList m_imageList;
     brisco::ImageResultList* m_outputList = nullptr;
+    std::function<void()> m_finishing;
 };
 
 }  // namespace veltro

@@ -16,6 +16,7 @@
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/logoutputitem.h"
 #include "framework/kernel/observer.h"
+#include "framework/panes/filelistwnd.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "framework/kernel/frameworkids.h"
 
@@ -122,7 +123,15 @@ bool RenumberDataController::action(void*)
         ++number;
     }
     runProcessCommand(macro.release());
+    showNumbers(name);
     return true;
+}
+
+void RenumberDataController::showNumbers(const std::string& element)
+{
+    Observer* list = getTargetObserver();
+    if (auto* view = dynamic_cast<FileListWnd*>(list ? list->getTargetWindow() : nullptr))
+        view->showElement(element);
 }
 
 }  // namespace veltro

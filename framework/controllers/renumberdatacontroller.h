@@ -25,6 +25,11 @@ public:
     // 1 when the listed type has a serial-number element, else 0.
     virtual int includeRenumberElement();
 
+protected:
+    // The list shows the numbers written: their column, which may stand far to the right, is
+    // brought into view at the first file.
+    void showNumbers(const std::string& element);
+
 private:
     // The listed type's serial-number element and its length; false without one.
     bool renumberElement(std::string& name, long& length);

@@ -199,6 +199,8 @@ bool FileListObserver::initListFormat()
     g.SetCols(4);
     g.SetFixedCols(1);
     g.SetEditable(1);
+    // Values are typed file by file, element after element: Tab goes to the next cell.
+    g.SetTabBehavior(gridTabCells);
     g.SetColWidthMin(250);
     g.SetRowHeightMin(250);
     g.SetAllowBigSelection(false);

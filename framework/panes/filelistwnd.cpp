@@ -190,9 +190,9 @@ void FileListWnd::OnSize(UINT type, int cx, int cy)
     } else {
         m_grid.MoveWindow(0, 0, cx, cy);
     }
-    CFrameWnd* frame = GetParentFrame();
-    if (frame && frame->IsZoomed())
-        scrollFileList(m_grid.GetTopRow(), DOWNWARD);
+    // Whatever made the window larger (maximising, cascading, tiling, the user's drag), the rows
+    // it shows now are filled.
+    scrollFileList(m_grid.GetTopRow(), DOWNWARD);
 }
 
 void FileListWnd::OnWindowPosChanging(WINDOWPOS* position)
@@ -202,6 +202,19 @@ void FileListWnd::OnWindowPosChanging(WINDOWPOS* position)
     if (position && m_grid.GetSafeHwnd() && !(position->flags & SWP_NOSIZE) && position->cy > client.Height())
         scrollFileList(m_grid.GetTopRow(), DOWNWARD);
     CView::OnWindowPosChanging(position);
+}
+
+void FileListWnd::showElement(const std::string& element)
+{
+    if (!m_grid.GetSafeHwnd() || m_grid.GetRows() < 2)
+        return;
+    for (long col = 1; col < m_grid.GetCols(); ++col) {
+        if (titleOf(col) != element)
+            continue;
+        m_grid.Select(1, col);
+        m_grid.ShowCell(1, col);
+        return;
+    }
 }
 
 void FileListWnd::OnShowWindow(BOOL show, UINT status)
@@ -512,6 +525,10 @@ BOOL FileListWnd::PreTranslateMessage(MSG* message)
             if (row > 0 && rowSel > 0 && col > 0 && colSel > 0)
                 setEmptyString(row, rowSel, col, colSel);
         } else if (message->wParam == VK_RETURN) {
+            // A value being typed is written first, in the last row too, where the cursor does
+            // not move on and nothing else would end the edit.
+            if (m_grid.GetEditWindow() && !m_grid.FinishEditing())
+                return TRUE;
             if (m_grid.GetRow() < m_grid.GetRows() - 1)
                 m_grid.SetRow(m_grid.GetRow() + 1);
             return TRUE;

@@ -46,6 +46,8 @@ public:
     virtual bool setEmptyString(long row1, long row2, long col1, long col2);
     virtual unsigned getInputForm(long row, long col);
     virtual bool isDataChanged(unsigned id, std::string element, std::string data);
+    // The first file's cell of the element's column becomes the cursor, scrolled into view.
+    void showElement(const std::string& element);
 
     void OnDraw(CDC* dc) override;
     BOOL PreTranslateMessage(MSG* message) override;

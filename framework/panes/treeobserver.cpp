@@ -414,11 +414,10 @@ void TreeObserver::rewriteItemComment(HTREEITEM item, std::string* previous)
     const std::string name = getTreeSubject()->getAboutFileElement(data.getSectionType());
     if (previous)
         *previous = tree->GetItemText(item, 1).GetString();
-    // A section without an element about its file keeps the comment of the object's kind, so
-    // that a rebuilt tree (a refresh, an opened project) shows what the session showed.
-    if (name.empty())
-        return;
-    tree->SetItemText(item, 1, data.getData(name).c_str());
+    // A section without an element about its file shows the comment of the object's kind, as a
+    // new project's rows do: a file registered, brought back by an undo or moved shows what a
+    // rebuilt tree (a refresh, an opened project) shows.
+    tree->SetItemText(item, 1, (name.empty() ? typeComment(object) : data.getData(name)).c_str());
 }
 
 std::string TreeObserver::getItemComment(HTREEITEM item)

@@ -360,25 +360,35 @@ TEST_F(FileListTest, clickingATitleSortsUpThenDownThenBackToTreeOrderForEveryCol
     EXPECT_EQ(subject()->getSortDirection(), veltro::FileListSubject::NO_SORT);
 }
 
+// Enter writes the value typed and goes to the next file, and in the last row, where the cursor
+// stays, it writes the value all the same.
 TEST_F(FileListTest, typingIntoAnElementCellChangesTheRecordAndUndoRestoresIt)
 {
     ASSERT_TRUE(open(report->getID()));
-    const std::string before = record(files[1]).getData(TITLE);
     const long col = colOf(TITLE);
     ASSERT_NE(col, -1);
-    clickCell(2, col);
-    EXPECT_EQ(grid().GetRow(), 2);
-    EXPECT_EQ(grid().GetCol(), col);
-    key(Qt::Key_X, "x");
-    ASSERT_NE(grid().GetEditWindow(), nullptr);
-    grid().SetEditText("地質調査報告書");
-    key(Qt::Key_Return);
-    EXPECT_EQ(record(files[1]).getData(TITLE), "地質調査報告書");
-    EXPECT_EQ(grid().GetTextMatrix(2, col), "地質調査報告書");
-    EXPECT_EQ(menu(UNDO), 1);
-    settle();
-    EXPECT_EQ(record(files[1]).getData(TITLE), before);
-    EXPECT_EQ(grid().GetTextMatrix(2, col), before);
+    const long last = grid().GetRows() - 1;
+    ASSERT_EQ(last, static_cast<long>(files.size()));
+    for (const long row : {2L, last}) {
+        SCOPED_TRACE(row);
+        IPelna* file = files[static_cast<std::size_t>(row - 1)];
+        const std::string before = record(file).getData(TITLE);
+        clickCell(row, col);
+        EXPECT_EQ(grid().GetRow(), row);
+        EXPECT_EQ(grid().GetCol(), col);
+        key(Qt::Key_X, "x");
+        ASSERT_NE(grid().GetEditWindow(), nullptr);
+        grid().SetEditText("地質調査報告書");
+        key(Qt::Key_Return);
+        EXPECT_EQ(grid().GetEditWindow(), nullptr);
+        EXPECT_EQ(record(file).getData(TITLE), "地質調査報告書");
+        EXPECT_EQ(grid().GetTextMatrix(row, col), "地質調査報告書");
+        EXPECT_EQ(grid().GetRow(), std::min(row + 1, last));
+        EXPECT_EQ(menu(UNDO), 1);
+        settle();
+        EXPECT_EQ(record(file).getData(TITLE), before);
+        EXPECT_EQ(grid().GetTextMatrix(row, col), before);
+    }
 }
 
 TEST_F(FileListTest, deleteOnAnElementCellEmptiesItAsAnUndoableEdit)

@@ -65,10 +65,13 @@ TEST_F(FileRegistrationTest, aRefusedFileLeavesOneLogEntryAndNoObject)
     };
     const std::string twice = makeFile("twice.pdf");
     ASSERT_TRUE(registerFile(twice, report->getID()));
+    // Each entry names the file it refused; a refused extension is told the ones the folder takes.
     const Case cases[] = {
         {"twice.pdf", false, 0, "既に同じファイルが登録されています。" + twice, ""},
-        {"memo.txt", false, 1, "登録されていない拡張子のため、ファイル登録に失敗。", "アプリケーションマスタで拡張子を設定。"},
-        {"inside.pdf", true, 1, "登録不可能な箇所に登録しようとしたため、ファイル登録の中止。", "登録先の確認。"},
+        {"memo.txt", false, 1, "登録されていない拡張子のため、ファイル登録に失敗。" + makeFile("memo.txt"),
+         "このフォルダに登録できる拡張子: PDF"},
+        {"inside.pdf", true, 1, "登録不可能な箇所に登録しようとしたため、ファイル登録の中止。" + makeFile("inside.pdf"),
+         "登録先の確認。"},
     };
     IPelna* reportXml = report->getTreeMainRef()->getFirstChild()->getReference();
     for (const Case& c : cases) {

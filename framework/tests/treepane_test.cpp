@@ -280,6 +280,40 @@ TEST_F(TreePaneTest, aRegisteredFileGetsItsRowBeforeTheFirstSubFolderAndUndoTake
     expectListMatchesModel();
 }
 
+// The information column of a row is what a rebuilt tree shows, whether the row came with the
+// project, with a registration or with the undo of a removal: a file of a section that marks no
+// element about it shows the comment of its kind.
+TEST_F(TreePaneTest, aRowsInformationIsTheRebuiltTreesWhicheverWayTheRowCame)
+{
+    const auto comments = [&] {
+        std::vector<std::string> texts;
+        for (const veltro::TreeItemEntry& entry : subject->getItemList())
+            texts.push_back(std::string(tree().GetItemText(entry.first, 0).GetString()) + "|" +
+                            tree().GetItemText(entry.first, 1).GetString());
+        return texts;
+    };
+    const auto rebuilt = [&] {
+        veltro::CommandParameter refresh({PRODUCT, 24782, 0});
+        EXPECT_TRUE(subject->update(&refresh));
+        return comments();
+    };
+    ASSERT_TRUE(registerFile(makeFile("第1章.pdf"), report->getID()));
+    IPelna* file = lastRegistered(REPORT_FILE);
+    ASSERT_NE(file, nullptr);
+    const std::vector<std::string> registered = comments();
+    EXPECT_NE(std::find(registered.begin(), registered.end(), "第1章.pdf|報告書ファイル"), registered.end())
+        << ::testing::PrintToString(registered);
+    EXPECT_EQ(rebuilt(), registered);
+
+    auto* removal = new veltro::CommandParameter({PRODUCT, 24684, 1});
+    removal->setTarget(new unsigned(file->getID()));
+    ASSERT_TRUE(veltro::processCommandWithParameter(24684, removal));
+    auto* commands = brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    ASSERT_TRUE(commands->undo());
+    EXPECT_EQ(comments(), registered) << "the undo gives the row back as it was";
+    EXPECT_EQ(rebuilt(), registered);
+}
+
 TEST_F(TreePaneTest, filesDroppedOnARowOrBelowTheRowsAreSentForRegistration)
 {
     HTREEITEM folder = subject->findData(report->getTreeMainRef());
@@ -748,7 +782,7 @@ TEST_F(TreePaneTest, theFileInformationOfAnEditedRecordIsReadAgainForItsRow)
     EXPECT_FALSE(veltro::inProcessCommandWithParameter(32842, unknown));
 }
 
-// A refresh rewrites the comment from the element about the file, or leaves the comment of the
+// A refresh rewrites the comment from the element about the file, or shows the comment of the
 // kind where the section names none; asked for the comment it replaced, the tree gives it.
 TEST_F(TreePaneTest, aRefreshRewritesTheCommentOnlyFromTheElementAboutTheFile)
 {
@@ -777,17 +811,17 @@ TEST_F(TreePaneTest, aRefreshRewritesTheCommentOnlyFromTheElementAboutTheFile)
         {"", "また書き換えない情報", false},
     };
     const unsigned section = record.getSectionType();
+    const std::string kind = "報告書ファイル";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         subject->setAboutFileElement(section, c.element);
         record.setData("報告書名", c.value);
-        const std::string before = comment();
         ASSERT_TRUE(refresh());
-        EXPECT_EQ(comment(), c.rewritten ? std::string(c.value) : before);
+        EXPECT_EQ(comment(), c.rewritten ? std::string(c.value) : kind);
         record.setData("報告書名", std::string(c.value) + "の次");
-        EXPECT_EQ(observer->setItemCommentAccess(row), c.rewritten ? std::string(c.value) : before)
+        EXPECT_EQ(observer->setItemCommentAccess(row), c.rewritten ? std::string(c.value) : kind)
             << "the comment the item had";
-        EXPECT_EQ(comment(), c.rewritten ? std::string(c.value) + "の次" : before);
+        EXPECT_EQ(comment(), c.rewritten ? std::string(c.value) + "の次" : kind);
     }
 }
 

@@ -209,6 +209,8 @@ void XMLInputObserver::initGrid()
     g.SetBackColorFixed(FIXED_COLOUR);
     g.SetFixedCols(0);
     g.SetFrozenCols(1);
+    // The values are typed down their one column: Tab goes to the next element's value.
+    g.SetTabBehavior(gridTabRows);
     g.SetBackColorFrozen(FIXED_COLOUR);
     setTitle();
     g.SetCell(gridCellBackColor, 0, 0, 0, 4, static_cast<long>(HEADING_COLOUR));

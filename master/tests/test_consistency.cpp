@@ -583,6 +583,45 @@ TEST(MasterSetConsistency, FilePathsAreFilledByTheSystemAndNotShownInTheGrid)
     }
 }
 
+// A group that repeats inside its record is edited by the repetition dialog, which the grid opens
+// for a row marked 23, and which takes the repetition it edits from the outermost repeating
+// ancestor so marked: the group and everything inside it carry the mark, or a user can type
+// only its first repetition although the DTD allows more.
+TEST(MasterSetConsistency, EveryRepeatedGroupInsideARecordCarriesTheRepetitionMark)
+{
+    constexpr unsigned inRepetition = 23;
+    unsigned groups = 0;
+    for (const auto& [folder, versions] : allSchemas())
+        for (const SchemaVersion& v : versions) {
+            SCOPED_TRACE(folder + "/" + v.folder);
+            std::map<std::pair<unsigned, std::string>, const SchemaRow*> rows;
+            std::set<std::pair<unsigned, std::string>> parents;
+            for (const SchemaRow& r : v.rows) {
+                rows.emplace(std::pair{r.section, r.name}, &r);
+                parents.insert({r.section, r.parent});
+            }
+            const auto marked = [&](const SchemaRow& r) {
+                return std::find(r.specials.begin(), r.specials.end(), inRepetition) != r.specials.end();
+            };
+            for (const SchemaRow& r : v.rows) {
+                bool inGroup = false;
+                for (const SchemaRow* at = &r; at && !at->parent.empty();) {
+                    const auto parent = rows.find({r.section, at->parent});
+                    at = parent == rows.end() ? nullptr : parent->second;
+                    inGroup = inGroup || (at && at->appearance >= 2 && !at->parent.empty());
+                }
+                const bool group = r.appearance >= 2 && !r.parent.empty() && parents.count({r.section, r.name});
+                groups += group ? 1 : 0;
+                if (group || inGroup) {
+                    EXPECT_TRUE(marked(r)) << r.name << " of section " << r.section;
+                }
+            }
+        }
+    // DRAWING 3.00's added work types, sub-folders and new layers; INDEX 3.00's addresses, river and
+    // route entries with their survey points and distance markers; the sample photos of GRNDTEST 1.00 and 1.10
+    EXPECT_EQ(groups, 9u);
+}
+
 // A survey kind's result record is named by its result name: the element that holds it (1089)
 // is the record's name (1 with 16), so that picking a name renames the record at once, as the
 // naming of its files and the duplicate check take the record's name.

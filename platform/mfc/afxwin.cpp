@@ -94,10 +94,15 @@ void installQtMessageBox() {
         made.emplace_back(button, id);
         if (id == answer) box.setDefaultButton(button);
       }
-      // Esc answers Cancel where the box has one, else its only button, as on Windows; a box
-      // closed with no button clicked answers the same, never the default button.
+      // Esc answers Cancel where the box has one, else No (on this desktop a question always
+      // takes Esc), else its only button; a box closed with no button clicked answers the same,
+      // never the default button.
+      int escape = made.size() == 1 ? made.front().second : 0;
+      for (const auto& entry : made) {
+        if (entry.second == IDCANCEL || (entry.second == IDNO && escape != IDCANCEL)) escape = entry.second;
+      }
       for (auto& [button, id] : made) {
-        if (id == IDCANCEL || made.size() == 1) {
+        if (id == escape) {
           answer = id;
           box.setEscapeButton(button);
         }

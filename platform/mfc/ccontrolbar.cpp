@@ -645,6 +645,9 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
       label->setFrameShape(QFrame::Panel);
       label->setFrameShadow(QFrame::Sunken);
       if (copy[i] != ID_SEPARATOR) label->setText(QString::fromUtf8(pelna::loadString(nullptr, copy[i])));
+      // The stretching pane takes what the others leave and cuts a longer text: a long value
+      // shown there never widens the frame.
+      if (i == 0) label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
       static_cast<QHBoxLayout*>(bar->layout())->addWidget(label, i == 0 ? 1 : 0);
     }
     done = true;

@@ -29,6 +29,19 @@ namespace {
 // The control of a child template that stands for the standard controls of the file dialog.
 constexpr int STANDARD_CONTROLS = 1119;
 
+// Every file, as the filters of the other platform say it: here it would leave out each file
+// without an extension, so it stands for "*", and a text that shows it shows "(*)" as this
+// desktop's own dialogs do.
+constexpr const char* EVERY_FILE_THERE = "*.*";
+
+std::string inThisDesktopsWords(std::string text) {
+  const std::string shown = std::string("(") + EVERY_FILE_THERE + ")";
+  const std::size_t at = text.rfind(shown);
+  if (at == std::string::npos || at + shown.size() != text.size()) return text;
+  text.replace(at, shown.size(), at > 0 && text[at - 1] != ' ' ? " (*)" : "(*)");
+  return text;
+}
+
 // The patterns of a filter, blank-separated as Qt reads them; blanks around a pattern are not
 // part of it (" INDEX_D.XML" is the pattern "INDEX_D.XML").
 std::string joined(const std::string& patterns) {
@@ -42,7 +55,8 @@ std::string joined(const std::string& patterns) {
     const std::size_t last = pattern.find_last_not_of(' ');
     if (first != std::string::npos) {
       if (!result.empty()) result += ' ';
-      result += pattern.substr(first, last - first + 1);
+      pattern = pattern.substr(first, last - first + 1);
+      result += pattern == EVERY_FILE_THERE ? std::string("*") : pattern;
     }
     start = end + 1;
   }
@@ -182,7 +196,8 @@ INT_PTR CFileDialog::run() {
   files->setDirectory(m_ofn.lpstrInitialDir && *m_ofn.lpstrInitialDir ? QString::fromUtf8(m_ofn.lpstrInitialDir)
                                                                       : QDir::homePath());
   QStringList names;
-  for (const auto& [text, patterns] : filters_) {
+  for (const auto& [given, patterns] : filters_) {
+    const std::string text = inThisDesktopsWords(given);
     // Qt reads the patterns from the last parentheses; a text that shows them already keeps its form.
     std::string shown = "(" + joined(patterns) + ")";
     bool showsThem = text.size() >= shown.size() && text.compare(text.size() - shown.size(), shown.size(), shown) == 0;

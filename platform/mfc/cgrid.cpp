@@ -367,6 +367,14 @@ void CGrid::SetEditable(long editable) {
   grid().editable = editable;
 }
 
+long CGrid::GetTabBehavior() const { return grid().tabBehavior; }
+
+void CGrid::SetTabBehavior(long behavior) {
+  if (behavior < gridTabControls || behavior > gridTabRows)
+    throw GridError("grid: tab behaviour " + std::to_string(behavior) + " is unknown");
+  grid().tabBehavior = behavior;
+}
+
 bool CGrid::GetAllowSelection() const { return grid().allowSelection; }
 void CGrid::SetAllowSelection(bool allow) { grid().allowSelection = allow; }
 bool CGrid::GetAllowBigSelection() const { return grid().allowBigSelection; }
@@ -440,6 +448,14 @@ void CGrid::SetLeftCol(long col) {
   g.checkCol(col);
   QScrollBar* bar = g.horizontalScrollBar();
   bar->setValue(bar->value() + g.columnViewportPosition(static_cast<int>(col)));
+}
+
+void CGrid::ShowCell(long row, long col) {
+  GridWidget& g = grid();
+  g.checkRow(row);
+  g.checkCol(col);
+  if (row < g.fixedRows()) return;
+  g.scrollTo(g.model()->index(static_cast<int>(row - g.fixedRows()), static_cast<int>(col)));
 }
 
 long CGrid::GetMouseRow() const { return grid().mouseRow; }
@@ -620,6 +636,13 @@ long CGrid::FindRow(const GridValue& value) const {
 }
 
 void CGrid::EditCell(bool dropDown) { grid().startEdit({}, dropDown); }
+
+bool CGrid::FinishEditing(bool cancel) {
+  GridWidget& g = grid();
+  if (!cancel) return g.finishEdit();
+  g.cancelEdit();
+  return true;
+}
 
 std::string CGrid::GetEditText() const {
   GridWidget& g = grid();

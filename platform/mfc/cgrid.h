@@ -36,6 +36,11 @@ enum GridCellSetting : long {
 
 enum GridCheck : long { gridNoCheckbox = 0, gridChecked = 1, gridUnchecked = 2 };
 
+// What Tab and Shift+Tab do: move the focus to the next control; move to the next cell of the
+// row and on to the next row; or move to the cell below in the same column, for a grid whose one
+// column takes the typing. An edit is ended first; past the last cell the focus moves on.
+enum GridTabBehavior : long { gridTabControls = 0, gridTabCells = 1, gridTabRows = 2 };
+
 // Mouse arguments: the button (1 left, 2 right, 4 middle), the shift state (1 shift, 2 control,
 // 4 alt) and the position in pixels of the grid's client area.
 struct GridEvents {
@@ -146,6 +151,8 @@ class CGrid : public CWnd {
   // Behaviour. Editable: 0 none, 1 editing started from the keyboard, 2 from keyboard or mouse.
   long GetEditable() const;
   void SetEditable(long editable);
+  long GetTabBehavior() const;
+  void SetTabBehavior(long behavior);
   bool GetAllowSelection() const;
   void SetAllowSelection(bool allow);
   bool GetAllowBigSelection() const;
@@ -170,6 +177,8 @@ class CGrid : public CWnd {
   long GetBottomRow() const;
   long GetLeftCol() const;
   void SetLeftCol(long col);
+  // Scrolls as little as makes the cell visible.
+  void ShowCell(long row, long col);
   long GetMouseRow() const;
   long GetMouseCol() const;
   bool GetIsSelected(long row) const;
@@ -208,6 +217,9 @@ class CGrid : public CWnd {
   // Opens the editor on the current cell (whatever Editable says); BeforeEdit may refuse. With
   // `dropDown` a cell with a choice list shows its list at once.
   void EditCell(bool dropDown = false);
+  // Ends an open edit, committing it (after ValidateEdit) or dropping it; false when the edit was
+  // refused and stays open.
+  bool FinishEditing(bool cancel = false);
   // The open editor's text, else the current cell's.
   std::string GetEditText() const;
   // While BeforeEdit runs: the text whose typing asks for the editor ("" when F2, Enter or the

@@ -796,6 +796,56 @@ void GridWidget::step(int key, bool extend) {
   scrollTo(model()->index(static_cast<int>(r - fixedRows_), static_cast<int>(c)));
 }
 
+bool GridWidget::tabStep(bool next) {
+  if (tabBehavior == gridTabControls || row < fixedRows_ || col < 0) return false;
+  const long delta = next ? 1 : -1;
+  const long firstCol = fixedCols + frozenCols;
+  auto nextRow = [this, delta](long from) {
+    for (long r = from + delta; r >= fixedRows_ && r < gridRows(); r += delta) {
+      if (!isRowHidden(static_cast<int>(r - fixedRows_))) return r;
+    }
+    return -1L;
+  };
+  long r = row;
+  long c = col;
+  if (tabBehavior == gridTabRows) {
+    r = nextRow(row);
+  } else {
+    // The next shown column of the row, the row's labels (fixed and frozen columns) left out;
+    // past its end the first one of the next row.
+    do {
+      c += delta;
+      if (c >= gridCols() || c < firstCol) {
+        r = nextRow(r);
+        c = next ? firstCol : gridCols() - 1;
+      }
+    } while (r >= 0 && c >= firstCol && c < gridCols() && isColumnHidden(static_cast<int>(c)));
+    if (c < firstCol || c >= gridCols()) r = -1;
+  }
+  if (r < 0) return false;
+  moveCursor(r, c, r, c);
+  scrollTo(model()->index(static_cast<int>(r - fixedRows_), static_cast<int>(c)));
+  return true;
+}
+
+// Tab never reaches keyPressEvent: the widget hands it to focusNextPrevChild first, which is
+// also asked when the focused grid is hidden, so only the key itself moves the cursor.
+bool GridWidget::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* pressed = static_cast<QKeyEvent*>(event);
+    const bool tab = pressed->key() == Qt::Key_Tab || pressed->key() == Qt::Key_Backtab;
+    if (tab && !(pressed->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+        tabStep(pressed->key() == Qt::Key_Tab && !(pressed->modifiers() & Qt::ShiftModifier))) {
+      event->accept();
+      return true;
+    }
+  }
+  return QTableWidget::event(event);
+}
+
+// The table's own stepping would move Qt's current cell behind the grid's cursor.
+bool GridWidget::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
+
 void GridWidget::keyPressEvent(QKeyEvent* event) {
   int key = event->key();
   bool extend = (event->modifiers() & Qt::ShiftModifier) && allowSelection;
@@ -812,6 +862,10 @@ void GridWidget::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (editable >= 1 && startEdit()) return;
+      break;
+    // F4 opens a cell's list, as it opens a list box's.
+    case Qt::Key_F4:
+      if (editable >= 1 && !activeList().empty() && startEdit({}, true)) return;
       break;
     case Qt::Key_Space:
       if (editable >= 1 && isDataCell(row, col) && existingCell(row, col) &&
@@ -878,8 +932,14 @@ bool GridWidget::eventFilter(QObject* watched, QEvent* event) {
   if (watched != editor_) return QTableWidget::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress) {
     int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       finishEdit();
+      return true;
+    }
+    // The edit ends and the cursor moves on as the tab behaviour says; a refused value keeps the
+    // editor open where it is.
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+      if (finishEdit() && !tabStep(key == Qt::Key_Tab)) QWidget::focusNextPrevChild(key == Qt::Key_Tab);
       return true;
     }
     if (key == Qt::Key_Escape) {

@@ -44,6 +44,7 @@ class GridWidget : public QTableWidget {
   long fixedCols = 1;
   long frozenCols = 0;
   long editable = 0;
+  long tabBehavior = gridTabControls;
   bool allowSelection = true;
   bool allowBigSelection = true;
   long allowUserResizing = 0;
@@ -145,6 +146,8 @@ class GridWidget : public QTableWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
@@ -162,6 +165,9 @@ class GridWidget : public QTableWidget {
   void closeEditor();
   void mouseArguments(QMouseEvent* event, short& button, short& shift) const;
   void step(int key, bool extend);
+  // The cursor moved to the next (or previous) cell as the tab behaviour says; false when there
+  // is none, where the focus goes on to the next control.
+  bool tabStep(bool next);
   // Mouse input on the fixed row: the mouse events with MouseRow 0 (true: the press is cancelled).
   bool headerMouse(QEvent* event);
 

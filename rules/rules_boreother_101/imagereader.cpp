@@ -1,6 +1,6 @@
 #include "rules/rules_boreother_101/imagereader.h"
 
-#include "interfaces/boreother100/othrtypes.h"
+#include "rules/rules_boreother_100/othrtypes.h"
 
 namespace rules_boreother_101 {
 

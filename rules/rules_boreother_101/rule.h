@@ -2,7 +2,7 @@
 // The rule object of the folder of other boring files BORING\OTHRS, guideline 1.01: the
 // operators of guideline 1.00, with its own image reader.
 
-#include "interfaces/boreother100/operators.h"
+#include "rules/rules_boreother_100/operators.h"
 #include "rules/rules_boreother_101/imagereader.h"
 #include "rules/skeleton/modulerule.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The section "OTHERFILES" of guideline 1.10 read back: its base items are in "基礎情報".
 
-#include "interfaces/boreother100/assistfilereader.h"
+#include "rules/rules_boreother_100/assistfilereader.h"
 
 namespace rules_boreother_110 {
 

@@ -3,7 +3,7 @@
 // medium is preceded there by the guideline folder above with its management file, DTD and style
 // sheet, then the folder of other files with its own.
 
-#include "interfaces/boreother100/imagecreater.h"
+#include "rules/rules_boreother_100/imagecreater.h"
 
 namespace rules_boreother_110 {
 

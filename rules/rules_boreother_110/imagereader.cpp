@@ -1,6 +1,6 @@
 #include "rules/rules_boreother_110/imagereader.h"
 
-#include "interfaces/boreother100/othrtypes.h"
+#include "rules/rules_boreother_100/othrtypes.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"

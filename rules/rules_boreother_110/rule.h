@@ -3,7 +3,7 @@
 // operators of guideline 1.00, with its own project-file section reader, image writer and
 // image reader.
 
-#include "interfaces/boreother100/operators.h"
+#include "rules/rules_boreother_100/operators.h"
 #include "rules/rules_boreother_110/assistfilereader.h"
 #include "rules/rules_boreother_110/imagecreater.h"
 #include "rules/rules_boreother_110/imagereader.h"

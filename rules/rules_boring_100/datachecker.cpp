@@ -17,7 +17,7 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/mainwindow.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "platform/win/message.h"
 #include "rules/borecheck/borecheck.h"
 #include "rules/rules_boring_100/boringtypes.h"

@@ -55,8 +55,7 @@ XcsXmlNode fillSectionDocument(XcsXmlNode node, XcsXmlDOMDocument& document, boo
             return cur;
         if (recursive)
             found = fillSectionDocument(cur.getFirstChild(), document, recursive, stop);
-        if (hasText(cur))
-            document.setXmlData(cur.getValue(), cur.getFirstChild().getValue(), true);
+        brisco::storeSectionValue(cur, document);
     }
     return found;
 }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "interfaces/designbase/designschemadefstype.h"
+#include "rules/designbase/designschemadefstype.h"
 
 namespace brisco {
 class SchemaMaster;

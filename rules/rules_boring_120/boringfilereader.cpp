@@ -20,7 +20,7 @@
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/text/cp932.h"
 #include "platform/text/utf16head.h"

@@ -21,7 +21,7 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/borecheck/borecheck.h"
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_boring_100/datachecker.h"

@@ -17,7 +17,7 @@
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/mement.h"
 #include "framework/kernel/mementoex.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_boring_130/relate.h"
 #include "rules/rules_soiltest_100/namingrule.h"

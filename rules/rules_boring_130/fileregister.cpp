@@ -1,5 +1,6 @@
 #include "rules/rules_boring_130/fileregister.h"
 
+#include <iterator>
 #include <memory>
 
 #include "core/rules/irule.h"
@@ -11,7 +12,7 @@
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_boring_100/filemover.h"
 #include "rules/rules_boring_130/boringfilereaderex.h"
@@ -126,8 +127,7 @@ bool FileRegister::relateProc(IPelna* object, IPelna* folder)
 
 void FileRegister::makeRefrectCommonDataList(std::list<unsigned>& ids)
 {
-    ids = {rules_boring_100::BORING_NAME, rules_boring_100::LONGITUDE, rules_boring_100::LATITUDE,
-           rules_boring_100::ALTITUDE};
+    ids.assign(std::begin(FOLDER_COMMON_DATA), std::end(FOLDER_COMMON_DATA));
 }
 
 bool FileRegister::refrectCommonData(IPelna* object)

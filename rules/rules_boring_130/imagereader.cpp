@@ -2,6 +2,7 @@
 
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_boring_130/assistfilereader.h"
+#include "rules/rules_boring_130/relate.h"
 
 namespace rules_boring_130 {
 
@@ -21,6 +22,14 @@ bool ImageReader::readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& item)
 bool ImageReader::setRegFileData(unsigned objectId, XcsXmlNode first)
 {
     return rules_boring_100::ImageReader::setRegFileData(objectId, first);
+}
+
+bool ImageReader::setBoringFileData(std::string xmlPath, unsigned& objectId, XcsXmlNode& node)
+{
+    if (!rules_boring_120::ImageReader::setBoringFileData(xmlPath, objectId, node))
+        return false;
+    fillDataSheetFolders(getIPelna(objectId), FOLDER_COMMON_DATA);
+    return true;
 }
 
 void ImageReader::readUnfixedFiles(const std::string&) {}

@@ -9,7 +9,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/commands/editdatamement.h"
 #include "framework/kernel/commandutils.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_boring_100/boringtypes.h"
 
 namespace rules_boring_130 {
@@ -36,6 +36,22 @@ IPelna* firstRelated(IPelna* object)
         return nullptr;
     auto& relate = dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE));
     return relate.getRelateList().empty() ? nullptr : relate.getRelateList().front();
+}
+
+void fillDataSheetFolders(IPelna* boring, std::span<const unsigned> ids)
+{
+    if (!boring || !boring->hasRole(brisco::ROLE_RELATE))
+        return;
+    brisco::PelnaRelate::RelateList folders;
+    dynamic_cast<brisco::PelnaRelate&>(boring->getRole(brisco::ROLE_RELATE))
+        .getRelateByPelnaID(rules_boring_100::DATASHEET_FOLDER, folders);
+    for (IPelna* folder : folders) {
+        for (unsigned id : ids) {
+            if (!vanto::DesignCommonFunction::getXMLSpecialElement(folder, id).empty() &&
+                vanto::DesignCommonFunction::getXMLSpecialData(folder, id).empty())
+                copySpecialItem(boring, folder, id);
+        }
+    }
 }
 
 Relate::Relate(brisco::IRule* rule, IPelna* acceptor) : rules_boring_100::Relate(rule, acceptor) {}

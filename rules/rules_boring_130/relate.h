@@ -4,6 +4,7 @@
 // back as they were, and a data-sheet folder is never related through the relate dialog.
 
 #include <list>
+#include <span>
 
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_boring_100/relate.h"
@@ -12,6 +13,10 @@ namespace rules_boring_130 {
 
 // What a core photo related to a boring takes from the boring's record.
 inline constexpr unsigned PHOTO_COMMON_DATA[] = {rules_boring_100::BORING_SERIAL, rules_boring_100::BORING_NAME};
+// What a boring's data-sheet folder takes from the boring's record: name, longitude and latitude
+// in degrees, altitude.
+inline constexpr unsigned FOLDER_COMMON_DATA[] = {rules_boring_100::BORING_NAME, rules_boring_100::LONGITUDE,
+                                                  rules_boring_100::LATITUDE, rules_boring_100::ALTITUDE};
 
 class Relate : public rules_boring_100::Relate {
 public:
@@ -37,5 +42,9 @@ protected:
 bool copySpecialItem(brisco::IPelna* from, brisco::IPelna* to, unsigned id);
 // The first object related to the object; null when none.
 brisco::IPelna* firstRelated(brisco::IPelna* object);
+// The boring's data-sheet folders, which its registration made, take each of the items `ids` of
+// the boring's record that they do not hold yet: a read of a medium gives a folder only what the
+// delivered GRNDTST.XML names, and that names no folder without data sheets.
+void fillDataSheetFolders(brisco::IPelna* boring, std::span<const unsigned> ids);
 
 }  // namespace rules_boring_130

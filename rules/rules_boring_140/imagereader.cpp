@@ -19,6 +19,7 @@
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_boring_100/folderwalkreader.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
+#include "rules/rules_boring_130/relate.h"
 #include "rules/rules_boring_140/commondata.h"
 #include "rules/rules_boring_140/nodevalues.h"
 
@@ -81,7 +82,7 @@ bool ImageReader::setBoringFileData(std::string xmlPath, unsigned& objectId, Xcs
     if (!schema.initData())
         return false;
     setNodeValues(node.getFirstChild(), data, true, true);
-    fillDataSheetFolders(boring);
+    rules_boring_130::fillDataSheetFolders(boring, COMMON_DATA);
     for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
         if (child.getNodeType() != XcsXmlNode::ELEMENT_NODE)
             continue;

@@ -26,6 +26,7 @@
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_boring_100/sectionlog.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
+#include "rules/rules_boring_130/relate.h"
 #include "rules/rules_boring_140/commondata.h"
 
 namespace rules_boring_150 {
@@ -307,7 +308,7 @@ bool AssistFileReader::setBoringFileData(unsigned& objectId, XcsXmlNode& record,
     XcsXmlNode values = record.getFirstChild();
     setNodeValues(values, xml, true, true);
     rules_boring_100::sectionread::keepNoneWithout(*xml, record, BORING_COMMENT);
-    rules_boring_140::fillDataSheetFolders(object);
+    rules_boring_130::fillDataSheetFolders(object, rules_boring_140::COMMON_DATA);
     const std::string after = xml->getData(BED_NAME_ITEM);
     if (!after.empty() && after != before) {
         // The file read named this boring otherwise: it keeps this project's name and the serial

@@ -5,7 +5,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnaxmldata.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_boring_100/datachecker.h"
 

@@ -6,7 +6,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnatype.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
 #include "rules/rules_cadastre_hnb_200/kindtree.h"
 #include "rules/rules_cadastre_hnb_200/rule.h"

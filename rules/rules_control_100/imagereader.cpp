@@ -6,6 +6,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/rules/sectiondocuments.h"
 #include "core/runtime/treenode.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
@@ -33,11 +34,12 @@ XcsXmlNode nextElement(XcsXmlNode node)
     return node;
 }
 
-// The texts of the children of `parent` that have one, into the document.
+// The texts of the children of `parent` that have one, into the document; a run of one name keeps
+// each of its values.
 void childValues(const XcsXmlNode& parent, XcsXmlDOMDocument& document)
 {
     for (XcsXmlNode child = parent.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-        if (isElement100(child) && !child.getFirstChild().isNull())
+        if (isElement100(child) && !child.getFirstChild().isNull() && !brisco::storeSectionValue(child, document))
             document.setXmlData(child.getValue(), child.getFirstChild().getValue(), true);
     }
 }

@@ -10,7 +10,7 @@
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/frameworkids.h"
 #include "framework/kernel/icommand.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_corephoto_100/corephototypes.h"
 

@@ -38,8 +38,8 @@ void fillDrawing(const XcsXmlNode& drawing, brisco::MasterDocument& record)
             brisco::fillSectionFrom(item.getFirstChild(), record);
             return;
         }
-        if (item.getNodeType() == XcsXmlNode::ELEMENT_NODE && textOf(item, text))
-            record.setXmlData(item.getValue(), text, true);
+        if (item.getNodeType() == XcsXmlNode::ELEMENT_NODE)
+            brisco::storeSectionValue(item, record);
     }
 }
 

@@ -45,8 +45,7 @@ void ImageReader::SetChildData(XcsXmlNode first, brisco::MasterDocument& documen
             continue;
         if (descend)
             SetChildData(node.getFirstChild(), document, true);
-        if (rules_drawing_100::textOf(node, text))
-            document.setXmlData(node.getValue(), text, true);
+        brisco::storeSectionValue(node, document);
     }
 }
 

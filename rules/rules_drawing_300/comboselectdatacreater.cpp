@@ -8,7 +8,7 @@
 #include "core/masters/schemamasteroperator.h"
 #include "core/rules/checkermasters.h"
 #include "core/runtime/pelnaxmldata.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_drawing_300/drawinguitree.h"
 
 namespace rules_drawing_300 {

@@ -12,7 +12,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/kernel/helpers.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "interfaces/verikit/charcheck.h"
 #include "interfaces/verikit/formcheck.h"
 #include "platform/win/messagebox.h"

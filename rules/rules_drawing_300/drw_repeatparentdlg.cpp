@@ -13,7 +13,7 @@
 #include "core/runtime/coremain.h"
 #include "framework/commands/guidelinelookup.h"
 #include "framework/kernel/helpers.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "platform/win/messagebox.h"
 #include "rules/rules_drawing_300/drawinguitree.h"

@@ -8,6 +8,7 @@
 #include "core/masters/schemamasteroperator.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/imagereadfiles.h"
+#include "core/rules/sectiondocuments.h"
 #include "core/rules/xmlfileinforeader.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -416,12 +417,7 @@ bool ImageReader::readConvertFile(ConvertList& list, std::string xmlPath, bool)
             XcsXmlNode top = section->getDocument().getDocumentElement();
             if (pelnaId == DRAWING_XML) {
                 root.setAttribute("DTD_version", top.getAttribute("DTD_version"));
-                for (XcsXmlNode child = top.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-                    XcsXmlNode copy = root.appendChild(content.importNode(child, true));
-                    if (copy.getNodeType() == XcsXmlNode::ELEMENT_NODE &&
-                        rules_drawing_100::sameName(copy.getValue(), MAKER_TAG))
-                        makerTag = copy;
-                }
+                makerTag = brisco::appendSectionChildren(top, root, MAKER_TAG);
             } else if (pelnaId == DRAWING_FILE) {
                 if (top.getFirstChild().isNull())
                     break;

@@ -18,7 +18,7 @@
 #include "framework/kernel/mainwindow.h"
 #include "framework/kernel/mement.h"
 #include "framework/xmlinput/commentdlg.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "platform/win/message.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/resource.h"

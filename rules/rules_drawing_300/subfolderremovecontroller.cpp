@@ -10,7 +10,7 @@
 #include "framework/controllers/treecontroller.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/win/messagebox.h"
 #include "rules/rules_drawing_300/drawinguitree.h"

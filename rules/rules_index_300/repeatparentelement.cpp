@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/runtime/msgloader.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "platform/win/messagebox.h"
 
 namespace rules_index_300 {

@@ -37,8 +37,7 @@ void storeTexts(const XcsXmlNode& element, brisco::MasterDocument& document)
 {
     for (XcsXmlNode child = firstElement(element.getFirstChild()); !child.isNull();
          child = firstElement(child.getNextSibling())) {
-        if (holdsText(child))
-            document.setXmlData(child.getValue(), textOf(child), true);
+        brisco::storeSectionValue(child, document);
     }
 }
 

@@ -226,8 +226,7 @@ XcsXmlNode ImageReader::SetChildData(XcsXmlNode start, XcsXmlDOMDocument& docume
             return e;
         if (recurse)
             result = SetChildData(e.getFirstChild(), document, recurse);
-        if (holdsText(e))
-            document.setXmlData(e.getValue(), textOf(e), true);
+        brisco::storeSectionValue(e, document);
     }
     return result;
 }

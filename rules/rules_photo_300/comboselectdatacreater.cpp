@@ -1,6 +1,6 @@
 #include "rules/rules_photo_300/comboselectdatacreater.h"
 
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 
 namespace rules_photo_300 {
 

@@ -13,7 +13,7 @@
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/logoutputitem.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "interfaces/verikit/charcheck.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_photo_300/libraryids.h"

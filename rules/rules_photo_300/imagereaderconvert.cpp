@@ -33,9 +33,7 @@ XcsXmlNode ImageReader::SetChildData(XcsXmlNode node, XcsXmlDOMDocument& documen
             return e;
         if (recurse && !e.getFirstChild().isNull())
             result = SetChildData(e.getFirstChild(), document, recurse);
-        XcsXmlNode first = e.getFirstChild();
-        if (!first.isNull() && first.getNodeType() == XcsXmlNode::TEXT_NODE)
-            document.setXmlData(e.getValue(), first.getValue(), true);
+        brisco::storeSectionValue(e, document);
     }
     return result;
 }
@@ -60,7 +58,7 @@ bool ImageReader::createConvertList(std::string path, ConvertList& list)
             if (isNamed(child, "写真情報"))
                 photos.push_back(child);
             else if (isNamed(child, MAKER_TAG))
-                SetChildData(child, *management, true);
+                brisco::storeSectionValue(child, *management);
             else
                 SetChildData(child.getFirstChild(), *management, true);
         }
@@ -111,11 +109,7 @@ bool ImageReader::readConvertFile(ConvertList& list, std::string path, bool)
             XcsXmlNode e = section->getDocument().getDocumentElement();
             if (type == PHOTO_XML) {
                 root.setAttribute(DTD_VERSION, e.getAttribute(DTD_VERSION));
-                for (XcsXmlNode child = e.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-                    XcsXmlNode copy = root.appendChild(document.importNode(child, true));
-                    if (isNamed(copy, MAKER_TAG))
-                        makerTag = copy;
-                }
+                makerTag = brisco::appendSectionChildren(e, root, MAKER_TAG);
             } else if (type == PHOTO_FILE) {
                 if (e.getFirstChild().isNull())
                     break;

@@ -8,11 +8,10 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
-#include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_photo_300/phototypes.h"
 
@@ -26,12 +25,6 @@ using photo300ids::SPECIAL_FILE_NAME;
 using photo300ids::SPECIAL_SERIAL;
 // A delivery name of the photo folder is at most "P0000001.JPG" long.
 using photo300ids::NAME_LENGTH;
-
-bool isRelatedName(IPelna* object)
-{
-    return object->hasRole(brisco::ROLE_RELATE) &&
-           dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE)).getRelateCount() != 0;
-}
 
 bool isDigitChar(char c)
 {
@@ -137,12 +130,15 @@ unsigned NamingRule::getParentIndex(IPelna* object)
     const unsigned type = object->getType().pelnaID;
     if (type != PHOTO_FILE && type != DRAWING_FILE)
         return 0;
+    // A reference drawing is numbered by its place as a photo is, whether or not a photo has it
+    // yet: numbered among the related ones only, it had no name until related, and the next one
+    // continued that empty name ("1.JPG").
     brisco::PelnaIDFilter filter(type, true);
     brisco::NodeIterator walk(hierarchy->getRoot(), true, &filter);
     unsigned count = 0;
     for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
         IPelna* each = node->getReference();
-        if (!each || (type == DRAWING_FILE && !isRelatedName(each)))
+        if (!each)
             continue;
         ++count;
         if (each->getID() == object->getID())

@@ -28,7 +28,7 @@ public:
     static void divideName(const std::string& name, std::string& head, std::string& number);
 
 protected:
-    // Photos count among all photos, reference drawings among the related ones only; 0 elsewhere.
+    // Photos count among all photos, reference drawings among all reference drawings; 0 elsewhere.
     unsigned getParentIndex(brisco::IPelna* object) override;
     std::string getParentIndexString(brisco::IPelna* object) override;
     std::string getFixedString(brisco::IPelna* object) override;

@@ -79,16 +79,18 @@ bool AssistFileReader::isBaseData(const XcsXmlNode& node)
 
 bool AssistFileReader::checkEnd(XcsXmlNode& node)
 {
-    XcsXmlNode next = node.getNextSibling();
-    if (!next.isNull()) {
-        node = next;
-        return false;
+    // The node after this one, else after the nearest enclosing group that has one: a group a
+    // hand edit put before the report files, however deep, never ends the walk before them.
+    for (XcsXmlNode at = node; !at.isNull(); at = at.getParentNode()) {
+        if (at.getNodeType() == XcsXmlNode::ELEMENT_NODE && sameName(at.getValue(), SECTION_ROOT))
+            return true;
+        if (XcsXmlNode next = at.getNextSibling(); !next.isNull()) {
+            node = next;
+            return false;
+        }
     }
-    if (sameName(node.getValue(), SECTION_ROOT))
-        return true;
-    XcsXmlNode parent = node.getParentNode();
-    node = parent.isNull() ? XcsXmlNode() : parent.getNextSibling();
-    return false;
+    node = XcsXmlNode();
+    return true;
 }
 
 bool AssistFileReader::checkEndRep(XcsXmlNode& node)

@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "core/rules/elementruns.h"
+#include "core/rules/iassistfilereader.h"
 #include "core/rules/imagereadfiles.h"
+#include "core/rules/irule.h"
 #include "core/rules/mediumfiles.h"
 #include "core/runtime/classcast.h"
 #include "core/runtime/formatstring.h"
@@ -21,7 +23,6 @@
 #include "interfaces/xmlshim/xcsxmlelementwalk.h"
 #include "platform/text/cp932.h"
 #include "platform/win/path.h"
-#include "rules/rules_report_100/assistfilereader.h"
 #include "rules/rules_report_100/registercommand.h"
 #include "rules/rules_report_100/reportnames.h"
 #include "rules/rules_report_100/reporttypes.h"
@@ -213,8 +214,10 @@ bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* 
 
 bool ImageReader::readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& item)
 {
-    AssistFileReader reader(getIRule());
-    return reader.action(item, info && info->flag);
+    // The section is the version's own: its rule's section reader reads it, as opening the file does.
+    std::unique_ptr<brisco::IAssistFileReader> reader(getIRule()->createAssistFileReader());
+    XcsXmlNode section = brisco::imagereadfiles::sectionOf(item);
+    return reader && !section.isNull() && reader->action(section, info && info->flag);
 }
 
 bool ImageReader::setReportBaseData(XcsXmlNode& element, bool overwrite)

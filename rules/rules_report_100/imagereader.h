@@ -51,6 +51,7 @@ protected:
     // The report schema master of that version; null when it is not loaded.
     brisco::SchemaMaster* schemaOfVersion(const char* version);
 
+    // A project file's section, read by the section reader of this reader's rule.
     virtual bool readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& item);
     // A child of REPORT.XML's root that holds the base data of the REPORT.XML record.
     virtual bool isBaseData(const XcsXmlNode& child);

@@ -12,7 +12,6 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "rules/rules_report_100/reportnames.h"
-#include "rules/rules_report_200/assistfilereader.h"
 
 namespace rules_report_200 {
 
@@ -38,12 +37,6 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
 bool ImageReader::isBaseData(const XcsXmlNode& child)
 {
     return rules_report_100::isNamed(child, rules_report_100::SOFTWARE_DATA);
-}
-
-bool ImageReader::readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& item)
-{
-    AssistFileReader reader(getIRule());
-    return reader.action(item, info && info->flag);
 }
 
 bool ImageReader::setConvertedBaseData(XcsXmlNode& first, bool overwrite)

@@ -24,8 +24,6 @@ protected:
     // Version "2.0" of schema type 2.
     brisco::SchemaMaster* getSchemaMaster() override;
     bool isBaseData(const XcsXmlNode& child) override;
-    // The section of a project file, read by this version's section reader.
-    bool readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& item) override;
     bool setPDFFileData(unsigned id, XcsXmlNode& element, std::string xmlPath) override;
     bool setOrgFileData(unsigned& id, XcsXmlNode& element) override;
     // The software block alone.

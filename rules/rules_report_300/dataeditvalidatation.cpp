@@ -10,7 +10,7 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/logoutputitem.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "interfaces/verikit/charcheck.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_report_100/reporttypes.h"

@@ -11,6 +11,7 @@
 #include "core/rules/imagereadfiles.h"
 #include "core/rules/irule.h"
 #include "core/rules/readfileinfo.h"
+#include "core/rules/sectiondocuments.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/managerfetch.h"
 #include "design/xmlreadhelper.h"
@@ -170,8 +171,7 @@ bool ImageReader::readConvertFile(ConvertList& list, std::string xmlPath, bool)
     std::unique_ptr<XcsXmlDOMDocument> assembled(XmlDocumentFactory::createDocument());
     XcsXmlDocument document = assembled->createDocument(rules_report_100::SECTION_ROOT);
     XcsXmlNode root = document.getDocumentElement();
-    // Each report file goes before the last maker tag so far, each original file before its report
-    // file's "その他".
+    // Each report file goes before the maker tags, each original file before its report file's "その他".
     XcsXmlNode makerTag;
     XcsXmlNode block;
     XcsXmlNode other;
@@ -181,11 +181,7 @@ bool ImageReader::readConvertFile(ConvertList& list, std::string xmlPath, bool)
             continue;
         if (kind == rules_report_100::REPORT_XML) {
             root.setAttribute(DTD_VERSION, element.getAttribute(DTD_VERSION));
-            for (XcsXmlNode child = element.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-                XcsXmlNode copy = root.appendChild(document.importNode(child, true));
-                if (rules_report_100::isNamed(copy, MAKER_TAG))
-                    makerTag = copy;
-            }
+            makerTag = brisco::appendSectionChildren(element, root, MAKER_TAG);
         } else if (kind == rules_report_100::REPORT_FILE && !element.getFirstChild().isNull()) {
             block = root.insertBefore(document.importNode(element, true), makerTag);
             other = block.getElementsByTagName(OTHER_GROUP).item(0);

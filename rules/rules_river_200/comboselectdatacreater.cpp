@@ -2,7 +2,7 @@
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/surveykind/kindmodel.h"
 
 namespace rules_river_200 {

@@ -6,7 +6,7 @@
 
 #include "core/masters/masterdata.h"
 #include "core/runtime/ipelna.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_route_100/routetypes.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/surveytypes.h"

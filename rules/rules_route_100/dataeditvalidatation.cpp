@@ -12,7 +12,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_route_100/routetypes.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/surveytypes.h"

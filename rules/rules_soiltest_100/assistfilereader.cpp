@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <list>
+#include <map>
 
+#include "core/rules/elementruns.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -225,6 +227,8 @@ bool AssistFileReader::setBoringTestFileData(std::string, unsigned& fileId, XcsX
     brisco::PelnaXmlData* data = getPelnaXmlData(fileId);
     if (!data || !data->getSchemaMaster())
         return false;
+    // The repetitions of each group met so far.
+    std::map<std::string, unsigned> repetitions;
     XcsXmlNode child = firstChildElement(testEntry);
     while (!child.isNull()) {
         if (sameName(child.getValue(), "電子データシートフォルダ名称")) {
@@ -234,10 +238,8 @@ bool AssistFileReader::setBoringTestFileData(std::string, unsigned& fileId, XcsX
             continue;
         }
         if (!isSimple(child) && !child.getFirstChild().isNull()) {
-            // A group (the sample photo's) holds items, as the medium's reader takes them.
-            for (XcsXmlNode item = firstChildElement(child); !item.isNull(); item = nextElement(item))
-                if (isSimple(item))
-                    setItem(*data, item, overwrite);
+            // A group (the sample photo's) holds items, each repetition its own.
+            brisco::elementruns::storeRepetition(*data, child, repetitions[child.getValue()]++, overwrite);
         } else if (data->isRepeatData(child.getValue())) {
             setRepeatData(data, child, overwrite);
         } else {

@@ -7,7 +7,7 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_soiltest_100/boringfilereaderex.h"
 #include "rules/rules_soiltest_100/soiltesttypes.h"
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <list>
+#include <map>
 #include <memory>
 
 #include "core/masters/schemamasteroperator.h"
@@ -386,6 +387,8 @@ bool ImageReader::setBrgTestFileData(std::string folderName, std::string filePat
     brisco::SchemaMasterOperator schema(record->getSchemaMaster(), false);
     if (!schema.initData())
         return false;
+    // The repetitions of each group met so far.
+    std::map<std::string, unsigned> repetitions;
     for (XcsXmlNode child = entry.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
         if (sameName(child.getValue(), EXCHANGE_NAME)) {
             if (child.getFirstChild().isNull()) {
@@ -407,11 +410,9 @@ bool ImageReader::setBrgTestFileData(std::string folderName, std::string filePat
         }
         if (child.getFirstChild().isNull())
             continue;
-        // A group (the sample photo's) holds items, not a text of its own.
+        // A group (the sample photo's) holds items, not a text of its own: each repetition its own.
         if (!isSimple(child)) {
-            for (XcsXmlNode item = child.getFirstChild(); !item.isNull(); item = item.getNextSibling())
-                if (isSimple(item))
-                    storeItem(*record, item, overwrite);
+            brisco::elementruns::storeRepetition(*record, child, repetitions[child.getValue()]++, overwrite);
             continue;
         }
         if (isRepeatData(appearanceOf(schema, child.getValue())))

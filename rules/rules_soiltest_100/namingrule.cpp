@@ -26,7 +26,7 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/icommand.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_soiltest_100/soiltesttypes.h"
 
 namespace rules_soiltest_100 {

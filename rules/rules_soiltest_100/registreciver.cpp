@@ -18,7 +18,7 @@
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mement.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_soiltest_100/foldermementos.h"
 #include "rules/rules_soiltest_100/namingrule.h"
 #include "rules/rules_soiltest_100/soiltesttypes.h"

@@ -1,6 +1,6 @@
 #include "rules/rules_soiltest_120/boringdatachecker.h"
 
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 
 namespace rules_soiltest_120 {
 

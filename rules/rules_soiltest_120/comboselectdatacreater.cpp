@@ -16,7 +16,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_soiltest_120/boringfilereaderex.h"
 #include "rules/rules_soiltest_120/boringtestclassmasteroperator.h"

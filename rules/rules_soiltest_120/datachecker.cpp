@@ -17,7 +17,7 @@
 #include "core/runtime/treenode.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/runtime/managerfetch.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/borecheck/borecheck.h"
 #include "rules/rules_soiltest_120/boringfilereaderex.h"

@@ -19,7 +19,7 @@
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/logoutputitem.h"
 #include "framework/kernel/mement.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_soiltest_120/boringtestclassmasteroperator.h"
 #include "rules/rules_soiltest_120/followupcommand.h"
 #include "rules/rules_soiltest_120/soiltesttree.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "interfaces/designbase/designschemadefstype.h"
+#include "rules/designbase/designschemadefstype.h"
 
 class XcsXmlDocument;
 

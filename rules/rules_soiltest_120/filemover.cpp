@@ -14,7 +14,7 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/icommand.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_boring_100/filemover.h"
 #include "rules/rules_soiltest_120/dataeditvalidatation.h"
 #include "rules/rules_soiltest_120/soiltesttree.h"

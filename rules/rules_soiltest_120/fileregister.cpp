@@ -21,7 +21,7 @@
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/logoutputitem.h"
 #include "framework/kernel/mement.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_boring_100/fileregister.h"
 #include "rules/rules_soiltest_120/filemover.h"

@@ -29,7 +29,7 @@
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/mainwindow.h"
 #include "framework/kernel/mement.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "interfaces/xmlshim/xcsxmlexception.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/win/files.h"

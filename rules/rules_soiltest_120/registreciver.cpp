@@ -8,7 +8,7 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_soiltest_120/resultlistnames.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 

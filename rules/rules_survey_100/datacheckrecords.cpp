@@ -20,7 +20,7 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/frameworkmodule.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/datachecker.h"
 #include "rules/rules_survey_100/gradecodes.h"
 #include "rules/rules_survey_100/imagecreater.h"

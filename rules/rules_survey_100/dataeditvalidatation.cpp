@@ -3,7 +3,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/surveycommands.h"
 #include "rules/rules_survey_100/surveytypes.h"
 

@@ -4,7 +4,7 @@
 #include "core/runtime/pelnafolder.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
 

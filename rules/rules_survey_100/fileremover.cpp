@@ -18,7 +18,7 @@
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mement.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/surveyfileregister.h"
 #include "rules/rules_survey_100/surveytypes.h"
 

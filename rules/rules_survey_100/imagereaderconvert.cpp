@@ -25,7 +25,6 @@ namespace {
 
 constexpr const char* DTD_VERSION = "DTD_version";
 constexpr const char* OTHER_BLOCK = "その他";
-constexpr unsigned TEXT_NODE = 3;
 
 using Record = std::unique_ptr<brisco::MasterDocument>;
 
@@ -56,16 +55,6 @@ XcsXmlNode firstNamed(XcsXmlDOMDocument& document, const char* name)
     return found.getLength() ? found.item(0) : XcsXmlNode();
 }
 
-// The text that begins an element's content; false when it begins with no text.
-bool leadingText(const XcsXmlNode& element, std::string& text)
-{
-    XcsXmlNode first = element.getFirstChild();
-    if (first.isNull() || first.getNodeType() != TEXT_NODE)
-        return false;
-    text = first.getValue();
-    return true;
-}
-
 // The type of a 1.00 survey record by its survey class.
 unsigned oneHundredInfoType(const std::string& surveyClass)
 {
@@ -87,9 +76,7 @@ bool ImageReader::SetChildData(XcsXmlNode& node, XcsXmlDOMDocument* document, bo
             XcsXmlNode first = at.getFirstChild();
             SetChildData(first, document, recurse);
         }
-        std::string text;
-        if (leadingText(at, text))
-            document->setXmlData(at.getValue(), text, true);
+        brisco::storeSectionValue(at, *document);
     }
     return true;
 }
@@ -97,7 +84,7 @@ bool ImageReader::SetChildData(XcsXmlNode& node, XcsXmlDOMDocument* document, bo
 bool ImageReader::SetChildData(XcsXmlNode& parent, XcsXmlDOMDocument* document)
 {
     for (XcsXmlNode child = firstElementFrom(parent.getFirstChild()); !child.isNull(); child = nextElementOf(child)) {
-        if (!child.getFirstChild().isNull())
+        if (!child.getFirstChild().isNull() && !brisco::storeSectionValue(child, *document))
             document->setXmlData(child.getValue(), child.getFirstChild().getValue(), true);
     }
     return true;
@@ -134,8 +121,7 @@ bool ImageReader::createRecordList(XcsXmlNode root, ConvertList& list)
         } else if (named(child, "測量情報")) {
             surveys.push_back(child);
         } else if (makerTag && named(child, "ソフトメーカ用TAG")) {
-            if (!child.getFirstChild().isNull())
-                management->setXmlData(child.getValue(), child.getFirstChild().getValue(), true);
+            brisco::storeSectionValue(child, *management);
         } else {
             XcsXmlNode first = child.getFirstChild();
             SetChildData(first, management.get(), true);
@@ -204,9 +190,10 @@ bool ImageReader::createOneHundredList(XcsXmlNode root, ConvertList& list)
                 }
                 if (!at.getFirstChild().isNull()) {
                     const std::string value = at.getFirstChild().getValue();
-                    document->setXmlData(at.getValue(), value, true);
                     if (skeletonType == KITEN_INFO && named(at, "測量区分"))
                         type = oneHundredInfoType(value);
+                    if (!brisco::storeSectionValue(at, *document))
+                        document->setXmlData(at.getValue(), value, true);
                 }
                 at = nextElementOf(at);
             }

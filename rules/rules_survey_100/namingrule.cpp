@@ -9,7 +9,7 @@
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/surveycommands.h"

@@ -15,7 +15,7 @@
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_survey_100/surveyclassmasteroperator.h"
 #include "rules/rules_survey_100/surveyedition.h"

@@ -18,7 +18,7 @@
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/surveycommands.h"
 #include "rules/rules_survey_100/surveyedition.h"

@@ -16,7 +16,7 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/surveytypes.h"
 #include "rules/rules_topo_100/topocommands.h"

@@ -31,7 +31,7 @@
 #include "design/xmlreadhelper.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/icommand.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
@@ -319,9 +319,7 @@ XcsXmlNode ImageReader::SetChildData(XcsXmlNode& first, XcsXmlDOMDocument* docum
             XcsXmlNode child = node.getFirstChild();
             result = SetChildData(child, document, descend);
         }
-        XcsXmlNode text = node.getFirstChild();
-        if (!text.isNull() && text.getNodeType() == XcsXmlNode::TEXT_NODE)
-            document->setXmlData(node.getValue(), text.getValue(), true);
+        brisco::storeSectionValue(node, *document);
     }
     return result;
 }
@@ -543,13 +541,10 @@ bool ImageReader::createConvertList100(XcsXmlDOMDocument* source, ConvertList& o
     if (head.getValue() != version.root && !heads.empty())
         head = heads.front();
     head.setAttribute(DTD_VERSION, root.getAttribute(DTD_VERSION));
-    // The leaf values of the node's children into the document.
+    // The leaf values of the node's children into the document, each value of a run kept.
     auto copyChildren = [](const XcsXmlNode& node, XcsXmlDOMDocument* document) {
-        for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-            XcsXmlNode text = child.getFirstChild();
-            if (!text.isNull() && text.getNodeType() == XcsXmlNode::TEXT_NODE)
-                document->setXmlData(child.getValue(), text.getValue(), true);
-        }
+        for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling())
+            brisco::storeSectionValue(child, *document);
     };
     XcsXmlNode part = root.getFirstChild();
     if (isElementNamed(part, "ソフトウェア情報")) {

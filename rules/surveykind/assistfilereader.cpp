@@ -17,7 +17,7 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/logoutputitem.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "rules/rules_survey_100/assistfilereader.h"
 #include "rules/rules_survey_100/classmaster.h"

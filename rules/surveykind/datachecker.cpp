@@ -7,7 +7,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/surveykind/kindmodel.h"
 #include "rules/surveykind/kindobjects.h"
 #include "rules/surveykind/resultplace.h"

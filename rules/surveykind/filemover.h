@@ -15,7 +15,7 @@
 #include "core/runtime/treenode.h"
 #include "framework/commands/restoredfile.h"
 #include "framework/kernel/frameworkmodule.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "platform/win/messagebox.h"
 #include "rules/rules_survey_100/surveyfilemover.h"
 #include "rules/surveykind/kindmodel.h"

@@ -10,7 +10,7 @@
 #include "core/runtime/treenode.h"
 #include "framework/commands/restoredfile.h"
 #include "framework/kernel/commandparameter.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/surveykind/kindmodel.h"
 #include "rules/surveykind/kindobjects.h"

@@ -17,6 +17,7 @@
 #include "core/rules/assistfileoperator.h"
 #include "core/rules/iassistfilereader.h"
 #include "core/rules/imagereadfiles.h"
+#include "core/rules/sectiondocuments.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/irule.h"
 #include "core/rules/mediumfiles.h"
@@ -305,9 +306,7 @@ XcsXmlNode ImageReader::SetChildData(XcsXmlNode start, XcsXmlDOMDocument* docume
             if (!met.isNull())
                 answer = met;
         }
-        XcsXmlNode text = node.getFirstChild();
-        if (!text.isNull() && text.getNodeType() == XcsXmlNode::TEXT_NODE)
-            document->setXmlData(node.getValue(), text.getValue(), true);
+        brisco::storeSectionValue(node, *document);
     }
     return answer;
 }

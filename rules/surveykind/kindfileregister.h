@@ -11,7 +11,7 @@
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
 #include "framework/commands/restoredfile.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/surveyfileregister.h"
 #include "rules/rules_survey_100/surveytypes.h"
 #include "rules/surveykind/relationordermemento.h"

@@ -7,7 +7,7 @@
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/treenode.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/globalflagsource.h"
 #include "rules/rules_survey_100/surveytypes.h"
 #include "rules/surveykind/kindobjects.h"

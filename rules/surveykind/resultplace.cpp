@@ -6,7 +6,7 @@
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/surveycommands.h"
 #include "rules/surveykind/kindmodel.h"
 #include "rules/surveykind/kindobjects.h"

@@ -193,6 +193,54 @@ TEST_F(PdfTool, RowsMoveAndTheJoinFollowsTheirOrder)
     EXPECT_EQ(pageTexts(target), (std::vector<std::string>{"C1", "B1", "B2", "A1", "A2", "A3"}));
 }
 
+// The target field takes what is typed while the files are to be joined: a name without an
+// extension gets ".pdf" as a chosen one does, and a name without its folder is refused with the
+// reason, writing nothing.
+TEST_F(PdfTool, ATypedTargetIsJoinedIntoCompletedOrRefusedWithTheReason)
+{
+    const std::string a = makePdf("A.PDF", {"A1"});
+    struct Case {
+        std::string typed;
+        std::string shownAfter;
+        std::string said;
+        std::string written;
+    };
+    const std::string base = (folder / "連結").string();
+    const Case cases[] = {
+        {base + ".pdf", base + ".pdf", "PDFファイルの連結が完了しました。", base + ".pdf"},
+        {"  " + base + "2  ", base + "2.pdf", "PDFファイルの連結が完了しました。", base + "2.pdf"},
+        {"連結3.pdf", "連結3.pdf", "保存先ファイル名は「/」から始まるパスで指定してください。", ""},
+        {"   ", "", "PDFファイルの連結先を指定してください。", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        pelna::ScriptedMessageBox answers;
+        bool editable = true;
+        std::string shown;
+        runDialog([&](CPDFtoolDlg& dialog) {
+            dialog.files().insertPathItem(a);
+            dialog.updateCounts();
+            editable = dialog.GetDlgItem(IDC_TARGET)->IsWindowEnabled() != FALSE;
+            static_cast<CButton*>(dialog.GetDlgItem(IDC_JOIN))->SetCheck(BST_CHECKED);
+            click(dialog, IDC_JOIN);
+            EXPECT_TRUE(dialog.GetDlgItem(IDC_TARGET)->IsWindowEnabled()) << "the join takes a typed target";
+            dialog.SetDlgItemText(IDC_TARGET, c.typed.c_str());
+            click(dialog, IDC_EXECUTE);
+            CString field;
+            dialog.GetDlgItemText(IDC_TARGET, field);
+            shown = field.GetString();
+        });
+        EXPECT_FALSE(editable) << "no target is typed before the files are to be joined";
+        EXPECT_EQ(shown, c.shownAfter);
+        ASSERT_EQ(answers.shown().size(), 1u);
+        EXPECT_EQ(answers.shown()[0].text, c.said);
+        if (!c.written.empty()) {
+            EXPECT_EQ(pageTexts(c.written), (std::vector<std::string>{"A1"}));
+        }
+        EXPECT_FALSE(fs::exists("連結3.pdf")) << "nothing is written where the program was started";
+    }
+}
+
 TEST(PdfToolSort, HeaderClicksSortAscendingThenDescending)
 {
     struct Case {

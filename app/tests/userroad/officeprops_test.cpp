@@ -91,16 +91,7 @@ TEST_F(OfficePropsRoad, documentsChosenInTheFileDialogJoinTheListAndARowClickedS
         ASSERT_NE(close, nullptr);
         UserHands::click(close);
     });
-    UserHands::key(Qt::Key_T, Qt::AltModifier);
-    UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
-    auto* tools = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(tools, nullptr) << "the Tools menu opens";
-    QAction* item = nullptr;
-    for (QAction* action : tools->actions())
-        if (action->text().startsWith(QStringLiteral("Officeプロパティ編集ツール")))
-            item = action;
-    ASSERT_NE(item, nullptr) << "the Tools menu offers the Office property editor";
-    UserHands::click(tools, tools->actionGeometry(item).center());
+    ASSERT_NO_FATAL_FAILURE(chooseFromTools(QStringLiteral("Officeプロパティ編集ツール")));
     expectFinished(hands, 60000);
 
     EXPECT_EQ(filter, QStringLiteral("Officeファイル (*.doc *.xls *.ppt)"));

@@ -560,6 +560,11 @@ TEST_F(SurveyWizardFilesRoad, informationRecordsTheirInputAndResultFilesOfASubCl
         press(page7, 2017);
         EXPECT_EQ(files->model()->rowCount(), 0) << "the deleted file leaves the list";
         EXPECT_EQ(registeredFiles(), 0u) << "and the project";
+        // The button says what it opens, in this desktop's words.
+        char caption[64] = {};
+        ::GetWindowText(::GetDlgItem(page7, 2018), caption, sizeof caption);
+        EXPECT_STREQ(caption, "ファイルマネージャ");
+        shot("wizard-7-file-manager-button");
         press(page7, 2018);
         EXPECT_TRUE(UserHands::waitUntil([&] { return std::filesystem::exists(opened); }, 5000));
         // Dropped again after its removal, now on the file list: it goes to the result chosen
@@ -643,7 +648,7 @@ TEST_F(SurveyWizardFilesRoad, cancelAnsweredNoTakesBackTheRecordsAndTheRegistere
     });
     answer(QStringLiteral("必須項目に入力されていない項目があります"), QStringLiteral("いいえ"));
     answer(QStringLiteral("「9」は一覧にない値です。"), QStringLiteral("OK"), "wizard-6-refused");
-    answer(QStringLiteral("エクスプローラの起動に失敗しました。\nファイルは、ファイルマネージャからこの一覧の成果にドロップするか、"
+    answer(QStringLiteral("ファイルマネージャを起動できませんでした。\nファイルは、ファイルマネージャからこの一覧の成果にドロップするか、"
                           "ウィザードを終えてからツリーで成果名を選び、編集 > ファイル登録 で登録できます。"),
            QStringLiteral("OK"), "wizard-7-no-file-manager");
     answer(QStringLiteral("データを更新して測量オプションを終了しますか"), QStringLiteral("いいえ"));

@@ -520,6 +520,27 @@ TEST_F(TreeRemoval, aFileSelectedInTheTreeIsRemovedByTheEditMenuAndByTheContextM
     EXPECT_EQ(state(), before);
 }
 
+// Esc on the removal question answers No, as on every question of this desktop: the question is
+// gone, the file and its record stay.
+TEST_F(TreeRemoval, escOnTheRemovalQuestionAnswersNoAndTheFileStays)
+{
+    const RemovalState before = state();
+    brisco::IPelna* survey = all(REPORT_FILE)[1];
+    clickInTree(survey);
+    QString asked;
+    hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* question) {
+        asked = textOf(question);
+        screenshot("remove-question-before-esc");
+        UserHands::key(Qt::Key_Escape);
+    });
+    menu(Qt::Key_E, Qt::Key_D);
+    finished();
+    EXPECT_EQ(asked, QString::fromStdString(survey->getName() + " のデータを削除します。"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Esc closes the question";
+    EXPECT_EQ(state(), before) << "Esc answers No: the file stays";
+    screenshot("remove-question-escaped");
+}
+
 // The Delete key on a file selected in the tree asks as the Edit menu does and removes it; on a
 // folder, which the menu does not remove, it asks nothing and changes nothing.
 TEST_F(TreeRemoval, theDeleteKeyOnAFileInTheTreeAsksAndRemovesItAsTheMenuDoes)
@@ -1619,57 +1640,6 @@ protected:
                                           GUIDELINE_300, "geo");
     }
 
-    // The boring's row clicked, 編集 > 関連付け; in the dialog the boring clicked, then on each tab
-    // its file clicked and added, and OK.
-    void relateByHand(brisco::IPelna* boring)
-    {
-        ASSERT_NE(boring, nullptr);
-        clickInTree(boring);
-        hands.inModal(QStringLiteral("関連付け"), [&](QWidget* window) {
-            auto* dialog = CWnd::FromHandleAs<veltro::RelateDlg>(pelna::mfc::windowOf(window));
-            ASSERT_NE(dialog, nullptr);
-            auto* owners = qobject_cast<QTreeView*>(pelna::mfc::widgetOf(dialog->ownerList().GetSafeHwnd()));
-            QWidget* tabControl = pelna::mfc::widgetOf(dialog->categoryTabs().GetSafeHwnd());
-            auto* tabs = qobject_cast<QTabBar*>(tabControl);
-            if (!tabs && tabControl)
-                tabs = tabControl->findChild<QTabBar*>();
-            ASSERT_NE(owners, nullptr);
-            ASSERT_NE(tabs, nullptr);
-            ASSERT_GT(owners->model()->rowCount(), 0);
-            // The borings by their names, each with its exchange file's.
-            EXPECT_EQ(owners->model()->index(0, 0).data().toString().toStdString(), "BH-1（柱状図データ.xml）");
-            UserHands::click(owners->viewport(), owners->visualRect(owners->model()->index(0, 0)).center());
-            settle();
-            screenshot("geo-10-relate-dialog");
-            expectCentredOnMain(window, "the relate dialog");
-            // Every tab shows whole, none behind scroll arrows.
-            for (int tab = 0; tab < tabs->count(); ++tab)
-                EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(tab))) << tabs->tabText(tab).toStdString() << " shows whole";
-            for (int tab = 0; tab < tabs->count(); ++tab) {
-                UserHands::click(tabs, tabs->tabRect(tab).center());
-                settle();
-                if (dialog->unrelatedList().GetItemCount() == 0)
-                    continue;
-                // The file clicked in the list of those not related yet, then added.
-                auto* unrelated = qobject_cast<QTreeView*>(pelna::mfc::widgetOf(dialog->unrelatedList().GetSafeHwnd()));
-                ASSERT_NE(unrelated, nullptr);
-                const QRect first = unrelated->visualRect(unrelated->model()->index(0, 0));
-                UserHands::click(unrelated->viewport(), QPoint(unrelated->viewport()->width() / 3, first.center().y()));
-                settle();
-                UserHands::click(pelna::mfc::widgetOf(dialog->addButton().GetSafeHwnd()));
-                settle();
-                screenshot(("geo-11-related-tab" + std::to_string(tab)).c_str());
-                EXPECT_EQ(dialog->unrelatedList().GetItemCount(), 0) << "tab " << tab << " has its file related";
-            }
-            screenshot("geo-11-related");
-            clickButton(window, QStringLiteral("OK"));
-        });
-        menu(Qt::Key_E, Qt::Key_Z);
-        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
-        ASSERT_TRUE(hands.done()) << hands.pending();
-        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
-    }
-
     // Another project opened and closed, then the medium's index file chosen through its filter in
     // File > 納品媒体読込: the whole medium is read into a project of its own guidelines, without
     // the other project's PHOTO folder.
@@ -2090,7 +2060,7 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     ASSERT_NO_FATAL_FAILURE(typeValues(first(DRA_FILE),
                                        {{QStringLiteral("電子簡略柱状図作成ソフトウェア名"), QStringLiteral("作図ソフト")}},
                                        "geo-09-drawing-typed"));
-    ASSERT_NO_FATAL_FAILURE(relateByHand(first(BED_FILE)));
+    ASSERT_NO_FATAL_FAILURE(relateByHand(first(BED_FILE), "geo", "BH-1（柱状図データ.xml）"));
     ASSERT_NO_FATAL_FAILURE(typeValues(first(CORE_PHOTO),
                                        {{QStringLiteral("コア上端深度"), QStringLiteral("0.00")},
                                         {QStringLiteral("コア下端深度"), QStringLiteral("5.00")}},

@@ -166,6 +166,21 @@ protected:
         settle();
     }
 
+    // The Tools menu opened by Alt+T and its item of that name clicked with the mouse.
+    void chooseFromTools(const QString& name)
+    {
+        UserHands::key(Qt::Key_T, Qt::AltModifier);
+        UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+        auto* tools = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(tools, nullptr) << "the Tools menu opens";
+        QAction* item = nullptr;
+        for (QAction* action : tools->actions())
+            if (action->text().startsWith(name))
+                item = action;
+        ASSERT_NE(item, nullptr) << "the Tools menu offers " << name.toStdString();
+        UserHands::click(tools, tools->actionGeometry(item).center());
+    }
+
     // Whether each item of the File menu is enabled, as the menu shows it.
     std::map<QString, bool> fileMenu(const char* shot)
     {
@@ -350,9 +365,9 @@ protected:
         UserHands::click(found);
     }
 
-    // The worker's progress window: once its button reads OK the work is done, and the user
-    // clicks it.
-    static void finishProgress(QWidget* dialog, const char* shot)
+    // The worker's progress window: once its button reads OK the work is done, `done` sees what
+    // the user sees then, and the user clicks it.
+    static void finishProgress(QWidget* dialog, const char* shot, const std::function<void()>& done = {})
     {
         if (shot)
             screenshot(shot);
@@ -363,6 +378,8 @@ protected:
                        : std::string("the progress is gone"));
         if (!window)
             return;
+        if (done)
+            done();
         clickButton(dialog, QStringLiteral("OK"));
     }
 
@@ -381,14 +398,24 @@ protected:
         EXPECT_EQ(folders->currentItem()->text(0), QStringLiteral("納品"));
     }
 
+    // The result bar, and the list of its tab (2 the check, 3 the log); null for either when missing.
+    veltro::DlgBar* resultBar()
+    {
+        veltro::Observer* observer = windows() ? windows()->getResultBarObserver() : nullptr;
+        return observer ? dynamic_cast<veltro::DlgBar*>(observer->getTargetWindow()) : nullptr;
+    }
+    CListView* resultTab(int page)
+    {
+        veltro::DlgBar* bar = resultBar();
+        auto* tabs = bar ? dynamic_cast<veltro::TabDialog*>(bar->getDlg()) : nullptr;
+        return tabs ? dynamic_cast<CListView*>(tabs->getTabCtrl().GetPageWnd(page)) : nullptr;
+    }
+
     // The rows of the result bar's check tab.
     std::size_t checkRows()
     {
-        veltro::Observer* observer = windows() ? windows()->getResultBarObserver() : nullptr;
-        auto* bar = observer ? dynamic_cast<veltro::DlgBar*>(observer->getTargetWindow()) : nullptr;
-        auto* tabs = bar ? dynamic_cast<veltro::TabDialog*>(bar->getDlg()) : nullptr;
-        auto* checks = tabs ? dynamic_cast<CListView*>(tabs->getTabCtrl().GetPageWnd(2)) : nullptr;
-        if (!checks || !checks->IsWindowVisible() || !bar->IsWindowVisible())
+        CListView* checks = resultTab(2);
+        if (!checks || !checks->IsWindowVisible() || !resultBar()->IsWindowVisible())
             return 0;
         return static_cast<std::size_t>(checks->GetListCtrl().GetItemCount());
     }
@@ -417,10 +444,7 @@ protected:
     // The texts of the check tab's cells that do not show whole in their columns.
     std::vector<std::string> cutCheckCells()
     {
-        veltro::Observer* observer = windows() ? windows()->getResultBarObserver() : nullptr;
-        auto* bar = observer ? dynamic_cast<veltro::DlgBar*>(observer->getTargetWindow()) : nullptr;
-        auto* tabs = bar ? dynamic_cast<veltro::TabDialog*>(bar->getDlg()) : nullptr;
-        auto* checks = tabs ? dynamic_cast<CListView*>(tabs->getTabCtrl().GetPageWnd(2)) : nullptr;
+        CListView* checks = resultTab(2);
         auto* view = checks ? qobject_cast<QTreeView*>(pelna::mfc::widgetOf(checks->GetListCtrl().GetSafeHwnd())) : nullptr;
         if (!view)
             return {"no check list"};
@@ -440,10 +464,7 @@ protected:
     // The list of the check tab is shown inside the main window, with room for its rows.
     bool resultsOnScreen()
     {
-        veltro::Observer* observer = windows() ? windows()->getResultBarObserver() : nullptr;
-        auto* bar = observer ? dynamic_cast<veltro::DlgBar*>(observer->getTargetWindow()) : nullptr;
-        auto* tabs = bar ? dynamic_cast<veltro::TabDialog*>(bar->getDlg()) : nullptr;
-        auto* checks = tabs ? dynamic_cast<CListView*>(tabs->getTabCtrl().GetPageWnd(2)) : nullptr;
+        CListView* checks = resultTab(2);
         QWidget* list = checks ? pelna::mfc::widgetOf(checks->GetListCtrl().GetSafeHwnd()) : nullptr;
         if (!list || !list->isVisible() || list->visibleRegion().isEmpty())
             return false;
@@ -500,9 +521,23 @@ protected:
 // written through its dialog.
 class DeliveryByHand : public UserRoad {
 protected:
-    // In the guideline choice: the box of the version `tag` of each kind clicked with the mouse
+    // The check box of a cell clicked with the mouse where the style draws it, scrolled into view.
+    static void clickCheckBox(QAbstractItemView* view, const QModelIndex& cell)
+    {
+        view->scrollTo(cell);
+        settle();
+        QStyleOptionViewItem option;
+        option.initFrom(view->viewport());
+        option.rect = view->visualRect(cell);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+        UserHands::click(view->viewport(), box.center());
+        settle();
+    }
+
+    // In the guideline choice: the box of each kind's version (its tag) clicked with the mouse
     // where it is not ticked yet (a version ticks those it requires), then OK.
-    static void tickGuidelines(QWidget* dialog, const std::vector<unsigned>& kinds, const std::string& tag,
+    static void tickGuidelines(QWidget* dialog, const std::vector<std::pair<unsigned, std::string>>& versions,
                                const std::string& shots)
     {
         auto* shown = CWnd::FromHandleAs<CDialog>(pelna::mfc::windowOf(dialog));
@@ -512,7 +547,7 @@ protected:
         auto* table = qobject_cast<QTableWidget*>(pelna::mfc::widgetOf(grid->m_hWnd));
         ASSERT_NE(table, nullptr);
         screenshot((shots + "-02-guidelines").c_str());
-        const auto rowOf = [&](unsigned wanted) {
+        const auto rowOf = [&](unsigned wanted, const std::string& tag) {
             long kind = 0;
             for (long row = 1; row < grid->GetRows(); ++row) {
                 const GridValue data = grid->GetRowData(row);
@@ -524,23 +559,13 @@ protected:
             }
             return -1;
         };
-        for (unsigned kind : kinds) {
-            const int row = rowOf(kind);
+        for (const auto& [kind, tag] : versions) {
+            const int row = rowOf(kind, tag);
             ASSERT_GE(row, 0) << kind;
             if (grid->GetCell(gridCellChecked, row, 0) == GridValue(static_cast<long>(gridChecked)))
                 continue;
             // The table's rows start below the grid's fixed title row.
-            const QModelIndex cell = table->model()->index(row - 1, 0);
-            table->scrollTo(cell);
-            settle();
-            // The box where the style draws it in the cell.
-            QStyleOptionViewItem option;
-            option.initFrom(table->viewport());
-            option.rect = table->visualRect(cell);
-            option.features |= QStyleOptionViewItem::HasCheckIndicator;
-            const QRect box = table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, table);
-            UserHands::click(table->viewport(), box.center());
-            settle();
+            clickCheckBox(table, table->model()->index(row - 1, 0));
             EXPECT_EQ(grid->GetCell(gridCellChecked, row, 0), GridValue(static_cast<long>(gridChecked)))
                 << "the click ticked the version of " << kind;
         }
@@ -548,10 +573,17 @@ protected:
         clickButton(dialog, QStringLiteral("OK"));
     }
 
-    // Ctrl+N and the guideline choice, as above.
+    // Ctrl+N and the guideline choice, as above; one version tag for every kind, or one each.
     void newProjectByMouse(const std::vector<unsigned>& kinds, const std::string& tag, const std::string& shots)
     {
-        hands.inModal(QStringLiteral("要領"), [=](QWidget* dialog) { tickGuidelines(dialog, kinds, tag, shots); });
+        std::vector<std::pair<unsigned, std::string>> versions;
+        for (unsigned kind : kinds)
+            versions.emplace_back(kind, tag);
+        newProjectByMouse(versions, shots);
+    }
+    void newProjectByMouse(const std::vector<std::pair<unsigned, std::string>>& versions, const std::string& shots)
+    {
+        hands.inModal(QStringLiteral("要領"), [=](QWidget* dialog) { tickGuidelines(dialog, versions, shots); });
         UserHands::key(Qt::Key_N, Qt::ControlModifier);
         settle();
         expectFinished(hands);
@@ -566,6 +598,59 @@ protected:
         menu(Qt::Key_E, Qt::Key_I);
         UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
         ASSERT_TRUE(hands.done()) << "a file dialog for " << file << ": " << hands.pending();
+        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    }
+
+    // The owner's row clicked, 編集 > 関連付け; in the dialog the owner clicked, then on each tab
+    // the first file not related yet clicked and added, and OK. With `ownerName`, the dialog's
+    // first owner is shown by that name.
+    void relateByHand(brisco::IPelna* owner, const std::string& shots, const std::string& ownerName = {})
+    {
+        ASSERT_NE(owner, nullptr);
+        clickInTree(owner);
+        hands.inModal(QStringLiteral("関連付け"), [&](QWidget* window) {
+            auto* dialog = CWnd::FromHandleAs<veltro::RelateDlg>(pelna::mfc::windowOf(window));
+            ASSERT_NE(dialog, nullptr);
+            auto* owners = qobject_cast<QTreeView*>(pelna::mfc::widgetOf(dialog->ownerList().GetSafeHwnd()));
+            QWidget* tabControl = pelna::mfc::widgetOf(dialog->categoryTabs().GetSafeHwnd());
+            auto* tabs = qobject_cast<QTabBar*>(tabControl);
+            if (!tabs && tabControl)
+                tabs = tabControl->findChild<QTabBar*>();
+            ASSERT_NE(owners, nullptr);
+            ASSERT_NE(tabs, nullptr);
+            ASSERT_GT(owners->model()->rowCount(), 0);
+            if (!ownerName.empty()) {
+                EXPECT_EQ(owners->model()->index(0, 0).data().toString().toStdString(), ownerName);
+            }
+            UserHands::click(owners->viewport(), owners->visualRect(owners->model()->index(0, 0)).center());
+            settle();
+            screenshot((shots + "-10-relate-dialog").c_str());
+            expectCentredOnMain(window, "the relate dialog");
+            // Every tab shows whole, none behind scroll arrows.
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(tab))) << tabs->tabText(tab).toStdString() << " shows whole";
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                UserHands::click(tabs, tabs->tabRect(tab).center());
+                settle();
+                if (dialog->unrelatedList().GetItemCount() == 0)
+                    continue;
+                // The file clicked in the list of those not related yet, then added.
+                auto* unrelated = qobject_cast<QTreeView*>(pelna::mfc::widgetOf(dialog->unrelatedList().GetSafeHwnd()));
+                ASSERT_NE(unrelated, nullptr);
+                const QRect first = unrelated->visualRect(unrelated->model()->index(0, 0));
+                UserHands::click(unrelated->viewport(), QPoint(unrelated->viewport()->width() / 3, first.center().y()));
+                settle();
+                UserHands::click(pelna::mfc::widgetOf(dialog->addButton().GetSafeHwnd()));
+                settle();
+                screenshot((shots + "-11-related-tab" + std::to_string(tab)).c_str());
+                EXPECT_EQ(dialog->unrelatedList().GetItemCount(), 0) << "tab " << tab << " has its file related";
+            }
+            screenshot((shots + "-11-related").c_str());
+            clickButton(window, QStringLiteral("OK"));
+        });
+        menu(Qt::Key_E, Qt::Key_Z);
+        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+        ASSERT_TRUE(hands.done()) << hands.pending();
         EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
     }
 
@@ -695,6 +780,15 @@ protected:
         screenshot(shot);
     }
 
+    // Whether the check asks for its PDF settings (a report guideline's check of its PDF files
+    // does) while its progress shows; they are taken as they are.
+    bool asksPdfSettings = false;
+    void acceptPdfSettings()
+    {
+        if (asksPdfSettings)
+            hands.inModal(QStringLiteral("PDFチェックの設定"), [](QWidget* dialog) { clickButton(dialog, QStringLiteral("OK")); });
+    }
+
     // The object's row clicked, Ctrl+D, the check's dialog taken by Enter, its progress closed.
     void checkByHand(brisco::IPelna* object, const char* shot)
     {
@@ -702,6 +796,7 @@ protected:
         clickInTree(object);
         hands.inModal(QStringLiteral("データチェック"), [&](QWidget*) { UserHands::key(Qt::Key_Return); });
         hands.inModal(QStringLiteral("データチェック中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr); });
+        acceptPdfSettings();
         UserHands::key(Qt::Key_D, Qt::ControlModifier);
         expectFinished(hands, 60000);
         screenshot(shot);
@@ -710,10 +805,7 @@ protected:
     // The rows of the check tab that hold an error mark, each with its texts.
     std::vector<std::string> checkErrors()
     {
-        veltro::Observer* observer = windows() ? windows()->getResultBarObserver() : nullptr;
-        auto* bar = observer ? dynamic_cast<veltro::DlgBar*>(observer->getTargetWindow()) : nullptr;
-        auto* tabs = bar ? dynamic_cast<veltro::TabDialog*>(bar->getDlg()) : nullptr;
-        auto* checks = tabs ? dynamic_cast<CListView*>(tabs->getTabCtrl().GetPageWnd(2)) : nullptr;
+        CListView* checks = resultTab(2);
         if (!checks)
             return {"no check list"};
         CListCtrl& list = checks->GetListCtrl();
@@ -736,12 +828,17 @@ protected:
     // the check before it, its go-on question, the writing; answers the closing message.
     // With `refused`, the image stops at the first box, whose text is answered, and the box that
     // says the image was not made follows; its text goes to `refused`. With `checkFirst` false
-    // the option of the check before the image is clicked off in the dialog.
-    QString writeImageByHand(const fs::path& output, const char* shot, QString* refused = nullptr, bool checkFirst = true)
+    // the option of the check before the image is clicked off in the dialog. `done` runs once the
+    // image's progress says that the work is done.
+    QString writeImageByHand(const fs::path& output, const char* shot, QString* refused = nullptr, bool checkFirst = true,
+                             const std::function<void()>& done = {})
     {
         fs::create_directories(output);
         QString closing;
         hands.inModal(QStringLiteral("イメージ作成"), [&](QWidget* dialog) {
+            if (writesLog) {
+                ASSERT_NO_FATAL_FAILURE(clickOption(dialog, QStringLiteral("PelnaLog.CSVを出力する"), Qt::Unchecked));
+            }
             QLineEdit* path = nullptr;
             for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
                 if (!edit->isReadOnly() && edit->text().startsWith(QLatin1Char('/')))
@@ -754,20 +851,21 @@ protected:
             UserHands::key(Qt::Key_Return);
             settle();
             if (!checkFirst) {
-                ASSERT_NO_FATAL_FAILURE(untickOption(dialog, QStringLiteral("イメージ作成前にデータチェックを行う")));
+                ASSERT_NO_FATAL_FAILURE(clickOption(dialog, QStringLiteral("イメージ作成前にデータチェックを行う"), Qt::Checked));
             }
             screenshot((std::string(shot) + "-dialog").c_str());
             clickButton(dialog, QStringLiteral("OK"));
         });
         if (checkFirst) {
             hands.inModal(QStringLiteral("データチェック中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr); });
+            acceptPdfSettings();
             hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* question) {
                 EXPECT_TRUE(textOf(question).contains(QStringLiteral("このまま処理を続けますか")))
                     << textOf(question).toStdString();
                 clickButton(question, QStringLiteral("はい"));
             });
         }
-        hands.inModal(QStringLiteral("イメージ作成中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr); });
+        hands.inModal(QStringLiteral("イメージ作成中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr, done); });
         hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* done) {
             closing = textOf(done);
             screenshot(shot);
@@ -784,21 +882,22 @@ protected:
         return closing;
     }
 
-    // The ticked entry of that text in one of the dialog's check lists, clicked on its box.
-    static void untickOption(QWidget* dialog, const QString& text)
+    // Whether the image dialog's option to write PelnaLog.CSV is ticked (it starts unticked).
+    bool writesLog = false;
+
+    // The box of a check list's row of that text, which stands at `from`, clicked once with the
+    // mouse: it then stands the other way.
+    static void clickOption(QWidget* dialog, const QString& text, Qt::CheckState from)
     {
         for (QListWidget* list : dialog->findChildren<QListWidget*>()) {
-            for (int row = 0; row < list->count(); ++row) {
-                QListWidgetItem* entry = list->item(row);
-                if (entry->text() != text)
-                    continue;
-                ASSERT_EQ(entry->checkState(), Qt::Checked) << text.toStdString();
-                const QRect place = list->visualItemRect(entry);
-                UserHands::click(list->viewport(), QPoint(place.left() + 8, place.center().y()));
-                settle();
-                EXPECT_EQ(entry->checkState(), Qt::Unchecked) << text.toStdString() << " is clicked off";
-                return;
-            }
+            const QList<QListWidgetItem*> rows = list->findItems(text, Qt::MatchExactly);
+            if (rows.isEmpty())
+                continue;
+            QListWidgetItem* row = rows.front();
+            ASSERT_EQ(row->checkState(), from) << text.toStdString();
+            clickCheckBox(list, list->model()->index(list->row(row), 0));
+            EXPECT_NE(row->checkState(), from) << "one click changes " << text.toStdString();
+            return;
         }
         ADD_FAILURE() << "no option " << text.toStdString();
     }

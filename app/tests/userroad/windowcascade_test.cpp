@@ -1,12 +1,14 @@
 // ウィンドウ > 重ねて表示 as a user chooses it by keys with two XML input views and a file list
 // open: the children step down and right one after the other, each large enough to work in
-// and showing its content, the one the user worked in last in front.
+// and showing its content, every row it now shows filled, the one the user worked in last in
+// front.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTableWidget>
 
 #include <string>
 
@@ -22,6 +24,19 @@ using userroad::screenshot;
 
 class WindowCascadeRoad : public handroad::HandRoad {};
 
+// The rows of a grid that show on the screen without the text of their first column.
+int blankRowsShown(QTableWidget* grid)
+{
+    int blank = 0;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const QRect shown = grid->visualRect(grid->model()->index(row, 0));
+        if (!grid->isRowHidden(row) && grid->viewport()->rect().intersects(shown) &&
+            (!grid->item(row, 0) || grid->item(row, 0)->text().isEmpty()))
+            ++blank;
+    }
+    return blank;
+}
+
 // The largest list, grid or table shown inside the child: its content.
 QAbstractScrollArea* contentOf(QMdiSubWindow* sub)
 {
@@ -35,6 +50,9 @@ QAbstractScrollArea* contentOf(QMdiSubWindow* sub)
 
 TEST_F(WindowCascadeRoad, theChildrenStepDownAtAUsableSizeWithTheirContent)
 {
+    // Files enough that the file list holds more rows than its first size shows.
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(registerFileInto(first(apptest::REPORT_FOLDER), home / "source" / ("第" + std::to_string(i) + "章.pdf")));
     clickInTree(first(apptest::INDEX_FOLDER));
     menu(Qt::Key_V, Qt::Key_X);
     clickInTree(first(apptest::REPORT_XML));
@@ -69,6 +87,10 @@ TEST_F(WindowCascadeRoad, theChildrenStepDownAtAUsableSizeWithTheirContent)
         ASSERT_NE(content, nullptr) << title << " shows its content";
         EXPECT_GT(content->height(), sub->height() / 3) << title;
         EXPECT_GT(content->width(), sub->width() / 2) << title;
+        // The window grew: the rows it shows now are drawn, not only once they are scrolled to.
+        if (auto* grid = qobject_cast<QTableWidget*>(content)) {
+            EXPECT_EQ(blankRowsShown(grid), 0) << title;
+        }
     }
     EXPECT_EQ(area->activeSubWindow(), last) << "the child worked in last stays in front";
 }

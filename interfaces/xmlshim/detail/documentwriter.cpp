@@ -171,7 +171,7 @@ bool writeBody(const DocumentData& document, const XMLCh* encoding, bool format,
                std::string& message)
 {
     if (nestedBeyondWrittenDepth(*document.document)) {
-        message = "its elements are nested deeper than " + std::to_string(kMaxWrittenDepth) + " levels";
+        message = "要素の入れ子が" + std::to_string(kMaxWrittenDepth) + "階層を超えています。";
         return false;
     }
     static const XMLCh ls[] = u"LS";
@@ -210,8 +210,8 @@ std::string formattedBody(const DocumentData& document, const std::string& encod
     const std::u16string name = toXml(formatterEncoding(encoding));
     std::string message;
     if (!writeBody(document, xmlChars(name), format, target, message)) {
-        throw XcsXmlException("the document cannot be written as " + label
-                              + (message.empty() ? std::string() : ": " + message));
+        // The writer's own reasons are in the program's language; one of Xerces' stays as Xerces gives it.
+        throw XcsXmlException("文書を" + label + "で書き込めません。" + message);
     }
     return std::string(reinterpret_cast<const char*>(target.getRawBuffer()), target.getLen());
 }
@@ -274,7 +274,7 @@ std::string serializeDocumentByFormatter(const DocumentData& document, const std
     bool utf16 = isUtf16(encoding);
     std::string label = utf16 ? std::string("UTF-16") : encoding;
     if (!isUnicode(label) && holdsCharacterBeyondBmp(document.document))
-        throw XcsXmlException("the document holds a character beyond U+FFFF, which cannot be written as " + label);
+        throw XcsXmlException("文書を" + label + "で書き込めません。U+FFFFを超える文字があります。");
     std::string body = formattedBody(document, utf16 ? std::string("UTF-16LE") : encoding, label, format);
     return declarationHead(document, label, utf16, format) + body;
 }

@@ -250,8 +250,11 @@ TEST(XmlSave, aDocumentTheSerializerStopsAtIsRefusedWithItsReason)
         holder->save(dir.file("keep.xml"), true);
         ADD_FAILURE() << "saved";
     } catch (const XcsXmlException& error) {
-        EXPECT_NE(std::string(error.what()).find("cannot be written as Shift_JIS: "), std::string::npos)
-            << error.what();
+        // Said in the program's language, Xerces' own reason after it.
+        const std::string said = error.what();
+        const std::string head = "文書をShift_JISで書き込めません。";
+        EXPECT_EQ(said.rfind(head, 0), 0u) << said;
+        EXPECT_GT(said.size(), head.size()) << said;
     }
     EXPECT_EQ(readBytes(dir.file("keep.xml")), "original");
     holder->setCharCode(XcsXmlDOMDocument::CHARCODE_UTF16);
@@ -299,9 +302,10 @@ TEST(XmlSave, aDocumentNestedBeyondTheWrittenDepthIsRefusedWithItsReason)
                 deep->save(dir.file("deep-out.xml"), true);
                 ADD_FAILURE() << depth << " levels saved";
             } catch (const XcsXmlException& error) {
-                EXPECT_NE(std::string(error.what()).find("nested deeper than " + std::to_string(limit) + " levels"),
-                          std::string::npos)
-                    << error.what();
+                // The reason is the user's to read, in the program's language, as every other message.
+                const std::string label = code == XcsXmlDOMDocument::CHARCODE_UTF16 ? "UTF-16" : "Shift_JIS";
+                EXPECT_EQ(std::string(error.what()), "文書を" + label + "で書き込めません。要素の入れ子が" +
+                                                         std::to_string(limit) + "階層を超えています。");
             }
             EXPECT_FALSE(std::filesystem::exists(dir.file("deep-out.xml"))) << depth;
         }

@@ -28,6 +28,7 @@
 #include "core/masters/structmasteroperator.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "interfaces/verikit/charcheck.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/win/error.h"
 #include "platform/win/registry.h"
@@ -436,6 +437,58 @@ TEST_F(MasterSetOperators, EveryRowOfEverySectionReachesTheSkeleton)
                 EXPECT_EQ(elements, count);  // no row dropped for want of its parent
             }
         }
+}
+
+// The 記入例 the input grids show are the published examples' values: each one a user copies
+// passes its own item's length and character kind, the index's coded items have theirs, and
+// "主な業務の内容" offers the values the index check accepts from its list.
+TEST_F(MasterSetOperators, ExampleTextsPassTheirItemsOwnChecksAndTheIndexsCodedItemsHaveThem)
+{
+    const std::vector<std::pair<unsigned, std::vector<std::string>>> design = {
+        {1, {"1.0", "2.0", "3.0"}}, {2, {"1.0", "1.1", "2.0", "3.0"}}, {3, {"1.0", "1.1", "2.0", "3.0"}},
+        {4, {"1.0", "2.0", "3.0", "3.1"}}};
+    CommonMasterOperator codes(master(7), false);
+    ASSERT_TRUE(codes.initData());
+    unsigned shown = 0;
+    for (const auto& [schema, versions] : design)
+        for (const std::string& v : versions) {
+            SCOPED_TRACE(std::to_string(schema) + " " + v);
+            SchemaMasterOperator op(version(schema, v), false);
+            ASSERT_TRUE(op.initData());
+            unsigned examples = 0;
+            for (unsigned i = 1; i <= op.getCount(); ++i) {
+                MasterData row = op.indexOf(i);
+                const std::string example = row.getParam(SchemaMasterOperator::SCM_EXAMPLE).toString();
+                if (example.empty())
+                    continue;
+                ++examples;
+                const std::string name = row.getParam(SchemaMasterOperator::SCM_NAME).toString();
+                std::string why;
+                EXPECT_TRUE(CheckDataLenChar(example, row.getParam(SchemaMasterOperator::SCM_DATALENGTH).toUInt(), why))
+                    << name << " " << example << ": " << why;
+                EXPECT_TRUE(CheckDataExpChar(example, row.getParam(SchemaMasterOperator::SCM_INPUTTYPE).toUInt(), why))
+                    << name << " " << example << ": " << why;
+                EXPECT_TRUE(CheckProhibitionChar(example, why)) << name << ": " << why;
+                EXPECT_NE(name, "適用要領基準") << "each edition names its own standard";
+            }
+            EXPECT_GT(examples, 5u) << "the grid's example column is filled";
+            shown += examples;
+            if (schema != 1)
+                continue;
+            for (const char* coded : {"住所コード", "発注者機関コード", "主な業務の内容", "業務分野コード"})
+                EXPECT_FALSE(op.getElement(coded).getParam(SchemaMasterOperator::SCM_EXAMPLE).toString().empty())
+                    << coded;
+            // The list comes from the code master's rows of the item's special, as every element's does.
+            MasterData work = op.getElement("主な業務の内容");
+            EXPECT_EQ(work.getParam(SchemaMasterOperator::SCM_INPUTFORM).toUInt(), 1u) << "picked from its list";
+            std::vector<MasterData> choices;
+            codes.getData(choices, work.getParam(SchemaMasterOperator::SCM_SPECIAL).toString(), "");
+            std::vector<std::string> values;
+            for (MasterData& choice : choices)
+                values.push_back(choice.getParam(CommonMasterOperator::PRT_DATA).toString());
+            EXPECT_EQ(values, (std::vector<std::string>{"1", "2", "3", "4"}));
+        }
+    EXPECT_GT(shown, 200u);
 }
 
 // Each example as shipped (Shift_JIS) and saved again by the document layer in UTF-16.

@@ -44,6 +44,10 @@ TEST(CFileDialogTest, eachFilterShowsItsPatternsOnceAndWithoutBlanks)
         {"XML|*.xml||", "XML (*.xml)"},
         {"画像|*.jpg; *.png ||", "画像 (*.jpg *.png)"},
         {"PDF (*.pdf)|*.pdf||", "PDF (*.pdf)"},
+        // Every file is "*" here, where "*.*" would leave out the files without an extension.
+        {"すべてのファイル(*.*)|*.*||", "すべてのファイル (*)"},
+        {"全てのファイル (*.*)|*.*||", "全てのファイル (*)"},
+        {"すべてのファイル|*.*||", "すべてのファイル (*)"},
     };
     for (const Case& c : cases) {
         CFileDialog open(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST, c.filter);

@@ -375,12 +375,14 @@ void pressWhenShown(Qt::Key key) {
   });
 }
 
-TEST(MessageBoxes, EscInTheQtBoxAnswersCancelWhereTheBoxHasOneElseItsOnlyButton) {
+TEST(MessageBoxes, EscInTheQtBoxAnswersCancelWhereTheBoxHasOneElseNoElseItsOnlyButton) {
   pelna::mfc::installQtMessageBox();
   const std::pair<UINT, int> cases[] = {
       {MB_YESNOCANCEL | MB_ICONWARNING, IDCANCEL},
       {MB_OKCANCEL, IDCANCEL},
       {MB_RETRYCANCEL, IDCANCEL},
+      {MB_YESNO | MB_ICONQUESTION, IDNO},
+      {MB_YESNO | MB_DEFBUTTON1, IDNO},
       {MB_OK, IDOK},
   };
   for (const auto& [type, expected] : cases) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
@@ -166,6 +167,70 @@ TEST_F(GridTest, BeforeEditCancelStopsTheEditAndAfterEditFollowsACommittedOne) {
   EXPECT_EQ(seen, (std::vector<std::string>{"before 1,1", "before 1,1", "validate 新しい値", "after 1,1 新しい値"}));
 }
 
+// Tab and Shift+Tab as the tab behaviour says: on to the next cell of the row (the frozen labels
+// left out) and the next row, or down the one column; an open edit is committed on the way; the
+// cell after the last one is the next control's, and a grid of controls' behaviour hands the
+// focus on at once.
+TEST_F(GridTest, TabMovesAsItsBehaviourSaysCommittingTheEditAndPastTheLastCellLeavesTheGrid) {
+  grid.SetCols(3);
+  for (long r = 1; r < 4; ++r) grid.SetTextMatrix(r, 2, "備考" + std::to_string(r));
+  grid.SetFrozenCols(1);
+  grid.SetEditable(1);
+  using Cell = std::pair<long, long>;
+  struct Case {
+    long behaviour;
+    Cell from;
+    int key;
+    std::vector<Cell> cells;  // the cursor after each key, the last one where the grid lets go
+  };
+  const Case cases[] = {
+      {gridTabCells, {1, 1}, Qt::Key_Tab, {{1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {3, 2}}},
+      {gridTabCells, {3, 2}, Qt::Key_Backtab, {{3, 1}, {2, 2}, {2, 1}, {1, 2}, {1, 1}, {1, 1}}},
+      {gridTabRows, {1, 1}, Qt::Key_Tab, {{2, 1}, {3, 1}, {3, 1}}},
+      {gridTabRows, {3, 1}, Qt::Key_Backtab, {{2, 1}, {1, 1}, {1, 1}}},
+      {gridTabControls, {1, 1}, Qt::Key_Tab, {{1, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.behaviour) + " " + std::to_string(c.key));
+    grid.SetTabBehavior(c.behaviour);
+    grid.Select(c.from.first, c.from.second);
+    for (std::size_t i = 0; i < c.cells.size(); ++i) {
+      table()->setFocus();
+      settle();
+      ASSERT_EQ(focused(), table());
+      key(table(), c.key);
+      settle();
+      EXPECT_EQ(Cell(grid.GetRow(), grid.GetCol()), c.cells[i]) << i;
+      EXPECT_EQ(focused() == table(), i + 1 < c.cells.size()) << i << ": the grid keeps the focus up to its last cell";
+    }
+  }
+  // An edit ends with Tab as with Enter, and the cursor moves on from its cell.
+  int after = 0;
+  grid.Events().afterEdit = [&](long, long) { ++after; };
+  grid.SetTabBehavior(gridTabCells);
+  grid.Select(1, 1);
+  table()->setFocus();
+  key(table(), Qt::Key_X, "x");
+  ASSERT_NE(grid.GetEditWindow(), nullptr);
+  key(focused(), Qt::Key_Tab);
+  EXPECT_EQ(grid.GetEditWindow(), nullptr);
+  EXPECT_EQ(grid.GetTextMatrix(1, 1), "x");
+  EXPECT_EQ(after, 1);
+  EXPECT_EQ(Cell(grid.GetRow(), grid.GetCol()), Cell(1, 2));
+  // A focused grid hidden (its window closing) passes the focus on without moving the cursor.
+  int moves = 0;
+  grid.Events().afterSelChange = [&](long, long, long, long) { ++moves; };
+  table()->setFocus();
+  settle();
+  ASSERT_EQ(focused(), table());
+  table()->hide();
+  settle();
+  EXPECT_EQ(Cell(grid.GetRow(), grid.GetCol()), Cell(1, 2));
+  EXPECT_EQ(moves, 0);
+  table()->show();
+  EXPECT_THROW(grid.SetTabBehavior(3), GridError);
+}
+
 TEST_F(GridTest, ValidateEditCancelKeepsTheEditorAndEscapeDropsTheEdit) {
   bool refuse = true;
   int after = 0;
@@ -243,6 +308,25 @@ TEST_F(GridTest, ComboListShowsTheTextsAndGivesBackTheValues) {
   EXPECT_EQ(grid.GetComboIndex(), 1);
   EXPECT_EQ(grid.GetTextMatrix(1, 1), "2");
   EXPECT_EQ(seen, (std::vector<std::string>{"drop 1,1", "close finish", "after 1"}));
+}
+
+// F4 on a cell with a list opens the list, as it opens a list box's; on a cell without one it
+// starts no edit.
+TEST_F(GridTest, F4OpensTheListOfACellThatHasOne) {
+  grid.SetEditable(1);
+  table()->setFocus();
+  key(table(), Qt::Key_F4);
+  EXPECT_EQ(grid.GetEditWindow(), nullptr) << "a cell without a list";
+  grid.SetColComboList(1, "#1;一|#2;二");
+  table()->setFocus();
+  key(table(), Qt::Key_F4);
+  settle();
+  auto* box = table()->findChild<QComboBox*>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->view()->isVisible()) << "the list is open";
+  box->hidePopup();
+  key(focused(), Qt::Key_Escape);
+  EXPECT_EQ(grid.GetEditWindow(), nullptr);
 }
 
 TEST_F(GridTest, ColumnListWithALeadingBarLetsTheUserType) {

@@ -327,6 +327,30 @@ TEST(Frame, MenuFromResourcesIsMergedSearchedAndShownAndReachesOnCmdMsg) {
   settle();
 }
 
+// A status text longer than the frame is cut where the frame ends, as a status pane cuts it: the
+// frame keeps its width, and the pane keeps the whole text.
+TEST(Frame, aStatusTextLongerThanTheFrameIsCutAndNeverWidensIt) {
+  auto* frame = new DemoFrame;
+  ASSERT_TRUE(frame->LoadFrame(128, WS_OVERLAPPEDWINDOW));
+  frame->ShowWindow(SW_SHOW);
+  frame->RecalcLayout();
+  QWidget* window = pelna::mfc::widgetOf(frame->m_hWnd);
+  ASSERT_NE(window, nullptr);
+  window->resize(640, 400);
+  settle();
+  const int width = window->width();
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "業務概要の長い文章";
+  frame->status.SetPaneText(0, text.c_str());
+  settle();
+  EXPECT_EQ(window->width(), width);
+  EXPECT_LE(window->minimumSizeHint().width(), width);
+  EXPECT_EQ(std::string(frame->status.GetPaneText(0).GetString()), text);
+  frame->DestroyWindow();
+  delete frame;
+  settle();
+}
+
 void sendFrameKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QKeyEvent press(QEvent::KeyPress, key, modifiers);
   QKeyEvent release(QEvent::KeyRelease, key, modifiers);

@@ -9,7 +9,7 @@
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnarealfile.h"
 #include "design/tests/recordingmainwindow.h"
-#include "interfaces/boreother100/othrtypes.h"
+#include "rules/rules_boreother_100/othrtypes.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "rules/rules_boreother_101/imagereader.h"
 #include "rules/rules_boring_130/tests/boringfixture.h"

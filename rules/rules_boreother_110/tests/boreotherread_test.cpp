@@ -14,7 +14,7 @@
 #include "core/runtime/pelnamedia.h"
 #include "core/runtime/pelnarealfile.h"
 #include "design/tests/recordingmainwindow.h"
-#include "interfaces/boreother100/othrtypes.h"
+#include "rules/rules_boreother_100/othrtypes.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "rules/rules_boreother_110/imagereader.h"
 #include "rules/rules_boring_130/tests/boringfixture.h"

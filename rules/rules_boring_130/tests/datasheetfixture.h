@@ -41,7 +41,7 @@
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/resourcemanager.h"
 #include "framework/kernel/subject.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "platform/win/menu.h"
 #include "platform/win/scriptedmessagebox.h"

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "interfaces/soiltest110/imagereader.h"
-#include "interfaces/soiltest110/namingrule.h"
+#include "rules/rules_soiltest_110/imagereader.h"
+#include "rules/rules_soiltest_110/namingrule.h"
 #include "rules/rules_boring_130/tests/datasheetfixture.h"
 #include "rules/rules_boring_130/tests/soiltestmanagers.h"
 #include "rules/rules_boring_150/tests/laterboringfixture.h"

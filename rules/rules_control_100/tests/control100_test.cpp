@@ -10,7 +10,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/kernel/commandmanager.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_control_100/rule.h"
 #include "rules/rules_control_110/tests/controlfixture.h"

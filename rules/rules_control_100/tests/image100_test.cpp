@@ -14,7 +14,7 @@
 #include "core/rules/imageinfo.h"
 #include "core/rules/imageoperator.h"
 #include "core/runtime/ipelna.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"

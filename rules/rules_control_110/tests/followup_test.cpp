@@ -11,7 +11,7 @@
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandmanager.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 
 using namespace brisco;
 using namespace controltest;

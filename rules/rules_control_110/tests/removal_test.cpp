@@ -14,7 +14,7 @@
 #include "framework/kernel/helpers.h"
 #include "core/runtime/ipelna.h"
 #include "framework/kernel/commandmanager.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 
 using namespace brisco;
 using namespace controltest;

@@ -21,7 +21,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "framework/kernel/commandmanager.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_control_110/tests/controlfixture.h"
 #include "rules/rules_control_200/imagecreater.h"
 #include "rules/rules_control_200/rule.h"

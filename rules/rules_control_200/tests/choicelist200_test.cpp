@@ -9,7 +9,7 @@
 #include "core/rules/rulesfactory.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_control_110/tests/controlfixture.h"
 
 using namespace brisco;

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "core/fuzz/fuzzhome.h"
-#include "core/fuzz/readproject.h"
+#include "framework/fuzz/readproject.h"
 #include "core/rules/imageoperator.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/runtime/pelnacoreexception.h"

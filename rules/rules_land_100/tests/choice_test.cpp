@@ -11,7 +11,7 @@
 #include "core/rules/icomboselectdatacreater.h"
 #include "core/rules/irule.h"
 #include "core/runtime/ipelna.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "landfixture.h"
 #include "rules/rules_land_100/landtypes.h"
 

@@ -20,7 +20,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "levelfixture.h"
 #include "rules/rules_level_100/datachecker.h"
 #include "rules/rules_survey_100/surveytypes.h"

@@ -97,12 +97,17 @@ TEST_F(Photo300Naming, TheFirstFileOfItsFolderIsNumberedByItsPlaceAmongPhotos)
     EXPECT_EQ(next(first(DRA_FOLDER)), "DRA");
 }
 
-TEST_F(Photo300Naming, OnlyRelatedReferenceDrawingsAreNumbered)
+// A reference drawing is numbered by its place as a photo is, from its registration on: the one
+// after it continues its number, and relating it to a photo keeps it.
+TEST_F(Photo300Naming, EveryReferenceDrawingIsNumberedByItsPlaceAsPhotosAre)
 {
     IPelna* photo = addPhoto("photo.jpg");
     IPelna* loose = addDrawing("loose.jpg");
     ASSERT_NE(loose, nullptr);
-    EXPECT_EQ(next(loose), "") << "a drawing related to no photo has no number";
+    EXPECT_EQ(next(loose), "D0000001.JPG") << "a drawing related to no photo yet";
+    IPelna* second = addDrawing("second.jpg");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(next(second), "D0000002.JPG");
     ASSERT_TRUE(relate(photo, loose));
     EXPECT_EQ(next(loose), "D0000001.JPG");
 }

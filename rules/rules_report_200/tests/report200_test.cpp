@@ -199,6 +199,29 @@ TEST_F(Report200Section, onlyTheSoftwareBlockIsBaseData)
     EXPECT_EQ(recordOf(first(2003)).getData("報告書名"), "題");
 }
 
+// A project file is outside input: whatever a hand edit put before the report files (a block the
+// 2.00 record has not, groups within groups, an empty element), the walk goes on past it to the
+// report files and what follows them.
+TEST_F(Report200Section, TheRecordsAreReadWhateverStandsBeforeThem)
+{
+    const char* const before[] = {
+        "<基礎情報><ソフトウェアメーカ名>別の社</ソフトウェアメーカ名></基礎情報>",
+        "<外側><内側><値>一</値></内側></外側>",
+        "<外側><内側><値>一</値></内側><値>二</値></外側><空/>",
+        "<空/>",
+    };
+    for (const char* blocks : before) {
+        SCOPED_TRACE(blocks);
+        removeProject();
+        buildProject();
+        readSection(std::string("<ソフトウェア情報><ソフトウェアメーカ名>作成社</ソフトウェアメーカ名></ソフトウェア情報>") + blocks,
+                    "<報告書名>題</報告書名>", "<unreg/>");
+        EXPECT_EQ(recordOf(first(2001)).getData("ソフトウェアメーカ名"), "作成社");
+        ASSERT_EQ(all(2003).size(), 1u);
+        EXPECT_EQ(recordOf(first(2003)).getData("報告書名"), "題");
+    }
+}
+
 // A group ends itself, not the record: the values after it are read, and so are the runs of a
 // repeated element, whole and in order, also when an empty element ends one.
 TEST_F(Report200Section, aRecordIsReadPastItsGroupsWithEveryRunWhole)

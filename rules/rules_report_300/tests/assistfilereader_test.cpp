@@ -3,12 +3,15 @@
 // log entries of what was done.
 
 #include <algorithm>
+#include <list>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/rules/iassistfilereader.h"
+#include "core/rules/iimagereader.h"
+#include "core/rules/readfileinfo.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnarelate.h"
@@ -170,6 +173,60 @@ TEST_F(Report300Section, anOriginalOfAReportRecordAfterTheUnrelatedOnesIsRelated
     EXPECT_EQ(paths.size(), 2u);
     EXPECT_NE(std::find(paths.begin(), paths.end(), loose.string()), paths.end());
     EXPECT_TRUE(logged().empty()) << "nothing was registered twice";
+}
+
+}  // namespace
+
+namespace {
+
+using Values = std::list<std::string>;
+
+Values valuesOf(PelnaXmlData& record, const std::string& element)
+{
+    Values values;
+    record.getData(element, values);
+    return values;
+}
+
+// A project file chosen in the medium read of an open project goes through the image reader,
+// which reads its section with this version's section reader: the maker tags of the management
+// record, a report file's values before, in and after its group with every run whole, and its
+// original file related to it all come back.
+TEST_F(Report300Section, aProjectFileReadLikeAMediumKeepsEveryValue)
+{
+    ASSERT_TRUE(registerFile(sourceFile("a.pdf")));
+    IPelna* report = first(2003);
+    const fs::path original = sourceFile("a.doc");
+    ASSERT_NE(addOriginal(original, report), nullptr);
+    // made by hand, the original's path element is the one a registration would fill
+    recordOf(all(2005).front()).setData("オリジナルfilepath", original.string());
+    PelnaXmlData& written = recordOf(report);
+    written.setData("報告書名", "第1編 設計報告書");
+    written.setData("受注者説明文", "説明");
+    written.setData("予備", Values{"予備A", "予備B"});
+    written.setData("報告書ファイル作成ソフトウェア名", "Writer 3.0");
+    recordOf(all(2005).front()).setData("報告書オリジナルファイル作成ソフトウェア名", "Word");
+    recordOf(first(2001)).setData("ソフトメーカ用TAG", Values{"タグ一", "タグ二"});
+    saveProjectFile();
+    removeProject();
+    buildProject();
+
+    std::unique_ptr<IImageReader> reader(rules_report_300::Rule::getInstance()->createImageReader());
+    ASSERT_NE(reader, nullptr);
+    READIMAGE_INFO info;
+    info.mode = 2;
+    info.flag = true;
+    ASSERT_TRUE(reader->readImageAssistFile((root / "project.qds").string(), &info));
+    ASSERT_EQ(all(2003).size(), 1u);
+    PelnaXmlData& read = recordOf(first(2003));
+    EXPECT_EQ(read.getData("報告書名"), "第1編 設計報告書");
+    EXPECT_EQ(read.getData("受注者説明文"), "説明");
+    EXPECT_EQ(valuesOf(read, "予備"), (Values{"予備A", "予備B"}));
+    EXPECT_EQ(read.getData("報告書ファイル作成ソフトウェア名"), "Writer 3.0");
+    EXPECT_EQ(valuesOf(recordOf(first(2001)), "ソフトメーカ用TAG"), (Values{"タグ一", "タグ二"}));
+    ASSERT_EQ(all(2005).size(), 1u);
+    EXPECT_EQ(recordOf(all(2005).front()).getData("報告書オリジナルファイル作成ソフトウェア名"), "Word");
+    EXPECT_EQ(dynamic_cast<PelnaRelate&>(first(2003)->getRole(ROLE_RELATE)).getRelateCount(), 1u);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
 #include "framework/kernel/commandmanager.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "riverfixture.h"
 
 using namespace brisco;

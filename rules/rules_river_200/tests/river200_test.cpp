@@ -11,7 +11,7 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "framework/kernel/commandmanager.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "riverfixture.h"
 #include "rules/rules_river_100/riverkinds.h"
 #include "rules/rules_river_200/rule.h"

@@ -10,7 +10,7 @@
 #include "core/rules/icomboselectdatacreater.h"
 #include "core/rules/irule.h"
 #include "core/runtime/ipelna.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_route_100/routetypes.h"
 #include "routefixture.h"
 

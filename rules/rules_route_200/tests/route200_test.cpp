@@ -14,7 +14,7 @@
 #include "core/rules/irule.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/treenode.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "routefixture.h"
 #include "rules/rules_topo_100/tests/editfixture.h"
 #include "rules/rules_route_100/routetypes.h"

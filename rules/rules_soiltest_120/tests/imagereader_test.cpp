@@ -20,7 +20,7 @@
 #include "design/tests/recordingmainwindow.h"
 #include "core/tests/runprogram.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_soiltest_120/imagereader.h"
 #include "rules/rules_soiltest_120/tests/shippedfixture.h"
 
@@ -222,6 +222,30 @@ TEST_F(SoilTest120ImageRead, AWrittenImageReadsBackIntoANewProjectAndIsWrittenAg
     };
     EXPECT_EQ(sheets(again), sheets(test));
     EXPECT_EQ(sheets(test).size(), 2u);
+}
+
+// A sheet with two sample photos, each with a content of its own: the medium and the project file
+// each bring both back, every photo with its own values and related to the sheet.
+TEST_F(SoilTest120ImageRead, EverySamplePhotoOfASheetComesBackWithItsOwnValues)
+{
+    IPelna* site = newFolder(36867);
+    ASSERT_NE(site, nullptr);
+    IPelna* sheet = fullSheet(site, "ts010001", false);
+    ASSERT_NE(sheet, nullptr);
+    IPelna* second = registerFile(photoFolder(site), "ts010001q.jpg", "second photo");
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(relate(sheet, second));
+    ASSERT_EQ(all(PHOTO_FILE).size(), 2u);
+    recordOf(all(PHOTO_FILE).front()).setData("写真内容", "供試体の上面");
+    recordOf(all(PHOTO_FILE).back()).setData("写真内容", "供試体の側面");
+    const std::vector<std::string> before = delivered();
+
+    const fs::path test = writeDelivery(root / "first");
+    ASSERT_TRUE(readIntoNewProject(test));
+    EXPECT_EQ(delivered(), before) << "the medium";
+    ASSERT_TRUE(throughProjectFile());
+    EXPECT_EQ(delivered(), before) << "the project file";
+    EXPECT_EQ(readFile(writeDelivery(root / "second") / "GRNDTST.XML"), readFile(test / "GRNDTST.XML"));
 }
 
 // A graph image goes on the medium under the name its sheet's exchange file refers to it by,

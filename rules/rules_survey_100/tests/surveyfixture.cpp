@@ -15,7 +15,7 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
 #include "framework/tests/registrationfixture.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 
 using namespace brisco;
 

@@ -12,7 +12,7 @@
 #include "core/rules/icomboselectdatacreater.h"
 #include "core/rules/irule.h"
 #include "core/runtime/ipelna.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_topo_100/topotypes.h"
 #include "topofixture.h"
 

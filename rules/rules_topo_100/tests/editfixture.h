@@ -14,7 +14,7 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "topofixture.h"
 
 namespace topotest {

@@ -17,7 +17,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnarealfile.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_report_100/tests/reportfixture.h"
 
 namespace fs = std::filesystem;

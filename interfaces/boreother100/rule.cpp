@@ -1,5 +1,0 @@
-#include "interfaces/boreother100/rule.h"
-
-#include "rules/skeleton/ruleentry.h"
-
-PELNA_RULE_MODULE(rules_boreother_100::Rule)
