@@ -278,6 +278,15 @@ bool ProgramTest::newProject(std::vector<SpecDefItem> items)
     return done;
 }
 
+bool ProgramTest::enabled(unsigned id)
+{
+    CCmdUI item;
+    item.m_nID = id;
+    item.Enable(TRUE);
+    frame->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &item, nullptr);
+    return item.enabled();
+}
+
 std::vector<IPelna*> ProgramTest::objects()
 {
     std::vector<IPelna*> found;

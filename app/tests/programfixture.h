@@ -95,6 +95,9 @@ protected:
     // The new project of a given guideline choice, without the dialog.
     bool newProject(std::vector<SpecDefItem> items);
 
+    // Whether the command's item is enabled, as the frame's menu shows it.
+    bool enabled(unsigned id);
+
     // The objects of the delivery tree, in pre-order; those of a type.
     std::vector<brisco::IPelna*> objects();
     std::vector<brisco::IPelna*> all(unsigned pelnaId);

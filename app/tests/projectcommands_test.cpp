@@ -98,15 +98,6 @@ protected:
         frame->MoveWindow(0, 0, 1000, 700);
     }
 
-    bool enabled(unsigned id)
-    {
-        CCmdUI state;
-        state.m_nID = id;
-        state.Enable(TRUE);
-        frame->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &state, nullptr);
-        return state.enabled();
-    }
-
     // Column 0 of every row of the folder tree in pre-order, indented by depth.
     std::vector<std::string> rows()
     {

@@ -1561,6 +1561,9 @@ const WalkCase WALK_CASES[] = {
     {"SURVEY_KITEN_200", 2, {{MOVE_IN_LIST}},
      "a result's file moved up in the result's file list is refused as a move under a file: the result that holds it "
      "is no folder"},
+    {"SURVEY_KITEN_100", 1, {{MOVE_IN_LIST}, {ADD_ENTRY}},
+     "undoing an entry added after a result's file was moved up in its file list names that result's files anew by "
+     "their places: the moved file W1A003.PDF becomes W1A002.PDF and the one it passed W1A003.PDF"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {

@@ -167,8 +167,10 @@ bool FileRegister::actionVirtualFileRegister(IPelna* folder)
     if (m_parameter)
         m_parameter->transaction();
 
+    // The undo of a removal leaves the letters after the entry to the removal's records, as the
+    // other kinds' registrations do from 1.10 on.
     const int siblings = DesignCommonFunction::getSiblingMax(folder);
-    if (oneHundred ? siblings > 2 : siblings >= 2) {
+    if (oneHundred ? siblings > 2 : (siblings >= 2 && !veltro::isRestoring(m_parameter))) {
         for (TreeNode* next = folder->getTreeMainRef()->getNextSibling();
              objectAt(next) && objectAt(next)->getType().pelnaID == version.kind->subdivision;
              next = next->getNextSibling()) {

@@ -232,9 +232,11 @@ bool FileRemover::followUp(IPelna* object, unsigned typeId, veltro::CommandParam
             return false;
     }
     if (typeId == subdivision) {
+        // The undo of a registration leaves the letters and names to the registration's records.
+        if (veltro::isRestoring(parameter))
+            return true;
         updateSaikubunInfo(object, subdivision);
-        // The undo of a registration leaves the names to the registration's records.
-        return veltro::isRestoring(parameter) || surveykind::renameResultFiles(getIRule(), surveyObjectsOf(subdivision));
+        return surveykind::renameResultFiles(getIRule(), surveyObjectsOf(subdivision));
     }
     return true;
 }

@@ -94,14 +94,16 @@ bool FileRegister::actionVirtualFileRegister(IPelna* entry)
 
 bool FileRegister::refreshSiblings(IPelna* entry)
 {
-    if (DesignCommonFunction::getSiblingMax(entry) < 2)
+    // The undo of a removal leaves the letters and names after the entry to the removal's records:
+    // written again, the subdivision information would name the results' files anew by their places.
+    if (veltro::isRestoring(m_parameter) || DesignCommonFunction::getSiblingMax(entry) < 2)
         return true;
     const std::vector<IPelna*> following = followingEntries(entry);
     for (IPelna* sibling : following) {
         xmlDataUpdate(sibling, DesignCommonFunction::getXMLSpecialElement(sibling, SUBDIVISION), sibling->getImageName());
         updateVirtualFileXmlElement(entry, sibling);
     }
-    return veltro::isRestoring(m_parameter) || renameResultFiles(getIRule(), following);
+    return renameResultFiles(getIRule(), following);
 }
 
 std::vector<IPelna*> FileRegister::followingEntries(IPelna* entry)

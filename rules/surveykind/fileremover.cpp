@@ -193,10 +193,12 @@ bool FileRemover::followUp(IPelna* next, unsigned type, veltro::CommandParameter
     if (!updateSokuryoAreaCount())
         return false;
     if (type == kind.subdivisionEntry) {
-        updateSaikubunInfo(next, kind.subdivisionEntry);
-        // The undo of a registration leaves the names to the registration's records.
+        // The undo of a registration leaves the letters and names to the registration's records:
+        // the subdivision information written again, even unchanged, would name the files of the
+        // results anew by their places, which a move in the file list leaves as they were.
         if (veltro::isRestoring(parameter))
             return true;
+        updateSaikubunInfo(next, kind.subdivisionEntry);
         // The re-lettered entries relate their results anew: each lists them as their folders hold
         // them, as the project file read again does.
         bool moved = false;
