@@ -50,6 +50,8 @@ protected:
     ControlSurveyRead() : ControlFixture("DEF_2004_6") {}
 };
 
+// The medium names no results path: its DATA folder held no file, so none was delivered, but the
+// project that wrote it had the folder, which each entry read back keeps.
 TEST_F(ControlSurveyRead, eachControlPointEntryOfSurveyXmlBecomesItsOwnSubdivisionEntry)
 {
     const fs::path survey = root / "medium" / "SURVEY";
@@ -67,9 +69,9 @@ TEST_F(ControlSurveyRead, eachControlPointEntryOfSurveyXmlBecomesItsOwnSubdivisi
         read.push_back(line);
     }
     EXPECT_EQ(read, (Texts{
-                        "基準点測量細区分A | 基準点測量細区分A | area 1 -> 6009 KITEN_A -> 6003 本町地区",
-                        "基準点測量細区分B | 基準点測量細区分B | area 2 -> 6009 KITEN_B -> 6003 駅前地区",
-                        "基準点測量細区分C | 基準点測量細区分C | area 1 -> 6009 KITEN_C -> 6003 本町地区",
+                        "基準点測量細区分A | 基準点測量細区分A | area 1 -> 6009 KITEN_A -> 6013 KITEN_A -> 6003 本町地区",
+                        "基準点測量細区分B | 基準点測量細区分B | area 2 -> 6009 KITEN_B -> 6013 KITEN_B -> 6003 駅前地区",
+                        "基準点測量細区分C | 基準点測量細区分C | area 1 -> 6009 KITEN_C -> 6013 KITEN_C -> 6003 本町地区",
                     }));
 }
 
