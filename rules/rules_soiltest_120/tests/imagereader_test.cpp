@@ -167,6 +167,29 @@ protected:
         return folder / "DISK01" / "BORING" / "TEST";
     }
 
+    // A site folder with a sheet whose exchange file names its graph image "G001.JPG", the image
+    // registered on the sheet's graph place-holder; the image.
+    IPelna* graphSheet()
+    {
+        IPelna* site = newFolder(36867);
+        EXPECT_NE(site, nullptr);
+        IPelna* sheet = site ? registerFile(site, "液性限界.pdf", "%PDF-1.4\nlimits\n%%EOF\n") : nullptr;
+        EXPECT_NE(sheet, nullptr);
+        if (!sheet)
+            return nullptr;
+        const std::string results =
+            "<試験情報><試験結果><液性限界>45.2</液性限界><塑性限界>22.1</塑性限界><塑性指数>23.1</塑性指数>"
+            "<グラフ><グラフ基本情報><グラフ番号>1</グラフ番号><グラフタイトル>流動曲線</グラフタイトル>"
+            "</グラフ基本情報><イメージファイル名>G001.JPG</イメージファイル名></グラフ></試験結果></試験情報>";
+        EXPECT_NE(registerFile(childOfType(sheet, EXCHANGE_HOLDER), "limits.xml",
+                               exchangeSheet(vanto::DesignCommonFunction::getXMLSpecialData(site, 1079), results,
+                                             "A1205_02.DTD")),
+                  nullptr);
+        IPelna* graphs = childOfType(storeOf(sheet), GRAPH_HOLDER);
+        EXPECT_NE(graphs, nullptr);
+        return graphs ? registerFile(graphs, "流動曲線.jpg", "the flow curve") : nullptr;
+    }
+
     // The soil-test objects GRNDTST.XML names by delivery name, with the values that were filled
     // and relations.
     std::vector<std::string> delivered()
@@ -254,19 +277,8 @@ TEST_F(SoilTest120ImageRead, EverySamplePhotoOfASheetComesBackWithItsOwnValues)
 // name again and the project writes the same medium.
 TEST_F(SoilTest120ImageRead, AGraphNamedByItsExchangeFileIsDeliveredReadBackAndWrittenAgainTheSame)
 {
-    IPelna* site = newFolder(36867);
-    ASSERT_NE(site, nullptr);
-    IPelna* sheet = registerFile(site, "液性限界.pdf", "%PDF-1.4\nlimits\n%%EOF\n");
-    ASSERT_NE(sheet, nullptr);
-    const std::string results = "<試験情報><試験結果><液性限界>45.2</液性限界><塑性限界>22.1</塑性限界><塑性指数>23.1</塑性指数>"
-                                "<グラフ><グラフ基本情報><グラフ番号>1</グラフ番号><グラフタイトル>流動曲線</グラフタイトル>"
-                                "</グラフ基本情報><イメージファイル名>G001.JPG</イメージファイル名></グラフ></試験結果></試験情報>";
-    ASSERT_NE(registerFile(childOfType(sheet, EXCHANGE_HOLDER), "limits.xml",
-                           exchangeSheet(vanto::DesignCommonFunction::getXMLSpecialData(site, 1079), results, "A1205_02.DTD")),
-              nullptr);
-    IPelna* graphs = childOfType(storeOf(sheet), GRAPH_HOLDER);
-    ASSERT_NE(graphs, nullptr);
-    IPelna* graph = registerFile(graphs, "流動曲線.jpg", "the flow curve");
+    IPelna* graph = nullptr;
+    ASSERT_NO_FATAL_FAILURE(graph = graphSheet());
     ASSERT_NE(graph, nullptr);
     ASSERT_EQ(graph->getImageName(), "G001.JPG");
 
@@ -298,17 +310,9 @@ TEST_F(SoilTest120ImageRead, AGraphNamedByItsExchangeFileIsDeliveredReadBackAndW
 // refused in turn (it answered true with the sheet's graph place-holder and image missing).
 TEST_F(SoilTest120ImageRead, ASectionReadWhoseRegistrationOrRenamingInsideFailsFails)
 {
-    IPelna* site = newFolder(36867);
-    ASSERT_NE(site, nullptr);
-    IPelna* sheet = registerFile(site, "液性限界.pdf", "%PDF-1.4\nlimits\n%%EOF\n");
-    ASSERT_NE(sheet, nullptr);
-    const std::string results = "<試験情報><試験結果><液性限界>45.2</液性限界><塑性限界>22.1</塑性限界><塑性指数>23.1</塑性指数>"
-                                "<グラフ><グラフ基本情報><グラフ番号>1</グラフ番号><グラフタイトル>流動曲線</グラフタイトル>"
-                                "</グラフ基本情報><イメージファイル名>G001.JPG</イメージファイル名></グラフ></試験結果></試験情報>";
-    ASSERT_NE(registerFile(childOfType(sheet, EXCHANGE_HOLDER), "limits.xml",
-                           exchangeSheet(vanto::DesignCommonFunction::getXMLSpecialData(site, 1079), results, "A1205_02.DTD")),
-              nullptr);
-    ASSERT_NE(registerFile(childOfType(storeOf(sheet), GRAPH_HOLDER), "流動曲線.jpg", "the flow curve"), nullptr);
+    IPelna* graph = nullptr;
+    ASSERT_NO_FATAL_FAILURE(graph = graphSheet());
+    ASSERT_NE(graph, nullptr);
     const fs::path test = writeDelivery(root / "first");
     ASSERT_TRUE(fs::exists(test / "GRNDTST.XML"));
     const auto readSection = [&] {
