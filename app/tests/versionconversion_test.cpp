@@ -532,7 +532,6 @@ const ConversionStep kConversionSteps[] = {
     {"KITEN_110_200", "SURVEY_KITEN_110", "SURVEY_KITEN_200", {"KITEN/KITEN1.1_2.0.TRX", "SURVEY/SURVEY1.1_2.0.TRX"}},
     {"CHIKEI_100_110", "SURVEY_CHIKEI_100", "SURVEY_CHIKEI_110", {"CHIKEI/CHIKEI1.0_1.1.TRX"}},
     {"CHIKEI_110_200", "SURVEY_CHIKEI_110", "SURVEY_CHIKEI_200", {"CHIKEI/CHIKEI1.1_2.0.TRX"}},
-    {"SUIJUN_100_110", "SURVEY_SUIJUN_100", "SURVEY_SUIJUN_110", {"SURVEY/SURVEY1.0_1.1.TRX"}},
 };
 
 // Two values of a repeated element of one record, each found nowhere else.

@@ -14,6 +14,7 @@
 #include "core/rules/xmlvalidity.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlexception.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "core/runtime/xmlproblemtext.h"
@@ -215,9 +216,10 @@ TEST_F(ManagementFile, aCharacterPlainShiftJisLacksIsNamedWithItsLineAndItem)
     }
 }
 
-// A control code typed into a value (DEL, any C0 code but tab and the line ends, a C1 code) is
-// written as no other character's byte, and the image's check refuses the file, naming its line,
-// the item and the code; tab and the line ends are written and read back as typed.
+// A control code typed into a value is written as no other character's byte: a C0 code but tab
+// and the line ends, which XML holds in no form, is refused by the save, and DEL or a C1 code by
+// the image's check, each naming the item and the code (the check its line too); tab and the line
+// ends are written and read back as typed.
 TEST_F(ManagementFile, aControlCodeInAValueIsRefusedAndNeverWrittenAsAnotherCharacter)
 {
     std::vector<char32_t> codes;
@@ -237,6 +239,19 @@ TEST_F(ManagementFile, aControlCodeInAValueIsRefusedAndNeverWrittenAsAnotherChar
         XcsXmlNode item = dom.createElement("名称");
         item.appendChild(dom.createTextNode(typed));
         dom.getDocumentElement().appendChild(item);
+        fs::remove(file);
+        if (code < 0x20 && !(code == U'\t' || code == U'\n' || code == U'\r')) {
+            // XML holds these in no form: the save refuses the document, naming the item and code.
+            try {
+                document->save(file.string(), true);
+                ADD_FAILURE() << "saved";
+            } catch (const XcsXmlException& error) {
+                EXPECT_EQ(std::string(error.what()),
+                          std::string("文書をShift_JISで書き込めません。「名称」に制御文字（U+") + hex + "）があります。");
+            }
+            EXPECT_FALSE(fs::exists(file));
+            continue;
+        }
         ASSERT_TRUE(document->save(file.string(), true));
         const std::string bytes = pelnatest::readFile(file);
         const bool text = code == U'\t' || code == U'\n' || code == U'\r';

@@ -661,8 +661,9 @@ TEST_F(XMLInputViewTest, cuttingOneOfTwoEqualValuesOfARepeatedElementEmptiesTheS
 
         EXPECT_EQ(::SendMessage(frameHandle, WM_USER, UNDO, 0), 1);
         settle();
-        record(files[0]).getData(SPARE, now);
-        EXPECT_EQ(now, Values({"同", "同", "後"}));
+        Values undone;
+        record(files[0]).getData(SPARE, undone);
+        EXPECT_EQ(undone, Values({"同", "同", "後"}));
     }
 }
 

@@ -128,9 +128,7 @@ bool ImageReader::createConvertList(std::string path, ConvertList& pieces)
                     const std::string value = item.getFirstChild().getValue();
                     if (!getPelnaID(item.getValue(), value, entryType, fileType))
                         continue;
-                    // A run of a repeated element keeps each of its values.
-                    if (!brisco::storeSectionValue(item, *result))
-                        result->setXmlData(item.getValue(), value, true);
+                    result->setXmlData(item.getValue(), value, true);
                 }
                 if (!ownSoftware.isNull())
                     childValues(ownSoftware, *result);

@@ -589,9 +589,7 @@ bool ImageReader::createConvertList100(XcsXmlDOMDocument* source, ConvertList& o
                 entry = child;
                 break;
             }
-            // A run of a repeated element keeps each of its values.
-            if (!brisco::storeSectionValue(child, *document))
-                document->setXmlData(child.getValue(), first.getValue(), true);
+            document->setXmlData(child.getValue(), first.getValue(), true);
         }
         if (!software.isNull())
             copyChildren(software, document.get());

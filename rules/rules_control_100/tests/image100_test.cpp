@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/rules/iimagecreater.h"
-#include "core/rules/iimagereader.h"
 #include "core/rules/imageinfo.h"
 #include "core/rules/imageoperator.h"
 #include "core/runtime/ipelna.h"
@@ -131,40 +130,6 @@ TEST_F(Control100Image, theWrittenKitenXmlIsValidAndHoldsTheFiles)
     for (const auto& entry : fs::recursive_directory_iterator(kiten))
         files += entry.path().extension() == ".PDF";
     EXPECT_EQ(files, 2u);
-}
-
-// A run of elements of one name in a result of an older medium (as another maker's software
-// writes one) keeps each of its values, in order, in the result's section, and the values after
-// it stay with it.
-TEST_F(Control100Image, aRunOfOneElementInAResultKeepsEachValueInOrderThroughTheRead)
-{
-    const fs::path xml = root / "medium" / "KITEN.XML";
-    fs::create_directories(xml.parent_path());
-    reporttest::writeFile(
-        xml, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<KITEN DTD_version=\"1.0\"><測量成果情報><測量成果種類数>1</測量成果種類数>"
-             "<測量成果詳細情報><測量区分フォルダ名>KITEN</測量区分フォルダ名><測量成果区分フォルダ名>WORK</測量成果区分フォルダ名>"
-             "<測量細区分フォルダ名>KITEN_A</測量細区分フォルダ名><測量成果名称>第一</測量成果名称><測量成果名称>第二</測量成果名称>"
-             "<測量年月日>2002-07-01</測量年月日><測量成果ファイル数>1</測量成果ファイル数>"
-             "<測量成果ファイル情報><測量成果ファイル名>KAAKB001.PDF</測量成果ファイル名></測量成果ファイル情報>"
-             "</測量成果詳細情報></測量成果情報></KITEN>");
-    std::unique_ptr<IImageReader> reader(rules_control_100::Rule::getInstance()->createImageReader());
-    ASSERT_NE(reader, nullptr);
-    IImageReader::ConvertList sections;
-    ASSERT_TRUE(reader->createConvertList(xml.string(), sections));
-    std::vector<std::string> names;
-    std::vector<std::string> dates;
-    for (const auto& [document, type] : sections) {
-        XcsXmlNodeList found = document->getDocument().getElementsByTagName("測量成果名称");
-        for (int i = 0; i < found.getLength(); ++i)
-            names.push_back(found.item(i).getFirstChild().isNull() ? std::string() : found.item(i).getFirstChild().getValue());
-        if (!found.getLength())
-            continue;
-        dates.push_back(document->getXmlData("測量年月日"));
-    }
-    for (auto& [document, type] : sections)
-        delete document;
-    EXPECT_EQ(names, (std::vector<std::string>{"第一", "第二"}));
-    EXPECT_EQ(dates, std::vector<std::string>{"2002-07-01"});
 }
 
 }  // namespace

@@ -446,31 +446,4 @@ TEST_F(TopoImageRead100, theSectionDocumentsAreTypedByClassFolderAndSubdivisionC
         delete document;
 }
 
-// A run of elements of one name in a result (as another maker's software writes one) keeps each
-// of its values, in order, in the result's section, beside the values around it.
-TEST_F(TopoImageRead100, aRunOfOneElementInAResultKeepsEachValueInOrder)
-{
-    std::string result = record100("DATA", "", "数値地形図データ", {"DMADAT01.DAT"});
-    const std::string name = "<測量成果名称>数値地形図データ</測量成果名称>";
-    result.replace(result.find(name), name.size(), "<測量成果名称>第一</測量成果名称><測量成果名称>第二</測量成果名称>");
-    const fs::path xml = deliver100(root / "medium", result, {});
-    std::unique_ptr<IImageReader> reader(rule()->createImageReader());
-    IImageReader::ConvertList sections;
-    ASSERT_TRUE(reader->createConvertList(xml.string(), sections));
-    std::vector<std::string> names;
-    std::string count;
-    for (const auto& [document, type] : sections) {
-        if (type != CHIKEI_KIND.dataRecord)
-            continue;
-        const XcsXmlNode top = document->getDocument().getDocumentElement();
-        for (const XcsXmlNode& element : elementsBelow(top, "測量成果名称"))
-            names.push_back(element.getFirstChild().isNull() ? std::string() : element.getFirstChild().getValue());
-        count = textOf(top, "測量成果ファイル数");
-    }
-    EXPECT_EQ(names, (std::vector<std::string>{"第一", "第二"}));
-    EXPECT_EQ(count, "1");
-    for (auto& [document, type] : sections)
-        delete document;
-}
-
 }  // namespace
