@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <filesystem>
 #include <string>
@@ -14,7 +15,6 @@
 #include "core/rules/xmlvalidity.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
-#include "interfaces/xmlshim/xcsxmlexception.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "core/runtime/xmlproblemtext.h"
@@ -245,7 +245,7 @@ TEST_F(ManagementFile, aControlCodeInAValueIsRefusedAndNeverWrittenAsAnotherChar
             try {
                 document->save(file.string(), true);
                 ADD_FAILURE() << "saved";
-            } catch (const XcsXmlException& error) {
+            } catch (const std::exception& error) {
                 EXPECT_EQ(std::string(error.what()),
                           std::string("文書をShift_JISで書き込めません。「名称」に制御文字（U+") + hex + "）があります。");
             }
