@@ -37,7 +37,8 @@ public:
                          const brisco::ReadFileMap* files) override;
 
     // The kind of a store folder's file by its title: 1 a graph image (GR and four digits),
-    // 2 a sketch image (four characters, the last two digits), 0 anything else.
+    // 2 a sketch image (four characters, the last two digits, or SH and a test-method code),
+    // 0 anything else.
     static int getFileType(const std::string& title);
 
     const FolderRenumbering& renumbering() const { return m_renumbering; }

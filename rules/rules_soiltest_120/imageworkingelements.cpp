@@ -6,8 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/commonmasteroperator.h"
+#include "core/masters/masterdata.h"
 #include "core/rules/mediumfiles.h"
+#include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
 #include "core/runtime/treenode.h"
 #include "design/xmlreadhelper.h"
 #include "framework/kernel/helpers.h"
@@ -30,6 +35,8 @@ using rules_boring_100::putPathElement;
 namespace {
 
 constexpr const char* LIST_NAMES[] = {"STLIST.XML", "STLIST.PDF"};
+// The test-method codes of each data-sheet DTD.
+constexpr unsigned METHOD_CODE_MASTER = 104;
 
 bool isDigit(char c)
 {
@@ -56,6 +63,32 @@ bool plainFolder(const std::string& folder)
     }
 }
 
+bool isTestMethodSketch(const std::string& title)
+{
+    return title.size() > 2 && cp932::toUpper(title.substr(0, 2)) == "SH";
+}
+
+// The test-method code a name carries ("SH" and the code), spelt as the master gives it for the
+// sheet's DTD: the delivery name is upper-cased, the code need not be.
+std::string testMethodCode(const std::string& title, const std::string& dtd)
+{
+    const std::string carried = title.substr(2);
+    auto* masters = brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
+    if (dtd.empty() || !masters)
+        return carried;
+    brisco::CommonMasterOperator master(masters->getMaster({brisco::CoreMain::getActiveProductID(), METHOD_CODE_MASTER}),
+                                        false);
+    std::vector<brisco::MasterData> codes;
+    if (!master.initData() || master.getData(codes, dtd, "") == 0)
+        return carried;
+    for (const brisco::MasterData& code : codes) {
+        const std::string shipped = code.getParam(brisco::CommonMasterOperator::PRT_DATA).toString();
+        if (cp932::byteLength(shipped) == cp932::byteLength(carried) && cp932::equalsNoCase(shipped, carried))
+            return shipped;
+    }
+    return carried;
+}
+
 std::string sketchKind(const std::string& prefix)
 {
     static const std::pair<const char*, const char*> kinds[] = {
@@ -73,6 +106,9 @@ int ImageReader::getFileType(const std::string& title)
     if (title.compare(0, 2, "GR") == 0)
         return title.size() == 6 && isDigit(title[2]) && isDigit(title[3]) && isDigit(title[4]) && isDigit(title[5]) ? 1
                                                                                                                       : 0;
+    // A test-method sketch is named "SH" and its test-method code, which the master gives in letters.
+    if (isTestMethodSketch(title))
+        return 2;
     return title.size() == 4 && isDigit(title[2]) && isDigit(title[3]) ? 2 : 0;
 }
 
@@ -181,6 +217,8 @@ bool ImageReader::addStoreTag(XcsXmlDocument document, XcsXmlNode sheet, bool na
     const XcsXmlNodeList exchangePaths = sheet.getElementsByTagName("orgfilepath");
     const XcsXmlNode exchangeText = exchangePaths.getLength() > 0 ? exchangePaths.item(0).getFirstChild() : XcsXmlNode();
     const SheetImageNames given = exchangeText.isNull() ? SheetImageNames{} : sheetImageNames(exchangeText.getValue());
+    const std::string exchangeDtd =
+        exchangeText.isNull() ? std::string() : IDataSheetFileReader().getDTDNameOnly(exchangeText.getValue());
     const auto namedIn = [](const std::vector<std::string>& names, const std::string& name) {
         return std::any_of(names.begin(), names.end(), [&](const std::string& named) {
             return cp932::byteLength(named) == cp932::byteLength(name) && cp932::equalsNoCase(named, name);
@@ -215,13 +253,15 @@ bool ImageReader::addStoreTag(XcsXmlDocument document, XcsXmlNode sheet, bool na
     appendNode(document, sketches, "sketch_image_virtual", sketchFiles.empty() ? "0" : "1");
     for (const std::string& path : sketchFiles) {
         const std::string name = pelna::path::fileName(path);
-        const bool ofKind = getFileType(pelna::path::stem(name)) == 2;
+        const std::string title = pelna::path::stem(name);
+        const bool ofKind = getFileType(title) == 2;
         const std::string prefix = cp932::toUpper(name.substr(0, 2));
         XcsXmlNode file = sketches.appendChild(document.createElement("sketch_image_file"));
         appendNode(document, file, "sketch_filepath", path);
         appendNode(document, file, "スケッチ種類", ofKind ? sketchKind(prefix) : "");
+        // Named again from the code read, the sketch gets the same name.
         appendNode(document, file, "試験方法コード",
-                   ofKind && prefix == "SH" ? std::to_string(std::atoi(name.substr(2, 2).c_str())) : "");
+                   ofKind && isTestMethodSketch(title) ? testMethodCode(title, exchangeDtd) : "");
         appendNode(document, file, "スケッチイメージファイル名", name);
     }
     const XcsXmlNodeList testers = sheet.getElementsByTagName("試験者");

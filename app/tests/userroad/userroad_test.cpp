@@ -1780,8 +1780,8 @@ protected:
     // The laboratory's photo of the specimen registered into the sheet folder's TESTPIC through
     // the file dialog, related to the data sheet in the relate dialog and its content typed; a
     // sketch place-holder made on the sheet's store folder by スケッチイメージの登録 of its context
-    // menu, the laboratory's sketch registered on it and its kind typed. Each is named as the
-    // sheet's folder names its images.
+    // menu, the laboratory's sketch registered on it and its kind picked from its list. Each is
+    // named as the sheet's folder names its images.
     void samplePhotoAndSketchByHand(const fs::path& source)
     {
         ASSERT_NO_FATAL_FAILURE(registerByHand(SAMPLE_PHOTO_FOLDER, writeSamplePhoto(source / "sample")));
@@ -1819,9 +1819,11 @@ protected:
         // Its rows stand last, below the graph image's.
         ASSERT_NO_FATAL_FAILURE(toLastRow(QStringLiteral("試験者")));
         ASSERT_NE(inputGrid(QStringLiteral("スケッチ種類")), nullptr) << "the sketch's rows";
-        // A specimen's sketch, its kind typed as the program's code list has it: only a test-method
+        // A specimen's sketch, its kind picked from the program's code list: only a test-method
         // sketch has a test-method code, of a test whose exchange data has one (this sheet's has none).
-        ASSERT_NO_FATAL_FAILURE(typeRows({{QStringLiteral("スケッチ種類"), QStringLiteral("供試体")}}));
+        EXPECT_EQ(pickFromList(inputGrid(QStringLiteral("スケッチ種類")), QStringLiteral("スケッチ種類"), Opens::byF4,
+                               QStringLiteral("供試体"), "geo-15-sketch-kinds"),
+                  QStringLiteral("供試体"));
         EXPECT_EQ(recordOf(first(SKETCH_FILE)).getData("スケッチ種類"), "供試体");
         EXPECT_EQ(first(SKETCH_FILE)->getImageName(), "SK01.JPG") << "the first sketch of its kind";
         EXPECT_EQ(shownValue(QStringLiteral("スケッチイメージファイル名")).toStdString(), first(SKETCH_FILE)->getImageName());

@@ -2,12 +2,14 @@
 // with the edit: a test code fills the test's name and codes from the class master, a data sheet's
 // file name renames its store folder and its exchange file's name, a graph kind already borne by a
 // graph without repetition beside it is refused with a warning; and the choice lists of graph
-// kinds, repetition and test methods on the images' records.
+// kinds, repetition and test methods on the images' records, the sketch kinds in the input grid.
 
 #include "rules/rules_soiltest_120/tests/shippedfixture.h"
 
 #include "core/rules/icomboselectdatacreater.h"
 #include "design/tests/recordingmainwindow.h"
+#include "framework/kernel/mement.h"
+#include "framework/xmlinput/inputrulereceiver.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/win/scriptedmessagebox.h"
 
@@ -332,6 +334,46 @@ TEST_F(SoilTest120ImageChoices, GraphKindsRepetitionAndTestMethodsComeFromTheShe
     ASSERT_TRUE(edit(sketch, "スケッチ種類", "試験方法"));
     EXPECT_EQ(lists->getSelectList(sketch, "試験方法コード", choices), 4u);
     EXPECT_EQ(shownChoices(choices), (std::vector<std::string>{"UU:UU", "CU:CU", "CUb:CUb", "CD:CD"}));
+}
+
+// The input grid offers a sketch's kind from the code master's kinds only: a kind chosen names the
+// sketch after its prefix (a test-method sketch after its code).
+TEST_F(SoilTest120ImageChoices, TheGridOffersOnlyTheSketchKindsThatNameASketch)
+{
+    IPelna* holder = placeholder(store, SKETCH_HOLDER);
+    ASSERT_NE(holder, nullptr);
+    IPelna* sketch = registerFile(holder, "s1.jpg", "sketch");
+    ASSERT_NE(sketch, nullptr);
+    veltro::CommandParameter bag({pelnatest::PRODUCT, 32788, 0});
+    bag.setTarget(new unsigned(sketch->getID()));
+    bag.setParameter("ElementName", new std::string("スケッチ種類"), nullptr);
+    veltro::MacroMement records;
+    veltro::InputRuleReceiver receiver(&records, &bag);
+    ASSERT_TRUE(receiver.action());
+    const int* form = veltro::getFirstParameter<int>(&bag, "InputRuleForm");
+    ASSERT_NE(form, nullptr);
+    // 1: a pick from the list.
+    EXPECT_EQ(*form, 1);
+    std::vector<std::string> kinds;
+    std::list<void*>* data = bag.getParameter("InputRule");
+    std::list<void*>* texts = bag.getParameter("InputRuleDisp");
+    ASSERT_TRUE(data && texts);
+    ASSERT_EQ(data->size(), texts->size());
+    for (auto d = data->begin(), t = texts->begin(); d != data->end(); ++d, ++t)
+        kinds.push_back(*static_cast<std::string*>(*d) + ":" + *static_cast<std::string*>(*t));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"供試体:供試体", "金属製リブ:金属製リブ", "試験装置:試験装置", "試料状態:試料状態",
+                                               "試験方法:試験方法"}));
+    const struct {
+        const char* kind;
+        const char* name;
+    } named[] = {{"供試体", "SK01.JPG"}, {"金属製リブ", "SR01.JPG"}, {"試験装置", "SS01.JPG"}, {"試料状態", "SJ01.JPG"}};
+    for (const auto& c : named) {
+        ASSERT_TRUE(edit(sketch, "スケッチ種類", c.kind));
+        EXPECT_EQ(sketch->getImageName(), c.name) << c.kind;
+    }
+    ASSERT_TRUE(edit(sketch, "スケッチ種類", "試験方法"));
+    ASSERT_TRUE(edit(sketch, "試験方法コード", "CUb"));
+    EXPECT_EQ(sketch->getImageName(), "SHCUB.JPG");
 }
 
 }  // namespace

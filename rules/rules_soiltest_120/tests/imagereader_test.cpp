@@ -8,12 +8,16 @@
 #include <unistd.h>
 
 #include <functional>
+#include <iterator>
+#include <list>
+#include <map>
 #include <set>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/mastertype.h"
 #include "core/rules/assistfileoperator.h"
+#include "core/rules/icomboselectdatacreater.h"
 #include "core/rules/readfileinfo.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -21,6 +25,7 @@
 #include "framework/tests/refusedchange.h"
 #include "core/tests/runprogram.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
+#include "platform/text/cp932.h"
 #include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_soiltest_120/imagereader.h"
 #include "rules/rules_soiltest_120/tests/shippedfixture.h"
@@ -441,9 +446,113 @@ TEST(SoilTest120ImageFiles, AStoreFoldersFileIsAGraphOrASketchByItsTitle)
         int type;
     } cases[] = {{"GR0100", 1}, {"GR9999", 1}, {"GR01", 0},   {"GR01000", 0}, {"GR01A0", 0}, {"gr0100", 0},
                  {"SK01", 2},   {"sh03", 2},   {"XY12", 2},   {"SK1", 0},     {"SK0A", 0},   {"", 0},
-                 {"GRAB", 0},   {"README", 0}};
+                 {"GRAB", 0},   {"README", 0}, {"SHUU", 2},   {"SHCUb", 2},   {"shcd", 2},   {"SH", 0},
+                 {"SKUU", 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(rules_soiltest_120::ImageReader::getFileType(c.title), c.type) << c.title;
+    }
+}
+
+// A test-method sketch is named after its test-method code; read back from the store folder, every
+// code the master gives the sheet's DTD comes back with the sketch's kind, and named again from the
+// kind and code read the sketch gets the name it was written under.
+TEST_F(SoilTest120ImageRead, EveryShippedTestMethodSketchIsReadBackWithTheKindAndCodeItWasNamedFrom)
+{
+    IPelna* site = newFolder(36867);
+    ASSERT_NE(site, nullptr);
+    std::unique_ptr<brisco::IComboSelectDataCreater> lists(
+        fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID)->createComboSelectDataCreater(TEST_FOLDER));
+    ASSERT_NE(lists, nullptr);
+    const auto edit = [&](IPelna* object, const std::string& element, const std::string& value) {
+        return run(32771, [&](veltro::CommandParameter& bag) {
+            bag.setTarget(new unsigned(object->getID()));
+            bag.setParameter("ElementName", new std::string(element), nullptr);
+            bag.setParameter("ElementData", new std::string(value), nullptr);
+        });
+    };
+    struct Named {
+        IPelna* sketch;
+        std::string code;
+        std::string name;
+        int sheet;
+    };
+    std::vector<Named> named;
+    const struct {
+        const char* dtd;
+        std::size_t codes;
+    } sheets[] = {{"B0521_02.DTD", 4}, {"B1314_02.DTD", 3}};
+    int sheetNo = 0;
+    for (const auto& c : sheets) {
+        SCOPED_TRACE(c.dtd);
+        const std::string stem = "sheet" + std::to_string(++sheetNo);
+        IPelna* sheet = registerFile(site, stem + ".pdf", "%PDF-1.4\n%%EOF\n");
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_NE(registerFile(childOfType(sheet, EXCHANGE_HOLDER), stem + ".xml",
+                               exchangeSheet(vanto::DesignCommonFunction::getXMLSpecialData(site, 1079), "", c.dtd)),
+                  nullptr);
+        IPelna* store = storeOf(sheet);
+        ASSERT_NE(store, nullptr);
+        std::list<brisco::SelectListItem> codes;
+        for (std::size_t i = 0; i == 0 || i < codes.size(); ++i) {
+            IPelna* holder = placeholder(store, SKETCH_HOLDER);
+            ASSERT_NE(holder, nullptr);
+            IPelna* sketch = registerFile(holder, stem + "s" + std::to_string(i) + ".jpg", "sketch");
+            ASSERT_NE(sketch, nullptr);
+            ASSERT_TRUE(edit(sketch, "スケッチ種類", "試験方法"));
+            // The codes the user chooses from.
+            if (i == 0) {
+                ASSERT_EQ(lists->getSelectList(sketch, "試験方法コード", codes), c.codes);
+            }
+            const std::string code = std::next(codes.begin(), static_cast<long>(i))->data;
+            ASSERT_TRUE(edit(sketch, "試験方法コード", code));
+            // Delivery names are upper-cased.
+            EXPECT_TRUE(cp932::equalsNoCase(sketch->getImageName(), "SH" + code + ".JPG")) << sketch->getImageName();
+            named.push_back({sketch, code, sketch->getImageName(), sheetNo});
+        }
+    }
+
+    // On the medium each sheet's store folder holds its sketches under their names, beside the
+    // sheet and its exchange file.
+    const fs::path folder = medium() / "SIT0001";
+    std::string entries;
+    for (int i = 0; i < sheetNo; ++i) {
+        const std::string stem = "TS00100" + std::to_string(i + 1);
+        writeFile(folder / (stem + ".PDF"), "%PDF-1.4\n%%EOF\n");
+        writeFile(folder / (stem + ".XML"), exchangeSheet("SIT0001", "", sheets[i].dtd));
+        for (const Named& each : named)
+            if (each.sheet == i + 1)
+                writeFile(folder / stem / each.name, "sketch");
+        entries += "<各種試験情報><電子データシートファイル名>" + stem + ".PDF</電子データシートファイル名>"
+                   "<データシート交換用データファイル名>" + stem + ".XML</データシート交換用データファイル名><試験者>t</試験者></各種試験情報>";
+    }
+    CWinApp app;
+    designtest::RecordingMainWindow window;
+    auto document =
+        loadDocument(root / "sketches.xml", "<GRNDTEST><基礎情報/>" + entryText("SIT0001", "", entries) + "</GRNDTEST>");
+    OpenImageReader reader;
+    reader.takeProjectNumbers();
+    reader.addPathElements(*document, medium().string(), nullptr);
+    const auto valueBelow = [](const XcsXmlNode& element, const char* tag) {
+        const XcsXmlNodeList found = element.getElementsByTagName(tag);
+        const XcsXmlNode text = found.getLength() > 0 ? found.item(0).getFirstChild() : XcsXmlNode();
+        return text.isNull() ? std::string() : text.getValue();
+    };
+    std::map<std::string, std::pair<std::string, std::string>> read;
+    for (int i = 0; !firstNamed(*document, "sketch_image_file", i).isNull(); ++i) {
+        const XcsXmlNode file = firstNamed(*document, "sketch_image_file", i);
+        read[valueBelow(file, "スケッチイメージファイル名")] = {valueBelow(file, "スケッチ種類"), valueBelow(file, "試験方法コード")};
+    }
+    ASSERT_EQ(read.size(), named.size());
+    for (const Named& each : named) {
+        SCOPED_TRACE(each.name);
+        const auto found = read.find(each.name);
+        ASSERT_NE(found, read.end());
+        EXPECT_EQ(found->second, std::make_pair(std::string("試験方法"), each.code));
+        // Named again from what was read.
+        ASSERT_TRUE(edit(each.sketch, "スケッチ種類", "供試体"));
+        ASSERT_TRUE(edit(each.sketch, "スケッチ種類", found->second.first));
+        ASSERT_TRUE(edit(each.sketch, "試験方法コード", found->second.second));
+        EXPECT_EQ(each.sketch->getImageName(), each.name);
     }
 }
 
@@ -563,7 +672,7 @@ TEST_F(SoilTest120ImageRead, ASheetsFilesAreFoundUnderTheMediumsFolderWithTheSto
                   " graph_image_virtual=1 graph_image_file[ graph_filepath=" + store + "GR0100.JPG グラフ種類=1 繰返し=無し"
                   " グラフイメージファイル名=GR0100.JPG ] graph_image_file[ graph_filepath=" + store + "GR0201.JPG グラフ種類=2"
                   " 繰返し=有り グラフイメージファイル名=GR0201.JPG ] ] sketch_image[ sketch_image_virtual=1 sketch_image_file["
-                  " sketch_filepath=" + store + "SH03.JPG スケッチ種類=試験方法 試験方法コード=3 スケッチイメージファイル名=SH03.JPG ]"
+                  " sketch_filepath=" + store + "SH03.JPG スケッチ種類=試験方法 試験方法コード=03 スケッチイメージファイル名=SH03.JPG ]"
                   " sketch_image_file[ sketch_filepath=" + store + "sk01.jpg スケッチ種類=供試体 試験方法コード="
                   " スケッチイメージファイル名=sk01.jpg ] ] ] 試料供試体写真情報[ photofilepath=" + (moved / "TESTPIC" / "S0010011.JPG").string() +
                   " 電子データシートフォルダ名称=BRG0002 デジタル試料供試体写真ファイル名=S0010011.JPG 写真内容=c ] 各種試験コメント=x");
