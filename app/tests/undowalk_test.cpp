@@ -1564,6 +1564,16 @@ const WalkCase WALK_CASES[] = {
     {"SURVEY_KITEN_100", 1, {{MOVE_IN_LIST}, {ADD_ENTRY}},
      "undoing an entry added after a result's file was moved up in its file list names that result's files anew by "
      "their places: the moved file W1A003.PDF becomes W1A002.PDF and the one it passed W1A003.PDF"},
+    // The file list's buttons after a medium read: a data sheet behind its folder's ORG folder, a
+    // core photo whose boring name was left apart from its boring's.
+    {"BORING_130", 15, {{DRAG_ENTRY, REGISTER_ONE, MOVE_IN_LIST, MOVE_FILE}, {MOVE_IN_LIST}},
+     "a data sheet moved down over the sheet that stands behind the ORG folder of BRG0004 stays where it was: it goes "
+     "before ORG again",
+     MEDIUM_READ},
+    {"BORING_150", 11, {{REGISTER_ONE, EDIT_CELL, MOVE_IN_LIST}},
+     "undoing the move of a core photo down in the file list of PIC gives both photos the boring's edited name BH-5, "
+     "where they held BH-1",
+     MEDIUM_READ},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {

@@ -1,6 +1,7 @@
 #include "framework/controllers/filelistmovecontroller.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -172,13 +173,22 @@ IPelna* FileListMoveController::getDestination(MOVE_DIRECTION direction, const s
         return entry == files.end() ? nullptr : objects->getIPelna(*entry);
     }
     if (direction == DOWN) {
-        auto last = std::find(files.rbegin(), files.rend(), selected->back());
-        if (last == files.rend())
-            return nullptr;
-        const auto position = static_cast<std::size_t>(files.rend() - last - 1);
-        return position + 2 < files.size() ? objects->getIPelna(files[position + 2]) : nullptr;
+        // Right behind the row passed over, before whatever follows it in the folder: a sub-folder
+        // may stand between two rows of the list (a sheet dropped on its folder stands behind them).
+        IPelna* passed = listedAfter(selected->back());
+        return passed ? siblingOf(passed, true) : nullptr;
     }
     return nullptr;
+}
+
+IPelna* FileListMoveController::listedAfter(unsigned id)
+{
+    FileListSubject* subject = listSubject();
+    if (!subject)
+        return nullptr;
+    const std::vector<unsigned>& files = subject->getFileList();
+    auto at = std::find(files.begin(), files.end(), id);
+    return at == files.end() || std::next(at) == files.end() ? nullptr : objectsOf(getProductID())->getIPelna(*std::next(at));
 }
 
 ICommand* FileListMoveController::createRelateCommand(unsigned target, unsigned object)
@@ -341,15 +351,13 @@ bool FileListMoveController::moveProc(MOVE_DIRECTION direction)
     for (IPelna* object : selected) {
         auto* bag = new CommandParameter({getProductID(), FILE_MOVE, 0});
         bag->setTarget(new unsigned(object->getID()));
-        if (destination)
-            bag->setParameter("ObjectID", new unsigned(destination->getID()), nullptr);
+        // None is the folder's end (no place at all would be before its first sub-folder there).
+        bag->setParameter("ObjectID", new unsigned(destination ? destination->getID() : 0), nullptr);
         macro->appendCommand(commandOf(FILE_MOVE, bag));
         appendRelateCommand(macro.get(), object);
     }
     // From here on the row that the selection jumps over.
-    IPelna* displaced = destination;
-    if (direction == DOWN)
-        displaced = destination ? siblingOf(destination, false) : siblingOf(selected.back(), true);
+    IPelna* displaced = direction == DOWN ? listedAfter(ids.back()) : destination;
 
     brisco::PelnaXmlData* data = xmlDataOf(selected.front());
     brisco::SchemaMasterOperator schema(data ? data->getSchemaMaster() : nullptr, false);

@@ -47,6 +47,8 @@ public:
 
 private:
     class FileListSubject* listSubject();
+    // The row the list shows after the object's; null after its last.
+    brisco::IPelna* listedAfter(unsigned id);
     bool appendNameUpdate(MacroCommand* macro, brisco::IPelna* object);
     // The naming element's value that `to` gets when it takes `from`'s place.
     void exchange(MacroCommand* macro, brisco::IPelna* from, brisco::IPelna* to, const std::string& element, bool keep);

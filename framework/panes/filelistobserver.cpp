@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -580,6 +581,15 @@ bool FileListObserver::updateFileMove(CommandParameter* bag)
     g->SetRedraw(false);
     const long from = g->FindRow(static_cast<long>(moved));
     long to = before && *before ? g->FindRow(static_cast<long>(*before)) : -1;
+    // Placed before what the list shows no row of (a sub-folder): before the row that the list,
+    // which follows the tree, now has after it.
+    if (to < 0 && before && *before) {
+        FileListSubject* subject = listSubject();
+        const std::vector<unsigned> files = subject ? subject->getFileList() : std::vector<unsigned>{};
+        auto at = std::find(files.begin(), files.end(), moved);
+        if (at != files.end() && std::next(at) != files.end())
+            to = g->FindRow(static_cast<long>(*std::next(at)));
+    }
     // Moved to the end of the list: its new neighbour is the last row.
     if (to < 0)
         to = g->GetRows();

@@ -26,6 +26,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnarealfile.h"
+#include "core/runtime/treenode.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/commands/filelistsubject.h"
 #include "framework/controllers/linkreferencecontroller.h"
@@ -33,6 +34,7 @@
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/controllermanager.h"
+#include "framework/kernel/frameworkids.h"
 #include "framework/kernel/helpers.h"
 #include "framework/panes/filelistobserver.h"
 #include "framework/panes/filelistwnd.h"
@@ -607,6 +609,55 @@ TEST_F(FileListMoveTest, movingARowUpOrDownRenumbersTheDeliveryNamesAsOneUndoSte
     settle();
     EXPECT_EQ(names(), (std::vector<std::string>{"b.pdf", "c.pdf", "a.pdf"}));
     EXPECT_EQ(deliveryNames(), numbered);
+}
+
+// The report folder's files and its sub-folder ORG in tree order.
+std::vector<std::string> filesAndFoldersOf(IPelna* folder)
+{
+    std::vector<std::string> found;
+    for (brisco::TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
+        IPelna* object = child->getReference();
+        if (object && !object->hasRole(brisco::ROLE_SCHEMA) &&
+            (object->hasRole(brisco::ROLE_REALFILE) || object->getType().pelnaID == ORG_FOLDER))
+            found.push_back(object->getType().pelnaID == ORG_FOLDER ? "ORG" : object->getName());
+    }
+    return found;
+}
+
+// A file behind the folder's sub-folder (as a file dropped on its folder stands in some kinds): a
+// row moved down over a row goes right behind that row, before what follows it in the folder.
+TEST_F(FileListMoveTest, aRowMovedDownGoesRightBehindTheRowItPassesWhereASubFolderStandsBetween)
+{
+    auto* bag = new veltro::CommandParameter({PRODUCT, frameworkids::FILE_MOVE, 1});
+    bag->setTarget(new unsigned(files[2]->getID()));
+    bag->setParameter("ObjectID", new unsigned(0), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(frameworkids::FILE_MOVE, bag));
+    const std::vector<std::string> start = {"b.pdf", "c.pdf", "ORG", "a.pdf"};
+    ASSERT_EQ(filesAndFoldersOf(report), start);
+    ASSERT_TRUE(open(report->getID()));
+    ASSERT_EQ(names(), (std::vector<std::string>{"b.pdf", "c.pdf", "a.pdf"}));
+
+    struct Case {
+        long row;
+        std::vector<std::string> listed;
+        std::vector<std::string> tree;
+    };
+    const Case cases[] = {
+        {2, {"b.pdf", "a.pdf", "c.pdf"}, {"b.pdf", "ORG", "a.pdf", "c.pdf"}},
+        {1, {"c.pdf", "b.pdf", "a.pdf"}, {"c.pdf", "b.pdf", "ORG", "a.pdf"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        clickCell(c.row, 0);
+        EXPECT_EQ(menu(32805), 1);
+        settle();
+        EXPECT_EQ(names(), c.listed);
+        EXPECT_EQ(filesAndFoldersOf(report), c.tree);
+        EXPECT_EQ(menu(UNDO), 1);
+        settle();
+        EXPECT_EQ(names(), (std::vector<std::string>{"b.pdf", "c.pdf", "a.pdf"}));
+        EXPECT_EQ(filesAndFoldersOf(report), start);
+    }
 }
 
 TEST_F(FileListMoveTest, theMoveButtonsFollowTheSelectionAndTheSortAndASortedOrderGoesToTheTree)

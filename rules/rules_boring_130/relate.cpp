@@ -75,17 +75,37 @@ void Relate::makeRefrectCommonDataList(std::list<unsigned>& ids)
     ids.assign(std::begin(PHOTO_COMMON_DATA), std::end(PHOTO_COMMON_DATA));
 }
 
+bool Relate::afterUnRelateAction(IPelna* sender)
+{
+    // Its undo relates the photo again, which copies the boring's values over those the photo
+    // held, which the user may have left apart from the boring's.
+    if (sender->getType().pelnaID != rules_boring_100::PIC_FILE)
+        return true;
+    std::list<unsigned> ids;
+    makeRefrectCommonDataList(ids);
+    for (unsigned id : ids) {
+        if (!keepFormer(sender, id))
+            return false;
+    }
+    return true;
+}
+
+bool Relate::keepFormer(IPelna* object, unsigned id)
+{
+    const std::string element = vanto::DesignCommonFunction::getXMLSpecialElement(object, id);
+    if (element.empty())
+        return false;
+    auto* former = new (std::nothrow)
+        veltro::EditDataMement(element, vanto::DesignCommonFunction::getXMLSpecialData(object, id), object->getID());
+    return veltro::CommandUtils::keepOldest(former);
+}
+
 bool Relate::refrectCommonData(IPelna* from, IPelna* to, unsigned id)
 {
     // The relation's undo gives the photo its own value back after all else it takes back: for a
     // photo moved over from another boring it first relates the photo to that one again, which
     // copies that boring's value once more.
-    const std::string element = vanto::DesignCommonFunction::getXMLSpecialElement(to, id);
-    if (element.empty())
-        return false;
-    auto* former = new (std::nothrow)
-        veltro::EditDataMement(element, vanto::DesignCommonFunction::getXMLSpecialData(to, id), to->getID());
-    return veltro::CommandUtils::keepOldest(former) && copySpecialItem(from, to, id);
+    return keepFormer(to, id) && copySpecialItem(from, to, id);
 }
 
 bool Relate::refrectCommonData(IPelna* object)

@@ -1,7 +1,8 @@
 #pragma once
 // The relations of the BORING folder in guideline 1.30: those of 1.00; an object of type 5011
 // related to a boring takes the boring's serial number and name, which the relation's undo gives
-// back as they were, and a data-sheet folder is never related through the relate dialog.
+// back as they were (and so does the undo of its unrelation, which relates it again), and a
+// data-sheet folder is never related through the relate dialog.
 
 #include <list>
 #include <span>
@@ -24,6 +25,8 @@ public:
     ~Relate() override;
 
     bool afterRelateAction(brisco::IPelna* sender) override;
+    // A core photo keeps its serial number and name for the undo, which relates it again.
+    bool afterUnRelateAction(brisco::IPelna* sender) override;
     // False for the data-sheet folder (5018).
     bool action(unsigned typeId) override;
 
@@ -34,6 +37,9 @@ protected:
     // everything the relating command did (veltro::CommandUtils::keepOldest); false when the
     // object's record has no such item or the record cannot be kept.
     bool refrectCommonData(brisco::IPelna* from, brisco::IPelna* to, unsigned id);
+    // The undo record that gives the object its value of the item after everything the command
+    // executing now did is taken back; false when the record has no such item or cannot be kept.
+    static bool keepFormer(brisco::IPelna* object, unsigned id);
     void makeRefrectCommonDataList(std::list<unsigned>& ids);
 };
 

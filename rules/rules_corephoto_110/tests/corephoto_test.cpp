@@ -10,6 +10,7 @@
 
 #include "core/rules/imageinfo.h"
 #include "design/tests/recordingmainwindow.h"
+#include "framework/kernel/icommand.h"
 #include "rules/rules_boring_130/tests/boringfixture.h"
 #include "rules/rules_corephoto_100/fileregister.h"
 #include "rules/rules_corephoto_100/fileremover.h"
@@ -170,6 +171,44 @@ TEST_P(CorePhoto, ModuleHandsOutItsOperatorsAndTheCoresDefaults)
                                : std::unique_ptr<IFileRegister>(new rules_corephoto_100::FileRegister(getRules()));
     EXPECT_TRUE(registerStep->action(nullptr, nullptr));
     dlclose(module);
+}
+
+// A photo whose boring name and serial the user left apart from its boring's: taking its relation
+// down and undoing that, alone or as the file list's move does (down and up again in one step),
+// gives the photo its own values back, though relating it copies the boring's.
+TEST_P(CorePhoto, UndoingAPhotosUnrelationGivesBackTheBoringNameAndSerialItHeld)
+{
+    buildPhotos();
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(recordOf(core1).getData("ボーリング名"), recordOf(bed2).getData("ボーリング名"));
+    recordOf(core1).setData("ボーリング名", "BH-別");
+    recordOf(core1).setData("ボーリング連番", "7");
+    auto* stack = fetchManager<veltro::CommandManager>(pelnatest::PRODUCT, veltro::CommandManager::MANAGER_ID);
+    auto pairCommand = [&](unsigned id) {
+        auto* bag = new veltro::CommandParameter({pelnatest::PRODUCT, id, 1});
+        bag->setTarget(new unsigned(bed2->getID()));
+        bag->setParameter("ObjectID", new unsigned(core1->getID()), nullptr);
+        return veltro::createCommandWithParameter(id, bag);
+    };
+    constexpr unsigned RELATE = 32772;
+    constexpr unsigned UNRELATE = 32773;
+    for (const bool relatedAgain : {false, true}) {
+        SCOPED_TRACE(relatedAgain ? "taken down and made again as one step" : "taken down");
+        std::unique_ptr<veltro::MacroCommand> step(veltro::createMacroCommandWithParameter(32805, true));
+        ASSERT_NE(step, nullptr);
+        step->appendCommand(pairCommand(UNRELATE));
+        if (relatedAgain)
+            step->appendCommand(pairCommand(RELATE));
+        ASSERT_TRUE(veltro::runProcessCommand(step.release()));
+        EXPECT_EQ(recordOf(core1).getData("ボーリング名"), relatedAgain ? recordOf(bed2).getData("ボーリング名") : "BH-別");
+        ASSERT_TRUE(stack->undo());
+        EXPECT_EQ(recordOf(core1).getData("ボーリング名"), "BH-別");
+        EXPECT_EQ(recordOf(core1).getData("ボーリング連番"), "7");
+        PelnaRelate::RelateList borings;
+        dynamic_cast<PelnaRelate&>(core1->getRole(ROLE_RELATE)).getRelateByPelnaID(BED_FILE, borings);
+        EXPECT_EQ(borings, PelnaRelate::RelateList{bed2});
+    }
 }
 
 TEST_P(CorePhoto, PhotosAreNamedAfterTheirBoringAndTheirPlaceAmongThePhotosOfTheirKind)
