@@ -505,12 +505,14 @@ INSTANTIATE_TEST_SUITE_P(Steps, VersionConversionBroken, ::testing::ValuesIn(kBr
                          });
 
 // One step of the guideline versions the master set converts: the acceptance rows of the lower
-// version and of the higher, and the conversion files the step goes through.
+// version and of the higher, the conversion files the step goes through, and the record types
+// whose older medium the higher version's reader refuses to convert (it warns that it cannot).
 struct ConversionStep {
     const char* name;
     const char* lower;
     const char* higher;
     std::vector<std::string> files;
+    std::set<unsigned> refused = {};
 };
 
 void PrintTo(const ConversionStep& step, std::ostream* out)
@@ -532,6 +534,13 @@ const ConversionStep kConversionSteps[] = {
     {"KITEN_110_200", "SURVEY_KITEN_110", "SURVEY_KITEN_200", {"KITEN/KITEN1.1_2.0.TRX", "SURVEY/SURVEY1.1_2.0.TRX"}},
     {"CHIKEI_100_110", "SURVEY_CHIKEI_100", "SURVEY_CHIKEI_110", {"CHIKEI/CHIKEI1.0_1.1.TRX"}},
     {"CHIKEI_110_200", "SURVEY_CHIKEI_110", "SURVEY_CHIKEI_200", {"CHIKEI/CHIKEI1.1_2.0.TRX"}},
+    // A 1.40 project converts no older medium of its kinds; a soil test of 1.10 lists none to convert.
+    {"BORING_130_140", "BORING_130", "BORING_140",
+     {"BORING/BORING1.30_1.40.TRX", "GTST/GTST1.00_1.10.TRX", "OTHR/OTHR1.00_1.01.TRX"},
+     {5001, 5014, 5018, 5023, 5026}},
+    {"BORING_140_150", "BORING_140", "BORING_150",
+     {"BORING/BORING1.40_1.50.TRX", "GTST/GTST1.10_1.20.TRX", "CPIC/CPIC1.00_1.10.TRX", "OTHR/OTHR1.01_1.10.TRX"},
+     {5014, 5018}},
 };
 
 // Two values of a repeated element of one record, each found nowhere else.
@@ -648,7 +657,8 @@ protected:
 
     // 納品媒体読込 of the medium whose index file is `index` into a new project of the row's
     // guidelines: each management file the medium offers, as the dialog ticks them, read into it.
-    void readInto(const fs::path& index, const Road& road)
+    // The texts of the message boxes the read showed in `shown`.
+    void readInto(const fs::path& index, const Road& road, std::vector<std::string>& shown)
     {
         ASSERT_TRUE(newProject(road.selection));
         chosenFile = index.string();
@@ -657,8 +667,10 @@ protected:
             pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
             menuCommand(24584);
         }
-        for (const auto& box : reading.shown())
+        for (const auto& box : reading.shown()) {
             EXPECT_EQ(box.text.find("納品媒体読込を正常に終了することができませんでした。"), std::string::npos) << box.text;
+            shown.push_back(box.text);
+        }
     }
 };
 
@@ -689,21 +701,25 @@ TEST_P(VersionConversionRuns, everyValueOfARepeatedElementComesThroughInItsOrder
     }
     std::vector<TypedRun> onTheMedium;
     for (const TypedRun& run : runs) {
-        if (delivered.find(">" + run.first + "<") != std::string::npos)
+        if (delivered.find(">" + run.first + "<") != std::string::npos && !GetParam().refused.count(run.type))
             onTheMedium.push_back(run);
     }
     ASSERT_FALSE(onTheMedium.empty());
-    ASSERT_NO_FATAL_FAILURE(readInto(image / "DISK01" / "INDEX_D.XML", higherRoad));
+    std::vector<std::string> shown;
+    ASSERT_NO_FATAL_FAILURE(readInto(image / "DISK01" / "INDEX_D.XML", higherRoad, shown));
     EXPECT_EQ(lostRuns(onTheMedium), std::vector<std::string>{}) << "after reading the medium";
+    // A refused kind says so; every other kind converts without that word.
+    const bool warned = std::any_of(shown.begin(), shown.end(), [](const std::string& text) {
+        return text.find("地質・土質調査成果電子納品要領（案）には変換できません。") != std::string::npos;
+    });
+    EXPECT_EQ(warned, !GetParam().refused.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, VersionConversionRuns, ::testing::ValuesIn(kConversionSteps),
                          [](const ::testing::TestParamInfo<ConversionStep>& info) { return std::string(info.param.name); });
 
 // The steps above go through every conversion file the master set ships, but for the survey's
-// step to its 2.01 schema: no row of a survey 2.00 holds a kind that the 2.01 survey also has;
-// and for the geotechnical kinds' steps, whose change of versions the geotechnical case below
-// walks, but whose older medium read into a newer project does not yet keep every repeated value.
+// step to its 2.01 schema: no row of a survey 2.00 holds a kind that the 2.01 survey also has.
 TEST_F(VersionConversion, theConversionStepsGoThroughEveryShippedConversionFile)
 {
     std::set<std::string> shipped;
@@ -712,9 +728,7 @@ TEST_F(VersionConversion, theConversionStepsGoThroughEveryShippedConversionFile)
         if (entry.path().extension() == ".TRX")
             shipped.insert(fs::relative(entry.path(), schemas).string());
     }
-    std::set<std::string> stepped{"SURVEY/SURVEY2.0_2.01.TRX",  "BORING/BORING1.30_1.40.TRX", "BORING/BORING1.40_1.50.TRX",
-                                  "GTST/GTST1.00_1.10.TRX",      "GTST/GTST1.10_1.20.TRX",     "CPIC/CPIC1.00_1.10.TRX",
-                                  "OTHR/OTHR1.00_1.01.TRX",      "OTHR/OTHR1.01_1.10.TRX"};
+    std::set<std::string> stepped{"SURVEY/SURVEY2.0_2.01.TRX"};
     for (const ConversionStep& step : kConversionSteps)
         stepped.insert(step.files.begin(), step.files.end());
     EXPECT_EQ(stepped, shipped);

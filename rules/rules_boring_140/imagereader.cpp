@@ -151,7 +151,8 @@ bool ImageReader::createConvertList(std::string path, ConvertList& list)
             if (sameName(child.getValue(), "ボーリング情報"))
                 records.push_back(child);
             else if (sameName(child.getValue(), "コメント"))
-                SetChildData(child, *base, true);
+                // The comments are a run of one name: stored whole, once, and passed over.
+                brisco::storeSectionValue(child, *base);
             else
                 SetChildData(child.getFirstChild(), *base, true);
         }
