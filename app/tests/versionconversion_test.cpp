@@ -505,14 +505,15 @@ INSTANTIATE_TEST_SUITE_P(Steps, VersionConversionBroken, ::testing::ValuesIn(kBr
                          });
 
 // One step of the guideline versions the master set converts: the acceptance rows of the lower
-// version and of the higher, the conversion files the step goes through, and the record types
-// whose older medium the higher version's reader refuses to convert (it warns that it cannot).
+// version and of the higher, the conversion files the step goes through, and the management files
+// of the lower medium that the higher version's readers take nothing converted of: a medium with
+// one of them is refused whole, naming each, before anything of it is read.
 struct ConversionStep {
     const char* name;
     const char* lower;
     const char* higher;
     std::vector<std::string> files;
-    std::set<unsigned> refused = {};
+    std::vector<std::string> refused = {};
 };
 
 void PrintTo(const ConversionStep& step, std::ostream* out)
@@ -534,13 +535,12 @@ const ConversionStep kConversionSteps[] = {
     {"KITEN_110_200", "SURVEY_KITEN_110", "SURVEY_KITEN_200", {"KITEN/KITEN1.1_2.0.TRX", "SURVEY/SURVEY1.1_2.0.TRX"}},
     {"CHIKEI_100_110", "SURVEY_CHIKEI_100", "SURVEY_CHIKEI_110", {"CHIKEI/CHIKEI1.0_1.1.TRX"}},
     {"CHIKEI_110_200", "SURVEY_CHIKEI_110", "SURVEY_CHIKEI_200", {"CHIKEI/CHIKEI1.1_2.0.TRX"}},
-    // A 1.40 project converts no older medium of its kinds; a soil test of 1.10 lists none to convert.
+    // A 1.40 project converts no older medium of its kinds.
     {"BORING_130_140", "BORING_130", "BORING_140",
      {"BORING/BORING1.30_1.40.TRX", "GTST/GTST1.00_1.10.TRX", "OTHR/OTHR1.00_1.01.TRX"},
-     {5001, 5014, 5018, 5023, 5026}},
+     {"BORING.XML", "GRNDTST.XML", "COREPIC.XML", "OTHRFLS.XML"}},
     {"BORING_140_150", "BORING_140", "BORING_150",
-     {"BORING/BORING1.40_1.50.TRX", "GTST/GTST1.10_1.20.TRX", "CPIC/CPIC1.00_1.10.TRX", "OTHR/OTHR1.01_1.10.TRX"},
-     {5014, 5018}},
+     {"BORING/BORING1.40_1.50.TRX", "GTST/GTST1.10_1.20.TRX", "CPIC/CPIC1.00_1.10.TRX", "OTHR/OTHR1.01_1.10.TRX"}},
 };
 
 // Two values of a repeated element of one record, each found nowhere else.
@@ -667,10 +667,8 @@ protected:
             pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
             menuCommand(24584);
         }
-        for (const auto& box : reading.shown()) {
-            EXPECT_EQ(box.text.find("納品媒体読込を正常に終了することができませんでした。"), std::string::npos) << box.text;
+        for (const auto& box : reading.shown())
             shown.push_back(box.text);
-        }
     }
 };
 
@@ -701,18 +699,36 @@ TEST_P(VersionConversionRuns, everyValueOfARepeatedElementComesThroughInItsOrder
     }
     std::vector<TypedRun> onTheMedium;
     for (const TypedRun& run : runs) {
-        if (delivered.find(">" + run.first + "<") != std::string::npos && !GetParam().refused.count(run.type))
+        if (delivered.find(">" + run.first + "<") != std::string::npos)
             onTheMedium.push_back(run);
     }
     ASSERT_FALSE(onTheMedium.empty());
     std::vector<std::string> shown;
     ASSERT_NO_FATAL_FAILURE(readInto(image / "DISK01" / "INDEX_D.XML", higherRoad, shown));
-    EXPECT_EQ(lostRuns(onTheMedium), std::vector<std::string>{}) << "after reading the medium";
-    // A refused kind says so; every other kind converts without that word.
-    const bool warned = std::any_of(shown.begin(), shown.end(), [](const std::string& text) {
-        return text.find("地質・土質調査成果電子納品要領（案）には変換できません。") != std::string::npos;
-    });
-    EXPECT_EQ(warned, !GetParam().refused.empty());
+    const std::vector<std::string>& refused = GetParam().refused;
+    if (refused.empty()) {
+        // Every kind converts: no part of the read fails or says it cannot convert.
+        for (const std::string& text : shown) {
+            EXPECT_EQ(text.find("納品媒体読込を正常に終了することができませんでした。"), std::string::npos) << text;
+            EXPECT_EQ(text.find("には変換できません"), std::string::npos) << text;
+        }
+        EXPECT_EQ(lostRuns(onTheMedium), std::vector<std::string>{}) << "after reading the medium";
+        return;
+    }
+    // Refused whole, before anything is read: one message naming each file and the way that
+    // converts, and no value of the medium in the project.
+    ASSERT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
+    EXPECT_NE(shown[0].find("納品媒体読込を正常に終了することができませんでした。"), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find("要領（案）・基準（案）の変更"), std::string::npos) << shown[0];
+    for (const std::string& file : refused)
+        EXPECT_NE(shown[0].find("「" + file + "」"), std::string::npos) << file << "\n" << shown[0];
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (IPelna* object : recordObjects())
+        collectTexts(documentOf(object).getDocumentElement(), texts);
+    for (const TypedRun& run : onTheMedium) {
+        for (const auto& [element, text] : texts)
+            EXPECT_TRUE(text != run.first && text != run.second) << run.type << " " << element << " " << text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, VersionConversionRuns, ::testing::ValuesIn(kConversionSteps),

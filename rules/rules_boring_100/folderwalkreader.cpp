@@ -317,6 +317,11 @@ bool FolderWalkReader::createConvertList(std::string path, ConvertList& list)
     }
 }
 
+bool FolderWalkReader::convertsOlderMedia()
+{
+    return false;
+}
+
 bool FolderWalkReader::readConvertFile(ConvertList&, std::string, bool)
 {
     MessageBox(nullptr, "平成１６年６月 地質・土質調査成果電子納品要領（案）には変換できません。", "", MB_OK | MB_ICONWARNING);

@@ -63,8 +63,9 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
 
 bool ImageReader::readConvertFile(ConvertList&, std::string, bool)
 {
+    // Nothing was read: the read does not end as if it had.
     MessageBox(nullptr, "平成１６年６月 地質・土質調査成果電子納品要領（案）には変換できません。", "", MB_OK | MB_ICONWARNING);
-    return true;
+    return false;
 }
 
 bool ImageReader::setNodeValues(const XcsXmlNode& node, brisco::PelnaXmlData* data, bool overwrite, bool recursive)

@@ -21,6 +21,7 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/win/files.h"
+#include "platform/win/messagebox.h"
 #include "platform/win/path.h"
 #include "rules/rules_boring_100/imagereader.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
@@ -115,6 +116,17 @@ std::string ImageReader::copyXML(std::string source, std::string root)
 bool ImageReader::copyDTD(std::string root)
 {
     return brisco::imagereadfiles::copySchemaFile(getSchemaMaster(), pelna::path::join(root, TEST_DIRECTORY));
+}
+
+bool ImageReader::readConvertFile(ConvertList&, std::string, bool)
+{
+    MessageBox(nullptr, "土質試験の古い版の納品媒体は、この版のプロジェクトには変換できません。", "", MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+bool ImageReader::convertsOlderMedia()
+{
+    return false;
 }
 
 bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)

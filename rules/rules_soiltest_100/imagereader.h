@@ -33,6 +33,10 @@ public:
     bool readAllImage(std::string sourceRoot, std::string workRoot, brisco::ReadFileMap& files, unsigned mediaNum,
                       unsigned mediaCount) override;
     unsigned getSchemaType() override;
+    // Nothing converted from an older medium is read: it is refused whole before it is read, and
+    // here too, should it come.
+    bool readConvertFile(ConvertList& list, std::string path, bool flag) override;
+    bool convertsOlderMedia() override;
 
 protected:
     // Version "1.00" of the soil-test schema; null when it is not loaded.

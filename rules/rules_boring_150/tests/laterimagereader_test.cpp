@@ -286,10 +286,12 @@ TEST_P(Boring140Convert, BoringXmlSplitsIntoTheBasePartThenEachBoringWithItsLogs
     for (auto& [document, type] : list)
         delete document;
 
-    // Converted data of another version are not read into a 1.40 project.
+    // Converted data of another version are not read into a 1.40 project, and the read does not
+    // end as if they were: such a medium is refused before it is read.
+    EXPECT_FALSE(reader140.convertsOlderMedia());
     pelna::ScriptedMessageBox boxes;
     IImageReader::ConvertList none;
-    EXPECT_TRUE(reader140.readConvertFile(none, xml.string(), true));
+    EXPECT_FALSE(reader140.readConvertFile(none, xml.string(), true));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "平成１６年６月 地質・土質調査成果電子納品要領（案）には変換できません。");
     EXPECT_TRUE(all(BED_FILE).empty());
