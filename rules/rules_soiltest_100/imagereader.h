@@ -62,6 +62,8 @@ protected:
     virtual bool setRepeatData(brisco::PelnaXmlData* record, XcsXmlNode& node, bool overwrite);
     virtual std::string copyXML(std::string source, std::string root);
     virtual bool copyDTD(std::string root);
+    // GRNDTST.XML `path` copied into the read folder with its DTD: the copy's path, "" when it fails.
+    std::string workCopy(const std::string& path);
 
     brisco::IPelna* firstOfType(unsigned typeId);
 

@@ -4,7 +4,6 @@
 
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
-#include "core/rules/imagereadfiles.h"
 #include "core/rules/sectiondocuments.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -53,13 +52,9 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
 bool ImageReader::createConvertList(std::string path, ConvertList& list)
 {
     getHierarchy();
-    const std::string temp = brisco::imagereadfiles::readFolder("BORING/TEST");
-    if (temp.empty())
-        return false;
-    const std::string work = copyXML(path, temp);
+    const std::string work = workCopy(path);
     if (work.empty())
         return false;
-    copyDTD(temp);
     std::unique_ptr<XcsXmlDOMDocument> source(tarnel::XmlReadHelper::XmlValidateRead(work));
     try {
         brisco::SchemaMaster* schema = getSchemaMaster();
