@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,19 @@ QApplication& application();
 // timed copy of 500 MB that starts while the last one's are still going shares the disk and the
 // file system's locks with them, by as much as the flusher happens to have left.
 void freshOutputs(const std::vector<std::filesystem::path>& outputs);
+
+// One environment per size, made by the first call for that size and kept for the run (its
+// sources and outputs with it), made the current project by each call.
+template <class Environment>
+Environment& sized(std::size_t count)
+{
+    static std::map<std::size_t, std::unique_ptr<Environment>> made;
+    std::unique_ptr<Environment>& one = made[count];
+    if (!one)
+        one = std::make_unique<Environment>(count);
+    one->activate();
+    return *one;
+}
 
 // A wall time and a processor time, ms.
 struct Clocks {

@@ -9,8 +9,6 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -47,12 +45,7 @@ struct Environment : benchenv::Environment {
 // One project file per size, written once for the run.
 Environment& environment(std::size_t count)
 {
-    static std::map<std::size_t, std::unique_ptr<Environment>> projects;
-    std::unique_ptr<Environment>& project = projects[count];
-    if (!project)
-        project = std::make_unique<Environment>(count);
-    project->activate();
-    return *project;
+    return benchenv::sized<Environment>(count);
 }
 
 void emptyProject()

@@ -13,7 +13,6 @@
 
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -192,12 +191,7 @@ struct Environment : benchenv::GuidelineProject {
 // One project per size; the sources and image of each stay for the run.
 Environment& environment(std::size_t count)
 {
-    static std::map<std::size_t, std::unique_ptr<Environment>> projects;
-    std::unique_ptr<Environment>& project = projects[count];
-    if (!project)
-        project = std::make_unique<Environment>(count);
-    project->activate();
-    return *project;
+    return benchenv::sized<Environment>(count);
 }
 
 // The floor: what any reader must do at least, validate the management files and look at each file.

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QPointer>
+#include <QProgressBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -156,8 +157,16 @@ void UserHands::note(const QString& what)
 // is pictured and closed, so that the test fails instead of waiting for ever.
 void UserHands::unexpected(QWidget* modal)
 {
-    if (modal != m_waiting) {
+    // A progress that moves is work going on, which a person waits out however long a busy
+    // machine makes it; the time counts from its last move.
+    std::vector<int> progress;
+    if (modal) {
+        for (const QProgressBar* bar : modal->findChildren<QProgressBar*>())
+            progress.push_back(bar->value());
+    }
+    if (modal != m_waiting || progress != m_progress) {
         m_waiting = modal;
+        m_progress = std::move(progress);
         m_since = std::chrono::steady_clock::now();
         return;
     }

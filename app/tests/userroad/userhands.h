@@ -89,6 +89,7 @@ private:
     QObject m_life;
     QPointer<QWidget> m_waiting;
     std::chrono::steady_clock::time_point m_since;
+    std::vector<int> m_progress;
     std::vector<std::string> m_stuck;
     std::string m_history;
     void note(const QString& what);
