@@ -50,6 +50,16 @@ fs::path writeGraphImage(const fs::path& folder)
     return writeFilledJpeg(folder / "g001.jpg", Qt::darkBlue);
 }
 
+fs::path writeSamplePhoto(const fs::path& folder)
+{
+    return writeFilledJpeg(folder / "試料写真.jpg", Qt::darkYellow);
+}
+
+fs::path writeSketchImage(const fs::path& folder)
+{
+    return writeFilledJpeg(folder / "供試体スケッチ.jpg", Qt::darkMagenta);
+}
+
 fs::path writeBedFrom(const fs::path& folder, const std::string& fixture)
 {
     fs::create_directories(folder);

@@ -22,6 +22,10 @@ std::filesystem::path writeBedFrom(const std::filesystem::path& folder, const st
 std::filesystem::path writeExchangeFile(const std::filesystem::path& folder, bool withGraph = false);
 // The flow curve the laboratory's software drew for that graph, a small JPEG "g001.jpg".
 std::filesystem::path writeGraphImage(const std::filesystem::path& folder);
+// The laboratory's photo of a specimen, a small JPEG "試料写真.jpg".
+std::filesystem::path writeSamplePhoto(const std::filesystem::path& folder);
+// The laboratory's drawn sketch of a specimen, a small JPEG "供試体スケッチ.jpg".
+std::filesystem::path writeSketchImage(const std::filesystem::path& folder);
 // The soil-test list without its shear and consolidation test codes: the code table they are
 // checked against is not part of the shipped master set (master/README.md), so every code fails.
 std::string withoutTestCodes(std::string list);

@@ -142,13 +142,17 @@ bool DataEditValidatation::action(IPelna* object, const std::string& elementName
         renameImageFilename(object, DATASHEET_FILE, elementOf(object, SHEET_NAME_ITEM));
         return true;
     }
+    // What an image's name is made of gives the image that name at once, as the medium will hold it.
+    const auto nameTheImage = [&](unsigned nameItem) { setData(elementOf(object, nameItem), object->getImageName(), object); };
     if (is(GRAPH_KIND)) {
         if (!IsUpdateValidate(object, elementName, elementData))
             return false;
+        nameTheImage(GRAPH_NAME_ITEM);
         renameImageFilename(object, GRAPH_FILE, elementOf(object, GRAPH_NAME_ITEM));
         return true;
     }
     if (is(GRAPH_REPEAT)) {
+        nameTheImage(GRAPH_NAME_ITEM);
         renameImageFilename(object, GRAPH_FILE, elementOf(object, GRAPH_NAME_ITEM));
         return true;
     }
@@ -156,11 +160,14 @@ bool DataEditValidatation::action(IPelna* object, const std::string& elementName
         renameImageFilename(object, SKETCH_FILE, elementOf(object, SKETCH_NAME_ITEM));
         if (before == "試験方法")
             setData(elementOf(object, SKETCH_TEST_CODE), "", object);
+        nameTheImage(SKETCH_NAME_ITEM);
         return true;
     }
     if (is(SKETCH_TEST_CODE)) {
         if (elementData.empty())
             setData(elementOf(object, SKETCH_NAME_ITEM), "", object);
+        else
+            nameTheImage(SKETCH_NAME_ITEM);
         return true;
     }
     return true;

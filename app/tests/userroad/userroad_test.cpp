@@ -1612,7 +1612,9 @@ using userroad::DeliveryByHand;
 // data sheet's missing exchange file, which is then registered on the sheet's place-holder through
 // the file dialog and fills the sheet's test, dates, tester and sample; a further file whose own
 // name no medium takes registered into OTHRS, named by the check and delivered under the name
-// typed for it; the check without error; the image with the exchange file and its DTDs, every
+// typed for it; a sample photo registered into the sheet's TESTPIC and related to the sheet, a
+// sketch registered on the place-holder the store folder's context menu makes, their items typed
+// or picked from their lists; the check without error; the image with the exchange file and its DTDs, every
 // XML file on it valid against its DTD; the project saved, closed and opened again; the image read
 // back and written again with the same files; the exchange file removed and dropped on the
 // place-holder again from the file manager; the data sheet removed, and the check saying that the
@@ -1636,6 +1638,11 @@ protected:
     static constexpr unsigned EXCHANGE_FILE = 5032;
     static constexpr unsigned GRAPH_HOLDER = 5034;
     static constexpr unsigned GRAPH_FILE = 5035;
+    static constexpr unsigned STORE_FOLDER = 5033;
+    static constexpr unsigned SKETCH_HOLDER = 5036;
+    static constexpr unsigned SKETCH_FILE = 5037;
+    static constexpr unsigned SAMPLE_PHOTO_FOLDER = 5038;
+    static constexpr unsigned SAMPLE_PHOTO = 5039;
     static constexpr unsigned OTHRS_FOLDER = 5022;
     static constexpr unsigned OTHER_FILE = 5025;
 
@@ -1672,14 +1679,14 @@ protected:
         EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
                                 [](const std::string& row) {
                                     return row.find("BORING/TESTフォルダは管理ファイルGRNDTST.XMLとともに納品媒体に作成"
-                                                    "されません。登録したファイル「STLIST.XML」「STLIST.PDF」も納品されません。") !=
+                                                    "されません。登録したファイル「STLIST.XML」「STLIST.PDF」「S0010011.JPG」も納品されません。") !=
                                            std::string::npos;
                                 }),
                   1)
             << ::testing::PrintToString(errors);
         QString ended;
         const QString said = writeImageByHand(output, "geo-24-soil-tests-refused", &ended, false);
-        EXPECT_TRUE(said.contains(QStringLiteral("「STLIST.XML」「STLIST.PDF」を納品できないため、イメージの作成が出来ません。")))
+        EXPECT_TRUE(said.contains(QStringLiteral("「STLIST.XML」「STLIST.PDF」「S0010011.JPG」を納品できないため、イメージの作成が出来ません。")))
             << said.toStdString();
         EXPECT_TRUE(ended.startsWith(QStringLiteral("電子納品イメージ作成は正常に終了しませんでした。"))) << ended.toStdString();
         EXPECT_FALSE(fs::exists(output / "DISK01")) << "no medium is left";
@@ -1768,6 +1775,80 @@ protected:
         screenshot("geo-15-other-file-named");
         EXPECT_EQ(memo->getImageName(), "MEMO0001.PDF");
         EXPECT_EQ(recordOf(first(OTHER_FILE)).getData("電子データファイル名"), "KAISEKI.PDF") << "the other file keeps its name";
+    }
+
+    // The laboratory's photo of the specimen registered into the sheet folder's TESTPIC through
+    // the file dialog, related to the data sheet in the relate dialog and its content typed; a
+    // sketch place-holder made on the sheet's store folder by スケッチイメージの登録 of its context
+    // menu, the laboratory's sketch registered on it and its kind typed. Each is named as the
+    // sheet's folder names its images.
+    void samplePhotoAndSketchByHand(const fs::path& source)
+    {
+        ASSERT_NO_FATAL_FAILURE(registerByHand(SAMPLE_PHOTO_FOLDER, writeSamplePhoto(source / "sample")));
+        ASSERT_NE(first(SAMPLE_PHOTO), nullptr) << "TESTPIC takes the photo";
+        ASSERT_NO_FATAL_FAILURE(relateByHand(first(DATA_SHEET), "geo-photo"));
+        const std::string sheet = first(DATA_SHEET)->getImageName();
+        ASSERT_GT(sheet.size(), 6u);
+        EXPECT_EQ(first(SAMPLE_PHOTO)->getImageName(), "S" + sheet.substr(2, sheet.size() - 6) + "1.JPG")
+            << "the sheet's first photo";
+        ASSERT_NO_FATAL_FAILURE(typeValues(first(SAMPLE_PHOTO), {{QStringLiteral("写真内容"), QStringLiteral("試料の全景")}},
+                                           "geo-15-sample-photo-typed"));
+        EXPECT_EQ(shownValue(QStringLiteral("デジタル試料供試体写真ファイル名")).toStdString(), first(SAMPLE_PHOTO)->getImageName());
+
+        bool offered = false;
+        inPopup([&](QMenu* popup) {
+            screenshot("geo-15-store-folder-menu");
+            for (QAction* action : popup->actions()) {
+                if (!action->text().startsWith(QStringLiteral("スケッチイメージの登録")))
+                    continue;
+                offered = action->isEnabled();
+                UserHands::click(popup, popup->actionGeometry(action).center());
+                return;
+            }
+            UserHands::key(Qt::Key_Escape);
+        });
+        clickInTree(first(STORE_FOLDER), false, Qt::RightButton);
+        settle();
+        EXPECT_TRUE(offered) << "the store folder's context menu offers スケッチイメージの登録";
+        ASSERT_NE(first(SKETCH_HOLDER), nullptr) << "the store folder has a sketch place-holder";
+        EXPECT_EQ(first(SKETCH_HOLDER)->getName(), "登録してください（スケッチイメージファイル）");
+        ASSERT_NO_FATAL_FAILURE(registerByHand(SKETCH_HOLDER, writeSketchImage(source / "sketch")));
+        ASSERT_NE(first(SKETCH_FILE), nullptr) << "the place-holder takes the sketch";
+        clickInTree(first(SKETCH_FILE));
+        menu(Qt::Key_V, Qt::Key_X);
+        // Its rows stand last, below the graph image's.
+        ASSERT_NO_FATAL_FAILURE(toLastRow(QStringLiteral("試験者")));
+        ASSERT_NE(inputGrid(QStringLiteral("スケッチ種類")), nullptr) << "the sketch's rows";
+        // A specimen's sketch, its kind typed as the program's code list has it: only a test-method
+        // sketch has a test-method code, of a test whose exchange data has one (this sheet's has none).
+        ASSERT_NO_FATAL_FAILURE(typeRows({{QStringLiteral("スケッチ種類"), QStringLiteral("供試体")}}));
+        EXPECT_EQ(recordOf(first(SKETCH_FILE)).getData("スケッチ種類"), "供試体");
+        EXPECT_EQ(first(SKETCH_FILE)->getImageName(), "SK01.JPG") << "the first sketch of its kind";
+        EXPECT_EQ(shownValue(QStringLiteral("スケッチイメージファイル名")).toStdString(), first(SKETCH_FILE)->getImageName());
+        screenshot("geo-15-sketch-typed");
+    }
+
+    // The sample photo and the sketch as the project holds them; the photo's record in the
+    // data sheet's entry of the management file the medium has, and both images on it.
+    void samplePhotoAndSketchHeld(const fs::path* medium)
+    {
+        ASSERT_NE(first(SAMPLE_PHOTO), nullptr) << "the sample photo";
+        ASSERT_NE(first(SKETCH_FILE), nullptr) << "the sketch";
+        EXPECT_EQ(recordOf(first(SAMPLE_PHOTO)).getData("写真内容"), "試料の全景");
+        EXPECT_EQ(recordOf(first(SAMPLE_PHOTO)).getData("デジタル試料供試体写真ファイル名"), first(SAMPLE_PHOTO)->getImageName());
+        EXPECT_EQ(recordOf(first(SKETCH_FILE)).getData("スケッチ種類"), "供試体");
+        EXPECT_EQ(recordOf(first(SKETCH_FILE)).getData("スケッチイメージファイル名"), first(SKETCH_FILE)->getImageName());
+        if (!medium)
+            return;
+        const fs::path sheetFolder = *medium / "BORING/TEST" / first(SHEET_FOLDER)->getName();
+        EXPECT_TRUE(fs::is_regular_file(sheetFolder / "TESTPIC" / first(SAMPLE_PHOTO)->getImageName()));
+        // The sketch in the store folder, named as the sheet is without its extension.
+        const fs::path store = fs::path(first(DATA_SHEET)->getImageName()).stem();
+        EXPECT_TRUE(fs::is_regular_file(sheetFolder / store / first(SKETCH_FILE)->getImageName())) << store;
+        const std::string grndtst = cp932::toUtf8(readFile(*medium / "BORING/TEST/GRNDTST.XML")).value_or("");
+        const std::string photo = "<試料供試体写真情報><デジタル試料供試体写真ファイル名>" + first(SAMPLE_PHOTO)->getImageName() +
+                                  "</デジタル試料供試体写真ファイル名><写真内容>試料の全景</写真内容></試料供試体写真情報>";
+        EXPECT_NE(pelnatest::replaced(grndtst, "\\s+<", "<").find(photo), std::string::npos) << grndtst;
     }
 
     // The check's rows that name the data sheet's missing exchange file.
@@ -2236,6 +2317,7 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     EXPECT_NE(inputGrid(QStringLiteral("グラフ種類")), nullptr) << "the graph image's rows";
     EXPECT_EQ(shownValue(QStringLiteral("グラフイメージファイル名")).toStdString(), "G001.JPG");
     screenshot("geo-15-graph-image-registered");
+    ASSERT_NO_FATAL_FAILURE(samplePhotoAndSketchByHand(source));
     ASSERT_NO_FATAL_FAILURE(optionalSoilTestItemsTyped());
     checkByHand(first(0), "geo-15-checked");
     EXPECT_EQ(checkErrors(), std::vector<std::string>{});
@@ -2261,12 +2343,18 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
           sheetFolder + "TS001001/G001.JPG", std::string("BORING/OTHRS/MEMO0001.PDF")})
         EXPECT_TRUE(fs::is_regular_file(medium / file)) << file;
     EXPECT_EQ(readFile(medium / sheetFolder / "TS001001" / "G001.JPG"), readFile(source / "graph" / "g001.jpg"));
-    // GRNDTST.XML names the result lists the medium holds.
+    // GRNDTST.XML names the result lists, the BED file and the exchange file the medium holds, and
+    // the standards of the test code typed.
     const std::string grndtst = cp932::toUtf8(readFile(medium / "BORING/TEST/GRNDTST.XML")).value_or("");
-    for (const char* named : {"<電子土質試験結果一覧表ファイル名>STLIST.PDF</", "<土質試験結果一覧表データファイル名>STLIST.XML</"})
+    for (const std::string& named :
+         {std::string("<電子土質試験結果一覧表ファイル名>STLIST.PDF</"), std::string("<土質試験結果一覧表データファイル名>STLIST.XML</"),
+          std::string("<ボーリング交換用データファイル名>BED0001.XML</"),
+          "<データシート交換用データファイル名>" + first(EXCHANGE_FILE)->getImageName() + "</",
+          std::string("<規格番号>JIS A 1205</"), std::string("<基準番号>JGS 0141</")})
         EXPECT_NE(grndtst.find(named), std::string::npos) << named;
     EXPECT_GE(validatedXmlFiles(image), 7);
     ASSERT_NO_FATAL_FAILURE(optionalSoilTestItemsHeld(&medium));
+    ASSERT_NO_FATAL_FAILURE(samplePhotoAndSketchHeld(&medium));
 
     // File > Save as, closed, and opened again from the recent files.
     const std::vector<std::string> rows = treeRows();
@@ -2294,6 +2382,7 @@ TEST_F(GeotechnicalDeliveryByHand, aBoringDeliveryIsMadeCheckedWrittenAndReadBac
     ASSERT_NE(first(GRAPH_FILE), nullptr) << "the graph image is read back into its store folder";
     EXPECT_EQ(first(GRAPH_FILE)->getImageName(), "G001.JPG");
     ASSERT_NO_FATAL_FAILURE(optionalSoilTestItemsHeld(nullptr));
+    ASSERT_NO_FATAL_FAILURE(samplePhotoAndSketchHeld(nullptr));
     screenshot("geo-20-read-back");
     const fs::path again = userHome / "再納品";
     const QString rewritten = writeImageByHand(again, "geo-21-written-again");

@@ -212,6 +212,41 @@ TEST_F(SoilTest120Edits, ASketchKindAndItsTestMethodClearWhatDependsOnThem)
     }
 }
 
+// An image the sheet's exchange file names none for takes the name its kind (a sketch's test
+// method, a graph's repetition) makes as soon as it is typed, before any image is written.
+TEST_F(SoilTest120Edits, AnImagesKindGivesItTheNameItIsDeliveredUnder)
+{
+    IPelna* holder = placeholder(store, SKETCH_HOLDER);
+    ASSERT_NE(holder, nullptr);
+    IPelna* sketch = registerFile(holder, "s1.jpg", "sketch");
+    ASSERT_NE(sketch, nullptr);
+    const std::vector<IPelna*> made = graphs(1);
+    ASSERT_EQ(made.size(), 1u);
+    IPelna* graph = made[0];
+    const struct {
+        const char* what;
+        IPelna* image;
+        const char* element;
+        const char* value;
+        const char* name;
+    } cases[] = {
+        {"a specimen's sketch", sketch, "スケッチ種類", "供試体", "SK01.JPG"},
+        {"a test-method sketch without its code", sketch, "スケッチ種類", "試験方法", ""},
+        {"its test-method code", sketch, "試験方法コード", "UU", "SHUU.JPG"},
+        {"a sketch of the apparatus", sketch, "スケッチ種類", "試験装置", "SS01.JPG"},
+        {"a graph's kind", graph, "グラフ種類", "5", "GR0500.JPG"},
+        {"the graph repeated", graph, "繰返し", "有り", "GR0501.JPG"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = projectState();
+        ASSERT_TRUE(edit(c.image, c.element, c.value));
+        EXPECT_EQ(c.image->getImageName(), c.name);
+        EXPECT_EQ(special(c.image, c.image == graph ? 1124 : 1126), c.name) << "the record shows the name";
+        expectOneUndoStep(before);
+    }
+}
+
 TEST_F(SoilTest120Edits, ASampleNumberGivesTheStoreFolderTheSheetsNameAndTheFollowingSheetsTheirs)
 {
     IPelna* next = registerFile(folder, "next.pdf", "%PDF-1.4\n%%EOF\n");
