@@ -505,12 +505,15 @@ INSTANTIATE_TEST_SUITE_P(Steps, VersionConversionBroken, ::testing::ValuesIn(kBr
                          });
 
 // One step of the guideline versions the master set converts: the acceptance rows of the lower
-// version and of the higher, and the conversion files the step goes through.
+// version and of the higher, the conversion files the step goes through, and the management files
+// of the lower medium that the higher version's readers take nothing converted of: a medium with
+// one of them is refused whole, naming each, before anything of it is read.
 struct ConversionStep {
     const char* name;
     const char* lower;
     const char* higher;
     std::vector<std::string> files;
+    std::vector<std::string> refused = {};
 };
 
 void PrintTo(const ConversionStep& step, std::ostream* out)
@@ -532,6 +535,12 @@ const ConversionStep kConversionSteps[] = {
     {"KITEN_110_200", "SURVEY_KITEN_110", "SURVEY_KITEN_200", {"KITEN/KITEN1.1_2.0.TRX", "SURVEY/SURVEY1.1_2.0.TRX"}},
     {"CHIKEI_100_110", "SURVEY_CHIKEI_100", "SURVEY_CHIKEI_110", {"CHIKEI/CHIKEI1.0_1.1.TRX"}},
     {"CHIKEI_110_200", "SURVEY_CHIKEI_110", "SURVEY_CHIKEI_200", {"CHIKEI/CHIKEI1.1_2.0.TRX"}},
+    // A 1.40 project converts no older medium of its kinds.
+    {"BORING_130_140", "BORING_130", "BORING_140",
+     {"BORING/BORING1.30_1.40.TRX", "GTST/GTST1.00_1.10.TRX", "OTHR/OTHR1.00_1.01.TRX"},
+     {"BORING.XML", "GRNDTST.XML", "COREPIC.XML", "OTHRFLS.XML"}},
+    {"BORING_140_150", "BORING_140", "BORING_150",
+     {"BORING/BORING1.40_1.50.TRX", "GTST/GTST1.10_1.20.TRX", "CPIC/CPIC1.00_1.10.TRX", "OTHR/OTHR1.01_1.10.TRX"}},
 };
 
 // Two values of a repeated element of one record, each found nowhere else.
@@ -648,7 +657,8 @@ protected:
 
     // 納品媒体読込 of the medium whose index file is `index` into a new project of the row's
     // guidelines: each management file the medium offers, as the dialog ticks them, read into it.
-    void readInto(const fs::path& index, const Road& road)
+    // The texts of the message boxes the read showed in `shown`.
+    void readInto(const fs::path& index, const Road& road, std::vector<std::string>& shown)
     {
         ASSERT_TRUE(newProject(road.selection));
         chosenFile = index.string();
@@ -658,7 +668,7 @@ protected:
             menuCommand(24584);
         }
         for (const auto& box : reading.shown())
-            EXPECT_EQ(box.text.find("納品媒体読込を正常に終了することができませんでした。"), std::string::npos) << box.text;
+            shown.push_back(box.text);
     }
 };
 
@@ -693,17 +703,39 @@ TEST_P(VersionConversionRuns, everyValueOfARepeatedElementComesThroughInItsOrder
             onTheMedium.push_back(run);
     }
     ASSERT_FALSE(onTheMedium.empty());
-    ASSERT_NO_FATAL_FAILURE(readInto(image / "DISK01" / "INDEX_D.XML", higherRoad));
-    EXPECT_EQ(lostRuns(onTheMedium), std::vector<std::string>{}) << "after reading the medium";
+    std::vector<std::string> shown;
+    ASSERT_NO_FATAL_FAILURE(readInto(image / "DISK01" / "INDEX_D.XML", higherRoad, shown));
+    const std::vector<std::string>& refused = GetParam().refused;
+    if (refused.empty()) {
+        // Every kind converts: no part of the read fails or says it cannot convert.
+        for (const std::string& text : shown) {
+            EXPECT_EQ(text.find("納品媒体読込を正常に終了することができませんでした。"), std::string::npos) << text;
+            EXPECT_EQ(text.find("には変換できません"), std::string::npos) << text;
+        }
+        EXPECT_EQ(lostRuns(onTheMedium), std::vector<std::string>{}) << "after reading the medium";
+        return;
+    }
+    // Refused whole, before anything is read: one message naming each file and the way that
+    // converts, and no value of the medium in the project.
+    ASSERT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
+    EXPECT_NE(shown[0].find("納品媒体読込を正常に終了することができませんでした。"), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find("要領（案）・基準（案）の変更"), std::string::npos) << shown[0];
+    for (const std::string& file : refused)
+        EXPECT_NE(shown[0].find("「" + file + "」"), std::string::npos) << file << "\n" << shown[0];
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (IPelna* object : recordObjects())
+        collectTexts(documentOf(object).getDocumentElement(), texts);
+    for (const TypedRun& run : onTheMedium) {
+        for (const auto& [element, text] : texts)
+            EXPECT_TRUE(text != run.first && text != run.second) << run.type << " " << element << " " << text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, VersionConversionRuns, ::testing::ValuesIn(kConversionSteps),
                          [](const ::testing::TestParamInfo<ConversionStep>& info) { return std::string(info.param.name); });
 
 // The steps above go through every conversion file the master set ships, but for the survey's
-// step to its 2.01 schema: no row of a survey 2.00 holds a kind that the 2.01 survey also has;
-// and for the geotechnical kinds' steps, whose change of versions the geotechnical case below
-// walks, but whose older medium read into a newer project does not yet keep every repeated value.
+// step to its 2.01 schema: no row of a survey 2.00 holds a kind that the 2.01 survey also has.
 TEST_F(VersionConversion, theConversionStepsGoThroughEveryShippedConversionFile)
 {
     std::set<std::string> shipped;
@@ -712,9 +744,7 @@ TEST_F(VersionConversion, theConversionStepsGoThroughEveryShippedConversionFile)
         if (entry.path().extension() == ".TRX")
             shipped.insert(fs::relative(entry.path(), schemas).string());
     }
-    std::set<std::string> stepped{"SURVEY/SURVEY2.0_2.01.TRX",  "BORING/BORING1.30_1.40.TRX", "BORING/BORING1.40_1.50.TRX",
-                                  "GTST/GTST1.00_1.10.TRX",      "GTST/GTST1.10_1.20.TRX",     "CPIC/CPIC1.00_1.10.TRX",
-                                  "OTHR/OTHR1.00_1.01.TRX",      "OTHR/OTHR1.01_1.10.TRX"};
+    std::set<std::string> stepped{"SURVEY/SURVEY2.0_2.01.TRX"};
     for (const ConversionStep& step : kConversionSteps)
         stepped.insert(step.files.begin(), step.files.end());
     EXPECT_EQ(stepped, shipped);

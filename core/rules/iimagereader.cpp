@@ -49,6 +49,7 @@ bool IImageReader::readPartUserFolder(unsigned, std::string) { return false; }
 bool IImageReader::readAllUserFolder(unsigned, std::string, ReadFileMap&, unsigned) { return false; }
 bool IImageReader::createConvertList(std::string, ConvertList&) { return true; }
 bool IImageReader::readConvertFile(ConvertList&, std::string, bool) { return true; }
+bool IImageReader::convertsOlderMedia() { return true; }
 void IImageReader::setPelnaID(std::set<unsigned>& ids) { ids.clear(); }
 bool IImageReader::IsXMLorDTD(unsigned) { return true; }
 std::string IImageReader::getRegFolder() { return std::string(); }

@@ -47,6 +47,9 @@ public:
     virtual std::string getXSLName();
     virtual bool createConvertList(std::string path, ConvertList& list);
     virtual bool readConvertFile(ConvertList& list, std::string path, bool flag);
+    // False when this reader takes nothing converted from a medium of an older version: such a
+    // medium is refused before anything of it is read into the project.
+    virtual bool convertsOlderMedia();
     // Empties the elements below `parent` in the first record of the type; false when none has one.
     virtual bool clearTagDataFromParentTag(unsigned pelnaId, const std::string& parent);
     // Gives the guideline's objects the medium number of their file in the image.

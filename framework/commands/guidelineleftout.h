@@ -16,4 +16,9 @@ std::string kindLeftOutLine(unsigned id, const std::string& file);
 // line; "" when it follows a version of each.
 std::string kindsLeftOut(const brisco::READIMAGE_INFO& info);
 
+// The lines of every management file of `info` of another version than the project follows of
+// its kind, whose reader in the project takes nothing converted, one a line, and what the user
+// does instead; "" when every file is read as it stands or converted.
+std::string kindsNotConverted(const brisco::READIMAGE_INFO& info);
+
 }  // namespace veltro

@@ -224,6 +224,12 @@ bool ImageController::doPartRead(brisco::READIMAGE_INFO info, bool opened)
         frameworkMessageBox(loadFrameworkString(MSG_READ_FAILED) + "\n" + leftOut, MB_OK | MB_ICONWARNING);
         return false;
     }
+    // A file of an older version whose reader in the project converts nothing would be dropped
+    // while the others are read: the read is refused whole before anything is read.
+    if (const std::string kept = opened ? kindsNotConverted(info) : std::string(); !kept.empty()) {
+        frameworkMessageBox(loadFrameworkString(MSG_READ_FAILED) + "\n" + kept, MB_OK | MB_ICONWARNING);
+        return false;
+    }
     std::unique_ptr<MacroCommand> macro = makeMacro(PART_READ);
     if (!opened) {
         append(*macro, GUIDELINE_CHOICE, newBag(GUIDELINE_CHOICE));

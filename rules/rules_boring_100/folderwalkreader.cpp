@@ -296,7 +296,8 @@ bool FolderWalkReader::createConvertList(std::string path, ConvertList& list)
             if (sameName(child.getValue(), reading().record))
                 records.push_back(child);
             else if (sameName(child.getValue(), COMMENT))
-                SetChildData(child, *base, true);
+                // The comments are a run of one name: stored whole, once, and passed over.
+                brisco::storeSectionValue(child, *base);
             else
                 SetChildData(child.getFirstChild(), *base, true);
         }
@@ -314,6 +315,11 @@ bool FolderWalkReader::createConvertList(std::string path, ConvertList& list)
     } catch (...) {
         return false;
     }
+}
+
+bool FolderWalkReader::convertsOlderMedia()
+{
+    return false;
 }
 
 bool FolderWalkReader::readConvertFile(ConvertList&, std::string, bool)

@@ -32,6 +32,8 @@ public:
     bool createConvertList(std::string path, ConvertList& list) override;
     // Declined with a warning; answers false.
     bool readConvertFile(ConvertList& list, std::string path, bool flag) override;
+    // An older medium is refused whole before it is read.
+    bool convertsOlderMedia() override;
 
     // Fills the section document from `node` and its following siblings, at every depth with
     // `recursive`; answers the first record element met, null when none.

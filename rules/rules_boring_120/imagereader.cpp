@@ -39,6 +39,11 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
     return schemaOfVersion("1.20");
 }
 
+bool ImageReader::convertsOlderMedia()
+{
+    return false;
+}
+
 bool ImageReader::readConvertFile(ConvertList&, std::string, bool)
 {
     MessageBox(nullptr, "平成１６年６月 地質・土質調査成果電子納品要領（案）には変換できません。", "", MB_OK | MB_ICONWARNING);

@@ -14,6 +14,8 @@ public:
 
     // Declined with a warning.
     bool readConvertFile(ConvertList& list, std::string xmlPath, bool overwrite) override;
+    // An older medium is refused whole before it is read.
+    bool convertsOlderMedia() override;
 
 protected:
     // Version "1.20" of the BORING schema.

@@ -63,8 +63,9 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
 
 bool ImageReader::readConvertFile(ConvertList&, std::string, bool)
 {
+    // Nothing was read: the read does not end as if it had.
     MessageBox(nullptr, "平成１６年６月 地質・土質調査成果電子納品要領（案）には変換できません。", "", MB_OK | MB_ICONWARNING);
-    return true;
+    return false;
 }
 
 bool ImageReader::setNodeValues(const XcsXmlNode& node, brisco::PelnaXmlData* data, bool overwrite, bool recursive)
@@ -151,7 +152,8 @@ bool ImageReader::createConvertList(std::string path, ConvertList& list)
             if (sameName(child.getValue(), "ボーリング情報"))
                 records.push_back(child);
             else if (sameName(child.getValue(), "コメント"))
-                SetChildData(child, *base, true);
+                // The comments are a run of one name: stored whole, once, and passed over.
+                brisco::storeSectionValue(child, *base);
             else
                 SetChildData(child.getFirstChild(), *base, true);
         }

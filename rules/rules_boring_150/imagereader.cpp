@@ -151,6 +151,11 @@ bool ImageReader::readAllImage(std::string, std::string workRoot, brisco::ReadFi
     }
 }
 
+bool ImageReader::convertsOlderMedia()
+{
+    return true;
+}
+
 bool ImageReader::readConvertFile(ConvertList& list, std::string path, bool)
 {
     getHierarchy();

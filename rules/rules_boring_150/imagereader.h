@@ -19,6 +19,8 @@ public:
     bool readAllImage(std::string sourceRoot, std::string workRoot, brisco::ReadFileMap& files, unsigned mediaNum,
                       unsigned mediaCount) override;
     bool readConvertFile(ConvertList& list, std::string path, bool flag) override;
+    // A 1.40 medium converts, unlike into the older editions this reader derives from.
+    bool convertsOlderMedia() override;
     void setPelnaID(std::set<unsigned>& ids) override;
     bool IsXMLorDTD(unsigned pelnaId) override;
     std::string getRegFolder() override;

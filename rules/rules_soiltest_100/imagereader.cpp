@@ -21,6 +21,7 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/win/files.h"
+#include "platform/win/messagebox.h"
 #include "platform/win/path.h"
 #include "rules/rules_boring_100/imagereader.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
@@ -117,16 +118,34 @@ bool ImageReader::copyDTD(std::string root)
     return brisco::imagereadfiles::copySchemaFile(getSchemaMaster(), pelna::path::join(root, TEST_DIRECTORY));
 }
 
+std::string ImageReader::workCopy(const std::string& path)
+{
+    const std::string temp = brisco::imagereadfiles::readFolder(TEST_DIRECTORY);
+    if (temp.empty())
+        return {};
+    const std::string work = copyXML(path, temp);
+    if (!work.empty())
+        copyDTD(temp);
+    return work;
+}
+
+bool ImageReader::readConvertFile(ConvertList&, std::string, bool)
+{
+    MessageBox(nullptr, "土質試験の古い版の納品媒体は、この版のプロジェクトには変換できません。", "", MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+bool ImageReader::convertsOlderMedia()
+{
+    return false;
+}
+
 bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
 {
     getHierarchy();
-    const std::string temp = brisco::imagereadfiles::readFolder(TEST_DIRECTORY);
-    if (temp.empty())
-        return false;
-    const std::string work = copyXML(path, temp);
+    const std::string work = workCopy(path);
     if (work.empty())
         return false;
-    copyDTD(temp);
     setBrgTestStListData(path);
     std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
     return readDocument(*document, info && info->flag, path);

@@ -33,6 +33,10 @@ public:
     bool readAllImage(std::string sourceRoot, std::string workRoot, brisco::ReadFileMap& files, unsigned mediaNum,
                       unsigned mediaCount) override;
     unsigned getSchemaType() override;
+    // Nothing converted from an older medium is read: it is refused whole before it is read, and
+    // here too, should it come.
+    bool readConvertFile(ConvertList& list, std::string path, bool flag) override;
+    bool convertsOlderMedia() override;
 
 protected:
     // Version "1.00" of the soil-test schema; null when it is not loaded.
@@ -58,6 +62,8 @@ protected:
     virtual bool setRepeatData(brisco::PelnaXmlData* record, XcsXmlNode& node, bool overwrite);
     virtual std::string copyXML(std::string source, std::string root);
     virtual bool copyDTD(std::string root);
+    // GRNDTST.XML `path` copied into the read folder with its DTD: the copy's path, "" when it fails.
+    std::string workCopy(const std::string& path);
 
     brisco::IPelna* firstOfType(unsigned typeId);
 

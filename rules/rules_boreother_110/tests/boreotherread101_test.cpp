@@ -1,9 +1,11 @@
 // The folder of other files of a delivery image of guideline 1.01 read back by the 1.00 walk with
 // this edition's schema: files registered from beside OTHRFLS.XML and filled, software data and
 // comments, an entry without a file name reported once and skipped; the split into conversion
-// sections; converted data refused; a broken file refused.
+// sections; a run of comments split whole; converted data refused; a broken file refused.
 
 #include <unistd.h>
+
+#include <list>
 
 #include "core/rules/iimagereader.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -123,6 +125,25 @@ TEST_P(OtherFilesRead101, ItSplitsIntoTheBasePartAndOneSectionPerFileAndRefusesC
     EXPECT_THROW(reader()->readImageXMLFile((folder / "OTHRFLS.XML").string(), &info), PelnaCoreException);
     EXPECT_THROW(reader()->createConvertList((folder / "OTHRFLS.XML").string(), list), PelnaCoreException);
     EXPECT_TRUE(all(othrs101::OTHRS_FILE).empty());
+}
+
+// Two comments of the management file go into the base part whole, each once, in their order.
+TEST_P(OtherFilesRead101, ARunOfCommentsIsSplitWholeOnce)
+{
+    std::string text = readFile(folder / "OTHRFLS.XML");
+    const std::string comment = cp932::fromUtf8("<コメント>その他電子情報の管理ファイルの例。</コメント>").value_or("");
+    ASSERT_NE(text.find(comment), std::string::npos);
+    text.insert(text.find(comment) + comment.size(), cp932::fromUtf8("<コメント>二つ目の注記</コメント>").value_or(""));
+    writeFile(folder / "OTHRFLS.XML", text);
+    IImageReader::ConvertList list;
+    ASSERT_TRUE(reader()->createConvertList((folder / "OTHRFLS.XML").string(), list));
+    ASSERT_FALSE(list.empty());
+    std::list<std::string> comments;
+    list.front().first->getXmlData("コメント", comments);
+    EXPECT_EQ(list.front().second, othrs101::OTHRS_RECORD);
+    EXPECT_EQ(comments, (std::list<std::string>{"その他電子情報の管理ファイルの例。", "二つ目の注記"}));
+    for (auto& [document, type] : list)
+        delete document;
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, OtherFilesRead101, ::testing::ValuesIn(OTHRS_101),

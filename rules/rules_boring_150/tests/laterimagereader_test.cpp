@@ -3,6 +3,7 @@
 // broken or hostile BORING.XML does; the paths 1.50 adds before its section reader reads the
 // document; a 1.40 medium split into conversion sections and taken over by a 1.50 project.
 
+#include <list>
 #include <set>
 
 #include "core/rules/iimagereader.h"
@@ -239,7 +240,7 @@ fs::path write140Medium(const fs::path& disk)
         "<ボーリング情報><ボーリング名>B-2</ボーリング名><ボーリング連番>2</ボーリング連番>"
         "<ボーリング交換用データ><ボーリング交換用データファイル名>BED0002.XML</ボーリング交換用データファイル名>"
         "</ボーリング交換用データ><電子簡略柱状図><電子簡略柱状図ファイル名>BRG0002.P21</電子簡略柱状図ファイル名>"
-        "</電子簡略柱状図></ボーリング情報><コメント>全体</コメント></BORING>\n";
+        "</電子簡略柱状図></ボーリング情報><コメント>全体</コメント><コメント>後書き</コメント></BORING>\n";
     writeFile(boring / "BORING.XML", cp932::fromUtf8(xml).value_or(""));
     writeFile(boring / "DATA" / "BED0001.XML", "<?xml version=\"1.0\"?><x/>");
     writeFile(boring / "DATA" / "BED0002.XML", "<?xml version=\"1.0\"?><x/>");
@@ -268,7 +269,10 @@ TEST_P(Boring140Convert, BoringXmlSplitsIntoTheBasePartThenEachBoringWithItsLogs
     const XcsXmlDOMDocument& base = *at->first;
     EXPECT_EQ(base.getDocument().getDocumentElement().getAttribute("DTD_version"), "1.40");
     EXPECT_EQ(base.getXmlData("ソフトウェア名"), "柱状図作成");
-    EXPECT_EQ(base.getXmlData("コメント"), "全体");
+    // The run of comments comes whole, once.
+    std::list<std::string> baseComments;
+    base.getXmlData("コメント", baseComments);
+    EXPECT_EQ(baseComments, (std::list<std::string>{"全体", "後書き"}));
     const XcsXmlDOMDocument& first = *(++at)->first;
     EXPECT_EQ(first.getXmlData("ボーリング名"), "B-1");
     EXPECT_EQ(first.getXmlData("経度_秒"), "43.4400");
@@ -282,10 +286,12 @@ TEST_P(Boring140Convert, BoringXmlSplitsIntoTheBasePartThenEachBoringWithItsLogs
     for (auto& [document, type] : list)
         delete document;
 
-    // Converted data of another version are not read into a 1.40 project.
+    // Converted data of another version are not read into a 1.40 project, and the read does not
+    // end as if they were: such a medium is refused before it is read.
+    EXPECT_FALSE(reader140.convertsOlderMedia());
     pelna::ScriptedMessageBox boxes;
     IImageReader::ConvertList none;
-    EXPECT_TRUE(reader140.readConvertFile(none, xml.string(), true));
+    EXPECT_FALSE(reader140.readConvertFile(none, xml.string(), true));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "平成１６年６月 地質・土質調査成果電子納品要領（案）には変換できません。");
     EXPECT_TRUE(all(BED_FILE).empty());
@@ -504,7 +510,7 @@ TEST_P(Boring150Read, A140MediumIsConvertedIntoThe150Project)
     ASSERT_EQ(all(DRA_FILE).size(), 2u);
     for (IPelna* drawing : all(DRA_FILE))
         EXPECT_EQ(dynamic_cast<PelnaRelate&>(drawing->getRole(ROLE_RELATE)).getRelateCount(), 1);
-    EXPECT_EQ(comments(), std::list<std::string>{"全体"});
+    EXPECT_EQ(comments(), (std::list<std::string>{"全体", "後書き"}));
     EXPECT_EQ(fs::path(pathOf(beds[1])).lexically_relative(root / "DISK01").string(), "BORING/DATA/BED0002.XML");
 }
 

@@ -1,7 +1,9 @@
 // A delivered GRNDTST.XML read by the soil-test image reader into a project of INDEX 1.00, BORING 1.30
 // and its soil tests (with SOILTEST_EDITION=120: guideline 1.20 beside BORING 1.50, a data sheet,
-// its store folder's images, a sample photo and the result list on the medium beside it): the input
-// is GRNDTST.XML in the medium's BORING\TEST folder. What the input changed is put back.
+// its store folder's images, a sample photo and the result list on the medium beside it; with
+// SOILTEST_EDITION=110: guideline 1.10 beside BORING 1.40, the file also split into the sections a
+// later project converts): the input is GRNDTST.XML in the medium's BORING\TEST folder. What the
+// input changed is put back.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -40,6 +42,11 @@ void writeMediumFiles(const std::filesystem::path& test)
         FuzzFolder::writeFile(file.string(), reinterpret_cast<const uint8_t*>(content.data()), content.size());
     }
 }
+#elif defined(SOILTEST_EDITION) && SOILTEST_EDITION == 110
+const char* const SPEC = "DEF_2005_4";
+const char* const PROJECT_FILE = "GRNDTEST110.qds";
+
+void writeMediumFiles(const std::filesystem::path&) {}
 #else
 const char* const SPEC = "DEF_2004_6";
 const char* const PROJECT_FILE = "GRNDTEST.qds";
@@ -76,6 +83,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (image) {
                 fuzzReaderRan();
                 image->readImageXMLFile(xml, &info);
+#if defined(SOILTEST_EDITION) && SOILTEST_EDITION == 110
+                struct Sections {
+                    IImageReader::ConvertList list;
+                    ~Sections()
+                    {
+                        for (auto& section : list)
+                            delete section.first;
+                    }
+                } sections;
+                image->createConvertList(xml, sections.list);
+#endif
             }
         }
     } catch (const PelnaCoreException&) {

@@ -1,7 +1,8 @@
 // The soil-test module 1.20's image reader: data-sheet folders renumbered beside the project's
 // (a boring's after the name the boring-log read gave its BED file), the working elements the
 // section reader needs (paths on the medium or from the whole read's file map, exchange-file DTDs,
-// store-folder images, result lists), records converted from an older guideline put together, a
+// store-folder images, result lists), a 1.10 medium split into the sections the core converts,
+// records converted from an older guideline put together, a
 // written image read back into a new project and written again the same, and broken, hostile or
 // linked media leaving the project as it was.
 
@@ -27,6 +28,7 @@
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "platform/text/cp932.h"
 #include "rules/designbase/designcommonfunction.h"
+#include "rules/rules_soiltest_110/rule.h"
 #include "rules/rules_soiltest_120/imagereader.h"
 #include "rules/rules_soiltest_120/tests/shippedfixture.h"
 
@@ -764,6 +766,56 @@ TEST_F(SoilTest120ImageRead, NamesLeavingTheirFolderAndLinksGiveNoPath)
     EXPECT_EQ(all.find(outside.string()), std::string::npos) << all;
     EXPECT_EQ(all.find("graph_image_virtual=1"), std::string::npos) << all;
     EXPECT_EQ(outline(firstNamed(*document, "test_stlist")), "");
+}
+
+// A GRNDTST.XML of 1.10 splits into the base part, then each test folder followed by its data
+// sheets; every run of a repeated element stays whole, once, in its order, in its own section.
+TEST_F(SoilTest120ImageRead, A110MediumSplitsIntoSectionsThatKeepEveryRun)
+{
+    const auto entry = [](const std::string& folder, const std::string& sheets) {
+        return "<試験情報><地点名>P" + folder + "</地点名><フォルダ名>" + folder +
+               "</フォルダ名><位置情報><経度><経度_度>139</経度_度><経度_分>1</経度_分><経度_秒>2.0</経度_秒></経度>"
+               "<緯度><緯度_度>35</緯度_度><緯度_分>1</緯度_分><緯度_秒>2.0</緯度_秒></緯度><測地系>01</測地系><標高>1.0</標高>"
+               "<位置情報コメント>" + folder + "位置1</位置情報コメント><位置情報コメント>" + folder + "位置2</位置情報コメント>"
+               "</位置情報>" + sheets + "</試験情報>";
+    };
+    const auto sheet = [](const std::string& name) {
+        return "<各種試験情報><電子データシートファイル名>" + name + ".PDF</電子データシートファイル名>"
+               "<電子データシート作成ソフトウェア名>S</電子データシート作成ソフトウェア名><試験コード>0</試験コード>"
+               "<試験名称>N</試験名称><試験開始年月日>2005-01-01</試験開始年月日><試験終了年月日>2005-01-02</試験終了年月日>"
+               "<試験者>T</試験者><各種試験コメント>" + name + "注1</各種試験コメント><各種試験コメント>" + name +
+               "注2</各種試験コメント></各種試験情報>";
+    };
+    const std::string xml = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><!DOCTYPE GRNDTEST SYSTEM \"GTST0120.DTD\">"
+                            "<GRNDTEST DTD_version=\"1.20\"><基礎情報><適用要領基準>土木200504-01</適用要領基準></基礎情報>" +
+                            entry("SIT0001", sheet("A") + sheet("B")) + entry("SIT0002", sheet("C")) +
+                            "<コメント>全体1</コメント><コメント>全体2</コメント><ソフトメーカ用TAG>札1</ソフトメーカ用TAG>"
+                            "<ソフトメーカ用TAG>札2</ソフトメーカ用TAG></GRNDTEST>";
+    writeFile(medium() / "GRNDTST.XML", cp932::fromUtf8(xml).value_or(""));
+    rules_soiltest_110::ImageReader older(rules_soiltest_110::Rule::getInstance());
+    IImageReader::ConvertList list;
+    ASSERT_TRUE(older.createConvertList((medium() / "GRNDTST.XML").string(), list));
+    std::vector<unsigned> types;
+    std::vector<std::string> runs;
+    for (auto& [document, type] : list) {
+        types.push_back(type);
+        std::string line;
+        for (const char* element : {"適用要領基準", "コメント", "ソフトメーカ用TAG", "フォルダ名", "位置情報コメント",
+                                    "電子データシートファイル名", "各種試験コメント"}) {
+            std::list<std::string> values;
+            document->getXmlData(element, values);
+            for (const std::string& value : values) {
+                if (!value.empty())
+                    line += " " + value;
+            }
+        }
+        runs.push_back(line);
+        delete document;
+    }
+    EXPECT_EQ(types, (std::vector<unsigned>{rules_soiltest_120::SOILTEST_RECORD, 5018, 5019, 5019, 5018, 5019}));
+    EXPECT_EQ(runs, (std::vector<std::string>{" 土木200504-01 全体1 全体2 札1 札2", " SIT0001 SIT0001位置1 SIT0001位置2",
+                                              " A.PDF A注1 A注2", " B.PDF B注1 B注2",
+                                              " SIT0002 SIT0002位置1 SIT0002位置2", " C.PDF C注1 C注2"}));
 }
 
 // Converted records come together behind the base information, each sheet in the folder before
