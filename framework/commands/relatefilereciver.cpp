@@ -322,7 +322,8 @@ bool UnRelateFileReciver::action()
         return false;
     getParameter()->setParameter("TreeNode", second, &keepNode);
     Reciver::action();
-    afterAction_ruleVisitor();
+    if (!afterAction_ruleVisitor())
+        return false;
     const unsigned senderId = *getFirstParameter<unsigned>(getParameter(), "ObjectID");
     if (IPelna* sender = objects->getIPelna(senderId)) {
         if (!specialUpdate(sender))

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -243,6 +244,26 @@ TEST_F(RelateTest, aRelateWhoseDropOfTheFormerRelationFailsFailsAndKeepsTheForme
     EXPECT_EQ(shownBelow(first), std::vector<IPelna*>{drawing});
     EXPECT_EQ(shownBelow(second), std::vector<IPelna*>{});
     EXPECT_EQ(stack()->getUndoListCount(), steps);
+}
+
+// The rule's step after an unrelate is part of it: when it fails, the unrelate fails, the
+// relation stays as it was and no step is left.
+TEST_F(RelateTest, anUnrelateWhoseRuleStepAfterItFailsFailsAndKeepsTheRelation)
+{
+    IPelna* file = reportFile("本編.pdf");
+    IPelna* drawing = original("原図.dwg");
+    ASSERT_TRUE(pair(32772, file, drawing));
+    const unsigned steps = stack()->getUndoListCount();
+    ::setenv("FIXTURE_UNRELATE_REFUSE", "1", 1);
+    const bool unrelated = pair(32773, file, drawing);
+    ::unsetenv("FIXTURE_UNRELATE_REFUSE");
+    EXPECT_FALSE(unrelated);
+    EXPECT_EQ(relatedOf(drawing), std::vector<IPelna*>{file});
+    EXPECT_EQ(relatedOf(file), std::vector<IPelna*>{drawing});
+    EXPECT_EQ(shownBelow(file), std::vector<IPelna*>{drawing});
+    EXPECT_EQ(stack()->getUndoListCount(), steps);
+    ASSERT_TRUE(pair(32773, file, drawing));
+    EXPECT_EQ(shownBelow(file), std::vector<IPelna*>{});
 }
 
 // The undo of an unrelate relates the file again and renews its delivery name: when either fails,

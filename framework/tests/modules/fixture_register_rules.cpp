@@ -14,7 +14,8 @@
 // at its "next" step after one finding. FIXTURE_REPEAT_REFUSE, when set to a
 // number, makes a repeat operator that refuses a dialog's list at that index
 // (the first group holding a value "x", for the group check); set to "action"
-// it takes every repeated edit itself.
+// it takes every repeated edit itself. FIXTURE_UNRELATE_REFUSE, when set, makes the
+// relater's step after an unrelate answer false.
 
 #include <cstdlib>
 #include <memory>
@@ -214,6 +215,10 @@ public:
 class FixtureRelate : public IRelate {
 public:
     FixtureRelate(IRule* owner, IPelna* acceptor) : IRelate(owner, acceptor) {}
+    bool afterUnRelateAction(IPelna* sender) override
+    {
+        return !std::getenv("FIXTURE_UNRELATE_REFUSE") && IRelate::afterUnRelateAction(sender);
+    }
 };
 
 class FixtureRepeat : public IRepeatParentElement {
