@@ -138,8 +138,9 @@ bool characterReferenceAt(std::string_view bytes, std::size_t at, char32_t& code
 }
 
 // The first character reference, outside comments, CDATA sections and processing instructions,
-// to a character plain Shift_JIS lacks (Shift_JIS bytes: no trail byte is markup).
-CharacterReference firstReferenceShiftJisLacks(std::string_view bytes)
+// to a character plain Shift_JIS lacks, and the first control code no written text holds, as its
+// byte or as a reference (Shift_JIS bytes: no trail byte is markup or a control).
+CharacterReference firstCharacterRefused(std::string_view bytes)
 {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] == '<') {
@@ -156,9 +157,13 @@ CharacterReference firstReferenceShiftJisLacks(std::string_view bytes)
             i = end + closer.size() - 1;
             continue;
         }
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        // A byte from 0x80 on leads a double-byte character here.
+        if (byte < 0x80 && cp932::isControlOutsideText(byte))
+            return {i, byte};
         char32_t code = 0;
-        if (bytes[i] == '&' && i + 1 < bytes.size() && bytes[i + 1] == '#' && characterReferenceAt(bytes, i, code) &&
-            cp932::plainShiftJisCode(code) == 0)
+        if (byte == '&' && i + 1 < bytes.size() && bytes[i + 1] == '#' && characterReferenceAt(bytes, i, code) &&
+            (cp932::plainShiftJisCode(code) == 0 || cp932::isControlOutsideText(code)))
             return {i, code};
     }
     return {};
@@ -304,14 +309,17 @@ std::string outsideShiftJis(const std::string& path, const std::string& shown)
     if (at == std::string::npos) {
         // A reference written where Shift_JIS has no bytes for a character is that character all
         // the same to whoever reads the file.
-        const CharacterReference reference = firstReferenceShiftJisLacks(bytes);
+        const CharacterReference reference = firstCharacterRefused(bytes);
         if (reference.at == std::string::npos)
             return {};
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(reference.code));
-        return name + "はShift_JISで書けません（" + std::to_string(lineOfByte(bytes, reference.at)) + "行目）。" +
-               itemHoldingByte(bytes, reference.at) + "Shift_JISにない文字「" + cp932::utf8Of(reference.code) + "」（" +
-               code + "）があります。";
+        const std::string head = name + "はShift_JISで書けません（" + std::to_string(lineOfByte(bytes, reference.at)) +
+                                 "行目）。" + itemHoldingByte(bytes, reference.at);
+        // A control code has no shape to show.
+        if (cp932::isControlOutsideText(reference.code))
+            return head + "制御文字（" + code + "）があります。";
+        return head + "Shift_JISにない文字「" + cp932::utf8Of(reference.code) + "」（" + code + "）があります。";
     }
     const auto line = lineOfByte(bytes, at);
     // The character as the vendor table reads it (①, ㈱, 髙 ...), else its bytes.

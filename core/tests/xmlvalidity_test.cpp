@@ -3,12 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/rules/xmlvalidity.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlnode.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "core/runtime/xmlproblemtext.h"
 #include "platform/text/cp932.h"
 #include "testreset/testshared.h"
@@ -188,6 +196,14 @@ TEST_F(ManagementFile, aCharacterPlainShiftJisLacksIsNamedWithItsLineAndItem)
          "DISK01/T.XMLはShift_JISで書けません（2行目）。「T」にShift_JISにない文字「😀」（U+1F600）があります。"},
         {head + sjis("<!DOCTYPE T [<!ENTITY s \"&#x2603;\">]>\n<T>&s;</T>"),
          "DISK01/T.XMLはShift_JISで書けません（2行目）。Shift_JISにない文字「☃」（U+2603）があります。"},
+        // A control code no written text holds, as its byte or as a reference; tab and the line
+        // ends are text.
+        {head + sjis("<T>\n<名称>a\x7F</名称></T>"), "DISK01/T.XMLはShift_JISで書けません（3行目）。「名称」に制御文字（U+007F）があります。"},
+        {head + "<T>\x1C</T>", "DISK01/T.XMLはShift_JISで書けません（2行目）。「T」に制御文字（U+001C）があります。"},
+        {head + sjis("<T><名称 a=\"&#x85;\"/></T>"),
+         "DISK01/T.XMLはShift_JISで書けません（2行目）。「名称」に制御文字（U+0085）があります。"},
+        {head + sjis("<T>&#1;</T>"), "DISK01/T.XMLはShift_JISで書けません（2行目）。「T」に制御文字（U+0001）があります。"},
+        {head + sjis("<T>\t\r\n&#xD;<!-- \x7F --></T>"), ""},
         {head + sjis("<T>&#x301C;&#xFF5E;&#x2212;&#65;&#x9;&#xA;&lt;&#x3042;</T>"), ""},
         {head + sjis("<T><!-- &#x2603; --><![CDATA[&#x2603;]]><?p &#x2603;?>&amp;#x2603;</T>"), ""},
         {head + sjis("<T>&#x2603</T>"), ""},
@@ -197,5 +213,64 @@ TEST_F(ManagementFile, aCharacterPlainShiftJisLacksIsNamedWithItsLineAndItem)
         const fs::path file = folder / "T.XML";
         pelnatest::writeFile(file, one.bytes);
         EXPECT_EQ(brisco::outsideShiftJis(file.string(), "DISK01/T.XML"), one.expected) << one.bytes;
+    }
+}
+
+// A control code typed into a value is written as no other character's byte: a C0 code but tab
+// and the line ends, which XML holds in no form, is refused by the save, and DEL or a C1 code by
+// the image's check, each naming the item and the code (the check its line too); tab and the line
+// ends are written and read back as typed.
+TEST_F(ManagementFile, aControlCodeInAValueIsRefusedAndNeverWrittenAsAnotherCharacter)
+{
+    std::vector<char32_t> codes;
+    for (char32_t code = 1; code <= 0x9F; ++code) {
+        if (code < 0x20 || code >= 0x7F)
+            codes.push_back(code);
+    }
+    const fs::path file = folder / "T.XML";
+    const std::string nameTag = cp932::fromUtf8("<名称").value_or("");
+    for (const char32_t code : codes) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(code));
+        SCOPED_TRACE(hex);
+        const std::string typed = "a" + cp932::utf8Of(code) + "b";
+        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        XcsXmlDocument dom = document->createDocument("T");
+        XcsXmlNode item = dom.createElement("名称");
+        item.appendChild(dom.createTextNode(typed));
+        dom.getDocumentElement().appendChild(item);
+        fs::remove(file);
+        if (code < 0x20 && !(code == U'\t' || code == U'\n' || code == U'\r')) {
+            // XML holds these in no form: the save refuses the document, naming the item and code.
+            try {
+                document->save(file.string(), true);
+                ADD_FAILURE() << "saved";
+            } catch (const std::exception& error) {
+                EXPECT_EQ(std::string(error.what()),
+                          std::string("文書をShift_JISで書き込めません。「名称」に制御文字（U+") + hex + "）があります。");
+            }
+            EXPECT_FALSE(fs::exists(file));
+            continue;
+        }
+        ASSERT_TRUE(document->save(file.string(), true));
+        const std::string bytes = pelnatest::readFile(file);
+        const bool text = code == U'\t' || code == U'\n' || code == U'\r';
+        // Xerces' converter writes DEL as FS, FS as SUB and SUB as DEL.
+        for (const char byte : {'\x1A', '\x1C', '\x7F'})
+            EXPECT_EQ(bytes.find(byte), std::string::npos) << bytes;
+        if (!text) {
+            const std::size_t at = bytes.find(nameTag);
+            ASSERT_NE(at, std::string::npos) << bytes;
+            const long line = static_cast<long>(std::count(bytes.begin(), bytes.begin() + static_cast<long>(at), '\n')) + 1;
+            EXPECT_EQ(brisco::outsideShiftJis(file.string(), "DISK01/T.XML"),
+                      "DISK01/T.XMLはShift_JISで書けません（" + std::to_string(line) + "行目）。「名称」に制御文字（U+" +
+                          hex + "）があります。")
+                << bytes;
+            continue;
+        }
+        EXPECT_EQ(brisco::outsideShiftJis(file.string(), "DISK01/T.XML"), "") << bytes;
+        std::unique_ptr<XcsXmlDOMDocument> back(XmlDocumentFactory::createDocument());
+        ASSERT_TRUE(back->load(file.string(), false));
+        EXPECT_EQ(back->getXmlData("名称"), typed);
     }
 }

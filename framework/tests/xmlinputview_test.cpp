@@ -634,6 +634,39 @@ TEST_F(XMLInputViewTest, cuttingAndPastingGridCellsAreEachOneUndoableStep)
     EXPECT_EQ(grid().GetTextMatrix(first, 1), "題");
 }
 
+// Of two equal values of a repeated element, the cut empties the one selected, whichever the
+// value would find first, and its undo gives the run back in its order.
+TEST_F(XMLInputViewTest, cuttingOneOfTwoEqualValuesOfARepeatedElementEmptiesTheSelectedOne)
+{
+    using Values = std::list<std::string>;
+    ASSERT_TRUE(open(files[0]));
+    ASSERT_TRUE(editRepeated(files[0], {record(files[0]).getData(SPARE)}, {"同", "同", "後"}));
+    settle();
+    // The keyboard focus is in the grid (offscreen windows never get it).
+    pelna::setFocusQuery([handle = grid().m_hWnd] { return handle; });
+    const long spare = rowOf(files[0], SPARE);
+    ASSERT_GT(spare, 0);
+    for (const int selected : {0, 1}) {
+        SCOPED_TRACE(selected);
+        ASSERT_EQ(grid().GetTextMatrix(spare + selected, 1), "同");
+        grid().Select(spare + selected, 1);
+        settle();
+        EXPECT_EQ(::SendMessage(frameHandle, WM_USER, 24678, 0), 1);
+        settle();
+        Values now;
+        record(files[0]).getData(SPARE, now);
+        EXPECT_EQ(now, selected == 0 ? Values({"", "同", "後"}) : Values({"同", "", "後"}));
+        EXPECT_EQ(grid().GetTextMatrix(spare + selected, 1), "");
+        EXPECT_EQ(grid().GetTextMatrix(spare + 1 - selected, 1), "同");
+
+        EXPECT_EQ(::SendMessage(frameHandle, WM_USER, UNDO, 0), 1);
+        settle();
+        Values undone;
+        record(files[0]).getData(SPARE, undone);
+        EXPECT_EQ(undone, Values({"同", "同", "後"}));
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -80,9 +80,11 @@ int findRepeatIndex(const ElementDataInfo& cell)
 void XmlCutFunctor::operator()(ElementDataInfo cell)
 {
     std::unique_ptr<CommandParameter> bag(cellBag(XML_UPDATE, cell.objectId, cell, ""));
-    // Within a group the cell knows its occurrence; a value found over the whole record may be
-    // another group's.
-    const int index = cell.parentRepeatIndex != -1 ? cell.repeatIndex : findRepeatIndex(cell);
+    // The occurrence the cell shows is the one selected: a value found over the whole record may
+    // be another group's, or an equal value's before it. A cell that does not know it (outside a
+    // group) is found by its value.
+    const int index =
+        cell.repeatIndex != -1 || cell.parentRepeatIndex != -1 ? cell.repeatIndex : findRepeatIndex(cell);
     if (index != -1)
         bag->setParameter("GeneralInt", new int(index), nullptr);
     append(m_macro, XML_UPDATE, bag.release());

@@ -21,8 +21,8 @@ void nameRepeatedGroup(CommandParameter& bag, const std::string& group, int inde
 // value no occurrence holds, or an object that no longer exists.
 int findRepeatIndex(const ElementDataInfo& cell);
 
-// Empties the cell (32771), at the occurrence holding its text (within its group for a cell of a
-// repeated group).
+// Empties the cell (32771), at the occurrence the cell shows (within its group for a cell of a
+// repeated group); a cell that does not know its occurrence, at the first holding its text.
 class XmlCutFunctor {
 public:
     explicit XmlCutFunctor(MacroCommand* macro) : m_macro(macro) {}

@@ -63,6 +63,10 @@ LRESULT clientProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 QWidget* makeClient(HWND window, const CREATESTRUCT&, QWidget* parent) {
   auto* area = new QMdiArea(parent);
   area->setBackground(QBrush(QColor(171, 171, 171)));
+  // As an MDI client does, the area scrolls to a child that stands partly outside it (one opened
+  // below the others, say), so that none of it is out of reach.
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   // A subwindow the user picks becomes the active child; losing the window's focus changes nothing.
   QObject::connect(area, &QMdiArea::subWindowActivated, [window](QMdiSubWindow* sub) {
     if (HWND child = sub ? pelna::mfc::windowOf(sub) : nullptr; child && child != window) activate(window, child);

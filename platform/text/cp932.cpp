@@ -515,6 +515,11 @@ bool isSingleByte(std::string_view character) { return kindOf(character) == Char
 
 std::uint16_t plainShiftJisCode(char32_t code) { return plainTable().codeOf(code); }
 
+bool isControlOutsideText(char32_t code) {
+  if (code < 0x20) return code != U'\t' && code != U'\n' && code != U'\r';
+  return code >= 0x7F && code <= 0x9F;
+}
+
 bool isDoubleByte(std::string_view character) { return kindOf(character) == CharKind::DoubleByte; }
 
 std::size_t firstNotEncodable(std::string_view text) {

@@ -33,6 +33,11 @@ std::size_t firstNotEncodable(std::string_view text);
 // the character.
 std::uint16_t plainShiftJisCode(char32_t code);
 
+// Whether the character is a control code that no written text holds: the C0 controls but tab,
+// line feed and carriage return, which XML forbids, and DEL and the C1 controls U+0080..U+009F,
+// which a management file has no use for (Xerces' Shift_JIS converter writes DEL as 0x1C).
+bool isControlOutsideText(char32_t code);
+
 // Bytes the text takes in CP932. A character that CP932 cannot encode counts 2.
 std::size_t byteLength(std::string_view text);
 // Characters of the text, in order.

@@ -41,24 +41,25 @@ bool SubfolderRegistReceiver::action()
     putUnsigned(bag, "insertID", insertId);
     if (objectId)
         putUnsigned(bag, "ObjectID", objectId);
-    unsigned madeId = 0;
-    try {
-        std::unique_ptr<veltro::ICommand> command(veltro::createCommandWithParameter(CMD_FOLDER_REGISTER, bag));
-        if (!command) {
-            delete bag;
-        } else {
-            veltro::runInProcessCommand(command.get());
-            if (const unsigned* made = veltro::getFirstParameter<unsigned>(command->getParameter(), "ObjectID"))
-                madeId = *made;
-        }
-        // A redo makes the folder again under the same id, which later commands of the macro find.
-        if (madeId && !kept) {
-            putUnsigned(getParameter(), "ObjectID", madeId);
-            getParameter()->transaction();
-        }
-    } catch (...) {
+    std::unique_ptr<veltro::ICommand> command(veltro::createCommandWithParameter(CMD_FOLDER_REGISTER, bag));
+    if (!command) {
+        delete bag;
+        return false;
     }
-    getMement()->appendMement(new FolderRemoveMement(madeId));
+    if (!veltro::runInProcessCommand(command.get()))
+        return false;
+    const unsigned* made = veltro::getFirstParameter<unsigned>(command->getParameter(), "ObjectID");
+    auto record = std::make_unique<FolderRemoveMement>(made ? *made : 0);
+    if (!made || !getMement()->appendMement(record.get())) {
+        record->action();
+        return false;
+    }
+    record.release();
+    // A redo makes the folder again under the same id, which later commands of the macro find.
+    if (!kept) {
+        putUnsigned(getParameter(), "ObjectID", *made);
+        getParameter()->transaction();
+    }
     Reciver::action();
     return true;
 }

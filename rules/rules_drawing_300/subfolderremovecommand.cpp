@@ -1,5 +1,6 @@
 #include "rules/rules_drawing_300/subfolderremovecommand.h"
 
+#include <memory>
 #include <new>
 
 #include "core/runtime/ipelna.h"
@@ -31,8 +32,16 @@ bool SubfolderRemoveReceiver::action()
     brisco::IPelna* folder = id ? objects->getIPelna(*id) : nullptr;
     if (!folder)
         return false;
-    getMement()->appendMement(new FolderRegistMemento(folder));
-    veltro::inProcessCommandWithParameter(CMD_FOLDER_REMOVE_ONE, newBag(CMD_FOLDER_REMOVE_ONE, folder));
+    // Taken while the folder stands; kept only once it is gone, so that a removal that failed
+    // leaves no record registering a folder that is still there.
+    auto record = std::make_unique<FolderRegistMemento>(folder);
+    if (!veltro::inProcessCommandWithParameter(CMD_FOLDER_REMOVE_ONE, newBag(CMD_FOLDER_REMOVE_ONE, folder)))
+        return false;
+    if (!getMement()->appendMement(record.get())) {
+        record->action();
+        return false;
+    }
+    record.release();
     Reciver::action();
     return true;
 }
@@ -58,8 +67,7 @@ bool FolderRegistMemento::action()
     putUnsigned(bag, "PelnaID", m_typeId);
     putUnsigned(bag, "insertID", m_insertId);
     putText(bag, "name", m_name);
-    veltro::inProcessCommandWithParameter(CMD_FOLDER_REGISTER, bag);
-    return true;
+    return veltro::inProcessCommandWithParameter(CMD_FOLDER_REGISTER, bag);
 }
 
 }  // namespace rules_drawing_300

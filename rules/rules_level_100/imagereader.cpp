@@ -57,13 +57,21 @@ bool firstText(const XcsXmlNode& node, std::string& text)
     return true;
 }
 
+// Writes the element at `node`, which holds `text`, into the section under its name; a run of a
+// repeated element keeps each of its values and leaves `node` on the run's last element.
+void writeValue(XcsXmlNode& node, const std::string& text, XcsXmlDOMDocument& section)
+{
+    if (!brisco::storeSectionValue(node, section))
+        section.setXmlData(node.getValue(), text, true);
+}
+
 // Writes each child of `parent` that holds a value into the section under its name.
 void writeChildren(const XcsXmlNode& parent, XcsXmlDOMDocument& section)
 {
     for (XcsXmlNode child = parent.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
         std::string text;
         if (firstText(child, text))
-            section.setXmlData(child.getValue(), text, true);
+            writeValue(child, text, section);
     }
 }
 
@@ -257,7 +265,7 @@ bool ImageReader::createConvertList(std::string path, ConvertList& list)
                     firstFile = child;
                     break;
                 }
-                entryDocument->setXmlData(child.getValue(), value, true);
+                writeValue(child, value, *entryDocument);
             }
             if (!software.isNull())
                 writeChildren(software, *entryDocument);

@@ -352,9 +352,10 @@ bool AssistFileReader::setBoringTestInfo(XcsXmlNode& folderElement, bool flag)
                 setNodeValues(exchangeElement, sheetRecord, flag, true);
             }
         }
-        renameTSFolder(sheet, test);
-        setImageFile(sheet, test, GRAPH_HOLDER, "graph_image_virtual", "graph_image_file");
-        setImageFile(sheet, test, SKETCH_HOLDER, "sketch_image_virtual", "sketch_image_file");
+        if (!renameTSFolder(sheet, test) ||
+            !setImageFile(sheet, test, GRAPH_HOLDER, "graph_image_virtual", "graph_image_file") ||
+            !setImageFile(sheet, test, SKETCH_HOLDER, "sketch_image_virtual", "sketch_image_file"))
+            return false;
         setTestPicFile(folder, path, test);
     }
     rules_soiltest_100::placeAsSaved(getHierarchy(), folder, folderElement.getAttribute(rules_soiltest_100::SAVED_ORDER));
@@ -389,7 +390,8 @@ bool AssistFileReader::doVirtualFileRegister(IPelna* tsFolder, unsigned virtualT
     bag->setParameter("PelnaID", new unsigned(virtualType), nullptr);
     bag->setParameter("Rename", new std::string(name), nullptr);
     bag->setParameter("ReadImage", new bool(true), nullptr);
-    utils->inProcessCommand(command.get());
+    if (!utils->inProcessCommand(command.get()))
+        return false;
     id = firstObjectId(bag);
     return true;
 }
@@ -407,15 +409,15 @@ bool AssistFileReader::renameTSFolder(IPelna* dataSheet, const XcsXmlNode& testI
 {
     const std::string name = textIn(firstElementNamed(testItem, "電子データシートファイル名"));
     IPelna* store = getTSFolder(dataSheet);
-    // A sheet without a store folder has nothing to rename.
-    if (name.empty() || !store)
+    // A sheet without a store folder has nothing to rename, one that keeps its name nothing either
+    // (the rename would refuse the name its folder holds).
+    const std::string named = name.substr(0, name.find('.'));
+    if (name.empty() || !store || store->getName() == named)
         return true;
     auto* bag = new veltro::CommandParameter({brisco::CoreMain::getActiveProductID(), RENAME_COMMAND, 0});
     bag->setTarget(new unsigned(store->getID()));
-    bag->setParameter("Rename", new std::string(name.substr(0, name.find('.'))), nullptr);
-    // A store folder that keeps its name leaves the read as it is.
-    veltro::inProcessCommandWithParameter(RENAME_COMMAND, bag);
-    return true;
+    bag->setParameter("Rename", new std::string(named), nullptr);
+    return veltro::inProcessCommandWithParameter(RENAME_COMMAND, bag);
 }
 
 bool AssistFileReader::setTestPicFile(IPelna* folder, const std::string& dataSheetPath, const XcsXmlNode& testItem)
@@ -514,7 +516,8 @@ bool AssistFileReader::customs(const XcsXmlNode& testEntry, unsigned& folderId)
     std::unique_ptr<veltro::ICommand> run(veltro::createCommandWithParameter(command, bag));
     if (!run)
         throw brisco::PelnaCoreException();
-    veltro::runInProcessCommand(run.get());
+    if (!veltro::runInProcessCommand(run.get()))
+        return false;
     folderId = firstObjectId(bag);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <xercesc/dom/DOMAttr.hpp>
 #include <xercesc/dom/DOMConfiguration.hpp>
 #include <xercesc/dom/DOMError.hpp>
 #include <xercesc/dom/DOMException.hpp>
@@ -37,6 +39,7 @@
 #include "interfaces/xmlshim/detail/shiftjisoutput.h"
 #include "interfaces/xmlshim/detail/utf16.h"
 #include "interfaces/xmlshim/xcsxmlexception.h"
+#include "platform/text/cp932.h"
 
 using xercesc::XMLUni;
 
@@ -99,6 +102,36 @@ bool holdsCharacterBeyondBmp(const xercesc::DOMNode* top)
             pending.push_back(child);
     }
     return false;
+}
+
+// The first control code of a text or value below top that XML holds in no form (a C0 code but
+// tab and the line ends), in document order, and the name of the element holding it ("" for
+// none); 0 when there is none. Xerces' writer stops at one without naming it.
+char16_t firstForbiddenControl(const xercesc::DOMNode* top, std::string& element)
+{
+    std::vector<const xercesc::DOMNode*> pending{top};
+    while (!pending.empty()) {
+        const xercesc::DOMNode* node = pending.back();
+        pending.pop_back();
+        for (const XMLCh* c = node->getNodeValue(); c && *c; ++c) {
+            if (*c >= 0x20 || !cp932::isControlOutsideText(*c))
+                continue;
+            const xercesc::DOMNode* holder = node->getNodeType() == xercesc::DOMNode::ATTRIBUTE_NODE
+                                                 ? static_cast<const xercesc::DOMAttr*>(node)->getOwnerElement()
+                                                 : node->getParentNode();
+            element = holder && holder->getNodeType() == xercesc::DOMNode::ELEMENT_NODE ? fromXml(holder->getNodeName())
+                                                                                        : std::string();
+            return *c;
+        }
+        // Pushed last to first, so that the attributes and then the first child come next.
+        for (const xercesc::DOMNode* child = node->getLastChild(); child; child = child->getPreviousSibling())
+            pending.push_back(child);
+        if (const xercesc::DOMNamedNodeMap* attributes = node->getAttributes()) {
+            for (XMLSize_t i = attributes->getLength(); i > 0; --i)
+                pending.push_back(attributes->item(i - 1));
+        }
+    }
+    return 0;
 }
 
 template <class Release>
@@ -275,6 +308,13 @@ std::string serializeDocumentByFormatter(const DocumentData& document, const std
     std::string label = utf16 ? std::string("UTF-16") : encoding;
     if (!isUnicode(label) && holdsCharacterBeyondBmp(document.document))
         throw XcsXmlException("文書を" + label + "で書き込めません。U+FFFFを超える文字があります。");
+    std::string element;
+    if (const char16_t control = firstForbiddenControl(document.document, element)) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(control));
+        throw XcsXmlException("文書を" + label + "で書き込めません。" + (element.empty() ? "" : "「" + element + "」に") +
+                              "制御文字（" + code + "）があります。");
+    }
     std::string body = formattedBody(document, utf16 ? std::string("UTF-16LE") : encoding, label, format);
     return declarationHead(document, label, utf16, format) + body;
 }

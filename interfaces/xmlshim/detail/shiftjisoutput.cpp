@@ -60,6 +60,13 @@ public:
     {
         for (char32_t unit = 0xD800; unit <= 0xDFFF; ++unit)
             m_forms[unit].store(UNTABLED << 16, std::memory_order_relaxed);
+        // The converter writes DEL, SUB and FS as one another's bytes, and no control code but tab
+        // and the line ends belongs in a written text: the formatter writes a reference to it,
+        // which the image's check refuses.
+        for (char32_t unit = 0; unit <= 0x9F; ++unit) {
+            if (cp932::isControlOutsideText(unit))
+                m_forms[unit].store(REFUSED << 16, std::memory_order_relaxed);
+        }
     }
 
     // Whether the encoding has a converter at all.

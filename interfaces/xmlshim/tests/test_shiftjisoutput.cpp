@@ -11,6 +11,7 @@
 
 #include "interfaces/xmlshim/detail/shiftjisoutput.h"
 #include "interfaces/xmlshim/detail/xercesruntime.h"
+#include "platform/text/cp932.h"
 
 using xmlshim::detail::convertedByConverter;
 using xmlshim::detail::convertedShiftJis;
@@ -88,7 +89,7 @@ std::optional<std::string> plainDoubleByte(char16_t unit)
 
 // A character is written as the converter writes it where that is one or two bytes; a JIS X 0208
 // character in a form the converter lacks, or a character it would drop, as plain Shift_JIS has
-// it; anything else is refused.
+// it; anything else, and a control code other than tab and the line ends, is refused.
 TEST_P(ShiftJisOutputSweep, everyCharacterIsWrittenAsTheConverterOrPlainShiftJisWritesIt)
 {
     const std::string encoding = GetParam();
@@ -105,6 +106,10 @@ TEST_P(ShiftJisOutputSweep, everyCharacterIsWrittenAsTheConverterOrPlainShiftJis
             expected = plain ? std::optional<std::string>("<" + *plain + ">") : std::nullopt;
             byPlainShiftJis += plain ? 1 : 0;
         }
+        // A control code no written text holds is refused: the converter would write DEL, SUB
+        // and FS as one another's bytes.
+        if (cp932::isControlOutsideText(unit))
+            expected = std::nullopt;
         const std::optional<std::string> written = convertedShiftJis(text, encoding);
         ASSERT_EQ(shown(written), shown(expected)) << "U+" << std::hex << static_cast<unsigned>(unit);
         if (expected) {

@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollBar>
 
 #include <string>
 #include <vector>
@@ -316,6 +317,28 @@ TEST_F(MdiFixture, CascadeStepsTheChildrenAtAUsableSizeWithTheirPanes) {
     EXPECT_GT(pane.Height(), room.height() / 3) << "the pane shows below the title bar";
   }
   EXPECT_EQ(frame->MDIGetActive(), children[1]);
+}
+
+// A child standing partly outside the area is brought into sight by the area's scroll bars.
+TEST_F(MdiFixture, AChildReachingPastTheAreaIsBroughtIntoSightByItsScrollBars) {
+  CMDIChildWnd* child = openChild(311);
+  ASSERT_NE(child, nullptr);
+  auto* area = qobject_cast<QMdiArea*>(pelna::mfc::widgetOf(frame->m_hWndMDIClient));
+  auto* sub = qobject_cast<QMdiSubWindow*>(pelna::mfc::widgetOf(child->m_hWnd));
+  ASSERT_NE(area, nullptr);
+  ASSERT_NE(sub, nullptr);
+  settle();
+  const QSize room = area->viewport()->size();
+  sub->setGeometry(room.width() / 2, room.height() / 2, room.width() * 3 / 4, room.height() * 3 / 4);
+  settle();
+  ASSERT_TRUE(area->verticalScrollBar()->isVisible());
+  ASSERT_TRUE(area->horizontalScrollBar()->isVisible());
+  area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+  area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+  settle();
+  const QRect seen(QPoint(0, 0), area->viewport()->size());
+  EXPECT_TRUE(seen.contains(sub->geometry())) << sub->geometry().x() << "," << sub->geometry().y() << " "
+                                              << sub->width() << "x" << sub->height();
 }
 
 TEST_F(MdiFixture, AMaximisedChildIsZoomedWhenItsViewHearsOfTheNewSize) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <set>
 #include <string>
@@ -438,6 +439,37 @@ TEST_P(LevelImageRead, anOlderMediumIsCutIntoSectionsInDocumentOrder)
     } else {
         EXPECT_EQ(types, std::vector<unsigned>{});
     }
+}
+
+// The run of a repeated element of the other information (予備) of an older medium keeps each of
+// its values, in order, in the kind's section; 2.00 reads its own version without sections.
+TEST_P(LevelImageRead, anOlderMediumKeepsEveryValueOfARepeatedElementInItsOrder)
+{
+    std::string xml = managementFile({{"WORK", "SUIJUN_A", "観測手簿", {"SKAKB001.PDF"}}});
+    const std::string other = "読込んだ説明</受注者説明文>";
+    xml.replace(xml.find(other), other.size(), other + "<予備>予備A</予備><予備>予備B</予備>");
+    IImageReader::ConvertList list;
+    ASSERT_TRUE(reader()->createConvertList(writeMedium(xml, {}).string(), list));
+    std::vector<std::string> spares;
+    std::vector<std::string> explanations;
+    for (auto& [document, type] : list) {
+        std::list<std::string> values;
+        document->getXmlData("予備", values);
+        for (const std::string& value : values) {
+            if (!value.empty())
+                spares.push_back(value);
+        }
+        const std::string explanation = document->getXmlData("受注者説明文");
+        if (!explanation.empty())
+            explanations.push_back(explanation);
+        delete document;
+    }
+    if (edition() == 2) {
+        EXPECT_EQ(spares, std::vector<std::string>{});
+        return;
+    }
+    EXPECT_EQ(spares, (std::vector<std::string>{"予備A", "予備B"}));
+    EXPECT_EQ(explanations, std::vector<std::string>{"読込んだ説明"});
 }
 
 class LevelConvertRead : public LevelImageRead {

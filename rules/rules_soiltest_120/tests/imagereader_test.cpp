@@ -18,6 +18,7 @@
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "design/tests/recordingmainwindow.h"
+#include "framework/tests/refusedchange.h"
 #include "core/tests/runprogram.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "rules/designbase/designcommonfunction.h"
@@ -166,6 +167,29 @@ protected:
         return folder / "DISK01" / "BORING" / "TEST";
     }
 
+    // A site folder with a sheet whose exchange file names its graph image "G001.JPG", the image
+    // registered on the sheet's graph place-holder; the image.
+    IPelna* graphSheet()
+    {
+        IPelna* site = newFolder(36867);
+        EXPECT_NE(site, nullptr);
+        IPelna* sheet = site ? registerFile(site, "液性限界.pdf", "%PDF-1.4\nlimits\n%%EOF\n") : nullptr;
+        EXPECT_NE(sheet, nullptr);
+        if (!sheet)
+            return nullptr;
+        const std::string results =
+            "<試験情報><試験結果><液性限界>45.2</液性限界><塑性限界>22.1</塑性限界><塑性指数>23.1</塑性指数>"
+            "<グラフ><グラフ基本情報><グラフ番号>1</グラフ番号><グラフタイトル>流動曲線</グラフタイトル>"
+            "</グラフ基本情報><イメージファイル名>G001.JPG</イメージファイル名></グラフ></試験結果></試験情報>";
+        EXPECT_NE(registerFile(childOfType(sheet, EXCHANGE_HOLDER), "limits.xml",
+                               exchangeSheet(vanto::DesignCommonFunction::getXMLSpecialData(site, 1079), results,
+                                             "A1205_02.DTD")),
+                  nullptr);
+        IPelna* graphs = childOfType(storeOf(sheet), GRAPH_HOLDER);
+        EXPECT_NE(graphs, nullptr);
+        return graphs ? registerFile(graphs, "流動曲線.jpg", "the flow curve") : nullptr;
+    }
+
     // The soil-test objects GRNDTST.XML names by delivery name, with the values that were filled
     // and relations.
     std::vector<std::string> delivered()
@@ -253,19 +277,8 @@ TEST_F(SoilTest120ImageRead, EverySamplePhotoOfASheetComesBackWithItsOwnValues)
 // name again and the project writes the same medium.
 TEST_F(SoilTest120ImageRead, AGraphNamedByItsExchangeFileIsDeliveredReadBackAndWrittenAgainTheSame)
 {
-    IPelna* site = newFolder(36867);
-    ASSERT_NE(site, nullptr);
-    IPelna* sheet = registerFile(site, "液性限界.pdf", "%PDF-1.4\nlimits\n%%EOF\n");
-    ASSERT_NE(sheet, nullptr);
-    const std::string results = "<試験情報><試験結果><液性限界>45.2</液性限界><塑性限界>22.1</塑性限界><塑性指数>23.1</塑性指数>"
-                                "<グラフ><グラフ基本情報><グラフ番号>1</グラフ番号><グラフタイトル>流動曲線</グラフタイトル>"
-                                "</グラフ基本情報><イメージファイル名>G001.JPG</イメージファイル名></グラフ></試験結果></試験情報>";
-    ASSERT_NE(registerFile(childOfType(sheet, EXCHANGE_HOLDER), "limits.xml",
-                           exchangeSheet(vanto::DesignCommonFunction::getXMLSpecialData(site, 1079), results, "A1205_02.DTD")),
-              nullptr);
-    IPelna* graphs = childOfType(storeOf(sheet), GRAPH_HOLDER);
-    ASSERT_NE(graphs, nullptr);
-    IPelna* graph = registerFile(graphs, "流動曲線.jpg", "the flow curve");
+    IPelna* graph = nullptr;
+    ASSERT_NO_FATAL_FAILURE(graph = graphSheet());
     ASSERT_NE(graph, nullptr);
     ASSERT_EQ(graph->getImageName(), "G001.JPG");
 
@@ -290,6 +303,49 @@ TEST_F(SoilTest120ImageRead, AGraphNamedByItsExchangeFileIsDeliveredReadBackAndW
         return found;
     };
     EXPECT_EQ(files(again), files(test));
+}
+
+// The section reader of a medium's GRNDTST.XML answers false when a registration of a folder or
+// place-holder, or a store folder's renaming, fails inside it: each such command of the read
+// refused in turn (it answered true with the sheet's graph place-holder and image missing).
+TEST_F(SoilTest120ImageRead, ASectionReadWhoseRegistrationOrRenamingInsideFailsFails)
+{
+    IPelna* graph = nullptr;
+    ASSERT_NO_FATAL_FAILURE(graph = graphSheet());
+    ASSERT_NE(graph, nullptr);
+    const fs::path test = writeDelivery(root / "first");
+    ASSERT_TRUE(fs::exists(test / "GRNDTST.XML"));
+    const auto readSection = [&] {
+        removeProject();
+        buildProject();
+        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        EXPECT_TRUE(document->load((test / "GRNDTST.XML").string(), false));
+        OpenImageReader reader;
+        reader.addPathElements(*document, test.string(), nullptr);
+        XcsXmlNode section = document->getDocument().getDocumentElement();
+        return reader.readSection(section, true);
+    };
+
+    for (const unsigned refusedId : {36867u, 24707u, 32835u}) {
+        for (unsigned passing = 0;; ++passing) {
+            SCOPED_TRACE(std::to_string(refusedId) + " after " + std::to_string(passing));
+            bool read = false;
+            unsigned refusals = 0;
+            {
+                fwtest::RefusedChange refused(pelnatest::PRODUCT, refusedId, passing);
+                read = readSection();
+                refusals = refused.refused();
+            }
+            if (refusals == 0) {
+                EXPECT_TRUE(read);
+                break;
+            }
+            EXPECT_FALSE(read);
+        }
+    }
+    ASSERT_TRUE(readSection());
+    ASSERT_EQ(all(GRAPH_FILE).size(), 1u);
+    EXPECT_EQ(objectAboveOf(objectAboveOf(all(GRAPH_FILE).front()))->getName(), "TS001001");
 }
 
 // Every soil-test object with its name and record values: what a refused read leaves.
