@@ -74,8 +74,7 @@ bool RegulationFolderRegistMement::action()
     setForTry("name", new std::string(m_name));
     setForTry("insertID", new unsigned(0));
     return tryWithParameter(*command, [&] {
-        runInProcessCommand(command.get());
-        return objects->getIPelna(m_objectId) != nullptr;
+        return runInProcessCommand(command.get()) && objects->getIPelna(m_objectId) != nullptr;
     });
 }
 

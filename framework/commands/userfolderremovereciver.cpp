@@ -56,7 +56,15 @@ bool UserFolderRemoveReciver::takeOut(IPelna* target)
     if (!hierarchy->remove(node))
         return false;
     bag->setParameter("TreeNode", node, &keepNode);
-    Reciver::action();
+    try {
+        Reciver::action();
+    } catch (...) {
+        // A follow-up refused the removal: the object leaves the project all the same, so that the
+        // take-back registers it again in its place as the removal's undo does.
+        objects->remove(target);
+        bag->rollback();
+        throw;
+    }
     objects->remove(target);
     bag->rollback();
     return true;

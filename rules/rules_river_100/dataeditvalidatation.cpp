@@ -14,6 +14,7 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/logoutputitem.h"
 #include "rules/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/surveykind/kindmodel.h"
@@ -208,6 +209,13 @@ bool DataEditValidatation::actionFolderPath(IPelna* entry, const std::string& el
     if (slash == std::string::npos)
         return false;
     const std::string name = workPath.substr(slash + 1);
+    // A DATA path naming another folder would say what the folder is not.
+    if (!work && value.substr(value.rfind('/') + 1) != name) {
+        veltro::sendLogOutputItem(LogOutputItem{0, "フォルダ名",
+                                                "測量成果フォルダ名は測量記録フォルダ名「" + name + "」と同じにしてください。",
+                                                "フォルダ名を変更してください。", {}, {}});
+        return false;
+    }
     unsigned subFolderType = 0;
     for (const brisco::MasterData& item : items) {
         subFolderType = pelnaIdOf(item);

@@ -97,7 +97,8 @@ TEST_F(RiverFollowUp, aSubdivisionWhoseSubFoldersCannotBeMadeOrLetGoIsRefusedWho
         unsigned refusedId;
     } cases[] = {{bare, "定期横断測量A", 32872},
                  {bare, "定期横断測量A", 32772},
-                 {withFolders, "新規細区分", 32773}};
+                 {withFolders, "新規細区分", 32773},
+                 {withFolders, "新規細区分", 32874}};
     for (const auto& c : cases) {
         fwtest::RefusedChange refused(controltest::PRODUCT, c.refusedId);
         EXPECT_FALSE(edit(c.entry, DesignCommonFunction::getXMLSpecialElement(c.entry, 1073), c.subdivision))
@@ -144,6 +145,26 @@ TEST_F(RiverFollowUp, aResultEntryLearnsItsFoldersAndSubdivisionAndAnOthrsResult
     // A name no entry bears unrelates it and relates it to none.
     ASSERT_TRUE(edit(other, DesignCommonFunction::getXMLSpecialElement(other, 1091), "水準基標測量Z"));
     EXPECT_TRUE(relations(other).empty());
+}
+
+// The DATA sub-folder is named after its WORK twin: a DATA path naming another folder is refused,
+// leaving the folders, the paths and the steps as they were.
+TEST_F(RiverFollowUp, aDataPathNamingAnotherFolderThanItsWorkTwinIsRefusedWhole)
+{
+    IPelna* entry = addSubdivision("法線測量A");
+    ASSERT_NE(entry, nullptr);
+    const std::string dataPath = DesignCommonFunction::getXMLSpecialElement(entry, 1075);
+    const Texts before = snapshot();
+    const unsigned steps = stack->getUndoListCount();
+    for (const char* typed : {"SURVEY/KASEN/DATA/HOSEN_X", "HOSEN_B"}) {
+        EXPECT_FALSE(edit(entry, dataPath, typed)) << typed;
+        EXPECT_EQ(changes(before, snapshot()), Texts{}) << typed;
+        EXPECT_EQ(stack->getUndoListCount(), steps) << typed;
+    }
+    EXPECT_EQ(special(entry, 1075), "SURVEY/KASEN/DATA/HOSEN_A");
+    EXPECT_EQ(relations(entry), (Texts{"6136 HOSEN_A", "6151 HOSEN_A"}));
+    EXPECT_TRUE(edit(entry, dataPath, "SURVEY/KASEN/DATA/HOSEN_A"));
+    EXPECT_EQ(relations(entry), (Texts{"6136 HOSEN_A", "6151 HOSEN_A"}));
 }
 
 }  // namespace
