@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <typeinfo>
 
@@ -322,6 +323,13 @@ bool FileListSubjectFilter::sortAction(CommandParameter* bag)
     if (*direction == FileListSubject::DESCENDING)
         std::reverse(files.begin(), files.end());
     return true;
+}
+
+unsigned FileListSubject::listedAfter(unsigned id)
+{
+    const std::vector<unsigned>& files = getFileList();
+    const auto at = std::find(files.begin(), files.end(), id);
+    return at == files.end() || std::next(at) == files.end() ? 0 : *std::next(at);
 }
 
 }  // namespace veltro

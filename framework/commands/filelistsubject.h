@@ -27,6 +27,8 @@ public:
     SubjectFilter* createFilter() override;
     brisco::SchemaVersions* getSchemaMaster() override;
     virtual std::vector<unsigned>& getFileList() { return m_files; }
+    // The id listed right after `id`; 0 when `id` is last or not listed.
+    unsigned listedAfter(unsigned id);
     virtual void setTarget(brisco::IPelna* folder);
     // The listed folder; null until set or when it is gone.
     virtual brisco::IPelna* getTarget();

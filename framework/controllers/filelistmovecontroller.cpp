@@ -184,11 +184,8 @@ IPelna* FileListMoveController::getDestination(MOVE_DIRECTION direction, const s
 IPelna* FileListMoveController::listedAfter(unsigned id)
 {
     FileListSubject* subject = listSubject();
-    if (!subject)
-        return nullptr;
-    const std::vector<unsigned>& files = subject->getFileList();
-    auto at = std::find(files.begin(), files.end(), id);
-    return at == files.end() || std::next(at) == files.end() ? nullptr : objectsOf(getProductID())->getIPelna(*std::next(at));
+    const unsigned next = subject ? subject->listedAfter(id) : 0;
+    return next ? objectsOf(getProductID())->getIPelna(next) : nullptr;
 }
 
 ICommand* FileListMoveController::createRelateCommand(unsigned target, unsigned object)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -585,10 +584,8 @@ bool FileListObserver::updateFileMove(CommandParameter* bag)
     // which follows the tree, now has after it.
     if (to < 0 && before && *before) {
         FileListSubject* subject = listSubject();
-        const std::vector<unsigned> files = subject ? subject->getFileList() : std::vector<unsigned>{};
-        auto at = std::find(files.begin(), files.end(), moved);
-        if (at != files.end() && std::next(at) != files.end())
-            to = g->FindRow(static_cast<long>(*std::next(at)));
+        if (const unsigned next = subject ? subject->listedAfter(moved) : 0)
+            to = g->FindRow(static_cast<long>(next));
     }
     // Moved to the end of the list: its new neighbour is the last row.
     if (to < 0)
