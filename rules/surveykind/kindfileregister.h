@@ -38,7 +38,8 @@ public:
             // relations back at the ends of their lists: their order comes back after them. A
             // registration outside a command has no undo to order.
             keepRelationOrder(getSurveyNode());
-            actionVirtualFileRegister(object);
+            if (!actionVirtualFileRegister(object))
+                return false;
         }
         else if (isSubFolder(type) && object->hasRole(brisco::ROLE_REGULATIONFOLDER)) {
             if (!actionRelateRegulationFolderRegister(object))

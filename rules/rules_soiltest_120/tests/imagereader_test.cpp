@@ -355,6 +355,76 @@ TEST_F(SoilTest120ImageRead, ASectionReadWhoseRegistrationOrRenamingInsideFailsF
     EXPECT_EQ(objectAboveOf(objectAboveOf(all(GRAPH_FILE).front()))->getName(), "TS001001");
 }
 
+// A sample photo the section read registers is related to its data sheet inside the read: when
+// that relation fails, the read fails (it answered true with the photo left beside the sheet).
+// The sheet's registration relates its store folder first; the photo's relation is the second.
+TEST_F(SoilTest120ImageRead, ASectionReadWhosePhotoCannotBeRelatedToItsSheetFails)
+{
+    IPelna* site = newFolder(36867);
+    ASSERT_NE(site, nullptr);
+    ASSERT_NE(fullSheet(site, "ts010001", false), nullptr);
+    const fs::path test = writeDelivery(root / "first");
+    ASSERT_TRUE(fs::exists(test / "GRNDTST.XML"));
+    const auto readSection = [&] {
+        removeProject();
+        buildProject();
+        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        EXPECT_TRUE(document->load((test / "GRNDTST.XML").string(), false));
+        OpenImageReader reader;
+        reader.addPathElements(*document, test.string(), nullptr);
+        XcsXmlNode section = document->getDocument().getDocumentElement();
+        return reader.readSection(section, true);
+    };
+    const auto photosOfSheets = [&] {
+        std::size_t related = 0;
+        for (IPelna* sheet : all(DATASHEET_FILE)) {
+            PelnaRelate::RelateList photos;
+            dynamic_cast<PelnaRelate&>(sheet->getRole(ROLE_RELATE)).getRelateByPelnaID(PHOTO_FILE, photos);
+            related += photos.size();
+        }
+        return related;
+    };
+
+    {
+        fwtest::RefusedChange refused(pelnatest::PRODUCT, 32772, 1, 1);
+        EXPECT_FALSE(readSection());
+        EXPECT_EQ(refused.refused(), 1u);
+        EXPECT_EQ(photosOfSheets(), 0u);
+    }
+    ASSERT_TRUE(readSection());
+    ASSERT_EQ(all(DATASHEET_FILE).size(), 1u);
+    ASSERT_EQ(all(PHOTO_FILE).size(), 1u);
+    EXPECT_EQ(photosOfSheets(), 1u);
+}
+
+// The read of a medium's GRNDTST.XML fails when its section reader fails, and the log tab names
+// the section, whether or not the step that failed said why (it answered true with the site
+// folder never registered).
+TEST_F(SoilTest120ImageRead, AMediumReadWhoseSectionFailsFailsAndNamesTheSection)
+{
+    IPelna* site = newFolder(36867);
+    ASSERT_NE(site, nullptr);
+    ASSERT_NE(fullSheet(site, "ts010001", false), nullptr);
+    const fs::path test = writeDelivery(root / "first");
+    ASSERT_TRUE(fs::exists(test / "GRNDTST.XML"));
+    CWinApp app;
+    designtest::RecordingMainWindow window;
+    {
+        fwtest::RefusedChange refused(pelnatest::PRODUCT, 36867);
+        EXPECT_FALSE(readIntoNewProject(test));
+        EXPECT_GT(refused.refused(), 0u);
+    }
+    EXPECT_TRUE(all(DATASHEET_FOLDER).empty());
+    std::vector<std::string> log;
+    for (const designtest::LogEntry& logged : window.log)
+        log.push_back(logged.title + ": " + logged.content);
+    EXPECT_EQ(log, std::vector<std::string>{"原因不明なエラー: 原因不明なエラーが発生しました。PelnaID=5012"});
+    window.log.clear();
+    EXPECT_TRUE(readIntoNewProject(test));
+    EXPECT_EQ(all(DATASHEET_FOLDER).size(), 1u);
+    EXPECT_TRUE(window.log.empty());
+}
+
 // Every soil-test object with its name and record values: what a refused read leaves.
 std::string soilTree(const std::function<std::vector<IPelna*>(unsigned)>& all)
 {
