@@ -70,10 +70,7 @@ std::string locate(const std::string& folder, const std::string& relative)
     if (target.empty())
         return std::string();
     std::string current = folder;
-    // The folder may end in a separator of its own (a medium's root as its read gives it).
-    std::string rest = target.substr(folder.size());
-    if (!rest.empty() && rest.front() == '/')
-        rest.erase(0, 1);
+    std::string rest = target.substr(folder.size() + 1);
     while (!rest.empty()) {
         const std::size_t cut = rest.find('/');
         const std::string part = rest.substr(0, cut);

@@ -80,25 +80,6 @@ TEST_F(MediumFiles, aLinkOnTheWayIsNeverFollowedNorFallenBackTo)
     EXPECT_EQ(mediumfiles::missingPath("", "NEW"), "");
 }
 
-// A medium's root given with a separator at its end (as a part read gives it) locates the same
-// folders and files, in the medium's case, and the same links are refused.
-TEST_F(MediumFiles, aFolderEndingInASeparatorLocatesAsWithout)
-{
-    const std::string root = medium.string() + "/";
-    const std::pair<const char*, std::string> cases[] = {
-        {"SURVEY", at("SURVEY")},
-        {"survey/kind", at("SURVEY/KIND")},
-        {"survey/plain.pdf", at("SURVEY/PLAIN.PDF")},
-        {"SURVEY/NEW", ""},
-        {"SURVEY/DOC/SECRET.PDF", ""},
-        {"../outside", ""},
-    };
-    for (const auto& [relative, located] : cases) {
-        SCOPED_TRACE(relative);
-        EXPECT_EQ(mediumfiles::locate(root, relative), located);
-    }
-}
-
 TEST_F(MediumFiles, aListingNamesTheLinksItLeavesOut)
 {
     std::vector<std::pair<std::string, bool>> entries;

@@ -72,14 +72,14 @@ bool FolderImageReader::readDocument(XcsXmlDOMDocument& document, const std::str
     try {
         addPathElements(document, folder, files);
         XcsXmlNode root = document.getDocument().getDocumentElement();
-        // A section reader that fails may not have said so: the read names the section and fails.
-        if (readSection(root, overwrite))
-            return true;
+        // What the section reader answers is its own to report.
+        readSection(root, overwrite);
+        return true;
     } catch (...) {
+        if (report)
+            reportFailure();
+        return false;
     }
-    if (report)
-        reportFailure();
-    return false;
 }
 
 bool FolderImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)

@@ -238,47 +238,44 @@ TEST_P(LevelImageRead, theFilesDirectlyInWorkAreOfferedToTheRegistrationAndLinks
         if (node->getReference() && node->getReference()->hasRole(ROLE_REALFILE))
             manual.push_back(pathOf(node->getReference()));
     }
-    // 1.00 hands A.TXT and B.TXT to the file registration, which keeps them in WORK, as a whole
-    // read does; the later editions hand on none, and no reader takes the link or the file below SUB.
-    std::vector<std::string> offered;
-    if (edition() == 0)
-        offered = {(work / "A.TXT").string(), (work / "B.TXT").string()};
-    EXPECT_EQ(manual, offered);
+    // 1.00 hands A.TXT and B.TXT to the file registration; the kind's structure has no file type
+    // directly below WORK, so the registration keeps none of them, and no reader takes the link
+    // or the file below SUB.
+    EXPECT_EQ(manual, std::vector<std::string>{});
 }
 
-// A file directly in WORK that 1.00 offers and the registration refuses is named in the log tab,
-// each one, and the read goes on to the next; the later editions offer none and name none. Every
-// file registration of the read is refused.
-TEST_P(LevelImageRead, aFileDirectlyInWorkThatCannotBeRegisteredIsNamed)
+// A file lying directly in a medium's WORK whose registration fails is named in the log tab, each
+// one, and the next is still offered; nothing of them stays registered.
+TEST_P(LevelImageRead, aWorkFileThatCannotBeRegisteredIsNamed)
 {
     const fs::path xml = writeMedium(managementFile(usualEntries()), usualFiles());
     const fs::path work = xml.parent_path() / "WORK";
     reporttest::writeFile(work / "A.TXT", "manual a");
     reporttest::writeFile(work / "B.TXT", "manual b");
+    IPelna* workFolder = first(6023);
+    ASSERT_NE(workFolder, nullptr);
+    const auto childrenOf = [](IPelna* folder) {
+        std::size_t count = 0;
+        for (TreeNode* node = folder->getTreeMainRef()->getFirstChild(); node; node = node->getNextSibling())
+            ++count;
+        return count;
+    };
+    const std::size_t children = childrenOf(workFolder);
     window.log.clear();
-    READIMAGE_INFO info;
     {
         fwtest::RefusedChange refused(PRODUCT, 24682);
-        reader()->readImageXMLFile(xml.string(), &info);
-        EXPECT_GT(refused.refused(), 0u);
+        surveykind::registerWorkFiles(workFolder->getTreeMainRef()->getParentNode(), 6023,
+                                      (root / "media" / "DISK01").string(), "SUIJUN");
+        EXPECT_EQ(refused.refused(), 2u);
     }
-    std::vector<std::string> named;
-    for (const designtest::LogEntry& entry : window.log) {
-        if (entry.content.find("は登録できなかったため読み込みません。") != std::string::npos)
-            named.push_back(entry.title + ": " + entry.content);
-    }
+    std::vector<std::string> log;
+    for (const designtest::LogEntry& entry : window.log)
+        log.push_back(entry.title + ": " + entry.content);
     std::vector<std::string> expected;
-    if (edition() == 0) {
-        for (const char* name : {"A.TXT", "B.TXT"})
-            expected.push_back("イメージ読込: 「" + (work / name).string() + "」は登録できなかったため読み込みません。");
-    }
-    EXPECT_EQ(named, expected);
-    std::vector<std::string> manual;
-    for (TreeNode* node = first(6023)->getTreeMainRef()->getFirstChild(); node; node = node->getNextSibling()) {
-        if (node->getReference() && node->getReference()->hasRole(ROLE_REALFILE))
-            manual.push_back(pathOf(node->getReference()));
-    }
-    EXPECT_EQ(manual, std::vector<std::string>{});
+    for (const char* name : {"A.TXT", "B.TXT"})
+        expected.push_back("イメージ読込: 「" + (work / name).string() + "」は登録できなかったため読み込みません。");
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(childrenOf(workFolder), children);
 }
 
 // A result file, its sub-folder or the WORK folder linked out of the medium: a part read takes no

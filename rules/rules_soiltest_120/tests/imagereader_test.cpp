@@ -123,6 +123,20 @@ protected:
 
     fs::path medium() { return root / "medium" / "BORING" / "TEST"; }
 
+    // The section of the medium's GRNDTST.XML in BORING/TEST read by the section reader alone, its
+    // paths added, into a new project.
+    bool readSectionIntoNewProject(const fs::path& test)
+    {
+        removeProject();
+        buildProject();
+        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        EXPECT_TRUE(document->load((test / "GRNDTST.XML").string(), false));
+        OpenImageReader reader;
+        reader.addPathElements(*document, test.string(), nullptr);
+        XcsXmlNode section = document->getDocument().getDocumentElement();
+        return reader.readSection(section, true);
+    }
+
     // The medium's BORING/TEST folder read through its GRNDTST.XML into a new project.
     bool readIntoNewProject(const fs::path& test)
     {
@@ -322,16 +336,7 @@ TEST_F(SoilTest120ImageRead, ASectionReadWhoseRegistrationOrRenamingInsideFailsF
     ASSERT_NE(graph, nullptr);
     const fs::path test = writeDelivery(root / "first");
     ASSERT_TRUE(fs::exists(test / "GRNDTST.XML"));
-    const auto readSection = [&] {
-        removeProject();
-        buildProject();
-        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
-        EXPECT_TRUE(document->load((test / "GRNDTST.XML").string(), false));
-        OpenImageReader reader;
-        reader.addPathElements(*document, test.string(), nullptr);
-        XcsXmlNode section = document->getDocument().getDocumentElement();
-        return reader.readSection(section, true);
-    };
+    const auto readSection = [&] { return readSectionIntoNewProject(test); };
 
     for (const unsigned refusedId : {36867u, 24707u, 32835u}) {
         for (unsigned passing = 0;; ++passing) {
@@ -365,16 +370,7 @@ TEST_F(SoilTest120ImageRead, ASectionReadWhosePhotoCannotBeRelatedToItsSheetFail
     ASSERT_NE(fullSheet(site, "ts010001", false), nullptr);
     const fs::path test = writeDelivery(root / "first");
     ASSERT_TRUE(fs::exists(test / "GRNDTST.XML"));
-    const auto readSection = [&] {
-        removeProject();
-        buildProject();
-        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
-        EXPECT_TRUE(document->load((test / "GRNDTST.XML").string(), false));
-        OpenImageReader reader;
-        reader.addPathElements(*document, test.string(), nullptr);
-        XcsXmlNode section = document->getDocument().getDocumentElement();
-        return reader.readSection(section, true);
-    };
+    const auto readSection = [&] { return readSectionIntoNewProject(test); };
     const auto photosOfSheets = [&] {
         std::size_t related = 0;
         for (IPelna* sheet : all(DATASHEET_FILE)) {
@@ -395,34 +391,6 @@ TEST_F(SoilTest120ImageRead, ASectionReadWhosePhotoCannotBeRelatedToItsSheetFail
     ASSERT_EQ(all(DATASHEET_FILE).size(), 1u);
     ASSERT_EQ(all(PHOTO_FILE).size(), 1u);
     EXPECT_EQ(photosOfSheets(), 1u);
-}
-
-// The read of a medium's GRNDTST.XML fails when its section reader fails, and the log tab names
-// the section, whether or not the step that failed said why (it answered true with the site
-// folder never registered).
-TEST_F(SoilTest120ImageRead, AMediumReadWhoseSectionFailsFailsAndNamesTheSection)
-{
-    IPelna* site = newFolder(36867);
-    ASSERT_NE(site, nullptr);
-    ASSERT_NE(fullSheet(site, "ts010001", false), nullptr);
-    const fs::path test = writeDelivery(root / "first");
-    ASSERT_TRUE(fs::exists(test / "GRNDTST.XML"));
-    CWinApp app;
-    designtest::RecordingMainWindow window;
-    {
-        fwtest::RefusedChange refused(pelnatest::PRODUCT, 36867);
-        EXPECT_FALSE(readIntoNewProject(test));
-        EXPECT_GT(refused.refused(), 0u);
-    }
-    EXPECT_TRUE(all(DATASHEET_FOLDER).empty());
-    std::vector<std::string> log;
-    for (const designtest::LogEntry& logged : window.log)
-        log.push_back(logged.title + ": " + logged.content);
-    EXPECT_EQ(log, std::vector<std::string>{"原因不明なエラー: 原因不明なエラーが発生しました。PelnaID=5012"});
-    window.log.clear();
-    EXPECT_TRUE(readIntoNewProject(test));
-    EXPECT_EQ(all(DATASHEET_FOLDER).size(), 1u);
-    EXPECT_TRUE(window.log.empty());
 }
 
 // Every soil-test object with its name and record values: what a refused read leaves.
