@@ -14,6 +14,7 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/commands/templaterequest.h"
+#include "framework/controllers/templateapplycontroller.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/controller.h"
@@ -433,6 +434,31 @@ TEST_F(FileRegistrationTest, aFailedCommandWhoseTakeBackRefusesIsNoCleanRefusal)
         }
     }
     EXPECT_EQ(stack()->getUndoListCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace regtest;
+
+// The program's own template controller answers the request it takes: a template applied (here
+// none is set for the type, which is no failure) lets the registration go on.
+class TemplateControllerTest : public RegistrationFixture {
+protected:
+    void SetUp() override
+    {
+        RegistrationFixture::SetUp();
+        brisco::fetchManager<veltro::ControllerManager>(PRODUCT, veltro::ControllerManager::MANAGER_ID)
+            ->appendController(new veltro::TemplateApplyController(PRODUCT));
+    }
+};
+
+TEST_F(TemplateControllerTest, aTemplateStepThatSucceedsLetsTheRegistrationGoOn)
+{
+    ASSERT_TRUE(registerFile(makeFile("applied.pdf"), report->getID()));
+    EXPECT_NE(lastRegistered(REPORT_FILE), nullptr);
+    EXPECT_TRUE(seenItems.empty());
 }
 
 }  // namespace
