@@ -116,6 +116,12 @@ void XmlReadHelper::ReadMissingFileError(const std::string& path)
                  "ファイルを媒体のこの場所に置くか、登録し直してください。");
 }
 
+void XmlReadHelper::ReadUnregisteredFileError(const std::string& path)
+{
+    sendLogEntry("イメージ読込", "「" + path + "」は登録できなかったため読み込みません。",
+                 "このフォルダに登録できるファイルか確かめ、登録し直してください。");
+}
+
 std::string XmlReadHelper::MediumFolder(const std::string& folder, const std::string& name)
 {
     const std::string found = brisco::mediumfiles::folderOrName(folder, name);

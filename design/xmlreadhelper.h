@@ -28,6 +28,8 @@ public:
     // A file a management file names that the medium lacks: registered where it would stand, for
     // the check to report it, and named now.
     static void ReadMissingFileError(const std::string& path);
+    // A file of the medium whose registration failed: the read goes on without it and names it.
+    static void ReadUnregisteredFileError(const std::string& path);
     // The folder `name` below `folder` on a medium (mediumfiles::folderOrName); "" with a log-tab
     // entry naming the link when a link stands there or on the way.
     static std::string MediumFolder(const std::string& folder, const std::string& name);

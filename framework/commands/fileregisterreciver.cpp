@@ -22,12 +22,12 @@
 #include "framework/commands/fileremovememento.h"
 #include "framework/commands/fileregisterhook.h"
 #include "framework/commands/newobjecttype.h"
+#include "framework/commands/templaterequest.h"
 #include "framework/commands/treeplace.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/logoutputitem.h"
-#include "framework/kernel/mainwindow.h"
 #include "framework/kernel/frameworkids.h"
 
 namespace veltro {
@@ -37,7 +37,6 @@ using namespace brisco;
 namespace {
 
 using frameworkids::FILE_REGISTER;
-using frameworkids::TEMPLATE_APPLY;
 constexpr unsigned DUPLICATE_MESSAGE = 61326;
 
 enum HookKind : unsigned { BEFORE = 0, ACTION = 1, AFTER = 2 };
@@ -164,10 +163,9 @@ bool FileRegisterReciver::appendFile(const std::string& path)
         std::unique_ptr<IAutoInfoDecorator> chain(information->create());
         if (chain)
             chain->operation(object);
-        if (!givenId) {
-            auto* request = new CommandParameter({productId, TEMPLATE_APPLY, 0});
-            request->setTarget(object);
-            mainwindow::sendRequest(TEMPLATE_APPLY, request);
+        if (!givenId && !requestTemplate(productId, object)) {
+            logRefusal(0, registerTitle(), "テンプレートを適用できなかったため、ファイル登録に失敗。" + path, "");
+            return false;
         }
     }
     if (!givenId)

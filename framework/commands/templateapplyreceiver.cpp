@@ -110,7 +110,8 @@ bool TemplateApplyReceiver::action()
         update->setParameter(bag);
         macro->appendCommand(update);
     }
-    utils->processCommand(macro);
+    if (!utils->processCommand(macro))
+        return false;
     return Reciver::action();
 }
 

@@ -16,6 +16,7 @@
 #include "framework/commands/fileremovememento.h"
 #include "framework/commands/fileregisterhook.h"
 #include "framework/commands/newobjecttype.h"
+#include "framework/commands/templaterequest.h"
 #include "framework/commands/treeplace.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/frameworkmodule.h"
@@ -31,7 +32,6 @@ using namespace brisco;
 namespace {
 
 using frameworkids::VIRTUAL_FILE_REGISTER;
-using frameworkids::TEMPLATE_APPLY;
 using frameworkids::IMAGE_NAME_UPDATE;
 constexpr unsigned BASE_NAME = 16;
 
@@ -43,10 +43,13 @@ bool VirtualFileRegisterReciver::action()
         return false;
     CommandParameter* bag = getParameter();
     const bool* readImage = getFirstParameter<bool>(bag, "ReadImage");
-    if (!(readImage && *readImage) && !m_reregistration && m_object->hasRole(ROLE_XMLDATA)) {
-        auto* request = new CommandParameter({getProductID(), TEMPLATE_APPLY, 0});
-        request->setTarget(m_object);
-        mainwindow::sendRequest(TEMPLATE_APPLY, request);
+    if (!(readImage && *readImage) && !m_reregistration && m_object->hasRole(ROLE_XMLDATA) &&
+        !requestTemplate(getProductID(), m_object)) {
+        LogOutputItem item;
+        item.title = extractLine(loadFrameworkString(VIRTUAL_FILE_REGISTER), 1);
+        item.content = "テンプレートを適用できなかったため、仮想ファイルの登録に失敗。" + m_object->getName();
+        sendLogOutputItem(item);
+        return false;
     }
     if (!ruleVisitor())
         return false;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/commands/templaterequest.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
@@ -23,12 +24,15 @@ bool TemplateApplyController::onTemplateApply(void* extra)
     if (!CommandParameter::isParameter(extra))
         return false;
     auto* bag = static_cast<CommandParameter*>(extra);
+    bool* answer = getFirstParameter<bool>(bag, TEMPLATE_ANSWER_KEY);
     std::unique_ptr<ICommand> command(createCommandWithParameter(TEMPLATE_APPLY, bag));
     if (!command) {
         delete bag;
         return true;
     }
-    runInProcessCommand(command.get());
+    const bool applied = runInProcessCommand(command.get());
+    if (answer)
+        *answer = applied;
     return true;
 }
 

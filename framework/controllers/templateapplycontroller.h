@@ -1,6 +1,7 @@
 #pragma once
 // 32826 from the file-registering receivers: the template of the new object's record type is
-// applied to it (the command takes over the request's bag).
+// applied to it (the command takes over the request's bag), and the request's lent answer says
+// whether it was.
 
 #include "framework/kernel/controller.h"
 

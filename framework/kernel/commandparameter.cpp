@@ -85,6 +85,7 @@ const std::unordered_map<std::string, Release>& defaultReleases()
         {"MoveDirection", Release::PLAIN},
         {"ObserverType", Release::PLAIN},
         {"IMaster", Release::LENT},
+        {"TemplateApplied", Release::LENT},
         {"CheckResult", Release::CHECK_RESULT},
         {"ImageInfomation", Release::IMAGE_INFO},
         {"ReadImageInfo", Release::READ_IMAGE_INFO},

@@ -18,6 +18,7 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/logmanager.h"
+#include "framework/kernel/logoutputitem.h"
 #include "framework/kernel/mement.h"
 #include "framework/kernel/reversal.h"
 #include "framework/kernel/waitcursor.h"
@@ -76,6 +77,20 @@ std::vector<ICommand*>& executing()
     return commands;
 }
 
+// A failed command whose take-back refused leaves part of its change in the project: the project
+// no longer matches what was saved, and the user is told so rather than shown a clean refusal.
+void reportPartialChange(ICommand& command)
+{
+    if (auto* utils = dynamic_cast<CommandUtils*>(
+            brisco::CoreMain::getManager({command.getType().productId, CommandUtils::MANAGER_ID})))
+        utils->modified(true);
+    LogOutputItem item;
+    item.kind = 0;
+    item.title = command.getName();
+    item.content = "処理に失敗しましたが、途中までの変更を元に戻すことができませんでした。プロジェクトの内容を確かめてください。";
+    sendLogOutputItem(item);
+}
+
 }  // namespace
 
 ExecutingScope::ExecutingScope(ICommand* command) : m_pushed(command && command->getType().isUndoable())
@@ -107,6 +122,8 @@ bool rollBack(ICommand& command)
     } catch (...) {
     }
     --rollbacksRunning();
+    if (!done)
+        reportPartialChange(command);
     return done;
 }
 

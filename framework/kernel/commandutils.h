@@ -26,7 +26,8 @@ using CreateExtentionCommandFunc = ICommand* (*)(unsigned commandId);
 // their exceptions swallowed. A command that fails while such a rollback runs on the thread is not
 // taken back in turn: its records would replay what the rollback is undoing, and a replay refused
 // each time would never end. False when the rollback was not run for that reason or a record
-// refused.
+// refused; a refused record leaves part of the change in the project, which is then marked modified,
+// and the log tab says so.
 bool rollBack(ICommand& command);
 
 // Marks an undoable command as executing on this thread while the object lives, so that what runs

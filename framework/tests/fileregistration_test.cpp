@@ -13,11 +13,15 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandmanager.h"
+#include "framework/commands/templaterequest.h"
+#include "framework/controllers/templateapplycontroller.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/controller.h"
 #include "framework/kernel/controllermanager.h"
 #include "framework/kernel/helpers.h"
 #include "registrationfixture.h"
+#include "testcommands.h"
 
 namespace {
 
@@ -270,22 +274,28 @@ namespace {
 
 using namespace regtest;
 
-// Takes the template requests of new registrations and notes their targets.
+// Takes the template requests of new registrations, notes their targets and answers whether the
+// template was applied (while `applies` is true).
 class TemplateRequests : public veltro::Controller {
 public:
-    explicit TemplateRequests(std::vector<unsigned>* targets) : Controller(PRODUCT), m_targets(targets) {}
+    TemplateRequests(std::vector<unsigned>* targets, const bool* applies)
+        : Controller(PRODUCT), m_targets(targets), m_applies(applies)
+    {
+    }
     int OnCommand(unsigned id, void* extra) override
     {
         if (id != 32826)
             return 0;
         std::unique_ptr<veltro::CommandParameter> bag(static_cast<veltro::CommandParameter*>(extra));
         m_targets->push_back(*veltro::getFirstParameter<unsigned>(bag.get(), "Target"));
+        *veltro::getFirstParameter<bool>(bag.get(), veltro::TEMPLATE_ANSWER_KEY) = *m_applies;
         return 1;
     }
     int OnUpdateCmdUI(CCmdUI*) override { return 0; }
 
 private:
     std::vector<unsigned>* m_targets;
+    const bool* m_applies;
 };
 
 class RegistrationRequestTest : public RegistrationFixture {
@@ -294,7 +304,7 @@ protected:
     {
         RegistrationFixture::SetUp();
         brisco::fetchManager<veltro::ControllerManager>(PRODUCT, veltro::ControllerManager::MANAGER_ID)
-            ->appendController(new TemplateRequests(&templates));
+            ->appendController(new TemplateRequests(&templates, &applies));
     }
     bool registerWhileReading(const std::string& path)
     {
@@ -305,6 +315,7 @@ protected:
         return veltro::processCommandWithParameter(24682, bag);
     }
     std::vector<unsigned> templates;
+    bool applies = true;
 };
 
 TEST_F(RegistrationRequestTest, onlyAFreshRegistrationAsksForTheTemplate)
@@ -318,6 +329,28 @@ TEST_F(RegistrationRequestTest, onlyAFreshRegistrationAsksForTheTemplate)
     EXPECT_EQ(templates, (std::vector<unsigned>{id}));
 }
 
+// The template is applied inside the registration: when it cannot be, the registration fails,
+// leaves no object and no step, and the log tab names the file and why.
+TEST_F(RegistrationRequestTest, aRegistrationWhoseTemplateCannotBeAppliedFails)
+{
+    auto* stack = brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    const std::vector<unsigned> children = childTypes(report);
+    const std::string path = makeFile("refused.pdf");
+    applies = false;
+    EXPECT_FALSE(registerFile(path, report->getID()));
+    EXPECT_EQ(templates.size(), 1u);
+    EXPECT_EQ(childTypes(report), children);
+    EXPECT_EQ(stack->getUndoListCount(), 0u);
+    ASSERT_EQ(seenItems.size(), 1u);
+    EXPECT_EQ(seenItems[0].kind, 0u);
+    EXPECT_EQ(seenItems[0].title, "ファイル登録");
+    EXPECT_EQ(seenItems[0].content, "テンプレートを適用できなかったため、ファイル登録に失敗。" + path);
+
+    applies = true;
+    EXPECT_TRUE(registerFile(path, report->getID()));
+    EXPECT_EQ(stack->getUndoListCount(), 1u);
+}
+
 TEST_F(RegistrationRequestTest, aFileReadFromAMediumSkipsTheChecksTheValuesAndTheTemplate)
 {
     const std::string text = makeFile("read.txt");
@@ -327,6 +360,104 @@ TEST_F(RegistrationRequestTest, aFileReadFromAMediumSkipsTheChecksTheValuesAndTh
     EXPECT_EQ(dynamic_cast<brisco::PelnaXmlData&>(file->getRole(brisco::ROLE_XMLDATA)).getData("報告書ファイル日本語名"), "");
     EXPECT_FALSE(registerWhileReading(text));
     EXPECT_TRUE(templates.empty());
+    EXPECT_TRUE(seenItems.empty());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace regtest;
+
+// A command that fails after one change whose undo record answers as it is told.
+class FailingAfterAChange : public veltro::ICommand {
+public:
+    FailingAfterAChange(fwtest::Trace* trace, bool takesBack)
+        : ICommand({PRODUCT, 24682, 1}), m_trace(trace), m_takesBack(takesBack)
+    {
+        setName("登録");
+        setParameter(new veltro::CommandParameter(getType()));
+    }
+    veltro::Reciver* createReceiver() override { return new Receiver(this); }
+
+private:
+    class Receiver : public veltro::Reciver {
+    public:
+        explicit Receiver(FailingAfterAChange* command)
+            : Reciver(command->getMement(), command->getParameter()), m_command(command)
+        {
+        }
+        bool action() override
+        {
+            getMement()->appendMement(new fwtest::TraceMement(m_command->m_trace, "change", m_command->m_takesBack));
+            return false;
+        }
+
+    private:
+        FailingAfterAChange* m_command;
+    };
+
+    fwtest::Trace* m_trace;
+    bool m_takesBack;
+};
+
+// A failed command is taken back; when that take-back refuses, part of the change stays: the
+// project is marked modified and the log tab says so, at top level and nested alike. A take-back
+// that works is a clean refusal: no entry, the project as it was.
+TEST_F(FileRegistrationTest, aFailedCommandWhoseTakeBackRefusesIsNoCleanRefusal)
+{
+    auto* utils = brisco::fetchManager<veltro::CommandUtils>(PRODUCT, veltro::CommandUtils::MANAGER_ID);
+    for (const bool nested : {false, true}) {
+        for (const bool takesBack : {true, false}) {
+            SCOPED_TRACE(std::string(nested ? "nested" : "top level") + (takesBack ? ", taken back" : ", refused"));
+            fwtest::Trace trace;
+            seenItems.clear();
+            utils->modified(false);
+            auto* command = new FailingAfterAChange(&trace, takesBack);
+            if (nested) {
+                EXPECT_FALSE(utils->inProcessCommand(command));
+                delete command;
+            } else {
+                EXPECT_FALSE(utils->processCommand(command));
+            }
+            EXPECT_EQ(trace.events, (std::vector<std::string>{"undo change"}));
+            EXPECT_EQ(utils->modified(), !takesBack);
+            if (takesBack) {
+                EXPECT_TRUE(seenItems.empty());
+                continue;
+            }
+            ASSERT_EQ(seenItems.size(), 1u);
+            EXPECT_EQ(seenItems[0].kind, 0u);
+            EXPECT_EQ(seenItems[0].title, "登録");
+            EXPECT_EQ(seenItems[0].content,
+                      "処理に失敗しましたが、途中までの変更を元に戻すことができませんでした。プロジェクトの内容を確かめてください。");
+        }
+    }
+    EXPECT_EQ(stack()->getUndoListCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace regtest;
+
+// The program's own template controller answers the request it takes: a template applied (here
+// none is set for the type, which is no failure) lets the registration go on.
+class TemplateControllerTest : public RegistrationFixture {
+protected:
+    void SetUp() override
+    {
+        RegistrationFixture::SetUp();
+        brisco::fetchManager<veltro::ControllerManager>(PRODUCT, veltro::ControllerManager::MANAGER_ID)
+            ->appendController(new veltro::TemplateApplyController(PRODUCT));
+    }
+};
+
+TEST_F(TemplateControllerTest, aTemplateStepThatSucceedsLetsTheRegistrationGoOn)
+{
+    ASSERT_TRUE(registerFile(makeFile("applied.pdf"), report->getID()));
+    EXPECT_NE(lastRegistered(REPORT_FILE), nullptr);
     EXPECT_TRUE(seenItems.empty());
 }
 

@@ -2,7 +2,10 @@
 // A follow-up that refuses, for the tests of what a command does when a command it runs inside
 // fails: while a RefusedChange lives, the change notification of one command id throws, as a
 // follow-up that refuses does, so that each command of the id fails and is taken back; the first
-// `passing` notifications of the id go through (those of an outer command of the same id).
+// `passing` notifications of the id go through (those of an outer command of the same id), and
+// after `refusing` refusals the others go through too (the take-back's own commands of the id).
+
+#include <limits>
 
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -15,9 +18,10 @@ namespace fwtest {
 
 class RefusedChange {
 public:
-    RefusedChange(unsigned productId, unsigned commandId, unsigned passing = 0)
+    RefusedChange(unsigned productId, unsigned commandId, unsigned passing = 0,
+                  unsigned refusing = std::numeric_limits<unsigned>::max())
         : m_changes(brisco::fetchManager<veltro::ChangeManager>(productId, veltro::ChangeManager::MANAGER_ID)),
-          m_subject(new Refusing(productId, commandId, passing, &m_refused))
+          m_subject(new Refusing(productId, commandId, passing, refusing, &m_refused))
     {
         m_changes->appendSubject(m_subject);
     }
@@ -31,8 +35,8 @@ public:
 private:
     class Refusing : public veltro::Subject {
     public:
-        Refusing(unsigned productId, unsigned commandId, unsigned passing, unsigned* refused)
-            : Subject(productId), m_commandId(commandId), m_passing(passing), m_refused(refused)
+        Refusing(unsigned productId, unsigned commandId, unsigned passing, unsigned refusing, unsigned* refused)
+            : Subject(productId), m_commandId(commandId), m_passing(passing), m_refusing(refusing), m_refused(refused)
         {
             setFilter(createFilter());
         }
@@ -45,6 +49,8 @@ private:
                 --m_passing;
                 return false;
             }
+            if (*m_refused >= m_refusing)
+                return false;
             ++*m_refused;
             throw brisco::PelnaCoreException();
         }
@@ -52,6 +58,7 @@ private:
     private:
         unsigned m_commandId;
         unsigned m_passing;
+        unsigned m_refusing;
         unsigned* m_refused;
     };
 

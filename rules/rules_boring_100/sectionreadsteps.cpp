@@ -115,8 +115,7 @@ bool relateFile(unsigned boringId, unsigned fileId)
         return false;
     }
     // Inside the read, as the registrations: opening a project leaves nothing to undo.
-    utils->inProcessCommand(command.get());
-    return true;
+    return utils->inProcessCommand(command.get());
 }
 
 void storeFollowing(brisco::PelnaXmlData& data, XcsXmlNode& node)

@@ -29,7 +29,8 @@ brisco::IPelna* firstOfType(brisco::HierarchyManager* hierarchy, unsigned typeId
 // object's id in `objectId`. False when the command fails to run; a missing command raises
 // brisco::PelnaCoreException.
 bool registerReadFile(brisco::IPelna* folder, const std::string& path, unsigned& objectId);
-// Relates the file to its boring with command 32772 inside the running read.
+// Relates the file to its boring with command 32772 inside the running read; false when the
+// relation fails (what it did taken back).
 bool relateFile(unsigned boringId, unsigned fileId);
 // A record read from `record`, which holds no `element`, is left without any: the values of that
 // repeated element a new record holds, all empty, are taken away. Values with a text are kept.

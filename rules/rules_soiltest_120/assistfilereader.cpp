@@ -354,9 +354,9 @@ bool AssistFileReader::setBoringTestInfo(XcsXmlNode& folderElement, bool flag)
         }
         if (!renameTSFolder(sheet, test) ||
             !setImageFile(sheet, test, GRAPH_HOLDER, "graph_image_virtual", "graph_image_file") ||
-            !setImageFile(sheet, test, SKETCH_HOLDER, "sketch_image_virtual", "sketch_image_file"))
+            !setImageFile(sheet, test, SKETCH_HOLDER, "sketch_image_virtual", "sketch_image_file") ||
+            !setTestPicFile(folder, path, test))
             return false;
-        setTestPicFile(folder, path, test);
     }
     rules_soiltest_100::placeAsSaved(getHierarchy(), folder, folderElement.getAttribute(rules_soiltest_100::SAVED_ORDER));
     return true;

@@ -149,7 +149,11 @@ bool FileRegister::actionVirtualFileRegister(IPelna* folder)
     }
     bool done = false;
     std::unique_ptr<veltro::ICommand> command = runNested(XML_UPDATE_COMMAND, bag, done);
-    veltro::CommandParameter* used = command ? command->getParameter() : nullptr;
+    if (!done) {
+        m_nestedFailed = true;
+        return false;
+    }
+    veltro::CommandParameter* used = command->getParameter();
     for (const Group& group : groups) {
         for (std::size_t i = 0; i < group.count; ++i) {
             unsigned* value = veltro::getFirstParameter<unsigned>(used, group.keys[i]);

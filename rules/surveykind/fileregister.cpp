@@ -75,7 +75,10 @@ bool FileRegister::actionVirtualFileRegister(IPelna* entry)
         }
     }
     InProcessCommand update(XML_UPDATE, bag);
-    update.run();
+    if (!update.run()) {
+        m_nestedFailed = true;
+        return false;
+    }
     for (const auto& [key, value] : remembered) {
         const bool work = key == kind.work.subFolderKey || key == kind.work.insertKey;
         if (!holds(update.bag(), key)) {

@@ -38,7 +38,12 @@ public:
             // relations back at the ends of their lists: their order comes back after them. A
             // registration outside a command has no undo to order.
             keepRelationOrder(getSurveyNode());
+            // Its step answers false also where it leaves the entry without sub-folders: only a
+            // nested command that failed fails the registration.
+            m_nestedFailed = false;
             actionVirtualFileRegister(object);
+            if (m_nestedFailed)
+                return false;
         }
         else if (isSubFolder(type) && object->hasRole(brisco::ROLE_REGULATIONFOLDER)) {
             if (!actionRelateRegulationFolderRegister(object))
@@ -83,6 +88,8 @@ protected:
 
     // The registration's bag.
     veltro::CommandParameter* m_parameter = nullptr;
+    // Set by a step whose nested command failed (what it did taken back).
+    bool m_nestedFailed = false;
 };
 
 }  // namespace surveykind

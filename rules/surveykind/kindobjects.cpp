@@ -18,6 +18,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
+#include "design/xmlreadhelper.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandstate.h"
 #include "framework/kernel/commandutils.h"
@@ -186,9 +187,11 @@ void registerWorkFiles(TreeNode* base, unsigned workType, const std::string& ima
             continue;
         veltro::CommandParameter* bag = newBag(FILE_REGISTER);
         bag->setTarget(work);
-        bag->setParameter("Path", new std::string(pelna::path::join(folder, name)), nullptr);
+        const std::string path = pelna::path::join(folder, name);
+        bag->setParameter("Path", new std::string(path), nullptr);
         bag->setParameter("ReadImage", new bool(true), nullptr);
-        runInProcess(FILE_REGISTER, bag);
+        if (!runInProcess(FILE_REGISTER, bag))
+            tarnel::XmlReadHelper::ReadUnregisteredFileError(path);
     }
 }
 

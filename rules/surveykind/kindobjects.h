@@ -93,7 +93,8 @@ bool runInProcess(unsigned commandId, veltro::CommandParameter* bag);
 
 // The files lying directly in the medium's "SURVEY/<kindFolderName>/WORK" (its names in whatever
 // case), in name order, each registered as read from an image into the first folder of `workType`
-// from `base` on (the kind's WORK folder); nothing without that folder.
+// from `base` on (the kind's WORK folder); nothing without that folder. A file whose registration
+// fails is named in the log tab, and the others are still offered.
 void registerWorkFiles(brisco::TreeNode* base, unsigned workType, const std::string& imageRoot,
                        const std::string& kindFolderName);
 // Relates `other` to `target` (32772), or takes the relation back (32773), nested in the command

@@ -14,6 +14,10 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/kernel/commandmanager.h"
+#include "framework/commands/templaterequest.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "framework/tests/refusedchange.h"
 #include "rules/designbase/designcommonfunction.h"
 
 using namespace brisco;
@@ -81,6 +85,61 @@ TEST_F(ControlRegistration, registeringAResultFileIsOneUndoStep)
     EXPECT_EQ(changes(before, snapshot()), Texts{"+" + (root / "source" / "two.pdf").string() + " two.pdf\n"});
     ASSERT_TRUE(stack->redo());
     EXPECT_EQ(changes(after, snapshot()), Texts{});
+}
+
+// The registration of a subdivision entry names the entry in its record by a nested XML update,
+// whose follow-up makes the entry's sub-folders: when that update fails, the registration fails
+// whole, leaves the project as it was and is no undo step. The first update (the survey class)
+// passes, so the one refusal meets the entry's own; the take-back's updates pass.
+TEST_F(ControlRegistration, anEntryWhoseSubdivisionUpdateFailsIsNotRegistered)
+{
+    ASSERT_NE(addEntry("基準点測量細区分A"), nullptr);
+    const Texts before = snapshot();
+    const unsigned steps = stack->getUndoListCount();
+    {
+        fwtest::RefusedChange refused(PRODUCT, 32771, 1, 1);
+        EXPECT_EQ(addEntry("基準点測量細区分B"), nullptr);
+        EXPECT_EQ(refused.refused(), 1u);
+    }
+    EXPECT_EQ(changes(before, snapshot()), Texts{});
+    EXPECT_EQ(stack->getUndoListCount(), steps);
+    EXPECT_NE(addEntry("基準点測量細区分B"), nullptr);
+}
+
+// A main window whose template step fails: it answers each template request so.
+class TemplateRefusingWindow : public designtest::RecordingMainWindow {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_USER && wParam == 32826 && lParam != 0) {
+            auto* request = reinterpret_cast<veltro::CommandParameter*>(lParam);
+            if (bool* answer = veltro::getFirstParameter<bool>(request, veltro::TEMPLATE_ANSWER_KEY))
+                *answer = false;
+            ++asked;
+        }
+        return RecordingMainWindow::WindowProc(message, wParam, lParam);
+    }
+    int asked = 0;
+};
+
+// A new subdivision entry's record is filled from its template inside its registration: when
+// that fails, the registration fails whole, is no undo step, and the log tab names the entry.
+TEST_F(ControlRegistration, anEntryWhoseTemplateCannotBeAppliedIsNotRegistered)
+{
+    ASSERT_NE(addEntry("基準点測量細区分A"), nullptr);
+    const Texts before = snapshot();
+    const unsigned steps = stack->getUndoListCount();
+    std::vector<std::string> log;
+    {
+        TemplateRefusingWindow refusing;
+        EXPECT_EQ(addEntry("基準点測量細区分B"), nullptr);
+        EXPECT_EQ(refusing.asked, 1);
+        for (const designtest::LogEntry& entry : refusing.log)
+            log.push_back(entry.title + ": " + entry.content);
+    }
+    EXPECT_EQ(log, Texts{"ファイル登録: テンプレートを適用できなかったため、仮想ファイルの登録に失敗。基準点測量細区分B"});
+    EXPECT_EQ(changes(before, snapshot()), Texts{});
+    EXPECT_EQ(stack->getUndoListCount(), steps);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandmanager.h"
+#include "framework/tests/refusedchange.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
@@ -241,6 +242,40 @@ TEST_P(LevelImageRead, theFilesDirectlyInWorkAreOfferedToTheRegistrationAndLinks
     // directly below WORK, so the registration keeps none of them, and no reader takes the link
     // or the file below SUB.
     EXPECT_EQ(manual, std::vector<std::string>{});
+}
+
+// A file lying directly in a medium's WORK whose registration fails is named in the log tab, each
+// one, and the next is still offered; nothing of them stays registered.
+TEST_P(LevelImageRead, aWorkFileThatCannotBeRegisteredIsNamed)
+{
+    const fs::path xml = writeMedium(managementFile(usualEntries()), usualFiles());
+    const fs::path work = xml.parent_path() / "WORK";
+    reporttest::writeFile(work / "A.TXT", "manual a");
+    reporttest::writeFile(work / "B.TXT", "manual b");
+    IPelna* workFolder = first(6023);
+    ASSERT_NE(workFolder, nullptr);
+    const auto childrenOf = [](IPelna* folder) {
+        std::size_t count = 0;
+        for (TreeNode* node = folder->getTreeMainRef()->getFirstChild(); node; node = node->getNextSibling())
+            ++count;
+        return count;
+    };
+    const std::size_t children = childrenOf(workFolder);
+    window.log.clear();
+    {
+        fwtest::RefusedChange refused(PRODUCT, 24682);
+        surveykind::registerWorkFiles(workFolder->getTreeMainRef()->getParentNode(), 6023,
+                                      (root / "media" / "DISK01").string(), "SUIJUN");
+        EXPECT_EQ(refused.refused(), 2u);
+    }
+    std::vector<std::string> log;
+    for (const designtest::LogEntry& entry : window.log)
+        log.push_back(entry.title + ": " + entry.content);
+    std::vector<std::string> expected;
+    for (const char* name : {"A.TXT", "B.TXT"})
+        expected.push_back("イメージ読込: 「" + (work / name).string() + "」は登録できなかったため読み込みません。");
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(childrenOf(workFolder), children);
 }
 
 // A result file, its sub-folder or the WORK folder linked out of the medium: a part read takes no

@@ -123,6 +123,20 @@ protected:
 
     fs::path medium() { return root / "medium" / "BORING" / "TEST"; }
 
+    // The section of the medium's GRNDTST.XML in BORING/TEST read by the section reader alone, its
+    // paths added, into a new project.
+    bool readSectionIntoNewProject(const fs::path& test)
+    {
+        removeProject();
+        buildProject();
+        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        EXPECT_TRUE(document->load((test / "GRNDTST.XML").string(), false));
+        OpenImageReader reader;
+        reader.addPathElements(*document, test.string(), nullptr);
+        XcsXmlNode section = document->getDocument().getDocumentElement();
+        return reader.readSection(section, true);
+    }
+
     // The medium's BORING/TEST folder read through its GRNDTST.XML into a new project.
     bool readIntoNewProject(const fs::path& test)
     {
@@ -322,16 +336,7 @@ TEST_F(SoilTest120ImageRead, ASectionReadWhoseRegistrationOrRenamingInsideFailsF
     ASSERT_NE(graph, nullptr);
     const fs::path test = writeDelivery(root / "first");
     ASSERT_TRUE(fs::exists(test / "GRNDTST.XML"));
-    const auto readSection = [&] {
-        removeProject();
-        buildProject();
-        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
-        EXPECT_TRUE(document->load((test / "GRNDTST.XML").string(), false));
-        OpenImageReader reader;
-        reader.addPathElements(*document, test.string(), nullptr);
-        XcsXmlNode section = document->getDocument().getDocumentElement();
-        return reader.readSection(section, true);
-    };
+    const auto readSection = [&] { return readSectionIntoNewProject(test); };
 
     for (const unsigned refusedId : {36867u, 24707u, 32835u}) {
         for (unsigned passing = 0;; ++passing) {
@@ -353,6 +358,39 @@ TEST_F(SoilTest120ImageRead, ASectionReadWhoseRegistrationOrRenamingInsideFailsF
     ASSERT_TRUE(readSection());
     ASSERT_EQ(all(GRAPH_FILE).size(), 1u);
     EXPECT_EQ(objectAboveOf(objectAboveOf(all(GRAPH_FILE).front()))->getName(), "TS001001");
+}
+
+// A sample photo the section read registers is related to its data sheet inside the read: when
+// that relation fails, the read fails (it answered true with the photo left beside the sheet).
+// The sheet's registration relates its store folder first; the photo's relation is the second.
+TEST_F(SoilTest120ImageRead, ASectionReadWhosePhotoCannotBeRelatedToItsSheetFails)
+{
+    IPelna* site = newFolder(36867);
+    ASSERT_NE(site, nullptr);
+    ASSERT_NE(fullSheet(site, "ts010001", false), nullptr);
+    const fs::path test = writeDelivery(root / "first");
+    ASSERT_TRUE(fs::exists(test / "GRNDTST.XML"));
+    const auto readSection = [&] { return readSectionIntoNewProject(test); };
+    const auto photosOfSheets = [&] {
+        std::size_t related = 0;
+        for (IPelna* sheet : all(DATASHEET_FILE)) {
+            PelnaRelate::RelateList photos;
+            dynamic_cast<PelnaRelate&>(sheet->getRole(ROLE_RELATE)).getRelateByPelnaID(PHOTO_FILE, photos);
+            related += photos.size();
+        }
+        return related;
+    };
+
+    {
+        fwtest::RefusedChange refused(pelnatest::PRODUCT, 32772, 1, 1);
+        EXPECT_FALSE(readSection());
+        EXPECT_EQ(refused.refused(), 1u);
+        EXPECT_EQ(photosOfSheets(), 0u);
+    }
+    ASSERT_TRUE(readSection());
+    ASSERT_EQ(all(DATASHEET_FILE).size(), 1u);
+    ASSERT_EQ(all(PHOTO_FILE).size(), 1u);
+    EXPECT_EQ(photosOfSheets(), 1u);
 }
 
 // Every soil-test object with its name and record values: what a refused read leaves.

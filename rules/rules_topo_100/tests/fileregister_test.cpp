@@ -44,6 +44,26 @@ TEST_P(TopoRegister, aSubdivisionFolderTakesTheKindsSurveyClassAndItsDeliveryNam
     EXPECT_EQ(value(subdivision, "測量細区分"), "GENCHI_A");
 }
 
+// The subdivision folder's registration names it by a nested XML update, whose follow-up makes its
+// class folders: when that update fails, the registration fails and leaves the project as it was.
+// The first update (the survey class) passes, so the one refusal meets the folder's own; the
+// take-back's updates pass.
+TEST_P(TopoRegister, aSubdivisionFolderWhoseSubdivisionUpdateFailsIsNotRegistered)
+{
+    ASSERT_NE(addSubdivision("GENCHI_A"), nullptr);
+    const std::vector<std::string> before = snapshot();
+    auto* bag = new veltro::CommandParameter({PRODUCT, 24707, 1});
+    bag->setTarget(new unsigned(kind()->getID()));
+    bag->setParameter("Rename", new std::string("GENCHI_B"), nullptr);
+    {
+        fwtest::RefusedChange refused(PRODUCT, 32771, 1, 1);
+        EXPECT_FALSE(veltro::processCommandWithParameter(24707, bag));
+        EXPECT_EQ(refused.refused(), 1u);
+    }
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_NE(addSubdivision("GENCHI_B"), nullptr);
+}
+
 TEST_P(TopoRegister, aClassFolderIsRelatedToTheSubdivisionFolderNamingItsPath)
 {
     // Each subdivision folder's registration makes its class folder and relates it.
