@@ -203,9 +203,11 @@ void FileRegister::keepBeforePhotoFolder(IPelna* store)
 {
     brisco::TreeNode* node = store->getTreeMainRef();
     brisco::TreeNode* parent = node ? node->getParentNode() : nullptr;
-    // Right behind a data sheet it follows the sheet it belongs to, which was moved behind the
-    // photo folder.
+    // Behind a data sheet, or behind the store folders that follow one, it belongs to the sheets
+    // moved behind the photo folder.
     brisco::TreeNode* previous = node ? node->getPreviousSibling() : nullptr;
+    while (previous && previous->getReference() && previous->getReference()->getType().pelnaID == STORE_FOLDER)
+        previous = previous->getPreviousSibling();
     if (previous && previous->getReference() && previous->getReference()->getType().pelnaID == DATASHEET_FILE)
         return;
     brisco::TreeNode* photos = nullptr;

@@ -36,7 +36,8 @@ protected:
     virtual bool setDataSheetFileInfo(brisco::IPelna* exchangeFile, veltro::CommandParameter* parameter);
     // A store folder made again after the sample-photo folder (undo of a data-sheet folder's
     // removal brings its folders back at its end) goes back before it, where the store folders
-    // stand; one right behind a data sheet stays there, behind the sheet moved after that folder.
+    // stand; one behind a data sheet, or behind the store folders that follow one, stays there,
+    // with the sheets moved after that folder.
     static void keepBeforePhotoFolder(brisco::IPelna* store);
 
     bool setVirtualImageFile(brisco::IPelna* placeholder, const std::string& name);

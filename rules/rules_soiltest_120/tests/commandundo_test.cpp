@@ -112,6 +112,14 @@ TEST_F(SoilTest120EveryCommand, EveryCommandIsOneStepThatUndoAndRedoRestoreExact
          [&] { return removeFile(a); }, {}},
         {"remove the last of two dropped sheets", [&] { return moveInto(a, hole) && moveInto(b, hole); },
          [&] { return removeFile(b); }, {}},
+        {"remove a folder whose dropped sheets stand before their store folders",
+         [&] { return moveInto(b, hole) && moveInto(a, hole) && move(a, b); }, [&] { return onTarget(36866, hole); }, {}},
+        {"remove a folder with a sheet of its own and dropped sheets before their store folders",
+         [&] {
+             return registerFile(hole, "e.pdf", "%PDF-1.4\ne\n%%EOF\n") != nullptr && moveInto(b, hole) && moveInto(a, hole) &&
+                    move(a, b);
+         },
+         [&] { return onTarget(36866, hole); }, {}},
         {"move a sample photo", [&] { return registerFile(photoFolder(site), "y.jpg", "photo y") != nullptr; },
          [&] { return move(all(PHOTO_FILE).back(), all(PHOTO_FILE).front()); }, {}},
     };
