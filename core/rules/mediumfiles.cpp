@@ -1,5 +1,6 @@
 #include "core/rules/mediumfiles.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -70,7 +71,9 @@ std::string locate(const std::string& folder, const std::string& relative)
     if (target.empty())
         return std::string();
     std::string current = folder;
-    std::string rest = target.substr(folder.size() + 1);
+    // The folder may be given with its separator at the end ("<medium>/"): the rest starts after
+    // the separators, never inside the first name.
+    std::string rest = target.substr(std::min(target.size(), target.find_first_not_of('/', folder.size())));
     while (!rest.empty()) {
         const std::size_t cut = rest.find('/');
         const std::string part = rest.substr(0, cut);

@@ -67,12 +67,15 @@ TEST_F(MediumFiles, aLinkOnTheWayIsNeverFollowedNorFallenBackTo)
         // Leaving the medium.
         {"../outside", "", "", "", ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.relative);
-        EXPECT_EQ(mediumfiles::folderOrName(medium.string(), c.relative), c.folderOrName);
-        EXPECT_EQ(mediumfiles::missingPath(medium.string(), c.relative), c.missingPath);
-        EXPECT_EQ(mediumfiles::linkOnTheWay(medium.string(), c.relative), c.link);
-        EXPECT_EQ(mediumfiles::locate(medium.string(), c.relative), c.located);
+    // The medium's folder as a read gives it, also with its separator at the end.
+    for (const std::string& folder : {medium.string(), medium.string() + "/"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(folder + " " + c.relative);
+            EXPECT_EQ(mediumfiles::folderOrName(folder, c.relative), c.folderOrName);
+            EXPECT_EQ(mediumfiles::missingPath(folder, c.relative), c.missingPath);
+            EXPECT_EQ(mediumfiles::linkOnTheWay(folder, c.relative), c.link);
+            EXPECT_EQ(mediumfiles::locate(folder, c.relative), c.located);
+        }
     }
     // Below a folder refused before, nothing is named: not even in the current folder.
     EXPECT_EQ(mediumfiles::folderOrName("", "DOC"), "");

@@ -238,10 +238,10 @@ TEST_P(LevelImageRead, theFilesDirectlyInWorkAreOfferedToTheRegistrationAndLinks
         if (node->getReference() && node->getReference()->hasRole(ROLE_REALFILE))
             manual.push_back(pathOf(node->getReference()));
     }
-    // 1.00 hands A.TXT and B.TXT to the file registration; the kind's structure has no file type
-    // directly below WORK, so the registration keeps none of them, and no reader takes the link
-    // or the file below SUB.
-    EXPECT_EQ(manual, std::vector<std::string>{});
+    // 1.00 registers A.TXT and B.TXT in WORK; 1.10 and 2.00 register no file of WORK's own. No
+    // edition takes the link or the file below SUB.
+    const std::vector<std::string> registered{(work / "A.TXT").string(), (work / "B.TXT").string()};
+    EXPECT_EQ(manual, edition() == 0 ? registered : std::vector<std::string>{});
 }
 
 // A file lying directly in a medium's WORK whose registration fails is named in the log tab, each

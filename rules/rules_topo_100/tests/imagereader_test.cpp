@@ -371,20 +371,24 @@ TEST_F(TopoImageRead100, aPartReadRegistersTheRecordsAndKeepsTheDeliveredCount)
                    {"WORK/GENCHI_A/GNAREC01.DAT", "DATA/DMADAT01.DAT", "OTHRS/OTADOC01.DAT", "WORK/NOTE.TXT",
                     "WORK/OTHER/DEEP.TXT"});
     ASSERT_TRUE(readPart(xml));
-    ASSERT_EQ(all(6041).size(), 1u);
-    EXPECT_EQ(pathOf(all(6041).front()), (xml.parent_path() / "WORK" / "GENCHI_A" / "GNAREC01.DAT").string());
+    std::vector<std::string> records;
+    for (IPelna* file : all(6041))
+        records.push_back(pathOf(file));
+    // The record's file, and the plain file of WORK registered there (below).
+    EXPECT_EQ(records, (std::vector<std::string>{(xml.parent_path() / "WORK" / "NOTE.TXT").string(),
+                                                 (xml.parent_path() / "WORK" / "GENCHI_A" / "GNAREC01.DAT").string()}));
     ASSERT_EQ(all(CHIKEI_KIND.dataFile).size(), 1u);
     ASSERT_EQ(all(CHIKEI_KIND.othrsFile).size(), 1u);
     EXPECT_EQ(pathOf(all(CHIKEI_KIND.othrsFile).front()), (xml.parent_path() / "OTHRS" / "OTADOC01.DAT").string());
     // The OTHRS record takes its subdivision from its file's letter.
     EXPECT_EQ(value(all(CHIKEI_KIND.othrsRecord).front(), "測量細区分情報"), "GENCHI_A");
-    // A plain file directly in WORK is offered to WORK, whose structure holds no file type there:
-    // the read goes on without it (one of a sub-folder is not even offered).
+    // A plain file directly in WORK is registered in WORK, as a whole read does (one of a
+    // sub-folder is not offered).
     std::vector<std::string> inWork;
     for (TreeNode* child = work()->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling())
         if (child->getReference()->hasRole(ROLE_REALFILE))
             inWork.push_back(fs::path(pathOf(child->getReference())).filename().string());
-    EXPECT_TRUE(inWork.empty());
+    EXPECT_EQ(inWork, std::vector<std::string>{"NOTE.TXT"});
     EXPECT_EQ(value(first(CHIKEI_KIND.xml), "測量成果種類数"), "7");
     EXPECT_EQ(value(first(CHIKEI_KIND.xml), "受注者説明文"), "納品");
 }
