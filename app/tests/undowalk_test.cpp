@@ -1574,6 +1574,20 @@ const WalkCase WALK_CASES[] = {
      "undoing the move of a core photo down in the file list of PIC gives both photos the boring's edited name BH-5, "
      "where they held BH-1",
      MEDIUM_READ},
+    // A data-sheet folder's removal where a sheet stands behind its store folder.
+    {"BORING_150", 113,
+     {{REMOVE_ENTRY, DRAG_ENTRY, REGISTER_ONE, MOVE_IN_LIST, EDIT_CELL, MOVE_FILE, REMOVE_FILE, WRITE_IMAGE, REGISTER_SEVERAL},
+      {EDIT_CELL, DRAG_ENTRY, REMOVE_FILE, MOVE_FILE, COMMENT, REGISTER_SEVERAL, REGISTER_ONE, MOVE_IN_LIST, REMOVE_ENTRY},
+      {}},
+     "removing the entry of BED0001 leaves its data-sheet folder BRG0001, whose sheet stands behind its store folder, "
+     "beside the next entry's folder renamed BRG0001; the project file opened again holds one BRG0001"},
+    // A boring whose drawing was moved into DATA, its log left in LOG.
+    {"BORING_100", 146,
+     {{EDIT_CELL, MOVE_IN_LIST, REMOVE_ENTRY, WRITE_IMAGE, MOVE_FILE, REGISTER_ONE, REGISTER_SEVERAL, DRAG_ENTRY, REMOVE_FILE},
+      {REMOVE_ENTRY, WRITE_IMAGE, REGISTER_SEVERAL, REGISTER_ONE, DRAG_ENTRY, REMOVE_FILE, EDIT_CELL, MOVE_FILE, MOVE_IN_LIST},
+      {}},
+     "the project file writes the boring's drawing, moved into DATA, before its log in LOG; opened again, the reading "
+     "stops at the drawing and the log BRG0003.PDF is gone"},
 };
 
 class UndoWalkCase : public UndoWalker, public ::testing::WithParamInterface<WalkCase> {

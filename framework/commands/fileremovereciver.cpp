@@ -18,6 +18,7 @@
 #include "framework/commands/fileregistmement.h"
 #include "framework/commands/guidelinelookup.h"
 #include "framework/commands/placeofobject.h"
+#include "framework/commands/regulationfolderremovereciver.h"
 #include "framework/commands/relationremoval.h"
 #include "framework/commands/targetcommand.h"
 #include "framework/commands/virtualfileregistermement.h"
@@ -69,6 +70,8 @@ bool FileRemoveReciver::action()
     const unsigned productId = getProductID();
     auto* objects = fetchManager<ObjectManager>(productId, ObjectManager::MANAGER_ID);
     auto* hierarchy = fetchManager<HierarchyManager>(productId, HierarchyManager::MANAGER_ID);
+    if (takenOutAlready(productId, getParameter()))
+        return true;
     IPelna* object = target();
     TreeNode* node = object ? object->getTreeMainRef() : nullptr;
     if (!node)

@@ -7,6 +7,7 @@
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/objectmanager.h"
 #include "framework/commands/placeofobject.h"
+#include "framework/commands/regulationfolderremovereciver.h"
 #include "framework/commands/relationremoval.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
@@ -24,6 +25,8 @@ using frameworkids::REGULATION_FOLDER_REGISTER;
 
 bool RegFolderSingleRemoveReciver::action()
 {
+    if (takenOutAlready(getProductID(), getParameter()))
+        return true;
     IPelna* target = removalTarget();
     if (!target)
         return false;

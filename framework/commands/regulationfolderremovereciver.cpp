@@ -29,6 +29,20 @@ constexpr unsigned SINGLE_FOLDER_REMOVE = 32874;
 
 }  // namespace
 
+bool takenOutAlready(unsigned productId, CommandParameter* bag)
+{
+    if (!bag || !bag->isExistParameter(REMOVED_WITH_FOLDER))
+        return false;
+    const unsigned* id = getFirstParameter<unsigned>(bag, "Target");
+    if (!id || fetchManager<ObjectManager>(productId, ObjectManager::MANAGER_ID)->getIPelna(*id))
+        return false;
+    for (void* target : *bag->getParameter("Target"))
+        delete static_cast<unsigned*>(target);
+    bag->getParameter("Target")->clear();
+    bag->deleteParameter("Target");
+    return true;
+}
+
 bool RegulationFolderRemoveReciver::action()
 {
     auto* objects = fetchManager<ObjectManager>(getProductID(), ObjectManager::MANAGER_ID);
@@ -109,6 +123,7 @@ ICommand* RegulationFolderRemoveReciver::createRemoveCommand(TreeNode* node, Mac
             return nullptr;
         if (!macro)
             return command.release();
+        command->getParameter()->setParameter(REMOVED_WITH_FOLDER, new bool(true), nullptr);
         return macro->appendCommand(command.release());
     } catch (...) {
         return nullptr;

@@ -13,6 +13,15 @@ namespace veltro {
 class CommandParameter;
 class MacroCommand;
 
+// Set on each removal that the removal of a folder makes for what lies below it: they are made
+// before any runs, and one may take out another's object with its own (a data sheet its store
+// folder), which leaves that one nothing to do.
+inline constexpr const char* REMOVED_WITH_FOLDER = "RemovedWithFolder";
+
+// True when the bag is such a removal's and an earlier one took its object out; its target is
+// dropped, so that the folder's removal lists the object once, from the removal that took it.
+bool takenOutAlready(unsigned productId, CommandParameter* bag);
+
 // Removes a guideline folder with everything below it, one removal command
 // per object, children before parents; the ids of every removed object are
 // listed under "InstanceRemoveObject".

@@ -11,6 +11,7 @@
 #include "core/runtime/treenode.h"
 #include "framework/commands/fileregistmement.h"
 #include "framework/commands/placeofobject.h"
+#include "framework/commands/regulationfolderremovereciver.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/frameworkids.h"
@@ -33,6 +34,8 @@ bool keepNode(std::string key, void*)
 
 bool UserFolderRemoveReciver::action()
 {
+    if (takenOutAlready(getProductID(), getParameter()))
+        return true;
     IPelna* target = removalTarget();
     return target && takeOut(target);
 }

@@ -170,8 +170,10 @@ bool AssistFileReader::setBoringFileData(unsigned& objectId, XcsXmlNode& node)
             if (checkEnd(cursor))
                 return true;
         } else if (sameName(cursor.getValue(), "電子簡略柱状図")) {
+            // Not always the last: a drawing moved into DATA is written before the log in LOG.
             setRegData(getDraFolder(), objectId, cursor);
-            return true;
+            if (checkEnd(cursor))
+                return true;
         } else if (sameName(cursor.getValue(), "ボーリング詳細情報")) {
             // The next boring, reached by climbing out of this one: the walk reads it itself.
             return true;
