@@ -68,10 +68,10 @@ std::unique_ptr<IFileRemover> FileRemoveReciver::removerOf(IPelna* object)
 bool FileRemoveReciver::action()
 {
     const unsigned productId = getProductID();
-    auto* objects = fetchManager<ObjectManager>(productId, ObjectManager::MANAGER_ID);
-    auto* hierarchy = fetchManager<HierarchyManager>(productId, HierarchyManager::MANAGER_ID);
     if (takenOutAlready(productId, getParameter()))
         return true;
+    auto* objects = fetchManager<ObjectManager>(productId, ObjectManager::MANAGER_ID);
+    auto* hierarchy = fetchManager<HierarchyManager>(productId, HierarchyManager::MANAGER_ID);
     IPelna* object = target();
     TreeNode* node = object ? object->getTreeMainRef() : nullptr;
     if (!node)

@@ -33,12 +33,14 @@ bool takenOutAlready(unsigned productId, CommandParameter* bag)
 {
     if (!bag || !bag->isExistParameter(REMOVED_WITH_FOLDER))
         return false;
-    const unsigned* id = getFirstParameter<unsigned>(bag, "Target");
-    if (!id || fetchManager<ObjectManager>(productId, ObjectManager::MANAGER_ID)->getIPelna(*id))
+    std::list<void*>* targets = bag->getTarget();
+    if (!targets || targets->empty() ||
+        fetchManager<ObjectManager>(productId, ObjectManager::MANAGER_ID)->getIPelna(*static_cast<unsigned*>(targets->front())))
         return false;
-    for (void* target : *bag->getParameter("Target"))
+    // The bag's deleteParameter releases no "Target" value itself.
+    for (void* target : *targets)
         delete static_cast<unsigned*>(target);
-    bag->getParameter("Target")->clear();
+    targets->clear();
     bag->deleteParameter("Target");
     return true;
 }
