@@ -37,12 +37,23 @@ bool takenOutAlready(unsigned productId, CommandParameter* bag)
     if (!targets || targets->empty() ||
         fetchManager<ObjectManager>(productId, ObjectManager::MANAGER_ID)->getIPelna(*static_cast<unsigned*>(targets->front())))
         return false;
-    // The bag's deleteParameter releases no "Target" value itself.
-    for (void* target : *targets)
-        delete static_cast<unsigned*>(target);
-    targets->clear();
-    bag->deleteParameter("Target");
+    bag->deleteTarget();
     return true;
+}
+
+void handOverRemoved(CommandParameter& from, CommandParameter& to, CommandParameter::DeleteFunc func)
+{
+    static constexpr const char* REMOVED = "InstanceRemoveObject";
+    if (std::list<void*>* ids = from.getParameter(REMOVED)) {
+        // Emptied before the key goes: a delete function of `from` that knows the key frees none.
+        const std::list<void*> moved = std::move(*ids);
+        ids->clear();
+        from.deleteParameter(REMOVED);
+        for (void* id : moved)
+            to.setParameter(REMOVED, id, func);
+    }
+    if (const unsigned* target = getFirstParameter<unsigned>(&from, "Target"))
+        to.setParameter(REMOVED, new unsigned(*target), func);
 }
 
 bool RegulationFolderRemoveReciver::action()
@@ -148,15 +159,7 @@ void RegulationFolderRemoveReciver::transferParam(CommandParameter* bag)
 {
     if (!bag)
         return;
-    CommandParameter* own = getParameter();
-    // The ids move over: the key's removal then releases nothing.
-    if (std::list<void*>* removed = bag->getParameter("InstanceRemoveObject")) {
-        for (void* id : *removed)
-            own->setParameter("InstanceRemoveObject", id, nullptr);
-    }
-    bag->deleteParameter("InstanceRemoveObject");
-    if (const unsigned* target = getFirstParameter<unsigned>(bag, "Target"))
-        own->setParameter("InstanceRemoveObject", new unsigned(*target), nullptr);
+    handOverRemoved(*bag, *getParameter());
 }
 
 Reciver* RegulationFolderRemoveCommand::createReceiver()

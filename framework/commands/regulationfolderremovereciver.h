@@ -4,13 +4,13 @@
 
 #include "core/runtime/pelnatype.h"
 #include "framework/commands/userfolderremovereciver.h"
+#include "framework/kernel/commandparameter.h"
 #include "framework/kernel/mement.h"
 
 namespace brisco { class TreeNode; }
 
 namespace veltro {
 
-class CommandParameter;
 class MacroCommand;
 
 // Set on each removal that the removal of a folder makes for what lies below it: they are made
@@ -21,6 +21,11 @@ inline constexpr const char* REMOVED_WITH_FOLDER = "RemovedWithFolder";
 // True when the bag is such a removal's and an earlier one took its object out; its target is
 // dropped, so that the folder's removal lists the object once, from the removal that took it.
 bool takenOutAlready(unsigned productId, CommandParameter* bag);
+
+// Lists what a nested removal took out under "InstanceRemoveObject" of `to`, `func` releasing
+// them there: its ids move over, taken out of `from` unreleased, and its first target's id is
+// added. `from` keeps its targets.
+void handOverRemoved(CommandParameter& from, CommandParameter& to, CommandParameter::DeleteFunc func = nullptr);
 
 // Removes a guideline folder with everything below it, one removal command
 // per object, children before parents; the ids of every removed object are

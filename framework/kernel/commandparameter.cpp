@@ -256,6 +256,17 @@ std::list<void*>* CommandParameter::getTarget()
     return getParameter("Target");
 }
 
+void CommandParameter::deleteTarget()
+{
+    auto it = m_parameters.find("Target");
+    if (it == m_parameters.end())
+        return;
+    std::list<void*> values = std::move(it->second);
+    m_parameters.erase(it);
+    ++m_keyChanges;
+    releaseList("Target", values);
+}
+
 void CommandParameter::transaction()
 {
     if (!m_snapshot)

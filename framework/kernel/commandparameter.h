@@ -42,6 +42,8 @@ public:
     void setTarget(brisco::IPelna* object);
     void setTarget(unsigned* id);
     std::list<void*>* getTarget();
+    // The target ids are the bag's own: released with the key, as when the bag goes.
+    void deleteTarget();
 
     void transaction();
     void rollback();

@@ -57,6 +57,25 @@ TEST_F(CommandParameterTest, absentKeysAnswerNull)
     bag.deleteParameter("Target");
 }
 
+// The sanitizer tree's leak check holds the release: the ids are not left to whoever took the key.
+TEST_F(CommandParameterTest, deletingTheTargetReleasesItsIdsAndLeavesTheOtherKeys)
+{
+    bag.deleteTarget();
+    bag.setTarget(new unsigned(7));
+    bag.setTarget(new unsigned(8));
+    bag.setParameter("Path", new std::string("kept"), nullptr);
+    bag.transaction();
+    bag.deleteTarget();
+    EXPECT_FALSE(bag.isExistParameter("Target"));
+    EXPECT_EQ(bag.getTarget(), nullptr);
+    bag.rollback();
+    EXPECT_FALSE(bag.isExistParameter("Target"));
+    EXPECT_EQ(firstString(bag, "Path"), "kept");
+    bag.setTarget(new unsigned(9));
+    ASSERT_NE(bag.getTarget(), nullptr);
+    EXPECT_EQ(*static_cast<unsigned*>(bag.getTarget()->front()), 9u);
+}
+
 TEST_F(CommandParameterTest, releasesEveryValueItOwnsWhenDestroyed)
 {
     {

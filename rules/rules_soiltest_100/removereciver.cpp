@@ -11,6 +11,7 @@
 #include "core/runtime/treenode.h"
 #include "framework/commands/filemovereceiver.h"
 #include "framework/commands/regfoldersingleremovereciver.h"
+#include "framework/commands/regulationfolderremovereciver.h"
 #include "framework/controllers/treecontroller.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
@@ -44,20 +45,8 @@ unsigned selectedObjectId()
 
 void moveRemovedObjects(veltro::CommandParameter* from, veltro::CommandParameter* to)
 {
-    // The ids move over: removing the keys then releases nothing.
-    if (std::list<void*>* removed = from->getParameter("InstanceRemoveObject")) {
-        for (void* id : *removed)
-            to->setParameter("InstanceRemoveObject", id, nullptr);
-    }
-    from->deleteParameter("InstanceRemoveObject");
-    if (std::list<void*>* target = from->getParameter("Target"); target && !target->empty()) {
-        to->setParameter("InstanceRemoveObject", target->front(), nullptr);
-        target->pop_front();
-        for (void* other : *target)
-            delete static_cast<unsigned*>(other);
-        target->clear();
-    }
-    from->deleteParameter("Target");
+    veltro::handOverRemoved(*from, *to);
+    from->deleteTarget();
 }
 
 void releaseRemoved(veltro::CommandParameter* bag, bool strict)

@@ -15,6 +15,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
+#include "framework/commands/regulationfolderremovereciver.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
@@ -425,21 +426,8 @@ void FileRegister::transferParam(CommandParameter* from, CommandParameter* to)
 {
     if (!from || !to)
         return;
-    // The values taken out of `from` are its own plain values: released here, as the bag would.
-    const auto take = [&](const char* key, bool all) {
-        std::list<void*>* values = from->getParameter(key);
-        if (!values)
-            return;
-        std::list<void*> taken(values->begin(), all ? values->end() : std::next(values->begin()));
-        for (void* id : taken)
-            to->setParameter("InstanceRemoveObject", new unsigned(*static_cast<unsigned*>(id)), nullptr);
-        std::list<void*> owned(values->begin(), values->end());
-        from->deleteParameter(key);
-        for (void* value : owned)
-            delete static_cast<unsigned*>(value);
-    };
-    take("InstanceRemoveObject", true);
-    take("Target", false);
+    veltro::handOverRemoved(*from, *to);
+    from->deleteTarget();
 }
 
 }  // namespace rules_soiltest_120

@@ -13,6 +13,7 @@
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/treenode.h"
 #include "framework/commands/relatefilememento.h"
+#include "framework/commands/regulationfolderremovereciver.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/icommand.h"
@@ -221,20 +222,9 @@ void FileRemover::listupRemoveObject(veltro::ICommand* command, veltro::CommandP
 
 void FileRemover::transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to)
 {
-    // The ids themselves move over, as the removal commands pass them on: the inner key's
-    // removal then releases nothing, and the outer command frees them with the instances.
-    if (std::list<void*>* ids = from->getParameter("InstanceRemoveObject")) {
-        for (void* id : *ids)
-            to->setParameter("InstanceRemoveObject", id, nullptr);
-    }
-    from->deleteParameter("InstanceRemoveObject");
-    if (const unsigned* target = veltro::getFirstParameter<unsigned>(from, "Target"))
-        to->setParameter("InstanceRemoveObject", new unsigned(*target), nullptr);
-    // No delete function knows "Target": its ids are freed here, before the key goes.
-    if (std::list<void*>* targets = from->getParameter("Target"))
-        for (void* id : *targets)
-            delete static_cast<unsigned*>(id);
-    from->deleteParameter("Target");
+    // The outer command frees the ids with the instances; the nested bag's targets go with it.
+    veltro::handOverRemoved(*from, *to);
+    from->deleteTarget();
 }
 
 veltro::ICommand* FileRemover::createXmlUpdateCommand(IPelna* object, const std::string& element,

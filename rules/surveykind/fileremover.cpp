@@ -13,6 +13,7 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
+#include "framework/commands/regulationfolderremovereciver.h"
 #include "framework/commands/restoredfile.h"
 #include "framework/kernel/changerecord.h"
 #include "framework/kernel/commandparameter.h"
@@ -296,16 +297,8 @@ void FileRemover::transferParam(veltro::CommandParameter* from, veltro::CommandP
 {
     if (!from || !to)
         return;
-    // The ids move over: the nested bag's removal of the key frees none of them.
-    if (std::list<void*>* removed = from->getParameter(REMOVED)) {
-        const std::list<void*> ids = *removed;
-        from->deleteParameter(REMOVED);
-        for (void* id : ids)
-            to->setParameter(REMOVED, id, &deleteRemovedId);
-    }
     // The target stays with the nested bag, which frees it.
-    if (const unsigned* target = veltro::getFirstParameter<unsigned>(from, "Target"))
-        to->setParameter(REMOVED, new unsigned(*target), &deleteRemovedId);
+    veltro::handOverRemoved(*from, *to, &deleteRemovedId);
 }
 
 }  // namespace surveykind

@@ -19,6 +19,7 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "design/xmlreadhelper.h"
+#include "framework/commands/regulationfolderremovereciver.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandstate.h"
 #include "framework/kernel/commandutils.h"
@@ -320,24 +321,11 @@ void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* par
 
 void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to)
 {
-    static constexpr const char* REMOVED = "InstanceRemoveObject";
     if (!from || !to)
         return;
-    // The ids themselves move over: the inner key's removal then releases nothing, and the outer
-    // command frees them with its own.
-    if (std::list<void*>* removed = from->getParameter(REMOVED)) {
-        for (void* id : *removed)
-            to->setParameter(REMOVED, id, nullptr);
-    }
-    from->deleteParameter(REMOVED);
-    if (const unsigned* target = veltro::getFirstParameter<unsigned>(from, "Target"))
-        putId(to, REMOVED, *target);
-    // No delete function knows "Target": its ids are freed here, before the key goes.
-    if (std::list<void*>* targets = from->getParameter("Target")) {
-        for (void* id : *targets)
-            delete static_cast<unsigned*>(id);
-    }
-    from->deleteParameter("Target");
+    // The outer command frees the ids with its own; the nested bag's targets go with it.
+    veltro::handOverRemoved(*from, *to);
+    from->deleteTarget();
 }
 
 }  // namespace surveykind
