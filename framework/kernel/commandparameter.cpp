@@ -258,13 +258,9 @@ std::list<void*>* CommandParameter::getTarget()
 
 void CommandParameter::deleteTarget()
 {
-    auto it = m_parameters.find("Target");
-    if (it == m_parameters.end())
-        return;
-    std::list<void*> values = std::move(it->second);
-    m_parameters.erase(it);
-    ++m_keyChanges;
-    releaseList("Target", values);
+    if (std::list<void*>* targets = getTarget())
+        releaseList("Target", *targets);
+    deleteParameter("Target");
 }
 
 void CommandParameter::transaction()
