@@ -12,6 +12,8 @@ namespace {
 constexpr int MESSAGE_LINE = 1064;
 constexpr int PROGRESS_BAR = 1057;
 constexpr int CANCEL_BUTTON = IDCANCEL;
+// Posted by the worker's end, for the dialog's thread to turn the button into "OK".
+constexpr UINT WORKER_ENDED = WM_APP + 1;
 
 const pelna::DialogResources progressDialogs(PELNA_THIS_MODULE(), {
     {ProgressDlg::IDD, [] {
@@ -104,9 +106,11 @@ unsigned ProgressDlg::stepIt(const std::string& message)
     return bar ? static_cast<unsigned>(::SendMessage(bar, PBM_STEPIT, 0, 0)) : 0;
 }
 
-// The done flag comes last: once it is seen the dialog may close, and the worker
-// must not be waiting on its controls then. A message after it wakes a loop that waits
-// on the dialog's queue for the end (the handle is taken first, as for a cancel).
+// The done flag comes before the button reads "OK": a press on "OK" is always taken for the
+// end, never for a cancel. The worker then only posts: once the flag is seen the dialog may close
+// and its caller wait for the worker, which must not be waiting on the dialog's controls then.
+// The button changes on the dialog's own thread, and the message wakes a loop that waits on the
+// dialog's queue for the end.
 void ProgressDlg::endDialog()
 {
     const HWND dialog = m_hWnd;
@@ -114,11 +118,18 @@ void ProgressDlg::endDialog()
     // Work of fewer steps than the bar's range is done all the same: the bar says so.
     if (HWND bar = item(PROGRESS_BAR))
         ::SendMessage(bar, PBM_SETPOS, static_cast<WPARAM>(::SendMessage(bar, PBM_GETRANGE, FALSE, 0)), 0);
-    if (HWND button = item(CANCEL_BUTTON))
-        ::SendMessage(button, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("OK"));
     m_done = true;
     if (dialog)
-        ::PostMessage(dialog, WM_NULL, 0, 0);
+        ::PostMessage(dialog, WORKER_ENDED, 0, 0);
+}
+
+LRESULT ProgressDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WORKER_ENDED)
+        return CDialog::WindowProc(message, wParam, lParam);
+    if (HWND button = item(CANCEL_BUTTON))
+        ::SendMessage(button, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("OK"));
+    return 0;
 }
 
 bool ProgressDlg::isCancelling()

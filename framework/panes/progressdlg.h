@@ -33,11 +33,14 @@ public:
     bool isCancelling() override;
     void endCancelled() override;
     // The worker has reported its end; a message to the dialog follows the flag, so that a loop
-    // waiting on the dialog's queue sees it.
+    // waiting on the dialog's queue sees it, and turns the button into "OK".
     bool isDone() const { return m_done; }
 
     BOOL OnInitDialog() override;
     void OnCancel() override;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     HWND item(int id) const;

@@ -113,6 +113,8 @@ TEST(ProgressDlg, theWorkersEndTurnsCancelIntoOkAndWakesTheDialogsQueue)
         ASSERT_TRUE(dialog.isDone());
         MSG waiting;
         woken = ::PeekMessage(&waiting, shown.GetSafeHwnd(), 0, 0, PM_REMOVE) != FALSE;
+        if (woken)
+            ::DispatchMessage(&waiting);
         EXPECT_EQ(itemText(shown, IDCANCEL), "OK");
         EXPECT_EQ(itemText(shown, 1064), "処理が完了しました。");
         // Two steps of the bar's hundred, and the bar stands at its end.
@@ -123,6 +125,54 @@ TEST(ProgressDlg, theWorkersEndTurnsCancelIntoOkAndWakesTheDialogsQueue)
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_TRUE(woken) << "the dialog's queue holds a message once the worker has said it is done";
+}
+
+// Ends at once, with the image worker's warning for a cancel.
+class QuickWorker : public veltro::ThreadBase {
+public:
+    ~QuickWorker() override { stopAndWait(); }
+    unsigned ThreadFunc() override
+    {
+        waitStart();
+        stepIt("only");
+        procEnd();
+        return 0;
+    }
+    std::string KillThreadMessage() override { return "キャンセルが押されました。"; }
+};
+
+// The user presses the button the moment it reads "OK": the dialog ends with OK, and no
+// cancel warning comes for work that is done.
+TEST(ProgressDlg, aPressTheMomentTheButtonReadsOkEndsTheDialogAndCancelsNothing)
+{
+    pelna::ResourceModuleScope resources(veltro::frameworkModule());
+    for (int run = 0; run < 20; ++run) {
+        QuickWorker worker;
+        veltro::ProgressDlg dialog(nullptr);
+        dialog.setThread(&worker);
+        int warnings = 0;
+        pelna::MessageBoxAnswerer previous = pelna::setMessageBoxAnswerer([&](const pelna::MessageBoxRequest&) {
+            ++warnings;
+            return IDOK;
+        });
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+            // One message at a time, as the user's loop serves them, and the press right after
+            // the one that made the button read "OK".
+            ASSERT_TRUE(pelnatest::awaitUntil([&] { return itemText(shown, IDCANCEL) == "OK"; }, [] {
+                MSG queued;
+                if (::PeekMessage(&queued, nullptr, 0, 0, PM_REMOVE))
+                    ::DispatchMessage(&queued);
+            }));
+            shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
+            if (::IsWindow(shown.GetSafeHwnd()))
+                shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK) << "run " << run;
+        pelna::setMessageBoxAnswerer(previous);
+        EXPECT_EQ(warnings, 0) << "run " << run;
+        EXPECT_TRUE(dialog.isDone());
+        EXPECT_FALSE(dialog.isCancelling()) << "run " << run;
+    }
 }
 
 // Ends its dialog also after a cancel, as the data check does, once the test lets it.
