@@ -21,6 +21,7 @@
 #include "platform/win/message.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/resource.h"
+#include "platform/win/scriptedmessagebox.h"
 #include "testreset/testshared.h"
 
 namespace {
@@ -150,11 +151,7 @@ TEST(ProgressDlg, aPressTheMomentTheButtonReadsOkEndsTheDialogAndCancelsNothing)
         QuickWorker worker;
         veltro::ProgressDlg dialog(nullptr);
         dialog.setThread(&worker);
-        int warnings = 0;
-        pelna::MessageBoxAnswerer previous = pelna::setMessageBoxAnswerer([&](const pelna::MessageBoxRequest&) {
-            ++warnings;
-            return IDOK;
-        });
+        pelna::ScriptedMessageBox warnings;
         pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
             // One message at a time, as the user's loop serves them, and the press right after
             // the one that made the button read "OK".
@@ -164,12 +161,13 @@ TEST(ProgressDlg, aPressTheMomentTheButtonReadsOkEndsTheDialogAndCancelsNothing)
                     ::DispatchMessage(&queued);
             }));
             shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
+            // A press taken for a cancel leaves the dialog open; the second one closes it, so
+            // that the case fails on its answer instead of leaving the dialog to the driver.
             if (::IsWindow(shown.GetSafeHwnd()))
                 shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
         });
         EXPECT_EQ(dialog.DoModal(), IDOK) << "run " << run;
-        pelna::setMessageBoxAnswerer(previous);
-        EXPECT_EQ(warnings, 0) << "run " << run;
+        EXPECT_EQ(warnings.shown().size(), 0u) << "run " << run;
         EXPECT_TRUE(dialog.isDone());
         EXPECT_FALSE(dialog.isCancelling()) << "run " << run;
     }
